@@ -1,0 +1,343 @@
+#include "platform/core/IniFile.h"
+
+#include "platform/core/Stream.h"
+#include "platform/core/StringList.h"
+#include "platform/core/SysUtils.h"
+#include "platform/core/Text.h"
+
+#include <filesystem>
+
+namespace {
+
+bool IsSectionHeader(const std::string &line, std::string &name)
+{
+    std::string trimmed = Trim(line);
+    if (trimmed.size() < 2 || trimmed.front() != '[')
+        return false;
+    size_t close = trimmed.find(']');
+    if (close == std::string::npos)
+        return false;
+    name = Trim(trimmed.substr(1, close - 1));
+    return true;
+}
+
+bool IsComment(const std::string &line)
+{
+    std::string trimmed = TrimLeft(line);
+    return trimmed.empty() || trimmed[0] == ';';
+}
+
+// Splits "key = value" into its trimmed parts; false for a line without "=".
+bool SplitKeyLine(const std::string &line, std::string &key, std::string &value)
+{
+    size_t equals = line.find('=');
+    if (equals == std::string::npos)
+        return false;
+    key = Trim(line.substr(0, equals));
+    value = Trim(line.substr(equals + 1));
+    return true;
+}
+
+std::string Unquote(const std::string &value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+void TIniDocument::SetText(const std::string &utf8Text)
+{
+    TStringList list;
+    list.SetText(utf8Text);
+    lines_ = list.Items();
+}
+
+std::string TIniDocument::Text() const
+{
+    std::string text;
+    for (const std::string &line : lines_)
+        text += line + "\r\n";
+    return text;
+}
+
+int TIniDocument::FindSection(const std::string &section) const
+{
+    std::string name;
+    for (size_t i = 0; i < lines_.size(); ++i)
+        if (IsSectionHeader(lines_[i], name) && SameText(name, section))
+            return static_cast<int>(i);
+    return -1;
+}
+
+int TIniDocument::SectionEnd(int header) const
+{
+    std::string name;
+    size_t i = static_cast<size_t>(header) + 1;
+    while (i < lines_.size() && !IsSectionHeader(lines_[i], name))
+        ++i;
+    return static_cast<int>(i);
+}
+
+int TIniDocument::FindKey(int header, const std::string &key) const
+{
+    std::string name, value;
+    for (int i = header + 1, end = SectionEnd(header); i < end; ++i)
+        if (!IsComment(lines_[static_cast<size_t>(i)]) && SplitKeyLine(lines_[static_cast<size_t>(i)], name, value)
+            && SameText(name, key))
+            return i;
+    return -1;
+}
+
+bool TIniDocument::ReadValue(const std::string &section, const std::string &key, std::string &value) const
+{
+    int header = FindSection(section);
+    int line = header < 0 ? -1 : FindKey(header, key);
+    if (line < 0)
+        return false;
+    std::string name;
+    SplitKeyLine(lines_[static_cast<size_t>(line)], name, value);
+    value = Unquote(value);
+    return true;
+}
+
+void TIniDocument::WriteValue(const std::string &section, const std::string &key, const std::string &value)
+{
+    int header = FindSection(section);
+    if (header < 0) {
+        if (!lines_.empty() && !Trim(lines_.back()).empty())
+            lines_.emplace_back();
+        lines_.push_back("[" + section + "]");
+        lines_.push_back(key + "=" + value);
+        return;
+    }
+    int line = FindKey(header, key);
+    if (line >= 0) {
+        std::string name, old;
+        SplitKeyLine(lines_[static_cast<size_t>(line)], name, old);
+        lines_[static_cast<size_t>(line)] = name + "=" + value;
+        return;
+    }
+    // After the section's last non-blank line, so a blank line before the next section stays.
+    int at = SectionEnd(header);
+    while (at > header + 1 && Trim(lines_[static_cast<size_t>(at - 1)]).empty())
+        --at;
+    lines_.insert(lines_.begin() + at, key + "=" + value);
+}
+
+bool TIniDocument::SectionExists(const std::string &section) const { return FindSection(section) >= 0; }
+
+void TIniDocument::Sections(TStringList &names) const
+{
+    names.Clear();
+    std::string name;
+    for (const std::string &line : lines_)
+        if (IsSectionHeader(line, name))
+            names.Add(name);
+}
+
+void TIniDocument::SectionKeys(const std::string &section, TStringList &keys) const
+{
+    keys.Clear();
+    int header = FindSection(section);
+    if (header < 0)
+        return;
+    std::string key, value;
+    for (int i = header + 1, end = SectionEnd(header); i < end; ++i)
+        if (!IsComment(lines_[static_cast<size_t>(i)]) && SplitKeyLine(lines_[static_cast<size_t>(i)], key, value))
+            keys.Add(key);
+}
+
+void TIniDocument::SectionValues(const std::string &section, TStringList &result) const
+{
+    result.Clear();
+    int header = FindSection(section);
+    if (header < 0)
+        return;
+    std::string key, value;
+    for (int i = header + 1, end = SectionEnd(header); i < end; ++i)
+        if (!IsComment(lines_[static_cast<size_t>(i)]) && SplitKeyLine(lines_[static_cast<size_t>(i)], key, value))
+            result.Add(key + "=" + Unquote(value));
+}
+
+void TIniDocument::EraseSection(const std::string &section)
+{
+    for (int header = FindSection(section); header >= 0; header = FindSection(section))
+        lines_.erase(lines_.begin() + header, lines_.begin() + SectionEnd(header));
+}
+
+void TIniDocument::DeleteKey(const std::string &section, const std::string &key)
+{
+    int header = FindSection(section);
+    int line = header < 0 ? -1 : FindKey(header, key);
+    if (line >= 0)
+        lines_.erase(lines_.begin() + line);
+}
+
+std::string TCustomIniFile::ReadString(const std::string &section, const std::string &key, const std::string &fallback)
+{
+    std::string value;
+    return Document().ReadValue(section, key, value) ? value : fallback;
+}
+
+void TCustomIniFile::WriteString(const std::string &section, const std::string &key, const std::string &value)
+{
+    Change([&](TIniDocument &document) { document.WriteValue(section, key, value); });
+}
+
+int TCustomIniFile::ReadInteger(const std::string &section, const std::string &key, int fallback)
+{
+    std::string text = ReadString(section, key, "");
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        text = "$" + text.substr(2);
+    return StrToIntDef(text, fallback);
+}
+
+void TCustomIniFile::WriteInteger(const std::string &section, const std::string &key, int value)
+{
+    WriteString(section, key, IntToStr(value));
+}
+
+bool TCustomIniFile::ReadBool(const std::string &section, const std::string &key, bool fallback)
+{
+    return ReadInteger(section, key, fallback ? 1 : 0) != 0;
+}
+
+void TCustomIniFile::WriteBool(const std::string &section, const std::string &key, bool value)
+{
+    WriteString(section, key, value ? "1" : "0");
+}
+
+int TCustomIniFile::ReadBinaryStream(const std::string &section, const std::string &key, TStream &value)
+{
+    std::string text = ReadString(section, key, "");
+    std::string bytes;
+    for (size_t i = 0; i + 1 < text.size(); i += 2) {
+        int high = HexDigit(text[i]), low = HexDigit(text[i + 1]);
+        if (high < 0 || low < 0)
+            break;  // the digits up to the first non-digit count, as hex decoding stops there
+        bytes += static_cast<char>(high * 16 + low);
+    }
+    int64_t start = value.Position();
+    value.WriteString(bytes);
+    value.SetPosition(start);
+    return static_cast<int>(bytes.size());
+}
+
+void TCustomIniFile::WriteBinaryStream(const std::string &section, const std::string &key, TStream &value)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string bytes = value.ReadAll(), text;
+    for (unsigned char byte : bytes) {
+        text += digits[byte >> 4];
+        text += digits[byte & 15];
+    }
+    WriteString(section, key, text);
+}
+
+bool TCustomIniFile::SectionExists(const std::string &section) { return Document().SectionExists(section); }
+
+bool TCustomIniFile::ValueExists(const std::string &section, const std::string &key)
+{
+    std::string value;
+    return Document().ReadValue(section, key, value);
+}
+
+void TCustomIniFile::ReadSections(TStringList &names) { Document().Sections(names); }
+
+void TCustomIniFile::ReadSection(const std::string &section, TStringList &keys) { Document().SectionKeys(section, keys); }
+
+void TCustomIniFile::ReadSectionValues(const std::string &section, TStringList &lines)
+{
+    Document().SectionValues(section, lines);
+}
+
+void TCustomIniFile::EraseSection(const std::string &section)
+{
+    Change([&](TIniDocument &document) { document.EraseSection(section); });
+}
+
+void TCustomIniFile::DeleteKey(const std::string &section, const std::string &key)
+{
+    Change([&](TIniDocument &document) { document.DeleteKey(section, key); });
+}
+
+namespace {
+
+// Size and modification time of a file, "" when it does not exist: tells when to read it again.
+std::string FileStamp(const std::string &path)
+{
+    std::error_code ec;
+    auto size = std::filesystem::file_size(path, ec);
+    if (ec)
+        return {};
+    auto time = std::filesystem::last_write_time(path, ec).time_since_epoch().count();
+    return std::to_string(size) + ":" + std::to_string(time);
+}
+
+}  // namespace
+
+TIniFile::TIniFile(const std::string &fileName) : TCustomIniFile(fileName) {}
+
+const TIniDocument &TIniFile::Document()
+{
+    std::string stamp = FileStamp(FileName());
+    if (stamp != loadedStamp_ || stamp.empty()) {
+        std::string text;
+        if (!stamp.empty()) {
+            try {
+                text = FromAnsi(ReadFileBytes(FileName()));
+            } catch (const EStreamError &) {
+                text.clear();  // an unreadable file reads as empty, like a missing one
+            }
+        }
+        document_.SetText(text);
+        loadedStamp_ = stamp;
+    }
+    return document_;
+}
+
+void TIniFile::Change(const std::function<void(TIniDocument &)> &edit)
+{
+    Document();
+    TIniDocument changed = document_;
+    edit(changed);
+    try {
+        WriteFileAtomically(FileName(), ToAnsi(changed.Text()));
+    } catch (const EStreamError &) {
+        throw EIniFileException("Unable to write to " + FileName());
+    }
+    document_ = changed;
+    loadedStamp_ = FileStamp(FileName());
+}
+
+TMemIniFile::TMemIniFile(const std::string &fileName) : TCustomIniFile(fileName)
+{
+    if (!fileName.empty() && FileExists(fileName))
+        document_.SetText(FromAnsi(ReadFileBytes(fileName)));
+}
+
+void TMemIniFile::SetStrings(const TStringList &lines) { document_.SetText(lines.Text()); }
+
+void TMemIniFile::GetStrings(TStringList &lines) const { lines.SetText(document_.Text()); }
+
+void TMemIniFile::UpdateFile()
+{
+    try {
+        WriteFileAtomically(FileName(), ToAnsi(document_.Text()));
+    } catch (const EStreamError &) {
+        throw EIniFileException("Unable to write to " + FileName());
+    }
+}

@@ -1,0 +1,186 @@
+#include "platform/core/Stream.h"
+
+#include "platform/core/SysUtils.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+void TStream::ReadBuffer(void *buffer, int64_t count)
+{
+    if (count > 0 && Read(buffer, count) != count)
+        throw EStreamError("Stream read error");
+}
+
+void TStream::WriteBuffer(const void *buffer, int64_t count)
+{
+    if (count > 0 && Write(buffer, count) != count)
+        throw EStreamError("Stream write error");
+}
+
+int64_t TStream::CopyFrom(TStream &source, int64_t count)
+{
+    if (count == 0) {
+        source.SetPosition(0);
+        count = source.Size();
+    }
+    char buffer[65536];
+    int64_t left = count;
+    while (left > 0) {
+        int64_t chunk = std::min<int64_t>(left, sizeof buffer);
+        source.ReadBuffer(buffer, chunk);
+        WriteBuffer(buffer, chunk);
+        left -= chunk;
+    }
+    return count;
+}
+
+std::string TStream::ReadAll()
+{
+    std::string bytes(static_cast<size_t>(std::max<int64_t>(0, Size() - Position())), '\0');
+    bytes.resize(static_cast<size_t>(Read(bytes.data(), static_cast<int64_t>(bytes.size()))));
+    return bytes;
+}
+
+int64_t TMemoryStream::Read(void *buffer, int64_t count)
+{
+    int64_t available = std::max<int64_t>(0, Size() - position_);
+    int64_t n = std::clamp<int64_t>(count, 0, available);
+    if (n > 0)
+        std::memcpy(buffer, data_.data() + position_, static_cast<size_t>(n));
+    position_ += n;
+    return n;
+}
+
+int64_t TMemoryStream::Write(const void *buffer, int64_t count)
+{
+    if (count <= 0)
+        return 0;
+    if (position_ + count > Size())
+        data_.resize(static_cast<size_t>(position_ + count));
+    std::memcpy(data_.data() + position_, buffer, static_cast<size_t>(count));
+    position_ += count;
+    return count;
+}
+
+int64_t TMemoryStream::Seek(int64_t offset, TSeekOrigin origin)
+{
+    int64_t base = origin == TSeekOrigin::soBeginning ? 0 : origin == TSeekOrigin::soCurrent ? position_ : Size();
+    position_ = std::max<int64_t>(0, base + offset);
+    return position_;
+}
+
+void TMemoryStream::SetSize(int64_t size)
+{
+    data_.resize(static_cast<size_t>(std::max<int64_t>(0, size)));
+    position_ = std::min(position_, Size());
+}
+
+void TMemoryStream::Clear()
+{
+    data_.clear();
+    position_ = 0;
+}
+
+void TMemoryStream::LoadFromStream(TStream &source)
+{
+    source.SetPosition(0);
+    SetSize(source.Size());
+    source.ReadBuffer(data_.data(), Size());
+    position_ = 0;
+}
+
+void TMemoryStream::SaveToStream(TStream &target) const { target.WriteBuffer(data_.data(), Size()); }
+
+void TMemoryStream::LoadFromFile(const std::string &path)
+{
+    std::string bytes = ReadFileBytes(path);
+    data_.assign(bytes.begin(), bytes.end());
+    position_ = 0;
+}
+
+void TMemoryStream::SaveToFile(const std::string &path) const
+{
+    TFileStream file(path, fmCreate);
+    SaveToStream(file);
+    if (!file.Flush())
+        throw EStreamError("Cannot write file \"" + path + "\". " + std::strerror(errno));
+}
+
+TFileStream::TFileStream(const std::string &path, int mode) : path_(path)
+{
+    const char *how = mode == fmCreate ? "w+b" : mode == fmOpenRead ? "rb" : "r+b";
+    file_ = std::fopen(path.c_str(), how);
+    if (!file_)
+        throw EStreamError(std::string(mode == fmCreate ? "Cannot create file \"" : "Cannot open file \"") + path
+                           + "\". " + std::strerror(errno));
+}
+
+TFileStream::~TFileStream()
+{
+    if (file_)
+        std::fclose(file_);
+}
+
+int64_t TFileStream::Read(void *buffer, int64_t count)
+{
+    return count <= 0 ? 0 : static_cast<int64_t>(std::fread(buffer, 1, static_cast<size_t>(count), file_));
+}
+
+int64_t TFileStream::Write(const void *buffer, int64_t count)
+{
+    return count <= 0 ? 0 : static_cast<int64_t>(std::fwrite(buffer, 1, static_cast<size_t>(count), file_));
+}
+
+int64_t TFileStream::Seek(int64_t offset, TSeekOrigin origin)
+{
+    int whence = origin == TSeekOrigin::soBeginning ? SEEK_SET : origin == TSeekOrigin::soCurrent ? SEEK_CUR : SEEK_END;
+    if (!(origin == TSeekOrigin::soCurrent && offset == 0))
+        std::fseek(file_, static_cast<long>(offset), whence);
+    return std::ftell(file_);
+}
+
+int64_t TFileStream::Size() const
+{
+    long here = std::ftell(file_);
+    std::fseek(file_, 0, SEEK_END);
+    long size = std::ftell(file_);
+    std::fseek(file_, here, SEEK_SET);
+    return size;
+}
+
+void TFileStream::SetSize(int64_t size)
+{
+    std::fflush(file_);
+    if (ftruncate(fileno(file_), static_cast<off_t>(size)) != 0)
+        throw EStreamError("Cannot resize file \"" + path_ + "\". " + std::strerror(errno));
+}
+
+bool TFileStream::Flush() { return std::fflush(file_) == 0 && fsync(fileno(file_)) == 0; }
+
+std::string ReadFileBytes(const std::string &path)
+{
+    TFileStream file(path, fmOpenRead);
+    file.SetPosition(0);
+    return file.ReadAll();
+}
+
+void WriteFileAtomically(const std::string &path, const std::string &bytes)
+{
+    std::string temporary = path + ".tmp";
+    {
+        TFileStream file(temporary, fmCreate);
+        if (file.Write(bytes.data(), static_cast<int64_t>(bytes.size())) != static_cast<int64_t>(bytes.size())
+            || !file.Flush()) {
+            std::string cause = std::strerror(errno);
+            DeleteFile(temporary);
+            throw EStreamError("Cannot write file \"" + path + "\". " + cause);
+        }
+    }
+    if (!RenameFile(temporary, path)) {
+        std::string cause = std::strerror(errno);
+        DeleteFile(temporary);
+        throw EStreamError("Cannot replace file \"" + path + "\". " + cause);
+    }
+}

@@ -1,0 +1,86 @@
+// Byte streams with the framework's shape: a base with position and size, a growable memory
+// stream, and a file stream. Short reads through ReadBuffer and failed writes raise EStreamError.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+enum class TSeekOrigin { soBeginning, soCurrent, soEnd };
+
+// Abstract byte stream: Read/Write move the position; Size is the whole length.
+class TStream {
+public:
+    virtual ~TStream() = default;
+    virtual int64_t Read(void *buffer, int64_t count) = 0;         // bytes actually read
+    virtual int64_t Write(const void *buffer, int64_t count) = 0;  // bytes actually written
+    virtual int64_t Seek(int64_t offset, TSeekOrigin origin) = 0;  // the new position
+    virtual int64_t Size() const = 0;
+    virtual void SetSize(int64_t size) = 0;
+
+    int64_t Position() const { return const_cast<TStream *>(this)->Seek(0, TSeekOrigin::soCurrent); }
+    void SetPosition(int64_t position) { Seek(position, TSeekOrigin::soBeginning); }
+    void ReadBuffer(void *buffer, int64_t count);         // all or EStreamError "Stream read error"
+    void WriteBuffer(const void *buffer, int64_t count);  // all or EStreamError "Stream write error"
+    int64_t CopyFrom(TStream &source, int64_t count);     // count 0 copies the whole source from its start
+    std::string ReadAll();                                // from the position to the end
+    void WriteString(const std::string &bytes) { WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size())); }
+};
+
+// A stream held in memory; Memory() is valid until the next size change.
+class TMemoryStream : public TStream {
+public:
+    TMemoryStream() = default;
+    explicit TMemoryStream(std::string bytes) : data_(bytes.begin(), bytes.end()) {}
+
+    int64_t Read(void *buffer, int64_t count) override;
+    int64_t Write(const void *buffer, int64_t count) override;
+    int64_t Seek(int64_t offset, TSeekOrigin origin) override;
+    int64_t Size() const override { return static_cast<int64_t>(data_.size()); }
+    void SetSize(int64_t size) override;
+
+    void Clear();
+    uint8_t *Memory() { return data_.data(); }
+    const uint8_t *Memory() const { return data_.data(); }
+    std::string Bytes() const { return std::string(data_.begin(), data_.end()); }
+    void LoadFromStream(TStream &source);  // replaces the contents with the whole source
+    void SaveToStream(TStream &target) const;
+    void LoadFromFile(const std::string &path);  // EStreamError "Cannot open file \"%s\". ..." on failure
+    void SaveToFile(const std::string &path) const;
+
+private:
+    std::vector<uint8_t> data_;
+    int64_t position_ = 0;
+};
+
+constexpr int fmCreate = 0xFF00;        // create or truncate, then read and write
+constexpr int fmOpenRead = 0x0000;      // existing file, read only
+constexpr int fmOpenWrite = 0x0001;     // existing file, write only
+constexpr int fmOpenReadWrite = 0x0002; // existing file, read and write
+
+// A stream on a file; opening failures raise EStreamError naming the file and the cause.
+class TFileStream : public TStream {
+public:
+    TFileStream(const std::string &path, int mode);
+    ~TFileStream() override;
+    TFileStream(const TFileStream &) = delete;
+    TFileStream &operator=(const TFileStream &) = delete;
+
+    int64_t Read(void *buffer, int64_t count) override;
+    int64_t Write(const void *buffer, int64_t count) override;
+    int64_t Seek(int64_t offset, TSeekOrigin origin) override;
+    int64_t Size() const override;
+    void SetSize(int64_t size) override;
+    bool Flush();  // pushes written bytes to the disk; false on failure
+
+private:
+    std::FILE *file_ = nullptr;
+    std::string path_;
+};
+
+// Reads a whole file as bytes; EStreamError when it cannot be opened.
+std::string ReadFileBytes(const std::string &path);
+// Writes bytes to a temporary file beside `path` and renames it into place, so a reader never sees
+// a half-written file; EStreamError with the cause on failure (the old file then stays).
+void WriteFileAtomically(const std::string &path, const std::string &bytes);

@@ -1,0 +1,74 @@
+#include "platform/core/Text.h"
+
+#include <cerrno>
+#include <iconv.h>
+#include <stdexcept>
+
+namespace {
+
+// Converts with iconv, replacing each undecodable input byte by `replacement` so that any bytes
+// read from a file survive as text.
+std::string Convert(const char *to, const char *from, const std::string &input, const std::string &replacement)
+{
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+    std::string out;
+    out.reserve(input.size() * 2);
+    char buffer[4096];
+    char *in = const_cast<char *>(input.data());
+    size_t inLeft = input.size();
+    while (inLeft > 0) {
+        char *outPtr = buffer;
+        size_t outLeft = sizeof buffer;
+        size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+        out.append(buffer, outPtr - buffer);
+        if (rc == static_cast<size_t>(-1)) {
+            if (errno == E2BIG)
+                continue;
+            // EILSEQ or EINVAL (truncated sequence): replace one byte and go on.
+            out += replacement;
+            ++in;
+            --inLeft;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    iconv_close(cd);
+    return out;
+}
+
+}  // namespace
+
+std::string ToAnsi(const std::string &utf8) { return Convert("GB18030", "UTF-8", utf8, "?"); }
+
+std::string FromAnsi(const std::string &ansi) { return Convert("UTF-8", "GB18030", ansi, "\xEF\xBF\xBD"); }
+
+size_t AnsiLength(const std::string &utf8) { return ToAnsi(utf8).size(); }
+
+size_t AnsiCharLength(const std::string &ansi, size_t at)
+{
+    unsigned char lead = static_cast<unsigned char>(ansi[at]);
+    if (lead < 0x81 || lead == 0xFF || at + 1 >= ansi.size())
+        return 1;
+    unsigned char second = static_cast<unsigned char>(ansi[at + 1]);
+    if (second >= 0x30 && second <= 0x39)
+        return at + 4 <= ansi.size() ? 4 : ansi.size() - at;
+    return 2;
+}
+
+std::string AnsiCutBytes(const std::string &ansi, size_t maxBytes)
+{
+    size_t at = 0;
+    while (at < ansi.size()) {
+        size_t next = at + AnsiCharLength(ansi, at);
+        if (next > maxBytes)
+            break;
+        at = next;
+    }
+    return ansi.substr(0, at);
+}
+
+std::string AnsiCut(const std::string &utf8, size_t maxBytes)
+{
+    return FromAnsi(AnsiCutBytes(ToAnsi(utf8), maxBytes));
+}
