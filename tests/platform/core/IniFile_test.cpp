@@ -1,0 +1,77 @@
+#include "TempDir.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/Stream.h"
+#include "platform/core/StringList.h"
+#include "platform/core/SysUtils.h"
+
+#include <gtest/gtest.h>
+
+TEST(IniFile, LookupsIgnoreCaseTakeTheFirstMatchAndTrim)
+{
+    TempDir dir;
+    WriteFileAtomically(dir.Path("c.ini"), "[Form]\r\n Left = 10 \r\nleft=20\r\n;Top=5\r\n[form]\r\nTop=7\r\nName=\"quoted\"\r\n");
+    TIniFile ini(dir.Path("c.ini"));
+    EXPECT_EQ(ini.ReadInteger("FORM", "LEFT", 0), 10);
+    EXPECT_EQ(ini.ReadInteger("Form", "Top", -1), -1);  // the first [Form] section wins; comments skipped
+    EXPECT_EQ(ini.ReadString("Form", "Missing", "dflt"), "dflt");
+    EXPECT_FALSE(ini.SectionExists("Other"));
+    TMemIniFile mem(dir.Path("c.ini"));
+    EXPECT_EQ(mem.ReadString("form", "name", ""), "");  // second section is never reached
+}
+
+TEST(IniFile, ReadingCreatesNothingAndWritesReachTheDiskAtOnce)
+{
+    TempDir dir;
+    std::string path = dir.Path("c.ini");
+    TIniFile ini(path);
+    ini.ReadBool("Sound", "On", true);
+    EXPECT_FALSE(FileExists(path));
+    ini.WriteBool("Sound", "On", false);
+    ini.WriteString("Form", "Left", "3");
+    ini.WriteString("sound", "Other", "x");
+    EXPECT_EQ(ReadFileBytes(path), "[Sound]\r\nOn=0\r\nOther=x\r\n\r\n[Form]\r\nLeft=3\r\n");
+    TIniFile second(path);  // another object sees the change at once
+    EXPECT_FALSE(second.ReadBool("Sound", "On", true));
+    ini.EraseSection("SOUND");
+    EXPECT_FALSE(second.SectionExists("Sound"));
+    EXPECT_EQ(second.ReadInteger("Form", "Left", 0), 3);
+}
+
+TEST(IniFile, IntegersAndBooleansFallBackOnBadText)
+{
+    TempDir dir;
+    WriteFileAtomically(dir.Path("c.ini"), "[S]\r\nA=abc\r\nB=0x10\r\nC=2\r\nD=\r\n");
+    TIniFile ini(dir.Path("c.ini"));
+    EXPECT_EQ(ini.ReadInteger("S", "A", 5), 5);
+    EXPECT_EQ(ini.ReadInteger("S", "B", 5), 16);
+    EXPECT_TRUE(ini.ReadBool("S", "C", false));
+    EXPECT_TRUE(ini.ReadBool("S", "D", true));
+}
+
+TEST(IniFile, BinaryStreamsAreUpperCaseHexReadInAnyCase)
+{
+    TempDir dir;
+    TIniFile ini(dir.Path("c.ini"));
+    TMemoryStream password("abc\r\n");
+    ini.WriteBinaryStream("Setting", "PS", password);
+    EXPECT_EQ(ini.ReadString("Setting", "PS", ""), "6162630D0A");
+    ini.WriteString("Setting", "PS", "6162630d0a");
+    TMemoryStream back;
+    EXPECT_EQ(ini.ReadBinaryStream("Setting", "PS", back), 5);
+    EXPECT_EQ(back.Bytes(), "abc\r\n");
+    EXPECT_EQ(back.Position(), 0);
+}
+
+TEST(IniFile, RefusedWriteRaisesUnableToWrite)
+{
+    TempDir dir;
+    WriteFileAtomically(dir.Path("file"), "");
+    std::string path = dir.Path("file/c.ini");  // a folder that is a file: no one can write there
+    TIniFile ini(path);
+    try {
+        ini.WriteString("A", "B", "C");
+        FAIL();
+    } catch (const EIniFileException &e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+    }
+}

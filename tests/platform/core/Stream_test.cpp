@@ -1,0 +1,55 @@
+#include "TempDir.h"
+#include "platform/core/Stream.h"
+#include "platform/core/StringList.h"
+#include "platform/core/SysUtils.h"
+
+#include <gtest/gtest.h>
+
+TEST(Stream, MemoryStreamReadsWritesAndSeeks)
+{
+    TMemoryStream stream;
+    stream.WriteString("hello");
+    EXPECT_EQ(stream.Size(), 5);
+    stream.SetPosition(1);
+    char buffer[3];
+    stream.ReadBuffer(buffer, 3);
+    EXPECT_EQ(std::string(buffer, 3), "ell");
+    EXPECT_THROW(stream.ReadBuffer(buffer, 3), EStreamError);  // only one byte left
+    stream.SetSize(2);
+    EXPECT_EQ(stream.Bytes(), "he");
+}
+
+TEST(Stream, FilesAreReplacedWholeAndMissingFilesNameTheCause)
+{
+    TempDir dir;
+    WriteFileAtomically(dir.Path("f"), "one");
+    WriteFileAtomically(dir.Path("f"), "two");
+    EXPECT_EQ(ReadFileBytes(dir.Path("f")), "two");
+    EXPECT_FALSE(FileExists(dir.Path("f.tmp")));
+    try {
+        ReadFileBytes(dir.Path("missing"));
+        FAIL();
+    } catch (const EStreamError &e) {
+        EXPECT_NE(std::string(e.what()).find("missing"), std::string::npos);
+    }
+    EXPECT_THROW(WriteFileAtomically(dir.Path("no/such/folder/f"), "x"), EStreamError);
+}
+
+TEST(StringList, TextUsesCrLfAndFilesAreCodePage936)
+{
+    TempDir dir;
+    TStringList list;
+    list.Add("事件");
+    list.Add("b");
+    EXPECT_EQ(list.Text(), "事件\r\nb\r\n");
+    list.SaveToFile(dir.Path("l.txt"));
+    EXPECT_EQ(ReadFileBytes(dir.Path("l.txt")), "\xCA\xC2\xBC\xFE\r\nb\r\n");
+    TStringList back;
+    back.LoadFromFile(dir.Path("l.txt"));
+    EXPECT_EQ(back.Items(), list.Items());
+    EXPECT_EQ(back.IndexOf("B"), 1);
+    back.Delete(0);
+    EXPECT_EQ(back.IndexOf("事件"), -1);
+    back.SetText("a\nb\rc\r\n");
+    EXPECT_EQ(back.Count(), 3);
+}

@@ -1,0 +1,13 @@
+// A temporary folder for one test, removed with everything in it afterwards.
+#pragma once
+
+#include <QTemporaryDir>
+#include <string>
+
+class TempDir {
+public:
+    std::string Path(const std::string &name = "") const { return dir_.path().toStdString() + "/" + name; }
+
+private:
+    QTemporaryDir dir_;
+};

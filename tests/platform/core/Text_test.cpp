@@ -1,0 +1,32 @@
+#include "platform/core/Text.h"
+
+#include <gtest/gtest.h>
+
+TEST(Text, Gb18030RoundTripsChineseAndRareCharacters)
+{
+    const std::string samples[] = {"事件", "abc", "密码 ok", "\xF0\x9F\x98\x80" /* outside GBK: 4 bytes */};
+    for (const std::string &s : samples)
+        EXPECT_EQ(FromAnsi(ToAnsi(s)), s);
+    EXPECT_EQ(ToAnsi("事件"), "\xCA\xC2\xBC\xFE");  // GBK bytes
+    EXPECT_EQ(AnsiLength("\xF0\x9F\x98\x80"), 4u);
+}
+
+TEST(Text, CutsNeverSplitACharacter)
+{
+    struct Case { std::string text; size_t limit; std::string expected; };
+    const Case cases[] = {
+        {"ab事件", 3, "ab"},          // the 2-byte character would straddle the cut
+        {"ab事件", 4, "ab事"},
+        {"a\xF0\x9F\x98\x80", 4, "a"},  // a 4-byte character
+        {"abc", 200, "abc"},
+        {"", 5, ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(AnsiCut(c.text, c.limit), c.expected) << c.limit;
+}
+
+TEST(Text, UndecodableBytesStillGiveText)
+{
+    EXPECT_EQ(FromAnsi(std::string("a\xFF" "b", 3)), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(ToAnsi(std::string("a\xC3", 2)), "a?");
+}
