@@ -1,0 +1,224 @@
+#include "platform/gfx/Bitmap.h"
+
+#include <cstring>
+
+#include <QPainter>
+
+#include "platform/gfx/BmpFormat_p.h"
+
+TBitmap::TBitmap() : canvas_(std::make_unique<TCanvas>())
+{
+    Rebind();
+}
+
+TBitmap::TBitmap(int width, int height) : TBitmap()
+{
+    SetSize(width, height);
+}
+
+TBitmap::TBitmap(const TBitmap &other) : TGraphic(), canvas_(std::make_unique<TCanvas>())
+{
+    image_ = other.Image();
+    format_ = other.format_;
+    transparentMode_ = other.transparentMode_;
+    transparentColor_ = other.transparentColor_;
+    TGraphic::SetTransparent(other.Transparent());
+    Rebind();
+}
+
+TBitmap &TBitmap::operator=(const TBitmap &other)
+{
+    if (this != &other) {
+        canvas_->Flush();
+        image_ = other.Image();
+        format_ = other.format_;
+        transparentMode_ = other.transparentMode_;
+        transparentColor_ = other.transparentColor_;
+        TGraphic::SetTransparent(other.Transparent());
+        Rebind();
+        Changed();
+    }
+    return *this;
+}
+
+TBitmap::~TBitmap()
+{
+    canvas_->SetImage(nullptr);
+}
+
+void TBitmap::Rebind()
+{
+    canvas_->SetImage(&image_);
+}
+
+QImage::Format TBitmap::QtFormat() const
+{
+    return format_ == pf24bit ? QImage::Format_BGR888 : QImage::Format_RGB32;
+}
+
+void TBitmap::SetSize(int width, int height)
+{
+    width = std::max(0, width);
+    height = std::max(0, height);
+    if (width == Width() && height == Height())
+        return;
+    canvas_->Flush();
+    if (width == 0 || height == 0) {
+        image_ = QImage();
+    } else {
+        QImage resized(width, height, QtFormat());
+        resized.fill(Qt::white);
+        if (!image_.isNull()) {
+            const int rows = std::min(height, image_.height());
+            const int bytes = std::min(width, image_.width()) * (image_.depth() / 8);
+            for (int y = 0; y < rows; ++y)
+                std::memcpy(resized.scanLine(y), image_.constScanLine(y), bytes);
+        }
+        image_ = resized;
+    }
+    Rebind();
+    Changed();
+}
+
+void TBitmap::SetPixelFormat(TPixelFormat format)
+{
+    if (format != pf32bit && format != pfDevice)
+        format = pf24bit;
+    if (format == format_)
+        return;
+    canvas_->Flush();
+    format_ = format;
+    if (!image_.isNull())
+        image_ = image_.convertToFormat(QtFormat());
+    Rebind();
+    Changed();
+}
+
+uint8_t *TBitmap::ScanLine(int row)
+{
+    if (row < 0 || row >= Height())
+        throw EInvalidGraphic("Scan line index out of range");
+    canvas_->Flush();
+    return image_.scanLine(row);
+}
+
+const uint8_t *TBitmap::ScanLine(int row) const
+{
+    if (row < 0 || row >= Height())
+        throw EInvalidGraphic("Scan line index out of range");
+    canvas_->Flush();
+    return image_.constScanLine(row);
+}
+
+int TBitmap::BytesPerScanLine() const
+{
+    return static_cast<int>(image_.bytesPerLine());
+}
+
+TColor TBitmap::TransparentColor() const
+{
+    if (transparentMode_ == tmFixed)
+        return transparentColor_;
+    if (Empty())
+        return clDefault;
+    return FromQColor(QColor(Image().pixel(0, Height() - 1)));
+}
+
+void TBitmap::SetTransparentColor(TColor color)
+{
+    transparentColor_ = color;
+    transparentMode_ = color == clDefault ? tmAuto : tmFixed;
+    Changed();
+}
+
+void TBitmap::SetTransparentMode(TTransparentMode mode)
+{
+    if (mode == transparentMode_)
+        return;
+    if (mode == tmAuto)
+        transparentColor_ = clDefault;
+    else
+        transparentColor_ = TransparentColor();
+    transparentMode_ = mode;
+    Changed();
+}
+
+const QImage &TBitmap::Image() const
+{
+    canvas_->Flush();
+    return image_;
+}
+
+void TBitmap::SetImage(const QImage &image)
+{
+    canvas_->Flush();
+    image_ = image.isNull() ? QImage() : image.convertToFormat(QtFormat());
+    Rebind();
+    Changed();
+}
+
+QImage TBitmap::MaskedImage() const
+{
+    const QImage &pixels = Image();
+    if (!Transparent() || pixels.isNull())
+        return pixels;
+    const QRgb key = ToQColor(TransparentColor()).rgb() & 0x00FFFFFF;
+    QImage masked = pixels.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < masked.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(masked.scanLine(y));
+        for (int x = 0; x < masked.width(); ++x)
+            if ((row[x] & 0x00FFFFFF) == key)
+                row[x] = 0;
+    }
+    return masked;
+}
+
+void TBitmap::Draw(TCanvas &canvas, const TRect &rect)
+{
+    if (Empty())
+        return;
+    canvas.DrawImage(rect, Transparent() ? MaskedImage() : Image(), Rect(0, 0, Width(), Height()));
+}
+
+void TBitmap::LoadFromStream(TStream &stream)
+{
+    bool was32bit = false;
+    QImage decoded = ReadBmp(stream.ReadAll(), was32bit);
+    canvas_->Flush();
+    format_ = was32bit ? pf32bit : pf24bit;
+    image_ = decoded;
+    Rebind();
+    Changed();
+}
+
+void TBitmap::SaveToStream(TStream &stream) const
+{
+    if (Empty())
+        return;
+    stream.WriteString(WriteBmp24(Image()));
+}
+
+void TBitmap::Assign(const TGraphic *source)
+{
+    if (source == this)
+        return;
+    if (source == nullptr) {
+        SetSize(0, 0);
+        return;
+    }
+    if (const auto *bitmap = dynamic_cast<const TBitmap *>(source)) {
+        *this = *bitmap;
+        return;
+    }
+    canvas_->Flush();
+    image_ = QImage();
+    SetSize(source->Width(), source->Height());
+    if (!Empty())
+        source->Clone()->Draw(Canvas(), Rect(0, 0, Width(), Height()));
+    Changed();
+}
+
+std::unique_ptr<TGraphic> TBitmap::Clone() const
+{
+    return std::make_unique<TBitmap>(*this);
+}

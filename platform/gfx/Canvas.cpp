@@ -1,0 +1,624 @@
+#include "platform/gfx/Canvas.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPolygon>
+
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Graphic.h"
+
+namespace {
+
+constexpr int kUnboundedSurface = 1 << 20;  // stands for the bounds of a surface that has none
+
+QPolygon ToQPolygon(const std::vector<TPoint> &points)
+{
+    QPolygon polygon;
+    polygon.reserve(static_cast<int>(points.size()));
+    for (const TPoint &p : points)
+        polygon << QPoint(p.X, p.Y);
+    return polygon;
+}
+
+// Dash patterns of one-pixel pens, in pixels on and off.
+std::vector<int> DashPattern(TPenStyle style)
+{
+    switch (style) {
+    case psDash: return {18, 6};
+    case psDot: return {3, 3};
+    case psDashDot: return {9, 6, 3, 6};
+    case psDashDotDot: return {9, 3, 3, 3, 3, 3};
+    default: return {};
+    }
+}
+
+}  // namespace
+
+TCanvas::TCanvas() = default;
+
+TCanvas::~TCanvas()
+{
+    Detach();
+    Flush();
+}
+
+// --- surface -------------------------------------------------------------------------------------
+
+void TCanvas::SetImage(QImage *image)
+{
+    Detach();
+    Flush();
+    image_ = image;
+    stateApplied_ = false;
+}
+
+void TCanvas::Attach(QPainter *painter)
+{
+    Detach();
+    Flush();
+    image_ = nullptr;
+    lent_ = painter;
+    if (lent_)
+        lent_->save();
+    stateApplied_ = false;
+}
+
+void TCanvas::Detach()
+{
+    if (lent_) {
+        lent_->restore();
+        lent_ = nullptr;
+    }
+    stateApplied_ = false;
+}
+
+void TCanvas::Flush()
+{
+    if (own_) {
+        own_->end();
+        own_.reset();
+    }
+    stateApplied_ = false;
+}
+
+QImage *TCanvas::SurfaceImage() const
+{
+    if (image_)
+        return image_;
+    if (lent_ && lent_->device() && lent_->device()->devType() == QInternal::Image)
+        return static_cast<QImage *>(lent_->device());
+    return nullptr;
+}
+
+QPainter *TCanvas::Painter()
+{
+    if (lent_) {
+        if (!stateApplied_)
+            ApplyState();
+        return lent_;
+    }
+    if (!image_ || image_->isNull())
+        return nullptr;
+    if (!own_) {
+        own_ = std::make_unique<QPainter>(image_);
+        stateApplied_ = false;
+    }
+    if (!stateApplied_)
+        ApplyState();
+    return own_.get();
+}
+
+void TCanvas::ApplyState()
+{
+    QPainter *p = lent_ ? lent_ : own_.get();
+    if (lent_) {
+        lent_->restore();
+        lent_->save();
+    } else {
+        p->resetTransform();
+        p->setClipping(false);
+    }
+    if (clipped_)
+        p->setClipRegion(clip_, lent_ && lent_->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    p->translate(origin_.X, origin_.Y);
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    stateApplied_ = true;
+}
+
+// --- state ---------------------------------------------------------------------------------------
+
+QRegion TCanvas::SurfaceBounds() const
+{
+    if (QImage *img = SurfaceImage(); img && image_)
+        return QRegion(img->rect());
+    if (lent_ && lent_->device())
+        return QRegion(0, 0, lent_->device()->width(), lent_->device()->height());
+    return QRegion(0, 0, kUnboundedSurface, kUnboundedSurface);
+}
+
+void TCanvas::ClipTo(const QRegion &clipInSurface)
+{
+    clip_ = clipInSurface;
+    clipped_ = true;
+    stateApplied_ = false;
+}
+
+int TCanvas::SaveDC()
+{
+    saved_.push_back({clipped_, clip_, origin_});
+    return static_cast<int>(saved_.size());
+}
+
+bool TCanvas::RestoreDC(int saved)
+{
+    const int depth = static_cast<int>(saved_.size());
+    const int target = saved < 0 ? depth + saved + 1 : saved;
+    if (target < 1 || target > depth)
+        return false;
+    const State &s = saved_[target - 1];
+    clipped_ = s.clipped;
+    clip_ = s.clip;
+    origin_ = s.origin;
+    saved_.resize(target - 1);
+    stateApplied_ = false;
+    return true;
+}
+
+void TCanvas::IntersectClipRect(const TRect &r)
+{
+    QRect q = ToQRect(r).translated(origin_.X, origin_.Y);
+    if (IsRectEmpty(r))
+        q = QRect();
+    ClipTo((clipped_ ? clip_ : SurfaceBounds()).intersected(q));
+}
+
+void TCanvas::ExcludeClipRect(const TRect &r)
+{
+    if (IsRectEmpty(r))
+        return;
+    ClipTo((clipped_ ? clip_ : SurfaceBounds()).subtracted(ToQRect(r).translated(origin_.X, origin_.Y)));
+}
+
+void TCanvas::SelectClipRgn(HRGN rgn)
+{
+    if (rgn == nullptr) {
+        clipped_ = false;
+        clip_ = QRegion();
+        stateApplied_ = false;
+        return;
+    }
+    ClipTo(rgn->Region.translated(origin_.X, origin_.Y));
+}
+
+TRect TCanvas::ClipRect() const
+{
+    const QRegion area = clipped_ ? clip_ : SurfaceBounds();
+    if (area.isEmpty())
+        return {};
+    TRect r = FromQRect(area.boundingRect());
+    OffsetRect(r, -origin_.X, -origin_.Y);
+    return r;
+}
+
+void TCanvas::SetOrigin(const TPoint &origin)
+{
+    origin_ = origin;
+    stateApplied_ = false;
+}
+
+void TCanvas::OffsetOrigin(int dx, int dy)
+{
+    SetOrigin({origin_.X + dx, origin_.Y + dy});
+}
+
+// --- tools ---------------------------------------------------------------------------------------
+
+QPen TCanvas::QtPen() const
+{
+    if (!PenVisible())
+        return QPen(Qt::NoPen);
+    QPen pen(ToQColor(Pen.Color));
+    pen.setWidth(std::max(1, Pen.Width));
+    switch (Pen.Style) {
+    case psDash: pen.setStyle(Qt::DashLine); break;
+    case psDot: pen.setStyle(Qt::DotLine); break;
+    case psDashDot: pen.setStyle(Qt::DashDotLine); break;
+    case psDashDotDot: pen.setStyle(Qt::DashDotDotLine); break;
+    default: pen.setStyle(Qt::SolidLine); break;
+    }
+    pen.setCapStyle(Pen.Width > 1 ? Qt::RoundCap : Qt::SquareCap);
+    pen.setJoinStyle(Pen.Width > 1 ? Qt::RoundJoin : Qt::MiterJoin);
+    return pen;
+}
+
+QBrush TCanvas::QtBrush() const
+{
+    if (Brush.Bitmap != nullptr && !Brush.Bitmap->Empty()) {
+        return QBrush(Brush.Bitmap->Image());
+    }
+    const QColor c = ToQColor(Brush.Color);
+    switch (Brush.Style) {
+    case bsClear: return QBrush(Qt::NoBrush);
+    case bsHorizontal: return QBrush(c, Qt::HorPattern);
+    case bsVertical: return QBrush(c, Qt::VerPattern);
+    case bsFDiagonal: return QBrush(c, Qt::FDiagPattern);
+    case bsBDiagonal: return QBrush(c, Qt::BDiagPattern);
+    case bsCross: return QBrush(c, Qt::CrossPattern);
+    case bsDiagCross: return QBrush(c, Qt::DiagCrossPattern);
+    default: return QBrush(c);
+    }
+}
+
+void TCanvas::SetRasterMode(QPainter &p, TPenMode mode)
+{
+    switch (mode) {
+    case pmNot: p.setCompositionMode(QPainter::RasterOp_NotDestination); break;
+    case pmXor: p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
+    case pmNotXor: p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination); break;
+    default: p.setCompositionMode(QPainter::CompositionMode_SourceOver); break;
+    }
+}
+
+// --- shapes --------------------------------------------------------------------------------------
+
+void TCanvas::FillRect(const TRect &r)
+{
+    if (IsRectEmpty(r) || Brush.Style == bsClear)
+        return;
+    if (QPainter *p = Painter())
+        p->fillRect(ToQRect(r), QtBrush());
+}
+
+void TCanvas::FrameRect(const TRect &r)
+{
+    if (IsRectEmpty(r) || Brush.Style == bsClear)
+        return;
+    QPainter *p = Painter();
+    if (!p)
+        return;
+    const QBrush b = QtBrush();
+    const int w = r.Width();
+    const int h = r.Height();
+    p->fillRect(QRect(r.Left, r.Top, w, 1), b);
+    p->fillRect(QRect(r.Left, r.Bottom - 1, w, 1), b);
+    p->fillRect(QRect(r.Left, r.Top, 1, h), b);
+    p->fillRect(QRect(r.Right - 1, r.Top, 1, h), b);
+}
+
+void TCanvas::Rectangle(int left, int top, int right, int bottom)
+{
+    if (left > right)
+        std::swap(left, right);
+    if (top > bottom)
+        std::swap(top, bottom);
+    QPainter *p = Painter();
+    if (!p)
+        return;
+    if (!PenVisible()) {
+        // Without a pen the platform fills one pixel less on the right and at the bottom.
+        if (Brush.Style != bsClear && right - left > 1 && bottom - top > 1)
+            p->fillRect(QRect(left, top, right - left - 1, bottom - top - 1), QtBrush());
+        return;
+    }
+    if (right - left < 1 || bottom - top < 1)
+        return;
+    if (Brush.Style != bsClear)
+        p->fillRect(QRect(left, top, right - left, bottom - top), QtBrush());
+    SetRasterMode(*p, Pen.Mode);
+    if (Pen.Width <= 1 && (Pen.Style == psSolid || Pen.Style == psInsideFrame)) {
+        const QColor c = ToQColor(Pen.Color);
+        const int w = right - left;
+        const int h = bottom - top;
+        p->fillRect(QRect(left, top, w, 1), c);
+        if (h > 1)
+            p->fillRect(QRect(left, bottom - 1, w, 1), c);
+        if (h > 2) {
+            p->fillRect(QRect(left, top + 1, 1, h - 2), c);
+            if (w > 1)
+                p->fillRect(QRect(right - 1, top + 1, 1, h - 2), c);
+        }
+    } else {
+        p->setPen(QtPen());
+        p->setBrush(Qt::NoBrush);
+        p->drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+    }
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void TCanvas::RoundRect(int left, int top, int right, int bottom, int width, int height)
+{
+    QPainter *p = Painter();
+    if (!p || right - left < 2 || bottom - top < 2)
+        return;
+    p->setPen(QtPen());
+    p->setBrush(QtBrush());
+    SetRasterMode(*p, Pen.Mode);
+    p->drawRoundedRect(QRect(left, top, right - left - 1, bottom - top - 1), width / 2.0, height / 2.0);
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void TCanvas::Ellipse(int left, int top, int right, int bottom)
+{
+    QPainter *p = Painter();
+    if (!p || right - left < 2 || bottom - top < 2)
+        return;
+    p->setPen(QtPen());
+    p->setBrush(QtBrush());
+    SetRasterMode(*p, Pen.Mode);
+    p->drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void TCanvas::Polygon(const std::vector<TPoint> &points)
+{
+    QPainter *p = Painter();
+    if (!p || points.size() < 2)
+        return;
+    p->setPen(QtPen());
+    p->setBrush(QtBrush());
+    SetRasterMode(*p, Pen.Mode);
+    p->drawPolygon(ToQPolygon(points));
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void TCanvas::Polyline(const std::vector<TPoint> &points)
+{
+    if (points.empty())
+        return;
+    MoveTo(points[0].X, points[0].Y);
+    for (size_t i = 1; i < points.size(); ++i)
+        LineTo(points[i].X, points[i].Y);
+}
+
+void TCanvas::MoveTo(int x, int y)
+{
+    penPos_ = {x, y};
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    const TPoint from = penPos_;
+    penPos_ = {x, y};
+    if (!PenVisible())
+        return;
+    if (Pen.Width <= 1) {
+        PlainLine(from.X, from.Y, x, y);
+        return;
+    }
+    if (QPainter *p = Painter()) {
+        p->setPen(QtPen());
+        SetRasterMode(*p, Pen.Mode);
+        p->drawLine(from.X, from.Y, x, y);
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+}
+
+// A one-pixel line by Bresenham's walk, leaving out the end point as the platform does, with the
+// pen's dash pattern starting afresh at the first point.
+void TCanvas::PlainLine(int x0, int y0, int x1, int y1)
+{
+    QPainter *p = Painter();
+    if (!p || (x0 == x1 && y0 == y1))
+        return;
+    const QColor c = ToQColor(Pen.Color);
+    SetRasterMode(*p, Pen.Mode);
+    const std::vector<int> pattern = DashPattern(Pen.Style);
+    if (pattern.empty() && (x0 == x1 || y0 == y1)) {
+        if (y0 == y1)
+            p->fillRect(QRect(x1 > x0 ? x0 : x1 + 1, y0, std::abs(x1 - x0), 1), c);
+        else
+            p->fillRect(QRect(x0, y1 > y0 ? y0 : y1 + 1, 1, std::abs(y1 - y0)), c);
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        return;
+    }
+    QPolygon dots;
+    const int dx = std::abs(x1 - x0);
+    const int dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    int x = x0;
+    int y = y0;
+    size_t segment = 0;
+    int left = pattern.empty() ? 0 : pattern[0];
+    while (x != x1 || y != y1) {
+        if (pattern.empty() || segment % 2 == 0)
+            dots << QPoint(x, y);
+        if (!pattern.empty() && --left == 0) {
+            segment = (segment + 1) % pattern.size();
+            left = pattern[segment];
+        }
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+    p->setPen(QPen(c, 1));
+    p->drawPoints(dots);
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void TCanvas::DrawFocusRect(const TRect &r)
+{
+    if (IsRectEmpty(r))
+        return;
+    auto onFrame = [&](int x, int y) {
+        return x == r.Left || x == r.Right - 1 || y == r.Top || y == r.Bottom - 1;
+    };
+    if (image_) {
+        Flush();
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x) {
+                if (!onFrame(x, y) || (x + y) % 2 != 0)
+                    continue;
+                const QPoint s(x + origin_.X, y + origin_.Y);
+                if (!image_->rect().contains(s) || (clipped_ && !clip_.contains(s)))
+                    continue;
+                image_->setPixel(s, image_->pixel(s) ^ 0x00FFFFFF);
+            }
+        return;
+    }
+    QPainter *p = Painter();
+    if (!p)
+        return;
+    QPolygon dots;
+    for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x)
+            if (onFrame(x, y) && (x + y) % 2 == 0)
+                dots << QPoint(x, y);
+    p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p->setPen(QPen(Qt::white, 1));
+    p->drawPoints(dots);
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+TColor TCanvas::Pixels(int x, int y)
+{
+    QImage *img = SurfaceImage();
+    if (!img)
+        return CLR_INVALID;
+    const QPoint s(x + origin_.X, y + origin_.Y);
+    if (!img->rect().contains(s))
+        return CLR_INVALID;
+    return FromQColor(QColor(img->pixel(s)));
+}
+
+void TCanvas::SetPixels(int x, int y, TColor color)
+{
+    if (image_) {
+        const QPoint s(x + origin_.X, y + origin_.Y);
+        if (!image_->rect().contains(s) || (clipped_ && !clip_.contains(s)))
+            return;
+        Flush();
+        image_->setPixel(s, ToQColor(color).rgb());
+        return;
+    }
+    if (QPainter *p = Painter())
+        p->fillRect(QRect(x, y, 1, 1), ToQColor(color));
+}
+
+// --- text ----------------------------------------------------------------------------------------
+
+void TCanvas::TextAt(int x, int y, const QString &text, const QFont &font)
+{
+    QPainter *p = Painter();
+    if (!p || text.isEmpty())
+        return;
+    const QFontMetrics fm(font);
+    if (Brush.Style != bsClear)
+        p->fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), ToQColor(Brush.Color));
+    p->setFont(font);
+    p->setPen(ToQColor(Font.Color()));
+    p->drawText(QPoint(x, y + fm.ascent()), text);
+}
+
+void TCanvas::TextOut(int x, int y, const std::string &text)
+{
+    const QFont font = Font.ToQFont();
+    const QString s = QString::fromStdString(text);
+    TextAt(x, y, s, font);
+    penPos_ = {x + QFontMetrics(font).horizontalAdvance(s), y};
+}
+
+void TCanvas::TextRect(const TRect &r, int x, int y, const std::string &text)
+{
+    QPainter *p = Painter();
+    if (!p)
+        return;
+    p->save();
+    p->setClipRect(ToQRect(r), Qt::IntersectClip);
+    if (Brush.Style != bsClear)
+        p->fillRect(ToQRect(r), ToQColor(Brush.Color));
+    const TBrushStyle style = Brush.Style;
+    Brush.Style = bsClear;  // the rectangle is already filled
+    TextAt(x, y, QString::fromStdString(text), Font.ToQFont());
+    Brush.Style = style;
+    p->restore();
+}
+
+int TCanvas::TextWidth(const std::string &text)
+{
+    return QFontMetrics(Font.ToQFont()).horizontalAdvance(QString::fromStdString(text));
+}
+
+int TCanvas::TextHeight(const std::string &text)
+{
+    return QFontMetrics(Font.ToQFont()).height();
+}
+
+TSize TCanvas::TextExtent(const std::string &text)
+{
+    const QFontMetrics fm(Font.ToQFont());
+    return {fm.horizontalAdvance(QString::fromStdString(text)), fm.height()};
+}
+
+// --- pictures ------------------------------------------------------------------------------------
+
+void TCanvas::Draw(int x, int y, TGraphic &graphic)
+{
+    if (graphic.Empty())
+        return;
+    graphic.Draw(*this, Bounds(x, y, graphic.Width(), graphic.Height()));
+}
+
+void TCanvas::StretchDraw(const TRect &r, TGraphic &graphic)
+{
+    if (graphic.Empty())
+        return;
+    graphic.Draw(*this, r);
+}
+
+void TCanvas::CopyRect(const TRect &dest, TCanvas &source, const TRect &sourceRect)
+{
+    source.Flush();
+    QImage *img = source.SurfaceImage();
+    if (!img)
+        return;
+    TRect from = sourceRect;
+    OffsetRect(from, source.origin_.X, source.origin_.Y);
+    if (img == SurfaceImage()) {
+        const QImage copy = img->copy(ToQRect(from));
+        DrawImage(dest, copy, Rect(0, 0, copy.width(), copy.height()));
+        return;
+    }
+    DrawImage(dest, *img, from);
+}
+
+void TCanvas::DrawImage(const TRect &dest, const QImage &image, const TRect &from)
+{
+    if (IsRectEmpty(dest) || IsRectEmpty(from) || image.isNull())
+        return;
+    QPainter *p = Painter();
+    if (!p)
+        return;
+    switch (CopyMode) {
+    case cmBlackness: p->fillRect(ToQRect(dest), Qt::black); return;
+    case cmWhiteness: p->fillRect(ToQRect(dest), Qt::white); return;
+    case cmDstInvert:
+        p->setCompositionMode(QPainter::RasterOp_NotDestination);
+        p->fillRect(ToQRect(dest), Qt::white);
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        return;
+    case cmSrcAnd: p->setCompositionMode(QPainter::RasterOp_SourceAndDestination); break;
+    case cmSrcPaint: p->setCompositionMode(QPainter::RasterOp_SourceOrDestination); break;
+    case cmSrcInvert: p->setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
+    default: break;
+    }
+    if (&image == SurfaceImage()) {
+        const QImage copy = image.copy(ToQRect(from));
+        p->drawImage(ToQRect(dest), copy, copy.rect());
+    } else {
+        p->drawImage(ToQRect(dest), image, ToQRect(from));
+    }
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}

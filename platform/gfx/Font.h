@@ -1,0 +1,94 @@
+// Fonts with the framework's semantics: a name, a height in pixels (positive = cell height,
+// negative = character height), a point size at 96 pixels per inch, a style set, a colour and a
+// character set. Font names the Windows desktop knows ("Arial", "Tahoma", "宋体", ...) resolve to
+// installed families through fontconfig; Chinese text falls back to a CJK family.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include <QFont>
+
+#include "platform/gfx/Color.h"
+
+enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+
+// A set of TFontStyle values, as the framework's set type.
+class TFontStyles {
+public:
+    constexpr TFontStyles() = default;
+    constexpr TFontStyles(std::initializer_list<TFontStyle> styles)
+    {
+        for (TFontStyle s : styles)
+            bits_ |= Bit(s);
+    }
+    constexpr bool Contains(TFontStyle s) const { return (bits_ & Bit(s)) != 0; }
+    constexpr bool Empty() const { return bits_ == 0; }
+    constexpr TFontStyles &Include(TFontStyle s) { bits_ |= Bit(s); return *this; }
+    constexpr TFontStyles &Exclude(TFontStyle s) { bits_ &= ~Bit(s); return *this; }
+    constexpr TFontStyles operator+(TFontStyles o) const { TFontStyles r; r.bits_ = bits_ | o.bits_; return r; }
+    constexpr TFontStyles operator-(TFontStyles o) const { TFontStyles r; r.bits_ = bits_ & ~o.bits_; return r; }
+    constexpr uint8_t Bits() const { return bits_; }
+    static constexpr TFontStyles FromBits(uint8_t bits) { TFontStyles r; r.bits_ = bits & 0x0F; return r; }
+    friend constexpr bool operator==(TFontStyles, TFontStyles) = default;
+
+private:
+    static constexpr uint8_t Bit(TFontStyle s) { return static_cast<uint8_t>(1u << s); }
+    uint8_t bits_ = 0;
+};
+
+using TFontCharset = uint8_t;
+constexpr TFontCharset ANSI_CHARSET = 0;      // Western
+constexpr TFontCharset DEFAULT_CHARSET = 1;   // the system's default
+constexpr TFontCharset SYMBOL_CHARSET = 2;    // symbol fonts
+constexpr TFontCharset GB2312_CHARSET = 134;  // simplified Chinese
+
+enum TFontPitch { fpDefault, fpVariable, fpFixed };
+
+constexpr int ScreenPixelsPerInch = 96;  // the logical resolution every size is converted at
+
+// A font description; every change runs OnChange.
+class TFont {
+public:
+    TFont();  // "Tahoma", height -11 (8 points), no style, clWindowText, DEFAULT_CHARSET
+    TFont(const TFont &other);
+    TFont &operator=(const TFont &other);  // copies the description and runs OnChange
+
+    void Assign(const TFont &other) { *this = other; }
+
+    const std::string &Name() const { return name_; }
+    void SetName(const std::string &name);
+    int Height() const { return height_; }
+    void SetHeight(int height);
+    int Size() const;  // points: -Height * 72 / 96, rounded
+    void SetSize(int points);
+    TFontStyles Style() const { return style_; }
+    void SetStyle(TFontStyles style);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    TFontCharset Charset() const { return charset_; }
+    void SetCharset(TFontCharset charset);
+    TFontPitch Pitch() const { return pitch_; }
+    void SetPitch(TFontPitch pitch);
+
+    QFont ToQFont() const;  // the installed family at the pixel size the height asks for
+
+    std::function<void()> OnChange;  // runs after every change
+
+private:
+    void Changed();
+
+    std::string name_;
+    int height_;
+    TFontStyles style_;
+    TColor color_;
+    TFontCharset charset_;
+    TFontPitch pitch_ = fpDefault;
+};
+
+bool operator==(const TFont &a, const TFont &b);  // same description (OnChange not compared)
+
+// The installed family a Windows font name stands for (fontconfig's best match, or the name).
+QString ResolveFontFamily(const std::string &name);

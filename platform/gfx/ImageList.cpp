@@ -1,0 +1,120 @@
+#include "platform/gfx/ImageList.h"
+
+#include <QPainter>
+
+namespace {
+
+const QImage kNoImage;
+
+// A grayed, lightened copy for disabled images.
+QImage Grayed(const QImage &image)
+{
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const int g = qGray(row[x]);
+            const int light = 128 + g / 2;
+            row[x] = qRgba(light, light, light, qAlpha(row[x]));
+        }
+    }
+    return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace
+
+TImageList::TImageList(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {}
+
+void TImageList::SetSize(int width, int height)
+{
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+    images_.clear();
+}
+
+int TImageList::Add(const TBitmap &image, const TBitmap *mask)
+{
+    const int first = Count();
+    if (image.Empty())
+        return first;
+    const QImage pixels = image.Image().convertToFormat(QImage::Format_ARGB32);
+    const QImage maskPixels = mask && !mask->Empty() ? mask->Image().convertToFormat(QImage::Format_RGB32) : QImage();
+    const int cells = std::max(1, pixels.width() / width_);
+    for (int c = 0; c < cells; ++c) {
+        QImage cell = pixels.copy(c * width_, 0, width_, height_);
+        if (!maskPixels.isNull()) {
+            for (int y = 0; y < height_; ++y) {
+                auto *row = reinterpret_cast<QRgb *>(cell.scanLine(y));
+                for (int x = 0; x < width_; ++x) {
+                    const QPoint m(c * width_ + x, y);
+                    if (maskPixels.rect().contains(m) && (maskPixels.pixel(m) & 0x00FFFFFF) != 0)
+                        row[x] = 0;
+                }
+            }
+        }
+        images_.push_back(cell.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    return first;
+}
+
+int TImageList::AddMasked(const TBitmap &image, TColor transparent)
+{
+    TBitmap copy(image);
+    copy.SetTransparentColor(transparent);
+    copy.SetTransparent(true);
+    const int first = Count();
+    if (copy.Empty())
+        return first;
+    const QImage masked = copy.MaskedImage();
+    const int cells = std::max(1, masked.width() / width_);
+    for (int c = 0; c < cells; ++c)
+        images_.push_back(masked.copy(c * width_, 0, width_, height_).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    return first;
+}
+
+int TImageList::AddImage(const QImage &image)
+{
+    QImage cell = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (cell.width() != width_ || cell.height() != height_)
+        cell = cell.scaled(width_, height_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    images_.push_back(cell);
+    return Count() - 1;
+}
+
+void TImageList::Delete(int index)
+{
+    if (index >= 0 && index < Count())
+        images_.erase(images_.begin() + index);
+}
+
+void TImageList::Clear()
+{
+    images_.clear();
+}
+
+void TImageList::Draw(TCanvas &canvas, int x, int y, int index, bool enabled) const
+{
+    if (index < 0 || index >= Count())
+        return;
+    const QImage &image = images_[index];
+    canvas.DrawImage(Bounds(x, y, width_, height_), enabled ? image : Grayed(image), Rect(0, 0, width_, height_));
+}
+
+bool TImageList::GetBitmap(int index, TBitmap &target) const
+{
+    if (index < 0 || index >= Count())
+        return false;
+    target.SetSize(width_, height_);
+    target.Canvas().Brush.Color = clBtnFace;
+    target.Canvas().Brush.Style = bsSolid;
+    target.Canvas().FillRect(Rect(0, 0, width_, height_));
+    Draw(target.Canvas(), 0, 0, index);
+    return true;
+}
+
+const QImage &TImageList::Image(int index) const
+{
+    if (index < 0 || index >= Count())
+        return kNoImage;
+    return images_[index];
+}

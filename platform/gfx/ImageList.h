@@ -1,0 +1,41 @@
+// A list of equally sized small pictures (tool-bar, tree and menu images), each with an optional
+// mask of transparent pixels, drawn by index.
+#pragma once
+
+#include <vector>
+
+#include <QImage>
+
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
+#include "platform/gfx/Color.h"
+
+// Images of one size, addressed by index from 0.
+class TImageList {
+public:
+    TImageList(int width = 16, int height = 16);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetSize(int width, int height);  // clears the list
+    int Count() const { return static_cast<int>(images_.size()); }
+
+    // Cuts `image` into cells of the list's size, left to right; black pixels of `mask` (when given)
+    // are shown, white ones transparent. Returns the index of the first new image.
+    int Add(const TBitmap &image, const TBitmap *mask = nullptr);
+    // The same with the pixels of `transparent` colour made transparent.
+    int AddMasked(const TBitmap &image, TColor transparent);
+    int AddImage(const QImage &image);  // one image with alpha, scaled to the list's size when needed
+    void Delete(int index);
+    void Clear();
+
+    // Draws image `index` at (x, y); disabled images are drawn grayed. Nothing for a bad index.
+    void Draw(TCanvas &canvas, int x, int y, int index, bool enabled = true) const;
+    bool GetBitmap(int index, TBitmap &target) const;  // the image over clBtnFace; false for a bad index
+    const QImage &Image(int index) const;               // with alpha; a null image for a bad index
+
+private:
+    int width_;
+    int height_;
+    std::vector<QImage> images_;  // ARGB32 premultiplied
+};

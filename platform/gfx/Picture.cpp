@@ -1,0 +1,111 @@
+#include "platform/gfx/Picture.h"
+
+#include <QImageReader>
+#include <QPainter>
+
+#include "platform/core/SysUtils.h"
+#include "platform/gfx/Jpeg.h"
+
+namespace {
+
+// Extensions read through Qt's image readers into a bitmap.
+bool IsQtReadable(const std::string &ext)
+{
+    return ext == ".gif" || ext == ".png" || ext == ".ico";
+}
+
+std::unique_ptr<TGraphic> ReadThroughQt(const std::string &path)
+{
+    QImageReader reader(QString::fromStdString(path));
+    QImage image = reader.read();
+    if (image.isNull())
+        throw EInvalidGraphic("Picture cannot be read: " + reader.errorString().toStdString() + " (\"" + path + "\")");
+    // Transparent parts are shown over white, as a window background would show them.
+    QImage opaque(image.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    QPainter(&opaque).drawImage(0, 0, image);
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->SetPixelFormat(pf24bit);
+    bitmap->SetImage(opaque);
+    return bitmap;
+}
+
+}  // namespace
+
+std::unique_ptr<TGraphic> GraphicForExtension(const std::string &extension)
+{
+    const std::string ext = LowerCase(extension);
+    if (ext == ".bmp")
+        return std::make_unique<TBitmap>();
+    if (ext == ".jpg" || ext == ".jpeg" || ext == ".jpe" || ext == ".jfif")
+        return std::make_unique<TJPEGImage>();
+    return nullptr;
+}
+
+TPicture::TPicture() = default;
+
+TPicture::~TPicture() = default;
+
+void TPicture::Changed()
+{
+    if (OnChange)
+        OnChange();
+}
+
+void TPicture::Take(std::unique_ptr<TGraphic> graphic)
+{
+    graphic_ = std::move(graphic);
+    if (graphic_)
+        graphic_->OnChange = [this] { Changed(); };
+    Changed();
+}
+
+void TPicture::SetGraphic(const TGraphic *graphic)
+{
+    Take(graphic ? graphic->Clone() : nullptr);
+}
+
+TBitmap &TPicture::Bitmap()
+{
+    if (auto *bitmap = dynamic_cast<TBitmap *>(graphic_.get()))
+        return *bitmap;
+    auto bitmap = std::make_unique<TBitmap>();
+    if (graphic_)
+        bitmap->Assign(graphic_.get());
+    TBitmap &result = *bitmap;
+    Take(std::move(bitmap));
+    return result;
+}
+
+void TPicture::LoadFromFile(const std::string &path)
+{
+    const std::string ext = LowerCase(ExtractFileExt(path));
+    std::unique_ptr<TGraphic> graphic = GraphicForExtension(ext);
+    if (!graphic) {
+        if (!IsQtReadable(ext))
+            throw EInvalidGraphic("Unknown picture file extension (" + ext + ")");
+        if (!FileExists(path))
+            throw EStreamError("Cannot open file \"" + path + "\". No such file or directory");
+        Take(ReadThroughQt(path));
+        return;
+    }
+    graphic->LoadFromFile(path);
+    Take(std::move(graphic));
+}
+
+void TPicture::SaveToFile(const std::string &path) const
+{
+    if (graphic_)
+        graphic_->SaveToFile(path);
+}
+
+void TPicture::Assign(const TPicture &other)
+{
+    if (&other != this)
+        SetGraphic(other.graphic_.get());
+}
+
+void TPicture::Clear()
+{
+    Take(nullptr);
+}
