@@ -1,0 +1,152 @@
+#include "platform/db/Connection.h"
+
+#include "platform/core/SysUtils.h"
+#include "platform/core/Text.h"
+#include "platform/db/ConnectionString.h"
+#include "platform/db/DbErrors.h"
+#include "platform/db/JetSql.h"
+#include "platform/db/Sqlite_p.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr size_t MaxCachedStatements = 32;  // distinct statements kept prepared per connection
+
+}  // namespace
+
+std::string PasswordKeyBytes(const std::string &password) { return ToAnsi(password); }
+
+TADOConnection::TADOConnection() = default;
+
+TADOConnection::~TADOConnection() { Close(); }
+
+void TADOConnection::Open()
+{
+    if (db_)
+        return;
+    TConnectionParams params = ParseConnectionString(ConnectionString);
+    exclusive_ = params.Exclusive;
+    OpenFile(params.DataSource, Password);
+}
+
+void TADOConnection::OpenFile(const std::string &path, const std::string &password)
+{
+    if (path.empty())
+        throw EOleException("No data source given in the connection string", SQLITE_CANTOPEN);
+    sqlite3 *db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    auto fail = [&](int code, const std::string &doing) {
+        std::string cause = sqlite3_errmsg(db);
+        int extended = sqlite3_extended_errcode(db);
+        sqlite3_close(db);
+        throw EOleException(doing + " \"" + path + "\": " + cause,
+                            OleCodeOfSqlite((extended & 0xFF) == (code & 0xFF) ? extended : code));
+    };
+    if (rc != SQLITE_OK)
+        fail(rc, "Cannot open the database");
+    sqlite3_extended_result_codes(db, 1);
+    std::string key = PasswordKeyBytes(password);
+    if (!key.empty() && (rc = sqlite3_key(db, key.data(), static_cast<int>(key.size()))) != SQLITE_OK)
+        fail(rc, "Cannot apply the password to the database");
+    if (exclusive_ && (rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        fail(rc, "Cannot open the database");
+    // Reading the schema checks the key; taking a write lock and keeping it holds the file alone.
+    if ((rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        fail(rc, "Cannot read the database");
+    if (exclusive_ && (rc = sqlite3_exec(db, "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr)) != SQLITE_OK) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        fail(rc, "Cannot hold the database");
+    }
+    db_ = db;
+    path_ = path;
+}
+
+void TADOConnection::Close()
+{
+    statements_.clear();
+    if (db_)
+        sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+TSqliteStatement &TADOConnection::Prepared(const std::string &sql)
+{
+    if (!db_)
+        throw EDatabaseError("Connection is not open");
+    auto found = statements_.find(sql);
+    if (found != statements_.end()) {
+        found->second->Reset();
+        return *found->second;
+    }
+    if (statements_.size() >= MaxCachedStatements)
+        statements_.clear();
+    auto statement = std::make_unique<TSqliteStatement>(db_, sql);
+    return *statements_.emplace(sql, std::move(statement)).first->second;
+}
+
+void TADOConnection::Execute(const std::string &sql)
+{
+    TSqliteStatement &statement = Prepared(TranslateJetSql(sql));
+    while (statement.Step()) {
+    }
+    statement.Reset();
+}
+
+void TADOConnection::ChangePassword(const std::string &newPassword, const std::string &oldPassword)
+{
+    if (!db_)
+        throw EDatabaseError("Connection is not open");
+    if (oldPassword != Password)
+        throw EOleException("The old password is not the database password", OLE_E_WRONG_PASSWORD);
+    std::string newKey = PasswordKeyBytes(newPassword);
+    std::string oldKey = PasswordKeyBytes(oldPassword);
+    if (!newKey.empty() && !oldKey.empty()) {
+        statements_.clear();
+        int rc = sqlite3_rekey(db_, newKey.data(), static_cast<int>(newKey.size()));
+        if (rc != SQLITE_OK)
+            ThrowSqlite(db_, rc, "Cannot change the database password");
+    } else if (newKey != oldKey) {
+        // Rekeying to or from no key does nothing in SQLCipher: copy into a new file instead.
+        std::string temporary = path_ + ".rekey";
+        ExportTo(temporary, newPassword);
+        Close();
+        if (!RenameFile(temporary, path_)) {
+            DeleteFile(temporary);
+            OpenFile(path_, oldPassword);
+            throw EOleException("Cannot replace \"" + path_ + "\" with the re-keyed copy", SQLITE_IOERR);
+        }
+        OpenFile(path_, newPassword);
+    }
+    Password = newPassword;
+}
+
+void TADOConnection::ExportTo(const std::string &path, const std::string &newPassword)
+{
+    DeleteFile(path);
+    // An empty file is an empty database; the connection was opened without the right to create.
+    int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw EOleException("Cannot create \"" + path + "\"", SQLITE_CANTOPEN);
+    ::close(fd);
+    statements_.clear();
+    std::string key = PasswordKeyBytes(newPassword);
+    try {
+        TSqliteStatement attach(db_, "ATTACH DATABASE ?1 AS rekeyed KEY ?2");
+        sqlite3_bind_text(attach.Handle(), 1, path.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_blob(attach.Handle(), 2, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        attach.Step();
+        int rc = sqlite3_exec(db_, "SELECT sqlcipher_export('rekeyed')", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_exec(db_, "DETACH DATABASE rekeyed", nullptr, nullptr, nullptr);
+            ThrowSqlite(db_, rc, "Cannot copy the database");
+        }
+        rc = sqlite3_exec(db_, "DETACH DATABASE rekeyed", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            ThrowSqlite(db_, rc, "Cannot copy the database");
+    } catch (...) {
+        DeleteFile(path);
+        throw;
+    }
+}

@@ -1,0 +1,34 @@
+#include "platform/db/CreateDatabase.h"
+
+#include "platform/core/SysUtils.h"
+#include "platform/db/DbErrors.h"
+#include "platform/db/Sqlite_p.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+bool CreateDatabase(const std::string &path, const std::string &schemaSql)
+{
+    // O_EXCL: the file is ours only if nobody, not even a racing creator, made it first.
+    int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (errno == EEXIST)
+            return false;
+        throw EOleException("Cannot create \"" + path + "\": " + std::strerror(errno), SQLITE_CANTOPEN);
+    }
+    ::close(fd);
+    sqlite3 *db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, ("BEGIN;" + schemaSql + ";COMMIT;").c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string cause = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close(db);
+        DeleteFile(path);
+        throw EOleException("Cannot create the database \"" + path + "\": " + cause, OleCodeOfSqlite(rc));
+    }
+    sqlite3_close(db);
+    return true;
+}

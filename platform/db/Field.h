@@ -1,0 +1,47 @@
+// TField: one column of a query's current row, read and written through the framework's typed
+// accessors (AsInteger, AsString, AsBoolean, AsDateTime, blobs to and from streams). Writing needs
+// the query in edit or insert state.
+#pragma once
+
+#include "platform/core/DateTime.h"
+#include "platform/db/Value.h"
+
+#include <string>
+
+class TADOQuery;
+class TStream;
+
+// A column of a TADOQuery; valid until the query closes.
+class TField {
+public:
+    TField(TADOQuery &query, int index, std::string name) : query_(&query), index_(index), name_(std::move(name)) {}
+
+    const std::string &FieldName() const { return name_; }
+    int Index() const { return index_; }
+
+    TValue Value() const;  // null when the query has no current row
+    void SetValue(const TValue &value);
+    bool IsNull() const { return Value().IsNull(); }
+    void Clear() { SetValue(TValue()); }
+
+    int AsInteger() const { return static_cast<int>(Value().AsInt64()); }
+    void SetAsInteger(int value) { SetValue(TValue(value)); }
+    std::string AsString() const { return Value().AsString(); }
+    void SetAsString(const std::string &value) { SetValue(TValue(value)); }
+    bool AsBoolean() const { return Value().AsBoolean(); }
+    void SetAsBoolean(bool value) { SetValue(TValue(value)); }
+    double AsFloat() const { return Value().AsFloat(); }
+    void SetAsFloat(double value) { SetValue(TValue(value)); }
+    TDateTime AsDateTime() const { return Value().AsFloat(); }
+    void SetAsDateTime(TDateTime value) { SetValue(TValue(value)); }
+
+    // Blob access: LoadFromStream stores the whole stream, SaveToStream writes the value at the
+    // stream's position.
+    void LoadFromStream(TStream &stream);
+    void SaveToStream(TStream &stream) const;
+
+private:
+    TADOQuery *query_;
+    int index_;
+    std::string name_;
+};

@@ -1,0 +1,33 @@
+// SQLCipher's C interface with its key functions switched on, and the small pieces the connection
+// and the query share: a statement handle that finalises itself and the one place that turns an
+// SQLite failure into an EOleException.
+#pragma once
+
+#ifndef SQLITE_HAS_CODEC
+#define SQLITE_HAS_CODEC 1  // declares sqlite3_key and sqlite3_rekey
+#endif
+#include <sqlite3.h>
+
+#include <string>
+
+// Raises EOleException with the connection's message and the code's OLE mapping.
+[[noreturn]] void ThrowSqlite(sqlite3 *db, int rc, const std::string &doing);
+
+// A prepared statement owned by one holder.
+class TSqliteStatement {
+public:
+    TSqliteStatement() = default;
+    TSqliteStatement(sqlite3 *db, const std::string &sql);  // EOleException when it does not prepare
+    ~TSqliteStatement();
+    TSqliteStatement(const TSqliteStatement &) = delete;
+    TSqliteStatement &operator=(const TSqliteStatement &) = delete;
+
+    sqlite3_stmt *Handle() const { return stmt_; }
+    // Steps to the end; EOleException on failure. Returns false when there is no further row.
+    bool Step();
+    void Reset();
+
+private:
+    sqlite3 *db_ = nullptr;
+    sqlite3_stmt *stmt_ = nullptr;
+};

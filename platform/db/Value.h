@@ -1,0 +1,43 @@
+// TValue: one value of a field or a parameter as SQLite stores it (null, integer, float, text,
+// blob), with the conversions the framework's field accessors make.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+// A database value; text is UTF-8, a blob is raw bytes.
+class TValue {
+public:
+    enum class Kind { Null, Integer, Float, Text, Blob };
+
+    TValue() = default;
+    TValue(int value) : data_(int64_t(value)) {}
+    TValue(int64_t value) : data_(value) {}
+    TValue(double value) : data_(value) {}
+    TValue(bool value) : data_(int64_t(value ? 1 : 0)) {}  // Jet Booleans are stored as 1 and 0
+    TValue(const char *text) : data_(Text{text}) {}
+    TValue(std::string text) : data_(Text{std::move(text)}) {}
+    static TValue FromBlob(std::string bytes);
+
+    Kind GetKind() const { return static_cast<Kind>(data_.index()); }
+    bool IsNull() const { return GetKind() == Kind::Null; }
+
+    int64_t AsInt64() const;    // EConvertError for text that is no number
+    double AsFloat() const;     // EConvertError for text that is no number
+    bool AsBoolean() const;     // non-zero numbers and the texts "true"/"1" are true
+    std::string AsString() const;  // numbers in decimal, a blob's bytes as they are
+
+    bool operator==(const TValue &other) const { return data_ == other.data_; }
+
+private:
+    struct Text {
+        std::string value;
+        bool operator==(const Text &) const = default;
+    };
+    struct Blob {
+        std::string bytes;
+        bool operator==(const Blob &) const = default;
+    };
+    std::variant<std::monostate, int64_t, double, Text, Blob> data_;
+};

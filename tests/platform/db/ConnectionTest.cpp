@@ -1,0 +1,149 @@
+// Opening the database: the OLE codes callers choose their messages by, the exclusive hold of the
+// file, and password changes between every kind of old and new password, each checked by opening
+// the file again.
+#include "DbFixture.h"
+
+#include "platform/core/SysUtils.h"
+#include "platform/db/ConnectionString.h"
+#include "platform/db/DbErrors.h"
+
+namespace {
+
+int32_t OpenCode(const std::string &connection, const std::string &password)
+{
+    TADOConnection probe;
+    probe.ConnectionString = connection;
+    probe.Password = password;
+    try {
+        probe.Open();
+    } catch (const EOleException &e) {
+        return e.ErrorCode;
+    }
+    return 0;
+}
+
+std::vector<std::string> Titles(const std::string &connection, const std::string &password)
+{
+    TADOQuery query;
+    OpenQuery(query, connection, password, "select title from main order by id");
+    std::vector<std::string> titles;
+    for (; !query.Eof(); query.Next())
+        titles.push_back(query.FieldByName("title").AsString());
+    return titles;
+}
+
+}  // namespace
+
+TEST_F(DbTest, WrongPasswordHeldFileAndMissingFile)
+{
+    {
+        TADOConnection owner;
+        owner.ConnectionString = Exclusive();
+        owner.Open();
+        owner.ChangePassword("right", "");
+        EXPECT_EQ(OpenCode(Exclusive(), "right"), OLE_E_FILE_IN_USE) << "held by the first connection";
+    }
+    EXPECT_EQ(OpenCode(Exclusive(), "wrong"), OLE_E_WRONG_PASSWORD);
+    EXPECT_EQ(OpenCode(Exclusive(), ""), OLE_E_WRONG_PASSWORD);
+    EXPECT_EQ(OpenCode(Exclusive(), "right"), 0);
+    std::string missing = dir_.filePath("none.db").toStdString();
+    int32_t code = OpenCode("Data Source=" + missing, "");
+    EXPECT_NE(code, 0);
+    EXPECT_NE(code, OLE_E_WRONG_PASSWORD);
+    EXPECT_NE(code, OLE_E_FILE_IN_USE);
+    EXPECT_FALSE(FileExists(missing)) << "opening never creates a database";
+}
+
+TEST_F(DbTest, SharedConnectionsDoNotHoldTheFile)
+{
+    TADOConnection first, second;
+    first.ConnectionString = second.ConnectionString = "Data Source=" + path_;
+    first.Open();
+    EXPECT_NO_THROW(second.Open());
+}
+
+TEST_F(DbTest, PasswordChangesReachTheFile)
+{
+    struct Case {
+        std::string from, to;
+    };
+    const std::vector<Case> cases = {
+        {"", "plain-to-key"}, {"plain-to-key", "a'b;c]"}, {"a'b;c]", "密码"}, {"密码", ""}, {"", ""}, {"", "密码"},
+    };
+    {
+        TADOQuery seed;
+        OpenQuery(seed, Exclusive(), "", "select id, title from main");
+        seed.Insert();
+        seed.FieldByName("title").SetAsString("kept");
+        seed.Post();
+        seed.Insert();
+        seed.FieldByName("title").SetAsString("gone");
+        seed.Post();
+        seed.Delete();  // the id sequence must survive the copies below
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.from + " -> " + c.to);
+        {
+            TADOConnection connection;
+            connection.ConnectionString = Exclusive();
+            connection.Password = c.from;
+            connection.Open();
+            connection.ChangePassword(c.to, c.from);
+            EXPECT_EQ(connection.Password, c.to);
+            connection.Execute("select count(*) from main");  // still usable afterwards
+        }
+        EXPECT_EQ(Titles(Exclusive(), c.to), std::vector<std::string>{"kept"});
+        if (c.from != c.to) {
+            EXPECT_EQ(OpenCode(Exclusive(), c.from), OLE_E_WRONG_PASSWORD);
+        }
+        EXPECT_FALSE(FileExists(path_ + ".rekey"));
+    }
+    TADOQuery after;
+    OpenQuery(after, Exclusive(), "密码", "select id, title from main");
+    after.Insert();
+    after.Post();
+    EXPECT_EQ(after.FieldByName("id").AsInteger(), 3) << "ids are never reused";
+}
+
+TEST_F(DbTest, AWrongOldPasswordChangesNothing)
+{
+    TADOConnection connection;
+    connection.ConnectionString = Exclusive();
+    connection.Open();
+    try {
+        connection.ChangePassword("new", "not-the-old-one");
+        FAIL() << "expected a refusal";
+    } catch (const EOleException &e) {
+        EXPECT_EQ(e.ErrorCode, OLE_E_WRONG_PASSWORD);
+    }
+    connection.Close();
+    EXPECT_EQ(OpenCode(Exclusive(), ""), 0);
+}
+
+TEST(ConnectionString, DataSourceAndModeAreRead)
+{
+    struct Case {
+        std::string text, source;
+        bool exclusive;
+    };
+    const std::vector<Case> cases = {
+        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/a/b.db;Mode=Share Deny Read|Share Deny Write;"
+         "Persist Security Info=False;", "/a/b.db", true},
+        {"data source =/x y/c.db", "/x y/c.db", false},
+        {"Data Source=\"/semi;colon/\"\"q\"\".db\";Mode=Share Exclusive", "/semi;colon/\"q\".db", true},
+        {"Data Source=/d.db;Mode=Share Deny Write", "/d.db", false},
+    };
+    for (const Case &c : cases) {
+        TConnectionParams params = ParseConnectionString(c.text);
+        EXPECT_EQ(params.DataSource, c.source) << c.text;
+        EXPECT_EQ(params.Exclusive, c.exclusive) << c.text;
+    }
+    std::string odd = "/it's;odd\".db";
+    EXPECT_EQ(ParseConnectionString("Data Source=" + QuoteConnectionValue(odd) + ";Mode=x").DataSource, odd);
+}
+
+TEST_F(DbTest, CreateDatabaseNeverReplacesAFile)
+{
+    EXPECT_FALSE(CreateDatabase(path_, "CREATE TABLE other (x)"));
+    EXPECT_EQ(Titles("Data Source=" + path_, ""), std::vector<std::string>{});
+}
