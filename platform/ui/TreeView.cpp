@@ -1,0 +1,376 @@
+#include "platform/ui/TreeView.h"
+
+#include "platform/core/Stream.h"
+#include "platform/core/Text.h"
+
+#include <QHeaderView>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+// --- TTreeNode ---------------------------------------------------------------------------------
+
+TTreeNode::TTreeNode(TTreeNodes &owner) : QTreeWidgetItem(QTreeWidgetItem::UserType), owner_(&owner) {}
+
+std::string TTreeNode::Text() const { return text(0).toStdString(); }
+
+void TTreeNode::SetText(const std::string &text) { setText(0, QString::fromStdString(text)); }
+
+int TTreeNode::Level() const
+{
+    int level = 0;
+    for (QTreeWidgetItem *up = parent(); up; up = up->parent())
+        ++level;
+    return level;
+}
+
+TTreeNode *TTreeNode::Item(int index) const
+{
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    return static_cast<TTreeNode *>(child(index));
+}
+
+int TTreeNode::Index() const
+{
+    if (!treeWidget()) {
+        QTreeWidgetItem *up = parent();
+        return up ? up->indexOfChild(const_cast<TTreeNode *>(this)) : -1;
+    }
+    owner_->EnsureOrder();
+    return siblingIndex_;
+}
+
+int TTreeNode::AbsoluteIndex() const
+{
+    if (!treeWidget())
+        return -1;
+    owner_->EnsureOrder();
+    return absoluteIndex_;
+}
+
+TTreeNode *TTreeNode::GetNextSibling() const
+{
+    int index = Index();
+    if (QTreeWidgetItem *up = parent())
+        return index + 1 < up->childCount() ? static_cast<TTreeNode *>(up->child(index + 1)) : nullptr;
+    QTreeWidget *tree = treeWidget();
+    if (!tree || index + 1 >= tree->topLevelItemCount())
+        return nullptr;
+    return static_cast<TTreeNode *>(tree->topLevelItem(index + 1));
+}
+
+TTreeNode *TTreeNode::GetPrevSibling() const
+{
+    int index = Index();
+    if (index <= 0)
+        return nullptr;
+    if (QTreeWidgetItem *up = parent())
+        return static_cast<TTreeNode *>(up->child(index - 1));
+    QTreeWidget *tree = treeWidget();
+    return tree ? static_cast<TTreeNode *>(tree->topLevelItem(index - 1)) : nullptr;
+}
+
+bool TTreeNode::Selected() const { return treeWidget() && treeWidget()->currentItem() == this; }
+
+void TTreeNode::SetSelected(bool selected)
+{
+    TTreeView &view = owner_->Owner();
+    if (selected)
+        view.SetSelected(this);
+    else if (Selected())
+        view.SetSelected(nullptr);
+}
+
+void TTreeNode::MoveTo(TTreeNode *destination, TNodeAttachMode mode)
+{
+    if (destination == this)
+        return;
+    for (QTreeWidgetItem *up = destination; up; up = up->parent())
+        if (up == this)
+            throw ETreeViewError("Cannot move a node into its own subtree");
+    QTreeWidget *tree = owner_->Owner().Widget();
+    // Taking a node out moves the widget's current item; the selection stays where it was, unseen.
+    QTreeWidgetItem *current = tree->currentItem();
+    QSignalBlocker quiet(tree);
+    // Take the node out first: indexes below are those of the tree without it.
+    if (QTreeWidgetItem *up = parent())
+        up->removeChild(this);
+    else
+        tree->takeTopLevelItem(tree->indexOfTopLevelItem(this));
+    owner_->Invalidate();
+
+    TTreeNode *parentNode = nullptr;
+    int index = 0;
+    auto siblingsOf = [&](TTreeNode *node) {
+        parentNode = node ? node->Parent() : nullptr;
+        return parentNode ? parentNode->childCount() : tree->topLevelItemCount();
+    };
+    auto positionOf = [&](TTreeNode *node) {
+        return parentNode ? parentNode->indexOfChild(node) : tree->indexOfTopLevelItem(node);
+    };
+    switch (mode) {
+    case naAdd:
+        index = siblingsOf(destination);
+        break;
+    case naAddFirst:
+        siblingsOf(destination);
+        index = 0;
+        break;
+    case naAddChild:
+        parentNode = destination;
+        index = destination ? destination->childCount() : tree->topLevelItemCount();
+        break;
+    case naAddChildFirst:
+        parentNode = destination;
+        index = 0;
+        break;
+    case naInsert:
+        if (destination) {
+            siblingsOf(destination);
+            index = positionOf(destination);
+        } else {
+            index = tree->topLevelItemCount();
+        }
+        break;
+    }
+    if (parentNode)
+        parentNode->insertChild(index, this);
+    else
+        tree->insertTopLevelItem(index, this);
+    owner_->Invalidate();
+    if (current)
+        tree->setCurrentItem(current);
+}
+
+void TTreeNode::Delete() { owner_->Delete(this); }
+
+// --- TTreeNodes --------------------------------------------------------------------------------
+
+TTreeNodes::TTreeNodes(TTreeView &owner) : owner_(&owner) {}
+
+void TTreeNodes::EnsureOrder() const
+{
+    if (orderValid_)
+        return;
+    order_.clear();
+    QTreeWidget *tree = owner_->Widget();
+    std::vector<std::pair<QTreeWidgetItem *, int>> stack;  // item and its index among its siblings
+    for (int i = tree->topLevelItemCount() - 1; i >= 0; --i)
+        stack.emplace_back(tree->topLevelItem(i), i);
+    while (!stack.empty()) {
+        auto [item, sibling] = stack.back();
+        stack.pop_back();
+        TTreeNode *node = static_cast<TTreeNode *>(item);
+        node->absoluteIndex_ = static_cast<int>(order_.size());
+        node->siblingIndex_ = sibling;
+        order_.push_back(node);
+        for (int i = item->childCount() - 1; i >= 0; --i)
+            stack.emplace_back(item->child(i), i);
+    }
+    orderValid_ = true;
+}
+
+int TTreeNodes::Count() const
+{
+    EnsureOrder();
+    return static_cast<int>(order_.size());
+}
+
+TTreeNode *TTreeNodes::Item(int index) const
+{
+    EnsureOrder();
+    if (index < 0 || index >= static_cast<int>(order_.size()))
+        return nullptr;
+    return order_[static_cast<size_t>(index)];
+}
+
+void TTreeNodes::Clear()
+{
+    owner_->Widget()->clear();
+    Invalidate();
+}
+
+void TTreeNodes::Place(TTreeNode *node, TTreeNode *parent, int index)
+{
+    QTreeWidget *tree = owner_->Widget();
+    if (parent)
+        parent->insertChild(index, node);
+    else
+        tree->insertTopLevelItem(index, node);
+    Invalidate();
+}
+
+TTreeNode *TTreeNodes::AddObject(TTreeNode *sibling, const std::string &text, int data)
+{
+    TTreeNode *parent = sibling ? sibling->Parent() : nullptr;
+    auto *node = new TTreeNode(*this);
+    node->SetText(text);
+    node->Data = data;
+    Place(node, parent, parent ? parent->childCount() : owner_->Widget()->topLevelItemCount());
+    return node;
+}
+
+TTreeNode *TTreeNodes::Add(TTreeNode *sibling, const std::string &text) { return AddObject(sibling, text, 0); }
+
+TTreeNode *TTreeNodes::AddChildObject(TTreeNode *parent, const std::string &text, int data)
+{
+    auto *node = new TTreeNode(*this);
+    node->SetText(text);
+    node->Data = data;
+    Place(node, parent, parent ? parent->childCount() : owner_->Widget()->topLevelItemCount());
+    return node;
+}
+
+TTreeNode *TTreeNodes::AddChild(TTreeNode *parent, const std::string &text) { return AddChildObject(parent, text, 0); }
+
+TTreeNode *TTreeNodes::InsertObject(TTreeNode *sibling, const std::string &text, int data)
+{
+    if (!sibling)
+        return AddObject(nullptr, text, data);
+    TTreeNode *parent = sibling->Parent();
+    auto *node = new TTreeNode(*this);
+    node->SetText(text);
+    node->Data = data;
+    Place(node, parent, parent ? parent->indexOfChild(sibling) : owner_->Widget()->indexOfTopLevelItem(sibling));
+    return node;
+}
+
+TTreeNode *TTreeNodes::Insert(TTreeNode *sibling, const std::string &text) { return InsertObject(sibling, text, 0); }
+
+void TTreeNodes::Delete(TTreeNode *node)
+{
+    if (!node)
+        return;
+    delete node;  // QTreeWidgetItem detaches itself and frees its children
+    Invalidate();
+}
+
+void TTreeNodes::BeginUpdate()
+{
+    if (updateCount_++ == 0)
+        owner_->Widget()->setUpdatesEnabled(false);
+}
+
+void TTreeNodes::EndUpdate()
+{
+    if (updateCount_ > 0 && --updateCount_ == 0)
+        owner_->Widget()->setUpdatesEnabled(true);
+}
+
+// --- TTreeView ---------------------------------------------------------------------------------
+
+TTreeView::TTreeView() : widget_(std::make_unique<QTreeWidget>()), items_(*this)
+{
+    widget_->setColumnCount(1);
+    widget_->header()->hide();
+    widget_->setSelectionMode(QAbstractItemView::SingleSelection);
+    widget_->setUniformRowHeights(true);
+    QAbstractItemModel *model = widget_->model();
+    auto stale = [this] { items_.Invalidate(); };
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, widget_.get(), stale);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, widget_.get(), stale);
+    QObject::connect(model, &QAbstractItemModel::rowsMoved, widget_.get(), stale);
+    QObject::connect(model, &QAbstractItemModel::modelReset, widget_.get(), stale);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, widget_.get(), stale);
+    QObject::connect(widget_.get(), &QTreeWidget::currentItemChanged, widget_.get(),
+                     [this](QTreeWidgetItem *current, QTreeWidgetItem *) {
+                         if (OnChange)
+                             OnChange(static_cast<TTreeNode *>(current));
+                     });
+}
+
+TTreeView::~TTreeView()
+{
+    // The items go with the widget; no change events while it is torn down.
+    widget_->blockSignals(true);
+    widget_->model()->blockSignals(true);
+}
+
+TTreeNode *TTreeView::Selected() const { return static_cast<TTreeNode *>(widget_->currentItem()); }
+
+void TTreeView::SetSelected(TTreeNode *node)
+{
+    if (node) {
+        widget_->setCurrentItem(node);
+    } else {
+        widget_->setCurrentItem(nullptr);
+        widget_->clearSelection();
+    }
+}
+
+std::string TreeLineCaption(const std::string &caption)
+{
+    std::string line = caption;
+    for (char &c : line)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    size_t start = line.find_first_not_of(" \t");
+    return start == std::string::npos ? std::string() : line.substr(start);
+}
+
+void TTreeView::SaveToStream(TStream &stream) const
+{
+    std::string text;
+    int count = items_.Count();
+    for (int i = 0; i < count; ++i) {
+        TTreeNode *node = items_.Item(i);
+        text.append(static_cast<size_t>(node->Level()), '\t');
+        text += TreeLineCaption(node->Text());
+        text += "\r\n";
+    }
+    stream.WriteString(ToAnsi(text));
+}
+
+void TTreeView::LoadFromStream(TStream &stream)
+{
+    std::string text = FromAnsi(stream.ReadAll());
+    // Build the whole tree apart first, so a bad line leaves the view as it was.
+    std::vector<std::unique_ptr<TTreeNode>> tops;
+    std::vector<TTreeNode *> path;  // the last node seen at each level
+    size_t start = 0;
+    int lineNumber = 0;
+    while (start < text.size()) {
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end;
+        if (start < text.size())
+            start += (text[start] == '\r' && start + 1 < text.size() && text[start + 1] == '\n') ? 2 : 1;
+        ++lineNumber;
+        size_t level = 0;
+        while (level < line.size() && (line[level] == '\t' || line[level] == ' '))
+            ++level;
+        if (level > path.size())
+            throw ETreeViewError("Invalid level (" + std::to_string(level) + ") for item \"" + line.substr(level) +
+                                 "\" in line " + std::to_string(lineNumber));
+        auto *node = new TTreeNode(items_);
+        node->SetText(line.substr(level));
+        path.resize(level);
+        if (level == 0)
+            tops.emplace_back(node);
+        else
+            path.back()->addChild(node);
+        path.push_back(node);
+    }
+    items_.Clear();
+    QList<QTreeWidgetItem *> list;
+    list.reserve(static_cast<qsizetype>(tops.size()));
+    for (auto &top : tops)
+        list.append(top.release());
+    widget_->addTopLevelItems(list);
+    items_.Invalidate();
+}
+
+void TTreeView::SaveToFile(const std::string &path) const
+{
+    TMemoryStream stream;
+    SaveToStream(stream);
+    WriteFileAtomically(path, stream.Bytes());
+}
+
+void TTreeView::LoadFromFile(const std::string &path)
+{
+    TMemoryStream stream(ReadFileBytes(path));
+    LoadFromStream(stream);
+}

@@ -1,0 +1,150 @@
+// The tree view with the framework's shape over QTreeWidget: TTreeView owns the widget, TTreeNodes
+// are its items in absolute (pre-order) order, each TTreeNode carries a caption, an integer Data and
+// image, selected-image and state-image indexes. Nodes are added, inserted, moved and deleted as the
+// framework does, the selection is the widget's current item, and the whole tree saves and loads as
+// tab-indented 8-bit (code page 936) text lines with CR LF.
+#pragma once
+
+#include "platform/core/SysUtils.h"
+
+#include <QTreeWidgetItem>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QTreeWidget;
+class TStream;
+class TTreeNodes;
+class TTreeView;
+
+// Where MoveTo puts a node relative to its destination.
+enum TNodeAttachMode {
+    naAdd,            // last sibling of the destination
+    naAddFirst,       // first sibling of the destination
+    naAddChild,       // last child of the destination
+    naAddChildFirst,  // first child of the destination
+    naInsert,         // directly before the destination
+};
+
+// A tree text that cannot be loaded (a line that skips a level).
+class ETreeViewError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// One node of a TTreeView; owned by its parent node or by the widget.
+class TTreeNode : public QTreeWidgetItem {
+public:
+    explicit TTreeNode(TTreeNodes &owner);
+
+    TTreeNodes &Owner() const { return *owner_; }
+    int Data = 0;  // the caller's value (here the event id)
+
+    std::string Text() const;
+    void SetText(const std::string &text);
+    int ImageIndex() const { return imageIndex_; }
+    void SetImageIndex(int index) { imageIndex_ = index; }
+    int SelectedIndex() const { return selectedIndex_; }
+    void SetSelectedIndex(int index) { selectedIndex_ = index; }
+    int StateIndex() const { return stateIndex_; }
+    void SetStateIndex(int index) { stateIndex_ = index; }
+
+    int Level() const;  // 0 for a top-level node
+    TTreeNode *Parent() const { return static_cast<TTreeNode *>(parent()); }
+    bool HasChildren() const { return childCount() > 0; }
+    int Count() const { return childCount(); }                     // number of children
+    TTreeNode *Item(int index) const;                               // child by index, nullptr when out of range
+    TTreeNode *GetFirstChild() const { return Item(0); }
+    TTreeNode *GetLastChild() const { return Item(childCount() - 1); }
+    TTreeNode *GetNextSibling() const;
+    TTreeNode *GetPrevSibling() const;
+    int Index() const;          // position among its siblings
+    int AbsoluteIndex() const;  // position in the whole tree, pre-order
+
+    bool Selected() const;
+    void SetSelected(bool selected);
+    void MoveTo(TTreeNode *destination, TNodeAttachMode mode);  // destination nullptr: the top level
+    void Delete();  // removes and frees the node with its subtree
+
+private:
+    friend class TTreeNodes;
+    TTreeNodes *owner_;
+    int imageIndex_ = 0;
+    int selectedIndex_ = 0;
+    int stateIndex_ = -1;
+    int absoluteIndex_ = -1;  // valid while the owner's order is current
+    int siblingIndex_ = -1;
+};
+
+// The nodes of one tree view, in absolute order.
+class TTreeNodes {
+public:
+    explicit TTreeNodes(TTreeView &owner);
+
+    TTreeView &Owner() const { return *owner_; }
+    int Count() const;
+    TTreeNode *Item(int index) const;  // by absolute index; nullptr when out of range
+    TTreeNode *GetFirstNode() const { return Item(0); }
+    void Clear();
+
+    TTreeNode *Add(TTreeNode *sibling, const std::string &text);  // last sibling of `sibling`; top level when nullptr
+    TTreeNode *AddObject(TTreeNode *sibling, const std::string &text, int data);
+    TTreeNode *AddChild(TTreeNode *parent, const std::string &text);  // last child; top level when nullptr
+    TTreeNode *AddChildObject(TTreeNode *parent, const std::string &text, int data);
+    TTreeNode *Insert(TTreeNode *sibling, const std::string &text);  // directly before `sibling`; last top-level when nullptr
+    TTreeNode *InsertObject(TTreeNode *sibling, const std::string &text, int data);
+    void Delete(TTreeNode *node);
+
+    // Many changes at once: the widget is not repainted until the matching EndUpdate.
+    void BeginUpdate();
+    void EndUpdate();
+
+    // Marks the absolute order stale; the widget's model signals call it on every change of shape.
+    void Invalidate() { orderValid_ = false; }
+    // Fills absolute and sibling indexes again when the shape changed.
+    void EnsureOrder() const;
+
+private:
+    void Place(TTreeNode *node, TTreeNode *parent, int index);
+
+    TTreeView *owner_;
+    int updateCount_ = 0;
+    mutable bool orderValid_ = false;
+    mutable std::vector<TTreeNode *> order_;
+};
+
+// A tree view control owning its QTreeWidget.
+class TTreeView {
+public:
+    TTreeView();
+    ~TTreeView();
+    TTreeView(const TTreeView &) = delete;
+    TTreeView &operator=(const TTreeView &) = delete;
+
+    QTreeWidget *Widget() const { return widget_.get(); }
+    TTreeNodes &Items() { return items_; }
+
+    TTreeNode *Selected() const;
+    void SetSelected(TTreeNode *node);  // nullptr clears the selection
+    std::function<void(TTreeNode *node)> OnChange;  // the selection moved to `node` (nullptr: none)
+
+    // The tree as text: one line per node in absolute order, a TAB per level before the caption.
+    // Captions are written without leading blanks and TABs and with line breaks as blanks, so that
+    // reading the text back always gives the same shape.
+    void SaveToStream(TStream &stream) const;
+    // Replaces the whole tree with the nodes of the text (from the stream's position); a leading TAB
+    // or blank counts one level. A line more than one level deeper than the one before raises
+    // ETreeViewError and leaves the tree as it was.
+    void LoadFromStream(TStream &stream);
+    void SaveToFile(const std::string &path) const;
+    void LoadFromFile(const std::string &path);
+
+private:
+    std::unique_ptr<QTreeWidget> widget_;
+    TTreeNodes items_;
+};
+
+// A caption as one tree-text line holds it: no leading blanks or TABs, line breaks as blanks.
+std::string TreeLineCaption(const std::string &caption);
