@@ -1,0 +1,180 @@
+#include "skin/data/SkinLoader.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/core/SysUtils.h"
+#include "skin/data/SkinValues.h"
+
+namespace {
+
+const char *const kPictures = "PICTURES";
+const char *const kFormInfo = "FORMINFO";
+
+// Counts come from outside: a negative one reads nothing, a huge one no more than the cap.
+int CappedCount(TCustomIniFile &ini, const std::string &section, const std::string &key)
+{
+    return std::clamp(ini.ReadInteger(section, key, 0), 0, kMaxSkinListCount);
+}
+
+void LoadPicture(TBitmap &bitmap, const std::string &folder, const std::string &name)
+{
+    if (name.empty()) {
+        bitmap = TBitmap();
+        return;
+    }
+    bitmap.LoadFromFile(SkinPicturePath(folder, name));
+}
+
+template <class List, class Factory>
+void LoadDescriptors(TCustomIniFile &ini, const char *section, List &list, Factory create)
+{
+    const int count = CappedCount(ini, section, "count");
+    for (int i = 0; i < count; ++i) {
+        const auto [idName, type] = SplitIDNameAndType(ini.ReadString(section, IntToStr(i), ""));
+        auto descriptor = create(type, idName);
+        if (!descriptor)
+            continue;  // an unknown or missing type word makes no descriptor
+        descriptor->LoadFromFile(ini);
+        list.Add(std::move(descriptor));
+    }
+}
+
+}  // namespace
+
+std::pair<std::string, std::string> SplitIDNameAndType(const std::string &item)
+{
+    const auto colon = item.find(':');
+    if (colon == std::string::npos)
+        return {};
+    return {item.substr(0, colon), item.substr(colon + 1)};
+}
+
+std::string SkinPicturePath(const std::string &folder, const std::string &name)
+{
+    namespace fs = std::filesystem;
+    const std::string relative = StringReplaceAll(name, "\\", "/");
+    const std::string exact = folder + relative;
+    std::error_code ec;
+    if (fs::exists(exact, ec))
+        return exact;
+    // Skins made on Windows may spell a file's name in other capitals than the file has.
+    const fs::path wanted(exact);
+    for (const auto &entry : fs::directory_iterator(wanted.parent_path(), ec))
+        if (SameText(entry.path().filename().string(), wanted.filename().string()))
+            return entry.path().string();
+    return exact;
+}
+
+void LoadActivePictures(TCustomIniFile &ini, TbsSkinModel &model, const std::string &folder)
+{
+    const int count = CappedCount(ini, kPictures, "activepicturescount");
+    for (int i = 0; i < count; ++i) {
+        const std::string name = ini.ReadString(kPictures, IntToStr(i), "");
+        model.ActivePictureNames.Add(name);
+        if (name.empty())
+            throw EStreamError("Picture " + IntToStr(i) + " of the active pictures has no file name");
+        auto bitmap = std::make_unique<TBitmap>();
+        bitmap->LoadFromFile(SkinPicturePath(folder, name));
+        model.ActivePictures.Add(std::move(bitmap));
+    }
+}
+
+void LoadFormInfo(TCustomIniFile &ini, TbsSkinModel &m)
+{
+    const std::string s = kFormInfo;
+    m.LTPoint = ReadPoint(ini, s, "lefttoppoint");
+    m.RTPoint = ReadPoint(ini, s, "righttoppoint");
+    m.LBPoint = ReadPoint(ini, s, "leftbottompoint");
+    m.RBPoint = ReadPoint(ini, s, "rightbottompoint");
+    m.ClientRect = ReadRect(ini, s, "clientrect");
+    m.BGPictureIndex = ini.ReadInteger(s, "bgpictureindex", -1);
+    m.MDIBGPictureIndex = ini.ReadInteger(s, "mdibgpictureindex", -1);
+    m.LeftStretch = ReadBoolean(ini, s, "leftstretch");
+    m.RightStretch = ReadBoolean(ini, s, "rightstretch");
+    m.TopStretch = ReadBoolean(ini, s, "topstretch");
+    m.BottomStretch = ReadBoolean(ini, s, "bottomstretch");
+    m.StretchEffect = ReadBoolean(ini, s, "stretcheffect");
+    m.StretchType = ReadStretchType(ini, s, "stretchtype");
+    m.MDIBGStretchEffect = ReadBoolean(ini, s, "mdibgstretcheffect");
+    m.MDIBGStretchType = ReadStretchType(ini, s, "mdibgstretchtype");
+    m.MaskRectArea = ReadRect(ini, s, "maskrectarea");
+    m.HitTestLTPoint = ReadPoint(ini, s, "hittestlefttoppoint");
+    m.HitTestRTPoint = ReadPoint(ini, s, "hittestrighttoppoint");
+    m.HitTestLBPoint = ReadPoint(ini, s, "hittestleftbottompoint");
+    m.HitTestRBPoint = ReadPoint(ini, s, "hittestrightbottompoint");
+    if (!m.MaskName.empty()) {
+        if (IsNullRect(m.MaskRectArea)) {
+            m.MaskRectArea = m.ClientRect;
+        } else {
+            m.MaskRectArea.Left = std::min(m.MaskRectArea.Left, m.ClientRect.Left);
+            m.MaskRectArea.Top = std::min(m.MaskRectArea.Top, m.ClientRect.Top);
+            m.MaskRectArea.Right = std::max(m.MaskRectArea.Right, m.ClientRect.Right);
+            m.MaskRectArea.Bottom = std::max(m.MaskRectArea.Bottom, m.ClientRect.Bottom);
+        }
+        if (IsNullPoint(m.HitTestLTPoint))
+            m.HitTestLTPoint = m.LTPoint;
+        if (IsNullPoint(m.HitTestRTPoint))
+            m.HitTestRTPoint = m.RTPoint;
+        if (IsNullPoint(m.HitTestLBPoint))
+            m.HitTestLBPoint = m.LBPoint;
+        if (IsNullPoint(m.HitTestRBPoint))
+            m.HitTestRBPoint = m.RBPoint;
+    }
+    m.ButtonsRect = ReadRect(ini, s, "buttonsrect");
+    m.CaptionRect = ReadRect(ini, s, "captionrect");
+    m.ButtonsOffset = ini.ReadInteger(s, "buttonsoffset", 0);
+    m.ButtonsInLeft = ReadBoolean(ini, s, "buttonsinleft");
+    m.MainMenuPopupUp = ReadBoolean(ini, s, "mainmenupopupup");
+    m.BorderWidth = ini.ReadInteger(s, "borderwidth", 0);
+    m.FormMinWidth = ini.ReadInteger(s, "formminwidth", 0);
+    m.MDITabsTransparent = ReadBoolean(ini, s, "mditabstransparent");
+    m.MainMenuBarTransparent = ReadBoolean(ini, s, "mainmenubartransparent");
+    m.AutoRenderingInActiveImage = ReadBoolean(ini, s, "autorenderinginactiveimage");
+    m.InActiveEffect = ReadInactiveEffect(ini, s, "inactiveeffect");
+    if (m.RBPoint.X != m.LTPoint.X && m.RBPoint.Y != m.LTPoint.Y) {
+        const TRect &c = m.ClientRect;
+        m.LTPoint = {std::max(m.LTPoint.X, c.Left), std::max(m.LTPoint.Y, c.Top)};
+        m.RTPoint = {std::min(m.RTPoint.X, c.Right), std::max(m.RTPoint.Y, c.Top)};
+        m.LBPoint = {std::max(m.LBPoint.X, c.Left), std::min(m.LBPoint.Y, c.Bottom)};
+        m.RBPoint = {std::min(m.RBPoint.X, c.Right), std::min(m.RBPoint.Y, c.Bottom)};
+    }
+}
+
+void LoadObjects(TCustomIniFile &ini, TbsSkinModel &model)
+{
+    LoadDescriptors(ini, "SKINOBJECTS", model.ObjectList, CreateSkinObjectDescriptor);
+}
+
+void LoadControls(TCustomIniFile &ini, TbsSkinModel &model)
+{
+    LoadDescriptors(ini, "SKINCONTROLS", model.CtrlList, CreateSkinControlDescriptor);
+}
+
+void LoadSkinSections(TCustomIniFile &ini, TbsSkinModel &model)
+{
+    model.SkinName = ini.ReadString("VERSION", "skinname", "");
+    model.SkinAuthor = ini.ReadString("VERSION", "skinauthor", "");
+    model.AuthorEmail = ini.ReadString("VERSION", "authoremail", "");
+    model.AuthorURL = ini.ReadString("VERSION", "authorurl", "");
+    model.SkinComments = ini.ReadString("VERSION", "skincomments", "");
+    model.PictureName = ini.ReadString(kPictures, "picture", "");
+    model.InActivePictureName = ini.ReadString(kPictures, "inactivepicture", "");
+    model.MaskName = ini.ReadString(kPictures, "mask", "");
+    LoadFormInfo(ini, model);
+    model.PopupWindow.LoadFromFile(ini);
+    model.HintWindow.LoadFromFile(ini);
+    model.SkinColors.LoadFromFile(ini);
+    LoadObjects(ini, model);
+    LoadControls(ini, model);
+}
+
+void LoadFolderSkin(TCustomIniFile &ini, const std::string &folder, TbsSkinModel &model)
+{
+    model.ClearModel();
+    LoadPicture(*model.Picture, folder, ini.ReadString(kPictures, "picture", ""));
+    LoadPicture(*model.InActivePicture, folder, ini.ReadString(kPictures, "inactivepicture", ""));
+    LoadPicture(*model.Mask, folder, ini.ReadString(kPictures, "mask", ""));
+    LoadActivePictures(ini, model, folder);
+    LoadSkinSections(ini, model);
+}

@@ -1,0 +1,31 @@
+// Reading a skin into a model: the [VERSION], [PICTURES] and [FORMINFO] keys, the descriptor lists
+// of [SKINOBJECTS] and [SKINCONTROLS], and the fixed sections, from a skin.ini held in an ini object.
+// The same section readers serve folder skins and compressed skins. Every reader throws an
+// Exception naming the section and key or the picture at fault; none of them touches a skin in use.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "platform/core/IniFile.h"
+#include "skin/data/SkinModel.h"
+
+// (idname, type) of a list item "name:type"; two empty strings when the text has no colon.
+std::pair<std::string, std::string> SplitIDNameAndType(const std::string &item);
+
+// The picture file a skin names: the skin's folder followed by the name ("\" read as "/"); when no
+// file has exactly that name, a file of the same folder whose name differs only in case.
+std::string SkinPicturePath(const std::string &folder, const std::string &name);
+
+// The activepictures list of [PICTURES], each loaded from `folder`.
+void LoadActivePictures(TCustomIniFile &ini, TbsSkinModel &model, const std::string &folder);
+// [FORMINFO] with the mask and corner-point adjustments.
+void LoadFormInfo(TCustomIniFile &ini, TbsSkinModel &model);
+// [SKINOBJECTS] and [SKINCONTROLS]: one descriptor per item of a known type word, reading its section.
+void LoadObjects(TCustomIniFile &ini, TbsSkinModel &model);
+void LoadControls(TCustomIniFile &ini, TbsSkinModel &model);
+// [VERSION] texts and [PICTURES] names, then [FORMINFO], [POPUPWINDOW], [HINTWINDOW], [SKINCOLORS],
+// the objects and the controls: everything but the pictures themselves.
+void LoadSkinSections(TCustomIniFile &ini, TbsSkinModel &model);
+// A whole folder skin: the three frame pictures, the active pictures and every section.
+void LoadFolderSkin(TCustomIniFile &ini, const std::string &folder, TbsSkinModel &model);
