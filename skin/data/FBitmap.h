@@ -1,0 +1,30 @@
+// The scan-line bitmap: a 24-bit top-down copy of a bitmap with a table of row addresses, for
+// scanning pixels fast (three byte reads per pixel, blue, green, red).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <QImage>
+
+class TBitmap;
+
+// A 24-bit copy of a bitmap's pixels; rows are padded to a multiple of 4 bytes.
+class TbsFBitmap {
+public:
+    explicit TbsFBitmap(const TBitmap &bitmap);
+
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+    int RowInc() const { return rowInc_; }                 // row stride in bytes
+    int Gap() const { return Width() % 4; }                // padding bytes at the end of each row
+    int Size() const { return rowInc_ * Height(); }        // bytes of all rows
+    const uint8_t *Bits() const { return image_.constBits(); }
+    const uint8_t *ScanLine(int y) const { return scanLines_[y]; }  // y in 0 .. Height - 1
+    const QImage &Image() const { return image_; }
+
+private:
+    QImage image_;
+    int rowInc_ = 0;
+    std::vector<const uint8_t *> scanLines_;
+};
