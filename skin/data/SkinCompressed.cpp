@@ -159,7 +159,8 @@ void TbsCompressedStoredSkin::LoadFromStream(TStream &stream)
     if (length < 0 || length > present)
         throw EStreamError("Compressed skin is truncated: its payload has " + IntToStr(length) + " bytes, " +
                            IntToStr(present) + " present");
-    FCompressed.CopyFrom(stream, length);
+    if (length > 0)  // CopyFrom takes a count of 0 as "everything"
+        FCompressed.CopyFrom(stream, length);
     FCompressed.SetPosition(0);
 }
 
