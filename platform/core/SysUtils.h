@@ -56,3 +56,10 @@ std::string ExtractFilePath(const std::string &path);            // keeps the tr
 std::string ExtractFileName(const std::string &path);
 std::string ExtractFileExt(const std::string &path);             // with the dot, "" when none
 std::string IncludeTrailingPathDelimiter(const std::string &path);
+
+// The platform version the program reports: it answers as Windows 7 (NT 6.1) everywhere.
+constexpr int VER_PLATFORM_WIN32_NT = 2;                   // the NT family
+constexpr int Win32Platform = VER_PLATFORM_WIN32_NT;       // platform id
+constexpr int Win32MajorVersion = 6;                       // major version
+constexpr int Win32MinorVersion = 1;                       // minor version
+constexpr int Win32BuildNumber = 7601;                     // build number
