@@ -1,0 +1,142 @@
+// TForm: a top-level window. The layer keeps the window rectangle (Left, Top, Width, Height) and
+// moves the window through one synchronous pipeline (WM_WINDOWPOSCHANGING, WM_GETMINMAXINFO,
+// WM_NCCALCSIZE, placing the client area, WM_MOVE, WM_SIZE). Without a skinned frame the window is
+// an ordinary decorated Qt window whose client area is the whole rectangle; a frame can make it
+// frameless and answer WM_NCCALCSIZE to carve out its own non-client area. Showing, modal showing,
+// closing with OnCloseQuery/OnClose and the close actions, releasing, activation and key preview.
+#pragma once
+
+#include "platform/gfx/Geometry.h"
+#include "platform/ui/WinControl.h"
+#include "platform/ui/WindowFunctions.h"
+
+#include <string>
+
+class TMainMenu;
+class QMenuBar;
+class FormWindow;
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+using TBorderIcons = unsigned;
+constexpr TBorderIcons biSystemMenu = 0x1;  // system menu and close button
+constexpr TBorderIcons biMinimize = 0x2;    // minimise button
+constexpr TBorderIcons biMaximize = 0x4;    // maximise button
+constexpr TBorderIcons biHelp = 0x8;        // help button
+enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+enum TPosition {
+    poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly,
+    poScreenCenter,  // 4: centred on the screen
+    poDesktopCenter, poMainFormCenter, poOwnerFormCenter
+};
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+
+using TCloseEvent = std::function<void(TObject *sender, TCloseAction &action)>;
+using TCloseQueryEvent = std::function<void(TObject *sender, bool &canClose)>;
+
+// A top-level window.
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent *owner);
+    ~TForm() override;
+
+    // --- window and client -----------------------------------------------------------------------
+    QWidget *ClientWidget() const override;
+    TRect ClientRect() const override;
+    TPoint ClientOrigin() const override;
+    void SetBounds(int left, int top, int width, int height) override;
+    void SetClientWidth(int width) override;
+    void SetClientHeight(int height) override;
+    // Frameless: the window manager draws nothing and the non-client area is the layer's
+    // (WM_NCCALCSIZE decides the client rectangle); off again gives the ordinary decoration.
+    void SetFrameless(bool frameless);
+    bool Frameless() const { return FFrameless; }
+    // The client rectangle within the window, from the last WM_NCCALCSIZE (window coordinates).
+    TRect ClientRectInWindow() const { return FClientInWindow; }
+    // The non-client area is worked out again (WM_NCCALCSIZE) for the same rectangle.
+    void FrameChanged();
+
+    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TFormBorderStyle style);
+    TBorderIcons BorderIcons() const { return FBorderIcons; }
+    void SetBorderIcons(TBorderIcons icons);
+    TFormStyle FormStyle() const { return FFormStyle; }
+    void SetFormStyle(TFormStyle style);
+    TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition position) { FPosition = position; }
+    TWindowState WindowState() const { return FWindowState; }
+    void SetWindowState(TWindowState state);
+    bool KeyPreview = false;  // the form sees key events before its focused control
+    // The window has the desktop as its owner window: it stays up when the application minimises.
+    bool DesktopOwned = false;
+    bool AutoScroll = false;  // kept for the Parts that switch it off; the layer never scrolls
+    bool AutoSize = false;
+
+    TMainMenu *Menu() const { return FMenu; }
+    void SetMenu(TMainMenu *menu);  // shown as a plain menu bar over the client area
+
+    // --- showing and closing ---------------------------------------------------------------------
+    void SetVisible(bool visible) override;
+    int ShowModal();  // returns ModalResult when the window closes
+    bool Modal() const { return FModal; }
+    int ModalResult = 0;
+    void Close();
+    bool CloseQuery();
+    void Release();   // frees the form once the current message has been handled
+    bool Active() const;
+    void SetFocus();  // activates the window
+    TWinControl *ActiveControl() const;
+    void SetActiveControl(TWinControl *control);
+    void BringToFront();
+
+    TNotifyEvent OnCreate;  // run by the concrete form's constructor through DoCreate
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    TNotifyEvent OnDestroy;
+    TCloseEvent OnClose;
+    TCloseQueryEvent OnCloseQuery;
+
+    // Runs OnCreate; a concrete form calls it at the end of its constructor, once its parts exist.
+    void DoCreate();
+
+protected:
+    void Dispatch(TMessage &message) override;
+    void DefaultHandler(TMessage &message) override;
+    void ApplyGeometry() override;
+    void SetTextValue(const std::string &text) override;
+    virtual void DoShow();
+    virtual void DoHide();
+    virtual void DoClose(TCloseAction &action);
+
+private:
+    friend class FormWindow;
+    friend class TApplication;
+    void ApplyWindowFlags();
+    void FirstShowPlacement();
+    void ShowWindowNow(bool visible);
+    void WindowMovedByUser(const TRect &windowRect);
+    void WindowStateChangedByUser(bool minimized);
+    void Activated(bool active);
+    void CloseModal();
+    void PlaceClient();
+
+    FormWindow *FWindow;  // the top-level widget: the whole window rectangle
+    QWidget *FClient;     // the client area, a child of the window
+    QMenuBar *FMenuBar = nullptr;
+    TMainMenu *FMenu = nullptr;
+    TRect FClientInWindow;
+    bool FFrameless = false;
+    bool FFirstShowPending = true;
+    bool FModal = false;
+    bool FActive = false;
+    bool FPlacing = false;
+    TFormBorderStyle FBorderStyle = bsSizeable;
+    TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;
+    TFormStyle FFormStyle = fsNormal;
+    TPosition FPosition = poDesigned;
+    TWindowState FWindowState = wsNormal;
+    TRect FNormalBounds;  // bounds to go back to from maximised
+    TWinControl *FActiveControl = nullptr;
+};

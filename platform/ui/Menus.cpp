@@ -1,0 +1,158 @@
+#include "platform/ui/Menus.h"
+
+#include "platform/ui/ControlBridge_p.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <algorithm>
+
+TMenuItem::TMenuItem(TComponent *owner) : TComponent(owner), FQAction(new QAction())
+{
+    QObject::connect(FQAction, &QAction::triggered, [this](bool) {
+        // Qt flips a checkable action by itself; the tick is the handlers' business.
+        FQAction->setChecked(FChecked);
+        bridge::Guarded([this] { Click(); });
+    });
+}
+
+TMenuItem::~TMenuItem()
+{
+    Destroying();
+    Clear();
+    if (FParent) FParent->Remove(this);
+    delete FSubMenu;
+    delete FQAction;
+}
+
+void TMenuItem::SetCaption(const std::string &caption)
+{
+    FCaption = caption;
+    FQAction->setSeparator(IsLine());
+    FQAction->setText(QString::fromStdString(caption));
+}
+
+void TMenuItem::SetChecked(bool checked)
+{
+    FChecked = checked;
+    FQAction->setCheckable(checked || FQAction->isCheckable());
+    FQAction->setChecked(checked);
+}
+
+void TMenuItem::SetEnabled(bool enabled)
+{
+    FEnabled = enabled;
+    FQAction->setEnabled(enabled);
+}
+
+void TMenuItem::SetVisible(bool visible)
+{
+    FVisible = visible;
+    FQAction->setVisible(visible);
+}
+
+int TMenuItem::MenuIndex() const
+{
+    return FParent ? FParent->IndexOf(this) : -1;
+}
+
+void TMenuItem::Add(TMenuItem *item)
+{
+    Insert(Count(), item);
+}
+
+void TMenuItem::Insert(int index, TMenuItem *item)
+{
+    if (!item) return;
+    if (item->FParent) item->FParent->Remove(item);
+    index = std::clamp(index, 0, Count());
+    FItems.insert(FItems.begin() + index, item);
+    item->FParent = this;
+    EnsureSubMenu();
+    Rebuild();
+}
+
+void TMenuItem::Remove(TMenuItem *item)
+{
+    auto it = std::find(FItems.begin(), FItems.end(), item);
+    if (it == FItems.end()) return;
+    FItems.erase(it);
+    item->FParent = nullptr;
+    if (FSubMenu) FSubMenu->removeAction(item->FQAction);
+}
+
+void TMenuItem::Delete(int index)
+{
+    TMenuItem *item = Items(index);
+    Remove(item);
+    delete item;
+}
+
+void TMenuItem::Clear()
+{
+    while (!FItems.empty()) Delete(Count() - 1);
+}
+
+int TMenuItem::IndexOf(const TMenuItem *item) const
+{
+    auto it = std::find(FItems.begin(), FItems.end(), item);
+    return it == FItems.end() ? -1 : static_cast<int>(it - FItems.begin());
+}
+
+void TMenuItem::Click()
+{
+    if (!FEnabled) return;
+    if (AutoCheck) SetChecked(!FChecked);
+    if (OnClick) OnClick(this);
+}
+
+QMenu *TMenuItem::EnsureSubMenu()
+{
+    if (!FSubMenu) {
+        FSubMenu = new QMenu();
+        FQAction->setMenu(FSubMenu);
+    }
+    return FSubMenu;
+}
+
+void TMenuItem::Rebuild()
+{
+    FSubMenu->clear();
+    for (TMenuItem *item : FItems) FSubMenu->addAction(item->FQAction);
+}
+
+TMenu::TMenu(TComponent *owner) : TComponent(owner), FItems(new TMenuItem(nullptr))
+{
+}
+
+TMenu::~TMenu()
+{
+    delete FItems;
+}
+
+TPopupMenu::TPopupMenu(TComponent *owner) : TMenu(owner)
+{
+}
+
+TPopupMenu::~TPopupMenu() = default;
+
+void TPopupMenu::Popup(int x, int y)
+{
+    if (OnPopup) OnPopup(this);
+    Items()->EnsureSubMenu()->popup(QPoint(x, y));
+}
+
+void TPopupMenu::CloseMenu()
+{
+    if (Items()->SubMenu()) Items()->SubMenu()->hide();
+}
+
+bool TPopupMenu::IsShown() const
+{
+    return Items()->SubMenu() && Items()->SubMenu()->isVisible();
+}
+
+QMenu *TPopupMenu::Menu() const
+{
+    return Items()->EnsureSubMenu();
+}

@@ -1,0 +1,80 @@
+// The printer: the list of printers (the system's, then a PDF-file printer that is always there),
+// the chosen index, a print job with pages and a canvas, and the device capabilities the printing
+// code reads (GetDeviceCaps). The output seam sends every job to one PDF file for tests.
+#pragma once
+
+#include "platform/core/SysUtils.h"
+#include "platform/gfx/Canvas.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QPrinter;
+class QPainter;
+
+// A printer that cannot be chosen or cannot print, with the cause.
+class EPrinter : public Exception {
+public:
+    using Exception::Exception;
+};
+
+using HDC = TCanvas *;  // a device context: the canvas of a printer page or of a window paint
+
+// GetDeviceCaps indexes.
+constexpr int HORZRES = 8;            // printable width, device pixels
+constexpr int VERTRES = 10;           // printable height, device pixels
+constexpr int LOGPIXELSX = 88;        // pixels per inch across
+constexpr int LOGPIXELSY = 90;        // pixels per inch down
+constexpr int PHYSICALWIDTH = 110;    // the whole page's width, device pixels
+constexpr int PHYSICALHEIGHT = 111;   // the whole page's height, device pixels
+constexpr int PHYSICALOFFSETX = 112;  // left edge of the printable area, device pixels
+constexpr int PHYSICALOFFSETY = 113;  // top edge of the printable area, device pixels
+constexpr int MM_TEXT = 1;            // mapping mode: one logical unit is one device pixel
+
+int GetDeviceCaps(HDC dc, int index);
+int SetMapMode(HDC dc, int mode);  // only MM_TEXT; answers the previous mode
+bool SetViewportOrgEx(HDC dc, int x, int y, TPoint *previous);
+int SaveDC(HDC dc);
+bool RestoreDC(HDC dc, int saved);
+int MulDiv(int number, int numerator, int denominator);  // rounded, as the platform does
+
+// The framework printer.
+class TPrinter {
+public:
+    TPrinter();
+    ~TPrinter();
+
+    std::vector<std::string> Printers() const;  // the system's printers, then "PDF"
+    int PrinterIndex() const { return FIndex; }
+    void SetPrinterIndex(int index);  // -1 is the default printer; EPrinter for an index not in the list
+    std::string Title;                // the print job's name
+
+    void BeginDoc();
+    void NewPage();
+    void EndDoc();
+    void Abort();
+    bool Printing() const { return FPrinting; }
+    int PageNumber() const { return FPage; }
+    TCanvas &Canvas();  // the current page while printing
+    HDC Handle() { return &Canvas(); }
+    int PageWidth() const;   // printable width in device pixels
+    int PageHeight() const;
+    QPrinter &QtPrinter();
+
+private:
+    void Prepare();
+
+    int FIndex = -1;
+    bool FPrinting = false;
+    int FPage = 0;
+    std::unique_ptr<QPrinter> FPrinter;
+    std::unique_ptr<QPainter> FPainter;
+    TCanvas FCanvas;
+};
+
+TPrinter *Printer();  // the one framework printer
+// Test seam: every print job goes to this PDF file (empty: the chosen printer again).
+void SetPrinterOutputFile(const std::string &path);
+// The printer set-up dialog on Qt: chooses among Printer()->Printers(); false when cancelled.
+bool RunQtPrinterSetup(int &printerIndex);

@@ -1,0 +1,406 @@
+#include "platform/ui/WinControl.h"
+
+#include "platform/gfx/Canvas.h"
+#include "platform/ui/ControlBridge_p.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/WindowFunctions.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+TForm *FormOf(TControl *control)
+{
+    for (TControl *c = control; c; c = c->Parent())
+        if (auto *form = dynamic_cast<TForm *>(c)) return form;
+    return nullptr;
+}
+
+TShiftState KeyShift()
+{
+    return KeyboardShiftState() & (ssShift | ssCtrl | ssAlt);
+}
+
+}  // namespace
+
+TWinControl::TWinControl(TComponent *owner) : TControl(owner)
+{
+    FHandle = bridge::RegisterHandle(this);
+}
+
+TWinControl::~TWinControl()
+{
+    Destroying();
+    // Children go before their parent, whoever owns them.
+    DestroyComponents();
+    while (!FControls.empty()) delete FControls.back();
+    bridge::UnregisterHandle(FHandle);
+    FHandle = 0;
+}
+
+QWidget *TWinControl::ClientWidget() const
+{
+    return Widget();
+}
+
+void TWinControl::InsertControl(TControl *control)
+{
+    if (std::find(FControls.begin(), FControls.end(), control) == FControls.end()) FControls.push_back(control);
+    control->FParent = this;
+}
+
+void TWinControl::RemoveControl(TControl *control)
+{
+    auto it = std::find(FControls.begin(), FControls.end(), control);
+    if (it == FControls.end()) return;
+    FControls.erase(it);
+    control->FParent = nullptr;
+    if (control->Align() != alNone && !IsDestroying()) Realign();
+}
+
+bool TWinControl::ContainsControl(const TControl *control) const
+{
+    for (const TControl *c = control; c; c = c->Parent())
+        if (c->Parent() == this) return true;
+    return false;
+}
+
+// --- layout -----------------------------------------------------------------------------------------
+
+void TWinControl::EnableAlign()
+{
+    if (FAlignLevel > 0) --FAlignLevel;
+    if (FAlignLevel == 0 && FAlignPending) Realign();
+}
+
+void TWinControl::Realign()
+{
+    if (FAlignLevel > 0) {
+        FAlignPending = true;
+        return;
+    }
+    ++FAlignLevel;
+    FAlignPending = false;
+    TRect rect = ClientRect();
+    AlignControls(nullptr, rect);
+    --FAlignLevel;
+}
+
+void TWinControl::AlignControls(TControl *, TRect &rect)
+{
+    // Edges first, in the framework's order; controls of one kind in the order of their position.
+    for (TAlign kind : {alTop, alBottom, alLeft, alRight, alClient}) {
+        std::vector<TControl *> list;
+        for (TControl *c : FControls)
+            if (c->Align() == kind && c->Visible()) list.push_back(c);
+        std::stable_sort(list.begin(), list.end(), [kind](TControl *a, TControl *b) {
+            switch (kind) {
+            case alTop: return a->Top() < b->Top();
+            case alBottom: return a->Top() + a->Height() > b->Top() + b->Height();
+            case alLeft: return a->Left() < b->Left();
+            case alRight: return a->Left() + a->Width() > b->Left() + b->Width();
+            default: return false;
+            }
+        });
+        for (TControl *c : list) AlignChild(c, rect);
+    }
+}
+
+void TWinControl::AlignChild(TControl *c, TRect &rect)
+{
+    const int w = std::max(0, rect.Width()), h = std::max(0, rect.Height());
+    switch (c->Align()) {
+    case alTop:
+        c->SetBounds(rect.Left, rect.Top, w, c->Height());
+        rect.Top += c->Height();
+        break;
+    case alBottom:
+        c->SetBounds(rect.Left, rect.Bottom - c->Height(), w, c->Height());
+        rect.Bottom -= c->Height();
+        break;
+    case alLeft:
+        c->SetBounds(rect.Left, rect.Top, c->Width(), h);
+        rect.Left += c->Width();
+        break;
+    case alRight:
+        c->SetBounds(rect.Right - c->Width(), rect.Top, c->Width(), h);
+        rect.Right -= c->Width();
+        break;
+    case alClient:
+        c->SetBounds(rect.Left, rect.Top, w, h);
+        break;
+    default:
+        break;
+    }
+}
+
+void TWinControl::ApplyAnchors(int oldW, int oldH)
+{
+    const int dx = ClientWidth() - oldW, dy = ClientHeight() - oldH;
+    if (dx == 0 && dy == 0) return;
+    for (TControl *c : std::vector<TControl *>(FControls)) {
+        if (c->Align() != alNone) continue;
+        const TAnchors a = c->Anchors();
+        int left = c->Left(), top = c->Top(), width = c->Width(), height = c->Height();
+        if (a & akRight) {
+            if (a & akLeft)
+                width += dx;
+            else
+                left += dx;
+        }
+        if (a & akBottom) {
+            if (a & akTop)
+                height += dy;
+            else
+                top += dy;
+        }
+        c->SetBounds(left, top, std::max(0, width), std::max(0, height));
+    }
+}
+
+void TWinControl::SetBounds(int left, int top, int width, int height)
+{
+    if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
+    WINDOWPOS pos{FHandle, 0, left, top, width, height, 0};
+    if (left == FLeft && top == FTop) pos.flags |= SWP_NOMOVE;
+    if (width == FWidth && height == FHeight) pos.flags |= SWP_NOSIZE;
+    Perform(WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+    const bool moved = pos.x != FLeft || pos.y != FTop;
+    const bool sized = pos.cx != FWidth || pos.cy != FHeight;
+    FLeft = pos.x;
+    FTop = pos.y;
+    FWidth = pos.cx;
+    FHeight = pos.cy;
+    ApplyGeometry();
+    NotifyMovedSized(moved, sized);
+    RequestAlign();
+}
+
+void TWinControl::ApplyGeometry()
+{
+    TControl::ApplyGeometry();
+}
+
+void TWinControl::NotifyMovedSized(bool moved, bool sized)
+{
+    if (!moved && !sized) return;
+    WINDOWPOS pos{FHandle, 0, FLeft, FTop, FWidth, FHeight, 0};
+    if (!moved) pos.flags |= SWP_NOMOVE;
+    if (!sized) pos.flags |= SWP_NOSIZE;
+    Perform(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+}
+
+// --- focus and keys ---------------------------------------------------------------------------------
+
+void TWinControl::SetFocus()
+{
+    if (TForm *form = FormOf(this); form && form != this) form->SetActiveControl(this);
+    if (Widget()) Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWinControl::Focused() const
+{
+    if (Widget() && Widget()->hasFocus()) return true;
+    TForm *form = FormOf(const_cast<TWinControl *>(this));
+    return form && form != this && form->ActiveControl() == this;
+}
+
+bool TWinControl::CanFocus() const
+{
+    for (const TControl *c = this; c; c = c->Parent())
+        if (!c->Visible() || !c->Enabled()) return false;
+    return true;
+}
+
+void TWinControl::KeyDown(int &key, TShiftState shift)
+{
+    if (OnKeyDown) OnKeyDown(this, key, shift);
+}
+
+void TWinControl::KeyUp(int &key, TShiftState shift)
+{
+    if (OnKeyUp) OnKeyUp(this, key, shift);
+}
+
+void TWinControl::KeyPress(char32_t &key)
+{
+    if (OnKeyPress) OnKeyPress(this, key);
+}
+
+void TWinControl::DoEnter()
+{
+    if (OnEnter) OnEnter(this);
+}
+
+void TWinControl::DoExit()
+{
+    if (OnExit) OnExit(this);
+}
+
+void TWinControl::Dispatch(TMessage &m)
+{
+    switch (m.Msg) {
+    case WM_SIZE: {
+        const int oldW = FLastClientWidth, oldH = FLastClientHeight;
+        FLastClientWidth = ClientWidth();
+        FLastClientHeight = ClientHeight();
+        if (oldW >= 0) ApplyAnchors(oldW, oldH);
+        Realign();
+        Resize();
+        DefaultHandler(m);
+        return;
+    }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYUP: {
+        int key = static_cast<int>(m.WParam);
+        const bool down = m.Msg == WM_KEYDOWN || m.Msg == WM_SYSKEYDOWN;
+        TForm *form = FormOf(this);
+        if (form && form != this && form->KeyPreview) {
+            if (down)
+                form->KeyDown(key, KeyShift());
+            else
+                form->KeyUp(key, KeyShift());
+        }
+        if (key != 0 && bridge::IsLive(this)) {
+            if (down)
+                KeyDown(key, KeyShift());
+            else
+                KeyUp(key, KeyShift());
+        }
+        if (key == 0 || !bridge::IsLive(this)) {
+            m.Result = 1;
+            return;
+        }
+        m.WParam = static_cast<WPARAM>(key);
+        DefaultHandler(m);
+        return;
+    }
+    case WM_CHAR:
+    case WM_SYSCHAR: {
+        char32_t key = static_cast<char32_t>(m.WParam);
+        TForm *form = FormOf(this);
+        if (form && form != this && form->KeyPreview) form->KeyPress(key);
+        if (key != 0 && bridge::IsLive(this)) KeyPress(key);
+        if (key == 0 || !bridge::IsLive(this)) {
+            m.Result = 1;
+            return;
+        }
+        DefaultHandler(m);
+        return;
+    }
+    case WM_SETFOCUS:
+        if (TForm *form = FormOf(this); form && form != this) form->SetActiveControl(this);
+        DoEnter();
+        if (bridge::IsLive(this)) DefaultHandler(m);
+        return;
+    case WM_KILLFOCUS:
+        DoExit();
+        if (bridge::IsLive(this)) DefaultHandler(m);
+        return;
+    default:
+        TControl::Dispatch(m);
+    }
+}
+
+void TWinControl::DefaultHandler(TMessage &m)
+{
+    bridge::QtDelivery *d = bridge::CurrentDelivery();
+    if (d && d->message == &m) {
+        d->passToQt = true;
+        return;
+    }
+    switch (m.Msg) {
+    case WM_WINDOWPOSCHANGED: {
+        const auto *pos = reinterpret_cast<const WINDOWPOS *>(m.LParam);
+        if (!pos) return;
+        if (!(pos->flags & SWP_NOMOVE)) Perform(WM_MOVE, 0, MAKELPARAM(FLeft, FTop));
+        if (!(pos->flags & SWP_NOSIZE) && bridge::IsLive(this))
+            Perform(WM_SIZE, SIZE_RESTORED, MAKELPARAM(ClientWidth(), ClientHeight()));
+        return;
+    }
+    case WM_ERASEBKGND: {
+        auto *canvas = reinterpret_cast<TCanvas *>(m.WParam);
+        if (canvas && !(FControlStyle & csOpaque)) {
+            canvas->Brush.Color = Color();
+            canvas->Brush.Style = bsSolid;
+            canvas->FillRect(ClientRect());
+        }
+        m.Result = 1;
+        return;
+    }
+    case WM_MOUSEACTIVATE:
+        m.Result = 1;  // MA_ACTIVATE
+        return;
+    case WM_NCACTIVATE:
+        m.Result = 1;
+        return;
+    default:
+        TControl::DefaultHandler(m);
+    }
+}
+
+// --- self-painting controls ---------------------------------------------------------------------------
+
+TCustomControl::TCustomControl(TComponent *owner) : TWinControl(owner), FCanvas(new TCanvas)
+{
+    SetColor(clBtnFace);
+    AttachWidget(new ControlSurface(this));
+}
+
+TCustomControl::~TCustomControl()
+{
+    delete FCanvas;
+}
+
+TCanvas &TCustomControl::Canvas()
+{
+    return *FCanvas;
+}
+
+void TCustomControl::PaintRequested()
+{
+    QPainter painter(Widget());
+    FCanvas->Attach(&painter);
+    FCanvas->Font = Font();
+    FCanvas->Brush.Color = Color();
+    FCanvas->Brush.Style = bsSolid;
+    Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(FCanvas), 0);
+    FCanvas->Font = Font();
+    FCanvas->Brush.Color = Color();
+    FCanvas->Brush.Style = bsSolid;
+    Perform(WM_PAINT, 0, 0);
+    FCanvas->Detach();
+}
+
+void TCustomControl::Dispatch(TMessage &m)
+{
+    if (m.Msg == WM_PAINT) {
+        if (m.WParam) {
+            TCanvas *target = reinterpret_cast<TCanvas *>(m.WParam);
+            std::swap(FCanvas, target);
+            bridge::Guarded([&] { Paint(); });
+            std::swap(FCanvas, target);
+        } else if (FCanvas->HasSurface()) {
+            bridge::Guarded([&] { Paint(); });
+        } else {
+            Invalidate();  // outside a paint: paint at the next one
+        }
+        return;
+    }
+    TWinControl::Dispatch(m);
+}
+
+TWinControl *FindControl(HWND handle)
+{
+    return bridge::ControlOfHandle(handle);
+}
+
+TControl *FindControlOfWidget(const QWidget *widget)
+{
+    return bridge::ControlOfWidget(widget);
+}

@@ -1,0 +1,98 @@
+// TWinControl: a control with a window handle that SendMessage reaches, child controls laid out by
+// Align and Anchors, keyboard focus and key events; TCustomControl adds a canvas and Paint. Qt
+// events on the control's widget arrive as messages through WindowProc; what no handler takes goes
+// back to Qt's default handling.
+#pragma once
+
+#include "platform/ui/Control.h"
+
+#include <vector>
+
+// A control with a window handle, children and the keyboard focus.
+class TWinControl : public TControl {
+public:
+    explicit TWinControl(TComponent *owner);
+    ~TWinControl() override;
+
+    HWND Handle() const { return FHandle; }
+    bool HandleAllocated() const { return FHandle != 0; }
+    // The widget children live in (the window's client area for a form).
+    virtual QWidget *ClientWidget() const;
+
+    int ControlCount() const { return static_cast<int>(FControls.size()); }
+    TControl *Controls(int index) const { return FControls.at(static_cast<size_t>(index)); }
+    void InsertControl(TControl *control);
+    void RemoveControl(TControl *control);
+    bool ContainsControl(const TControl *control) const;  // a child or a deeper descendant
+
+    // Lays the children out again by Align and Anchors.
+    void Realign();
+    void DisableAlign() { ++FAlignLevel; }
+    void EnableAlign();
+
+    void SetBounds(int left, int top, int width, int height) override;
+
+    void SetFocus();
+    bool Focused() const;
+    virtual bool CanFocus() const;
+    bool TabStop() const { return FTabStop; }
+    void SetTabStop(bool v) { FTabStop = v; }
+    int TabOrder() const { return FTabOrder; }
+    void SetTabOrder(int v) { FTabOrder = v; }
+
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+    TKeyPressEvent OnKeyPress;
+
+protected:
+    void Dispatch(TMessage &message) override;
+    void DefaultHandler(TMessage &message) override;
+    virtual void AlignControls(TControl *control, TRect &rect);
+    virtual void KeyDown(int &key, TShiftState shift);
+    virtual void KeyUp(int &key, TShiftState shift);
+    virtual void KeyPress(char32_t &key);
+    virtual void DoEnter();
+    virtual void DoExit();
+    // Moves the window through the window-position messages and applies the result.
+    void ApplyGeometry() override;
+    // Runs the size and move news (WM_WINDOWPOSCHANGED's default: WM_MOVE, WM_SIZE).
+    void NotifyMovedSized(bool moved, bool sized);
+
+private:
+    friend class TControl;
+    friend class TForm;
+    void AlignChild(TControl *child, TRect &rect);
+    void ApplyAnchors(int oldClientWidth, int oldClientHeight);
+
+    HWND FHandle = 0;
+    std::vector<TControl *> FControls;
+    int FAlignLevel = 0;
+    bool FAlignPending = false;
+    bool FTabStop = false;
+    int FTabOrder = 0;
+    int FLastClientWidth = -1;
+    int FLastClientHeight = -1;
+};
+
+// A windowed control that paints itself through its Canvas in Paint.
+class TCustomControl : public TWinControl {
+public:
+    explicit TCustomControl(TComponent *owner);
+    ~TCustomControl() override;
+    TCanvas &Canvas();
+
+protected:
+    void Dispatch(TMessage &message) override;
+    void PaintRequested() override;
+    virtual void Paint() {}
+
+private:
+    TCanvas *FCanvas;
+};
+
+// The control a window handle belongs to; nullptr for a handle that names no live window.
+TWinControl *FindControl(HWND handle);
+// The control whose widget is `widget` (or nearest above it); nullptr when none.
+TControl *FindControlOfWidget(const QWidget *widget);

@@ -1,0 +1,348 @@
+#include "platform/ui/WindowFunctions.h"
+
+#include "platform/ui/Application.h"
+#include "platform/ui/ControlBridge_p.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Screen.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstring>
+#include <map>
+
+namespace {
+
+constexpr HWND kDesktopHandle = 0x10001;  // stands for the desktop window
+constexpr HWND kTaskBarHandle = 0x10002;  // stands for the task bar ("Shell_TrayWnd")
+
+std::map<std::pair<HWND, UINT>, QTimer *> &Timers()
+{
+    static std::map<std::pair<HWND, UINT>, QTimer *> timers;
+    return timers;
+}
+
+// The widget that is the window of `control` (a form's whole window, else the control's widget).
+QWidget *WindowWidget(TWinControl *control)
+{
+    return control ? control->Widget() : nullptr;
+}
+
+TWinControl *WindowedAncestor(TControl *c)
+{
+    for (; c; c = c->Parent())
+        if (auto *w = dynamic_cast<TWinControl *>(c)) return w;
+    return nullptr;
+}
+
+HWND HandleOf(QWidget *widget)
+{
+    TWinControl *w = WindowedAncestor(widget ? bridge::ControlOfWidget(widget) : nullptr);
+    return w ? w->Handle() : 0;
+}
+
+}  // namespace
+
+bool SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags)
+{
+    TWinControl *c = FindControl(window);
+    if (!c) return false;
+    auto *form = dynamic_cast<TForm *>(c);
+    if (form && !(flags & SWP_NOZORDER)) {
+        if (insertAfter == HWND_TOPMOST) form->SetFormStyle(fsStayOnTop);
+        if (insertAfter == HWND_NOTOPMOST) form->SetFormStyle(fsNormal);
+    }
+    const int left = (flags & SWP_NOMOVE) ? c->Left() : x;
+    const int top = (flags & SWP_NOMOVE) ? c->Top() : y;
+    const int width = (flags & SWP_NOSIZE) ? c->Width() : cx;
+    const int height = (flags & SWP_NOSIZE) ? c->Height() : cy;
+    if (form && (flags & SWP_FRAMECHANGED)) form->FrameChanged();
+    c->SetBounds(left, top, width, height);
+    if (flags & SWP_SHOWWINDOW) {
+        if (!form && WindowWidget(c)) {
+            WindowWidget(c)->show();
+            WindowWidget(c)->raise();
+        }
+        c->Show();
+    }
+    if (flags & SWP_HIDEWINDOW) {
+        if (!form && WindowWidget(c)) WindowWidget(c)->hide();
+        c->Hide();
+    }
+    return true;
+}
+
+bool ShowWindow(HWND window, int command)
+{
+    if (window == Application->Handle()) {
+        switch (command) {
+        case SW_HIDE: break;  // the application window has no face of its own
+        case SW_MINIMIZE:
+        case SW_SHOWMINIMIZED: Application->Minimize(); break;
+        default: Application->Restore(); break;
+        }
+        return true;
+    }
+    TWinControl *c = FindControl(window);
+    if (!c) return false;
+    const bool wasVisible = c->Visible();
+    auto *form = dynamic_cast<TForm *>(c);
+    switch (command) {
+    case SW_HIDE: c->Hide(); break;
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+        if (form) form->SetWindowState(wsMinimized);
+        c->Show();
+        break;
+    case SW_MAXIMIZE:
+        if (form) form->SetWindowState(wsMaximized);
+        c->Show();
+        break;
+    case SW_RESTORE:
+    case SW_SHOWNORMAL:
+        if (form) form->SetWindowState(wsNormal);
+        c->Show();
+        break;
+    default: c->Show(); break;
+    }
+    return wasVisible;
+}
+
+bool IsWindowVisible(HWND window)
+{
+    TWinControl *c = FindControl(window);
+    return c && c->Showing();
+}
+
+bool GetWindowRect(HWND window, TRect &rect)
+{
+    if (window == kTaskBarHandle) {
+        rect = TaskBarRect();
+        return true;
+    }
+    if (window == kDesktopHandle) {
+        rect = ScreenRect();
+        return true;
+    }
+    TWinControl *c = FindControl(window);
+    if (!c) return false;
+    if (dynamic_cast<TForm *>(c) || !c->Parent()) {
+        rect = c->BoundsRect();
+    } else {
+        const TPoint o = c->Parent()->ClientOrigin();
+        rect = Bounds(o.X + c->Left(), o.Y + c->Top(), c->Width(), c->Height());
+    }
+    return true;
+}
+
+bool GetClientRect(HWND window, TRect &rect)
+{
+    TWinControl *c = FindControl(window);
+    if (!c) return false;
+    rect = c->ClientRect();
+    return true;
+}
+
+int SetWindowRgn(HWND window, HRGN region, bool redraw)
+{
+    TWinControl *c = FindControl(window);
+    QWidget *w = WindowWidget(c);
+    if (!w) return 0;
+    if (region)
+        w->setMask(region->Region);
+    else
+        w->clearMask();
+    if (redraw) w->update();
+    return 1;
+}
+
+bool InvalidateRect(HWND window, const TRect *rect, bool)
+{
+    TWinControl *c = FindControl(window);
+    if (!c) return false;
+    QWidget *w = c->ClientWidget();
+    if (!w) return false;
+    if (rect)
+        w->update(ToQRect(*rect));
+    else
+        w->update();
+    return true;
+}
+
+bool RedrawWindow(HWND window, const TRect *rect, HRGN, UINT flags)
+{
+    TWinControl *c = FindControl(window);
+    if (!c) return false;
+    if (flags & RDW_FRAME) {
+        if (QWidget *w = WindowWidget(c)) w->update();
+    }
+    if (flags & (RDW_INVALIDATE | RDW_ERASE)) InvalidateRect(window, rect, true);
+    if (flags & RDW_ALLCHILDREN)
+        for (int i = 0; i < c->ControlCount(); ++i) c->Controls(i)->Invalidate();
+    if (flags & RDW_UPDATENOW) c->Update();
+    return true;
+}
+
+bool UpdateWindow(HWND window)
+{
+    TWinControl *c = FindControl(window);
+    if (!c) return false;
+    c->Update();
+    return true;
+}
+
+HWND SetCapture(HWND window)
+{
+    const HWND previous = GetCapture();
+    if (TWinControl *c = FindControl(window)) c->SetMouseCapture(true);
+    return previous;
+}
+
+bool ReleaseCapture()
+{
+    if (QWidget *w = QWidget::mouseGrabber()) w->releaseMouse();
+    return true;
+}
+
+HWND GetCapture()
+{
+    return HandleOf(QWidget::mouseGrabber());
+}
+
+HWND WindowFromPoint(const TPoint &point)
+{
+    return HandleOf(QApplication::widgetAt(ToQPoint(point)));
+}
+
+HWND GetDesktopWindow()
+{
+    return kDesktopHandle;
+}
+
+HWND GetForegroundWindow()
+{
+    return HandleOf(QApplication::activeWindow());
+}
+
+HWND GetActiveWindow()
+{
+    return GetForegroundWindow();
+}
+
+bool SetForegroundWindow(HWND window)
+{
+    if (window == Application->Handle()) {
+        Application->BringToFront();
+        return true;
+    }
+    auto *form = dynamic_cast<TForm *>(FindControl(window));
+    if (!form) return false;
+    form->BringToFront();
+    return true;
+}
+
+UINT SetTimer(HWND window, UINT id, UINT ms)
+{
+    if (!FindControl(window)) return 0;
+    QTimer *&timer = Timers()[{window, id}];
+    if (!timer) {
+        timer = new QTimer();
+        QObject::connect(timer, &QTimer::timeout, [window, id] {
+            if (!FindControl(window)) {
+                KillTimer(window, id);
+                return;
+            }
+            bridge::Guarded([&] { SendMessage(window, WM_TIMER, id, 0); });
+        });
+    }
+    timer->start(static_cast<int>(ms));
+    return id;
+}
+
+bool KillTimer(HWND window, UINT id)
+{
+    auto it = Timers().find({window, id});
+    if (it == Timers().end()) return false;
+    it->second->stop();
+    it->second->deleteLater();
+    Timers().erase(it);
+    return true;
+}
+
+int GetSystemMetrics(int index)
+{
+    // The classic Windows 7 metrics at 96 pixels per inch.
+    switch (index) {
+    case SM_CXSCREEN: return ScreenRect().Width();
+    case SM_CYSCREEN: return ScreenRect().Height();
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL: return 17;
+    case SM_CYCAPTION: return 19;
+    case SM_CXBORDER:
+    case SM_CYBORDER: return 1;
+    case SM_CXDLGFRAME:
+    case SM_CYDLGFRAME: return 3;
+    case SM_CXICON:
+    case SM_CYICON: return 32;
+    case SM_CYMENU: return 19;
+    case SM_CXFULLSCREEN: return WorkAreaRect().Width();
+    case SM_CYFULLSCREEN: return WorkAreaRect().Height() - 19;
+    case SM_CXMIN: return 112;
+    case SM_CYMIN: return 27;
+    case SM_CXSIZE:
+    case SM_CYSIZE: return 18;
+    case SM_CXFRAME:
+    case SM_CYFRAME: return 4;
+    case SM_CXSMICON:
+    case SM_CYSMICON: return 16;
+    case SM_CMONITORS: return MonitorCount();
+    default: return 0;
+    }
+}
+
+bool SystemParametersInfo(UINT action, UINT, void *pvParam, UINT)
+{
+    switch (action) {
+    case SPI_GETWORKAREA:
+        if (pvParam) *static_cast<TRect *>(pvParam) = WorkAreaRect();
+        return true;
+    case SPI_GETDRAGFULLWINDOWS:
+        if (pvParam) *static_cast<bool *>(pvParam) = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
+HWND FindWindow(const char *className, const char *)
+{
+    if (className && std::strcmp(className, "Shell_TrayWnd") == 0) return kTaskBarHandle;
+    return 0;
+}
+
+LRESULT SendMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    TWinControl *c = FindControl(window);
+    return c ? c->Perform(msg, wParam, lParam) : 0;
+}
+
+bool PostMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (!FindControl(window) || !qApp) return false;
+    QMetaObject::invokeMethod(
+        qApp, [window, msg, wParam, lParam] {
+            TWinControl *c = FindControl(window);
+            if (!c || c->DeliveryBlocked()) return;
+            TMsg queued{window, msg, wParam, lParam, CursorPos()};
+            if (Application->DispatchQueued(queued)) return;
+            bridge::Guarded([&] { c->Perform(queued.message, queued.wParam, queued.lParam); });
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+bool IsWindow(HWND window)
+{
+    return window == kDesktopHandle || window == kTaskBarHandle || FindControl(window) != nullptr;
+}
