@@ -11,14 +11,16 @@
 #include <QStyleOptionSlider>
 #include <QWidget>
 
+#include "platform/core/SysUtils.h"
 #include "platform/ui/WinControl.h"
 #include "platform/ui/WindowFunctions.h"
 
 namespace {
 
-constexpr uint32_t kWindows7 = (7601u << 16) | (1u << 8) | 6u;  // build 7601, minor 1, major 6
+// GetVersion's answer: the build in the high word, then minor and major version bytes.
+constexpr uint32_t kReported = (uint32_t(Win32BuildNumber) << 16) | (Win32MinorVersion << 8) | Win32MajorVersion;
 
-uint32_t reportedVersion = kWindows7;
+uint32_t reportedVersion = kReported;
 
 // Distance from a point to a rectangle (0 inside).
 int64_t DistanceSquared(const QRect &r, const QPoint &p)
@@ -117,7 +119,7 @@ void GetWindowsVersion(int &major, int &minor)
     minor = (v >> 8) & 0xFF;
 }
 
-bool IsNT() { return true; }
+bool IsNT() { return Win32Platform == VER_PLATFORM_WIN32_NT; }
 
 bool IsWindowsVistaOrLater()
 {
@@ -145,7 +147,7 @@ void SetReportedWindowsVersion(int major, int minor)
     reportedVersion = (reportedVersion & 0xFFFF0000u) | ((minor & 0xFF) << 8) | (major & 0xFF);
 }
 
-void ResetReportedWindowsVersion() { reportedVersion = kWindows7; }
+void ResetReportedWindowsVersion() { reportedVersion = kReported; }
 
 void SetAlphaBlendTransparent(HWND window, int alpha)
 {

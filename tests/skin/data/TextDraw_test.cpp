@@ -42,7 +42,7 @@ TEST(TextDraw, ShortensByWholeCharactersUntilTheEllipsisFits)
     CorrectTextByWidth(t.canvas, tiny, WideTextWidth(t.canvas, "...") - 1);
     EXPECT_EQ(tiny, "...");
 
-    for (const std::string original : {std::string("Weekly reminder text"), std::string("每周提醒事项的标题文字")}) {
+    for (const std::string &original : {std::string("Weekly reminder text"), std::string("每周提醒事项的标题文字")}) {
         const int width = WideTextWidth(t.canvas, original) / 2;
         std::string shortened = original;
         CorrectTextByWidth(t.canvas, shortened, width);
