@@ -94,6 +94,18 @@ void TADOConnection::Execute(const std::string &sql)
     statement.Reset();
 }
 
+void TADOConnection::BeginTrans() { Execute("BEGIN"); }
+
+void TADOConnection::CommitTrans() { Execute("COMMIT"); }
+
+void TADOConnection::RollbackTrans()
+{
+    if (InTransaction())
+        Execute("ROLLBACK");
+}
+
+bool TADOConnection::InTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
+
 void TADOConnection::ChangePassword(const std::string &newPassword, const std::string &oldPassword)
 {
     if (!db_)

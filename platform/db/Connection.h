@@ -31,6 +31,11 @@ public:
     bool Connected() const { return db_ != nullptr; }
 
     void Execute(const std::string &sql);  // one statement in the Jet dialect
+    // Many changes as one: written to the disk once, at CommitTrans.
+    void BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+    bool InTransaction() const;
     // Changes the password of the open database; oldPassword must be the one it was opened with.
     // The connection stays open with the new password.
     void ChangePassword(const std::string &newPassword, const std::string &oldPassword);

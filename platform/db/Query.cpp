@@ -64,6 +64,7 @@ TADOQuery::~TADOQuery() = default;
 void TADOQuery::Connect()
 {
     if (connection_ && (connectedString_ != ConnectionString || connectedPassword_ != Password)) {
+        Close();  // its rows belong to the old connection
         connection_.reset();
         layouts_.clear();
     }
@@ -76,6 +77,12 @@ void TADOQuery::Connect()
     connection_ = std::move(connection);
     connectedString_ = ConnectionString;
     connectedPassword_ = Password;
+}
+
+TADOConnection &TADOQuery::Connection()
+{
+    Connect();
+    return *connection_;
 }
 
 const TADOQuery::Layout &TADOQuery::LayoutOf(const std::string &sql, sqlite3_stmt *statement)

@@ -40,6 +40,8 @@ public:
     TStringList SQL;               // the statement, one or more lines
     TParameters Parameters{SQL};   // the SQL's named parameters
 
+    TADOConnection &Connection();  // the query's own connection, opened when needed
+
     void Open();   // runs the statement and reads all its rows; nothing when already open
     void Close();  // drops the rows (the connection stays)
     bool Active() const { return state_ != TDataSetState::dsInactive; }

@@ -1,0 +1,198 @@
+// Adding an event after the selected one or as its last child, and deleting events with their
+// subtrees, keeping the table, the tree, the in-memory reminder records and the reminder lists in
+// step.
+#include "app/WrenReg.h"
+#include "notes/MossTree.h"
+#include "platform/core/SysUtils.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/TreeView.h"
+
+#include <vector>
+
+namespace {
+
+void SetImages(TTreeNode *node, int image)
+{
+    node->SetImageIndex(image);
+    node->SetSelectedIndex(image);
+    node->SetStateIndex(image);
+}
+
+}  // namespace
+
+int TNodeTree::InsertEvent(int parentId, const std::string &title, uint8_t workdays, uint8_t alarmOn,
+                           TDateTime alarmTime, const std::string &alarmDate, const std::string &alarmType,
+                           const int *priority, TAlarmData &record)
+{
+    if (!Query || !Query->Active())
+        FindID(0);  // an empty result with the table's columns to insert into
+    Query->Insert();
+    Query->FieldByName("pid").SetAsInteger(parentId);
+    Query->FieldByName("title").SetAsString(title);
+    if (priority)
+        Query->FieldByName("priority").SetAsInteger(*priority);
+    if (alarmOn == 1) {
+        Query->FieldByName("alarmtype").SetAsString(alarmType);
+        Query->FieldByName("alarmdate").SetAsString(alarmDate);
+        Query->FieldByName("alarmtime").SetAsDateTime(alarmTime);
+        Query->FieldByName("alarmyes").SetAsBoolean(true);
+    } else {
+        Query->FieldByName("alarmyes").SetAsBoolean(false);
+    }
+    Query->Post();
+    int id = Query->FieldByName("id").AsInteger();
+    // The record keeps what was entered, also for a reminder that is off.
+    record = MakeAlarmData(id, title, alarmTime, alarmDate, alarmType, workdays, alarmOn);
+    TMemoryStream setting;
+    WriteAlarmData(setting, record);
+    Query->Edit();
+    Query->FieldByName("setting").LoadFromStream(setting);
+    Query->Post();
+    return id;
+}
+
+void TNodeTree::KeepNewAlarm(const TAlarmData &record)
+{
+    if (record.alarmyes != 1)
+        return;
+    AlarmCountTemp = AlarmCount + 1;
+    AlarmBuffers.resize(static_cast<size_t>(AlarmCountTemp));
+    auto buffer = std::make_unique<TMemoryStream>();
+    WriteAlarmData(*buffer, record);
+    AlarmBuffers.back() = std::move(buffer);
+    AlarmCount = AlarmCountTemp;
+    // Handled for today: it fires at its exact time but is not caught up later the same day.
+    std::string id = IntToStr(record.id);
+    if (AlarmShown->IndexOf(id) < 0)
+        AlarmShown->Add(id);
+}
+
+void TNodeTree::AddNode(TTreeView &view, TTreeNode *selected, uint8_t workdays, uint8_t alarmOn,
+                        TDateTime alarmTime, const std::string &alarmDate, const std::string &alarmType,
+                        const std::string &title, int parentId)
+{
+    std::string stored = StoredTitle(title);
+    TAlarmData record;
+    int id = InsertEvent(parentId, stored, workdays, alarmOn, alarmTime, alarmDate, alarmType, nullptr, record);
+
+    TTreeNodes &items = view.Items();
+    TTreeNode *node;
+    TTreeNode *next = selected ? selected->GetNextSibling() : nullptr;
+    if (next)
+        node = items.InsertObject(next, stored, id);
+    else
+        node = items.AddObject(selected, stored, id);  // last among the selected node's siblings
+    SetImages(node, alarmOn == 1 ? imgAlarm : node->Level() > 0 ? imgLeaf : imgFolder);
+    view.SetSelected(node);
+
+    KeepNewAlarm(record);
+    SaveToStream(view);
+}
+
+void TNodeTree::AddChildNode(TTreeView &view, TTreeNode *parent, uint8_t workdays, uint8_t alarmOn,
+                             TDateTime alarmTime, const std::string &alarmDate, const std::string &alarmType,
+                             const std::string &title, int parentId)
+{
+    std::string stored = StoredTitle(title);
+    TTreeNodes &items = view.Items();
+    // Sorts last among the parent's children when the tree is rebuilt from the table.
+    int priority = 0;
+    if (parent)
+        priority = parent->Count();
+    else
+        for (TTreeNode *top = items.GetFirstNode(); top; top = top->GetNextSibling())
+            ++priority;
+    TAlarmData record;
+    int id = InsertEvent(parentId, stored, workdays, alarmOn, alarmTime, alarmDate, alarmType, &priority, record);
+
+    TTreeNode *node = items.AddChildObject(parent, stored, id);
+    if (parent)
+        SetImages(parent, parent->ImageIndex() == imgAlarm ? imgAlarm : imgFolder);
+    SetImages(node, alarmOn == 1 ? imgAlarm : parent ? imgLeaf : imgFolder);
+    view.SetSelected(node);
+
+    KeepNewAlarm(record);
+    SaveToStream(view);
+}
+
+void TNodeTree::DisableAlarmRecord(int id)
+{
+    for (int i = 0; i < AlarmCount; ++i) {
+        std::unique_ptr<TMemoryStream> &buffer = AlarmBuffers[static_cast<size_t>(i)];
+        if (!buffer || AlarmRecordId(*buffer) != id)
+            continue;
+        TAlarmData record = ReadAlarmData(*buffer);
+        record.alarmyes = 0;
+        auto replaced = std::make_unique<TMemoryStream>();
+        WriteAlarmData(*replaced, record);
+        buffer = std::move(replaced);
+        return;
+    }
+}
+
+void TNodeTree::DropFromQueue(int id)
+{
+    std::string text = IntToStr(id);
+    for (int i = AlarmQueue->Count() - 1; i >= 0; --i)
+        if ((*AlarmQueue)[i] == text)
+            AlarmQueue->Delete(i);
+}
+
+bool TNodeTree::DelNode(int id)
+{
+    try {
+        FindID(id);
+        DisableAlarmRecord(id);
+        if (Query->FieldByName("alarmyes").AsBoolean())
+            DropFromQueue(id);
+        Query->Delete();
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool TNodeTree::DelSubNode(int pid)
+{
+    bool result = true;
+    TADOConnection *transaction = nullptr;  // set by the outermost call only
+    try {
+        // The whole subtree goes in one transaction: one wait for the disk, not one per event.
+        EnsureQuery();
+        TADOConnection &connection = Query->Connection();
+        if (!connection.InTransaction()) {
+            connection.BeginTrans();
+            transaction = &connection;
+        }
+        std::vector<std::pair<int, bool>> children;  // id and reminder on
+        if (FindPID(pid))
+            for (Query->First(); !Query->Eof(); Query->Next())
+                children.emplace_back(Query->FieldByName("id").AsInteger(), Query->FieldByName("alarmyes").AsBoolean());
+        for (const auto &[child, alarmOn] : children) {
+            DisableAlarmRecord(child);
+            if (alarmOn)
+                DropFromQueue(child);
+            DelSubNode(child);
+            try {
+                FindID(child);
+                Query->Delete();
+            } catch (const std::exception &) {
+                result = false;
+            }
+        }
+    } catch (const std::exception &) {
+        result = false;
+    }
+    if (transaction) {
+        try {
+            transaction->CommitTrans();
+        } catch (const std::exception &) {
+            result = false;
+            try {
+                transaction->RollbackTrans();
+            } catch (const std::exception &) {
+            }
+        }
+    }
+    return result;
+}

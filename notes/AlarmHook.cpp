@@ -1,0 +1,3 @@
+#include "notes/AlarmHook.h"
+
+std::function<void()> ShowAlarmHook;

@@ -1,0 +1,140 @@
+// Reminder records: loading them from the table, changing the selected event's reminder, and the
+// per-second due check that queues due reminders and hands them to the reminder window.
+#include "app/WrenReg.h"
+#include "notes/AlarmHook.h"
+#include "notes/DueRules.h"
+#include "notes/MossTree.h"
+#include "platform/core/SysUtils.h"
+#include "platform/ui/TreeView.h"
+
+#include <cstring>
+#include <unordered_set>
+
+void TNodeTree::GetAlarmData()
+{
+    AlarmQueue->Clear();
+    FindAlarm();
+    AlarmCountTemp = Query && Query->Active() ? Query->RecordCount() : 0;
+    AlarmCount = AlarmCountTemp;
+    if (AlarmCount <= 0)
+        return;
+    AlarmBuffers.clear();
+    AlarmBuffers.resize(static_cast<size_t>(AlarmCount));
+    size_t i = 0;
+    for (Query->First(); !Query->Eof() && i < AlarmBuffers.size(); Query->Next(), ++i) {
+        auto buffer = std::make_unique<TMemoryStream>();
+        Query->FieldByName("setting").SaveToStream(*buffer);
+        buffer->SetPosition(0);
+        AlarmBuffers[i] = std::move(buffer);
+    }
+}
+
+void TNodeTree::ChangeAlarm(TTreeView &view, const std::string &alarmType, uint8_t workdays, uint8_t alarmOn,
+                            TDateTime alarmTime, const std::string &alarmDate)
+{
+    TTreeNode *selected = view.Selected();
+    if (!selected)
+        throw Exception("No event is selected");
+    // The selected event's row, whatever other commands left current.
+    FindID(selected->Data);
+    Query->Edit();
+    Query->FieldByName("alarmtype").SetAsString(alarmType);
+    Query->FieldByName("alarmdate").SetAsString(alarmDate);
+    Query->FieldByName("alarmtime").SetAsDateTime(alarmTime);
+    Query->FieldByName("alarmyes").SetAsBoolean(alarmOn == 1);
+    std::string title = Query->FieldByName("title").AsString();
+    int id = Query->FieldByName("id").AsInteger();
+    TAlarmData record = MakeAlarmData(id, title, alarmTime, alarmDate, alarmType, workdays, alarmOn);
+    TMemoryStream setting;
+    WriteAlarmData(setting, record);
+    Query->FieldByName("setting").LoadFromStream(setting);
+    Query->Post();
+
+    auto refill = [&](int index) {
+        TMemoryStream &buffer = *AlarmBuffers[static_cast<size_t>(index)];
+        buffer.LoadFromStream(setting);
+        buffer.SetPosition(0);
+    };
+    AlarmFound = false;
+    int found = -1;
+    for (int i = 0; i < AlarmCount && found < 0; ++i)
+        if (AlarmBuffers[static_cast<size_t>(i)] && AlarmRecordId(*AlarmBuffers[static_cast<size_t>(i)]) == id)
+            found = i;
+    AlarmFound = found >= 0;
+
+    if (alarmOn != 1) {
+        if (AlarmFound)
+            refill(found);
+        DropFromQueue(selected->Data);
+        int image = selected->Level() > 0 && !selected->HasChildren() ? imgLeaf : imgFolder;
+        selected->SetImageIndex(image);
+        selected->SetSelectedIndex(image);
+        selected->SetStateIndex(image);
+        SaveToStream(view);
+        return;
+    }
+    selected->SetImageIndex(imgAlarm);
+    selected->SetSelectedIndex(imgAlarm);
+    selected->SetStateIndex(imgAlarm);
+    if (AlarmFound) {
+        refill(found);
+    } else {
+        AlarmCountTemp = AlarmCount + 1;
+        AlarmBuffers.resize(static_cast<size_t>(AlarmCountTemp));
+        AlarmBuffers.back() = std::make_unique<TMemoryStream>();
+        AlarmCount = AlarmCountTemp;
+        refill(AlarmCount - 1);
+    }
+    std::string idText = IntToStr(id);
+    if (AlarmShown->IndexOf(idText) < 0)
+        AlarmShown->Add(idText);
+    // A time still ahead today (to the minute) may also be caught up later today; one already past
+    // counts as handled.
+    int alarmHour, alarmMinute, nowHour, nowMinute, second, msec;
+    DecodeTime(alarmTime, alarmHour, alarmMinute, second, msec);
+    DecodeTime(Now(), nowHour, nowMinute, second, msec);
+    if (alarmHour * 60 + alarmMinute >= nowHour * 60 + nowMinute) {
+        int index = AlarmShown->IndexOf(idText);
+        if (index >= 0)
+            AlarmShown->Delete(index);
+    }
+    SaveToStream(view);
+}
+
+void TNodeTree::SaveAlarmToBuffer()
+{
+    WeekdayNames = WeekdayNameTable;
+    // One reading of the clock serves the whole check.
+    TDateTime now = Now();
+    TDueMoment moment = MakeDueMoment(now, lastCheckSecond_);
+    lastCheckSecond_ = WholeSecond(now);
+    if (moment.second == 0)
+        AlarmShown->Clear();  // midnight: every reminder is new for the day
+    if (DateOf(now) != DateOf(Today)) {
+        Today = DateOf(now);
+        AlarmShown->Clear();
+    }
+
+    std::unordered_set<std::string> shown(AlarmShown->Items().begin(), AlarmShown->Items().end());
+    std::unordered_set<std::string> queued(AlarmQueue->Items().begin(), AlarmQueue->Items().end());
+    unsigned char padded[AlarmDataSize];
+    for (int i = 0; i < AlarmCount && i < static_cast<int>(AlarmBuffers.size()); ++i) {
+        const TMemoryStream *buffer = AlarmBuffers[static_cast<size_t>(i)].get();
+        if (!buffer)
+            continue;
+        const unsigned char *record = buffer->Memory();
+        if (buffer->Size() < static_cast<int64_t>(AlarmDataSize)) {
+            // A short record reads as padded with zeros, its on flag 0 included.
+            std::memset(padded, 0, sizeof padded);
+            std::memcpy(padded, buffer->Memory(), static_cast<size_t>(buffer->Size()));
+            record = padded;
+        }
+        int32_t id;
+        std::memcpy(&id, record + AlarmIdAt, sizeof id);
+        std::string idText = IntToStr(id);
+        if (IsAlarmDue(record, moment, shown.count(idText) > 0) && queued.insert(idText).second)
+            AlarmQueue->Add(idText);
+    }
+    if (AlarmQueue->Count() > 0 && ShowAlarmHook)
+        ShowAlarmHook();
+}

@@ -1,0 +1,93 @@
+#include "notes/DueRules.h"
+
+#include "notes/AlarmData.h"
+#include "platform/core/SysUtils.h"
+#include "platform/core/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+const std::array<std::string, 7> WeekdayNameTable = {"周日", "周一", "周二", "周三", "周四", "周五", "周六"};
+
+namespace {
+
+constexpr double FirstValidDay = -693593.0;  // 0001-01-01
+constexpr double LastValidDay = 2958466.0;   // the day after 9999-12-31
+
+std::string_view ShortText(const unsigned char *record, size_t at)
+{
+    size_t length = std::min<size_t>(record[at], ShortTextSize);
+    return std::string_view(reinterpret_cast<const char *>(record + at + 1), length);
+}
+
+}  // namespace
+
+int64_t WholeSecond(TDateTime value)
+{
+    int hour, minute, second, msec;
+    DecodeTime(value, hour, minute, second, msec);
+    return static_cast<int64_t>(std::floor(DateOf(value))) * 86400 + hour * 3600 + minute * 60 + second;
+}
+
+TDueMoment MakeDueMoment(TDateTime now, int64_t previousCheck)
+{
+    TDueMoment moment;
+    DecodeDate(now, moment.year, moment.month, moment.day);
+    int weekday = DayOfWeek(now) - 1;  // Sunday = 0
+    moment.weekdayAnsi = ToAnsi(WeekdayNameTable[static_cast<size_t>(weekday)]);
+    moment.dayText = IntToStr(moment.day);
+    moment.workday = weekday != 0 && weekday != 6;
+    int64_t current = WholeSecond(now);
+    int64_t midnight = current - current % 86400;
+    moment.second = static_cast<int>(current - midnight);
+    if (previousCheck < 0 || previousCheck > current)
+        moment.previous = moment.second - 1;  // no check before, or the clock went back: this second only
+    else if (previousCheck < midnight)
+        moment.previous = -1;  // checked last on an earlier day: all of today so far
+    else
+        moment.previous = static_cast<int>(previousCheck - midnight);
+    return moment;
+}
+
+bool IsAlarmDue(const unsigned char *record, const TDueMoment &moment, bool handled)
+{
+    if (record[AlarmOnAt] != 1)
+        return false;
+    double alarmTime;
+    std::memcpy(&alarmTime, record + AlarmTimeAt, sizeof alarmTime);
+    if (!std::isfinite(alarmTime) || alarmTime < FirstValidDay || alarmTime >= LastValidDay)
+        return false;  // a broken record is never due, and never stops the check
+    std::string_view type = ShortText(record, AlarmTypeAt);
+    std::string_view date = ShortText(record, AlarmDateAt);
+    bool workdaysOnly = record[AlarmWorkdaysAt] == 1;
+
+    int hour, minute, second, msec;
+    DecodeTime(alarmTime, hour, minute, second, msec);
+    const int at = hour * 3600 + minute * 60 + second;  // the reminder's time of day
+    const int now = moment.second;
+    auto passed = [&](int time) { return moment.previous < time && time <= now; };  // exact, since the last check
+    auto onTime = [&] { return passed(at) || (now > at && !handled); };
+
+    bool weekBound = type == "minute" || type == "hour" || type == "day" || type == "week" || type == "month";
+    if (weekBound && workdaysOnly && !moment.workday)
+        return false;
+    if (type == "minute")
+        return passed(now / 60 * 60) || !handled;
+    if (type == "hour")
+        return passed(now / 3600 * 3600) || (now / 60 % 60 == 0 && !handled);
+    if (type == "day")
+        return onTime();
+    if (type == "week")
+        return date == moment.weekdayAnsi && onTime();
+    if (type == "month")
+        return date == moment.dayText && onTime();
+    int year, month, day;
+    DecodeDate(alarmTime, year, month, day);
+    if (type == "year")
+        return month == moment.month && day == moment.day && onTime();
+    if (type == "custom")
+        return year == moment.year && month == moment.month && day == moment.day && onTime();
+    return false;
+}

@@ -1,0 +1,124 @@
+// Event rows: the finds, loading and saving an event's body, retitling, re-parenting and
+// re-prioritising. Every operation runs through the one query and leaves its row current.
+#include "notes/MossTree.h"
+
+#include "app/WrenReg.h"
+#include "notes/AlarmData.h"
+#include "platform/core/Stream.h"
+#include "platform/core/Text.h"
+
+namespace {
+
+const char *const SelectEvents =
+    "select id,pid,title,priority,maintext,alarmtime,alarmtype,alarmdate,alarmyes,setting from main";
+
+}  // namespace
+
+void TNodeTree::EnsureQuery()
+{
+    if (!Query)
+        Query = NewNoteQuery();
+}
+
+bool TNodeTree::Find(const std::string &sql, const char *parameter, int value)
+{
+    try {
+        EnsureQuery();
+        Query->Close();
+        Query->SQL.Clear();
+        Query->SQL.Add(sql);
+        if (parameter)
+            Query->Parameters.ParamByName(parameter).Value = value;
+        Query->Open();
+        return Query->RecordCount() > 0;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool TNodeTree::FindAll() { return Find("select * from main", nullptr, 0); }
+
+bool TNodeTree::FindID(int id) { return Find(std::string(SelectEvents) + " where id =:IN_ID", "IN_ID", id); }
+
+bool TNodeTree::FindPID(int pid) { return Find(std::string(SelectEvents) + " where pid =:IN_PID", "IN_PID", pid); }
+
+bool TNodeTree::FindAlarm() { return Find(std::string(SelectEvents) + " where alarmyes = true", nullptr, 0); }
+
+bool TNodeTree::GetNode(int id, TEditorLines &target)
+{
+    if (!FindID(id))
+        return false;
+    TMemoryStream body;
+    Query->FieldByName("maintext").SaveToStream(body);
+    body.SetPosition(0);
+    target.Clear();
+    target.LoadFromStream(body);
+    return true;
+}
+
+bool TNodeTree::SaveMsg(int id, TStream &body)
+{
+    try {
+        // A missing row fails in the edit step, as a closed query does.
+        Find(std::string(SelectEvents) + " where id = :In_ID", "In_ID", id);
+        Query->Edit();
+        Query->FieldByName("maintext").LoadFromStream(body);
+        Query->Post();
+        return true;
+    } catch (const std::exception &) {
+        if (Query)
+            Query->Cancel();
+        return false;
+    }
+}
+
+void TNodeTree::EditTitle(int id, const std::string &title)
+{
+    // The row of this id, whatever other commands left current.
+    FindID(id);
+    std::string stored = StoredTitle(title);
+    TMemoryStream setting;
+    Query->FieldByName("setting").SaveToStream(setting);
+    Query->Edit();
+    Query->FieldByName("setting").Clear();
+    TAlarmData record = ReadAlarmData(setting);
+    record.title = AnsiCutBytes(ToAnsi(stored), ShortTextSize);
+    WriteAlarmData(setting, record);
+    Query->FieldByName("title").SetAsString(stored);
+    Query->FieldByName("setting").LoadFromStream(setting);
+    Query->Post();
+    if (record.alarmyes != 1)
+        return;
+    for (int i = 0; i < AlarmCount; ++i) {
+        TMemoryStream *buffer = AlarmBuffers[static_cast<size_t>(i)].get();
+        if (buffer && AlarmRecordId(*buffer) == id) {
+            buffer->LoadFromStream(setting);
+            buffer->SetPosition(0);
+            break;
+        }
+    }
+}
+
+void TNodeTree::MoveNode(int id, int parentId)
+{
+    FindID(id);
+    Query->Edit();
+    Query->FieldByName("pid").SetAsInteger(parentId);
+    Query->Post();
+}
+
+void TNodeTree::ChangePriority(int id, int priority)
+{
+    FindID(id);
+    Query->Edit();
+    Query->FieldByName("priority").SetAsInteger(priority);
+    Query->Post();
+}
+
+void TNodeTree::ClearRichEdit(int id)
+{
+    FindID(id);
+    Query->Edit();
+    Query->FieldByName("maintext").Clear();
+    Query->Post();
+}

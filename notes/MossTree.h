@@ -1,0 +1,113 @@
+// TNodeTree, the note store: the event tree's data layer over table `main` of the password-protected
+// database. It logs in and changes the database password, runs every row operation through its one
+// query, builds the main tree view from the structure files or the table, writes the structure files
+// and the sibling order, adds and deletes events with their subtrees, and keeps the in-memory
+// reminder records with their per-second due check. The application windows reach the one
+// long-lived instance through GetNodeTree().
+#pragma once
+
+#include "notes/AlarmData.h"
+#include "platform/core/DateTime.h"
+#include "platform/db/Query.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class EOleException;
+class TStream;
+class TTreeNode;
+class TTreeNodes;
+class TTreeView;
+
+// What GetNode loads an event's body into: the editor's lines, emptied and then loaded from a
+// rich-text stream.
+class TEditorLines {
+public:
+    virtual ~TEditorLines() = default;
+    virtual void Clear() = 0;
+    virtual void LoadFromStream(TStream &stream) = 0;
+};
+
+// Tree node images.
+constexpr int imgFolder = 0;  // top-level event, or an event with children
+constexpr int imgLeaf = 1;    // child event without children
+constexpr int imgAlarm = 2;   // event with an active reminder
+
+// The note store. Operations without an id of their own act on the event they are meant for (the
+// selected event), positioning the query on it first.
+class TNodeTree {
+public:
+    // Makes new, empty AlarmQueue and AlarmShown lists, replacing the ones in use.
+    TNodeTree();
+    ~TNodeTree();
+
+    TTreeNodes *Items = nullptr;   // the main tree view's nodes; set by the main window's data loading
+    std::unique_ptr<TADOQuery> Query;  // the one query every row operation runs through
+
+    // Log-in and password (messages through ShowNoteMessage).
+    bool LoginDB();  // test-opens DBPath with LoginPassword
+    bool ChangePW(const std::string &oldPassword, const std::string &newPassword);
+
+    // Rows. The finds catch every failure and answer false; the first row found becomes current.
+    bool FindAll();
+    bool FindID(int id);
+    bool FindPID(int pid);
+    bool FindAlarm();
+    bool GetNode(int id, TEditorLines &target);  // loads the body; false when the id is not in the table
+    bool SaveMsg(int id, TStream &body);         // stores the whole stream as the body; false on any failure
+    void EditTitle(int id, const std::string &title);
+    void MoveNode(int id, int parentId);
+    void ChangePriority(int id, int priority);
+    void ClearRichEdit(int id);
+
+    // The tree and its structure files.
+    void BuildTree(TTreeView &view);        // from the structure files when usable, else from the table
+    void BuildTreeFromDB(TTreeView &view);  // from the table; selects the first node
+    void AddChildrenFromDB(TTreeNode *parent, int pid);
+    void LoadTreeFromFiles(TTreeView &view);  // ETreeViewError or EStreamError on a broken file
+    bool CheckStreamFile();                   // both files there and consistent with each other
+    void SaveToStream(TTreeView &view);       // rewrites both files, each replaced whole
+    void OneKeyBak();                         // every row's priority := its node's sibling index
+    int FindNode(int start, const std::string &text);  // index of the node selected, or -1
+
+    // Adding and deleting events.
+    void AddNode(TTreeView &view, TTreeNode *selected, uint8_t workdays, uint8_t alarmOn, TDateTime alarmTime,
+                 const std::string &alarmDate, const std::string &alarmType, const std::string &title, int parentId);
+    void AddChildNode(TTreeView &view, TTreeNode *parent, uint8_t workdays, uint8_t alarmOn, TDateTime alarmTime,
+                      const std::string &alarmDate, const std::string &alarmType, const std::string &title,
+                      int parentId);
+    bool DelNode(int id);      // false on any failure
+    bool DelSubNode(int pid);  // every descendant's row, deepest first; false on any failure
+
+    // Reminders.
+    void GetAlarmData();  // AlarmBuffers rebuilt from the rows with an active reminder
+    void ChangeAlarm(TTreeView &view, const std::string &alarmType, uint8_t workdays, uint8_t alarmOn,
+                     TDateTime alarmTime, const std::string &alarmDate);  // of the selected event
+    void SaveAlarmToBuffer();  // one due check; hands queued reminders to ShowAlarmHook
+
+private:
+    bool Find(const std::string &sql, const char *parameter, int value);
+    void EnsureQuery();
+    // Inserts the event's row with its reminder record (steps shared by both adds); returns its id.
+    int InsertEvent(int parentId, const std::string &title, uint8_t workdays, uint8_t alarmOn, TDateTime alarmTime,
+                    const std::string &alarmDate, const std::string &alarmType, const int *priority,
+                    TAlarmData &record);
+    void KeepNewAlarm(const TAlarmData &record);  // in memory, marked handled for today
+    void DisableAlarmRecord(int id);              // its in-memory record switched off
+    void DropFromQueue(int id);                   // every queued entry of the id
+
+    int64_t lastCheckSecond_ = -1;  // the whole second of the previous due check (seconds since 1899-12-30)
+};
+
+// The one long-lived note store. Its query's connection is set from DBPath and LoginPassword at the
+// first call and kept.
+TNodeTree &GetNodeTree();
+
+// A query on DBPath with LoginPassword, holding the file alone once opened.
+std::unique_ptr<TADOQuery> NewNoteQuery();
+// The message LoginDB shows for a database failure of this code (also used by the data loading).
+void ShowLoginFailure(const EOleException &failure);
+// A title as the store keeps it: without leading blanks and TABs, line breaks turned into blanks, so
+// that the tree's text file always reads back into the same shape.
+std::string StoredTitle(const std::string &title);

@@ -1,0 +1,201 @@
+// Building the tree from the structure files or from the table, writing the structure files,
+// storing the sibling order and finding a node by its caption.
+#include "notes/TreeFiles.h"
+
+#include "app/WrenReg.h"
+#include "notes/MossTree.h"
+#include "platform/core/Stream.h"
+#include "platform/core/SysUtils.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/TreeView.h"
+
+#include <cstring>
+#include <vector>
+
+size_t CountTreeLines(const std::string &text)
+{
+    size_t lines = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            ++lines;
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else if (text[i] == '\n') {
+            ++lines;
+        }
+    }
+    if (!text.empty() && text.back() != '\r' && text.back() != '\n')
+        ++lines;  // a last line without its line break
+    return lines;
+}
+
+namespace {
+
+int32_t ReadInt32(const std::string &bytes, size_t at)
+{
+    int32_t value = 0;
+    if (at + sizeof value <= bytes.size())
+        std::memcpy(&value, bytes.data() + at, sizeof value);
+    return value;
+}
+
+void SetImages(TTreeNode *node, int image)
+{
+    node->SetImageIndex(image);
+    node->SetSelectedIndex(image);
+    node->SetStateIndex(image);
+}
+
+}  // namespace
+
+bool TNodeTree::CheckStreamFile()
+{
+    if (!FileExists(TreeFilePath) || !FileExists(PointerFilePath))
+        return false;
+    try {
+        std::string tree = ReadFileBytes(TreeFilePath);
+        if (tree.empty())
+            return false;
+        // Written one after the other, the two files can disagree after a failure between them;
+        // only a pointer file that holds exactly one record per tree line is used.
+        std::string pointer = ReadFileBytes(PointerFilePath);
+        size_t lines = CountTreeLines(tree);
+        return pointer.size() == PointerHeaderSize + TreeDataSize * lines &&
+               ReadInt32(pointer, 0) == static_cast<int64_t>(lines);
+    } catch (const EStreamError &) {
+        return false;
+    }
+}
+
+void TNodeTree::BuildTree(TTreeView &view)
+{
+    Items = &view.Items();
+    view.Items().Clear();
+    if (CheckStreamFile()) {
+        LoadTreeFromFiles(view);
+        return;
+    }
+    view.Items().BeginUpdate();
+    AddChildrenFromDB(nullptr, 0);
+    TTreeNodes &items = view.Items();
+    for (int i = 0; i < items.Count(); ++i) {
+        TTreeNode *node = items.Item(i);
+        bool alarmOn = FindID(node->Data) && Query->FieldByName("alarmyes").AsBoolean();
+        SetImages(node, alarmOn ? imgAlarm : (node->Level() > 0 && !node->HasChildren()) ? imgLeaf : imgFolder);
+    }
+    view.Items().EndUpdate();
+}
+
+void TNodeTree::BuildTreeFromDB(TTreeView &view)
+{
+    Items = &view.Items();
+    view.Items().Clear();
+    AddChildrenFromDB(nullptr, 0);
+    if (view.Items().Count() > 0)
+        view.SetSelected(view.Items().Item(0));
+}
+
+void TNodeTree::AddChildrenFromDB(TTreeNode *parent, int pid)
+{
+    EnsureQuery();
+    Query->Close();
+    Query->SQL.Clear();
+    Query->SQL.Add("select id,pid,title,priority,maintext,alarmtime,alarmtype,alarmdate,alarmyes,setting from main "
+                   "where pid =:IN_PID order by priority");
+    Query->Parameters.ParamByName("IN_PID").Value = pid;
+    Query->Open();
+    // The recursion reuses the query: take every child first.
+    std::vector<std::pair<int, std::string>> children;
+    for (Query->First(); !Query->Eof(); Query->Next())
+        children.emplace_back(Query->FieldByName("id").AsInteger(), Query->FieldByName("title").AsString());
+    for (const auto &[id, title] : children) {
+        // A title from an older table may still hold line breaks; the caption shows it as one line.
+        TTreeNode *node = Items->AddChildObject(parent, StoredTitle(title), id);
+        AddChildrenFromDB(node, id);
+    }
+}
+
+void TNodeTree::LoadTreeFromFiles(TTreeView &view)
+{
+    TMemoryStream tree(ReadFileBytes(TreeFilePath));
+    std::string pointer = ReadFileBytes(PointerFilePath);
+    view.LoadFromStream(tree);
+    int32_t count = ReadInt32(pointer, 0);
+    TTreeNodes &items = view.Items();
+    if (count < 0 || count > items.Count())
+        throw EStreamError("The structure file \"" + PointerFilePath + "\" counts " + std::to_string(count) +
+                           " nodes, the tree has " + std::to_string(items.Count()));
+    for (int i = 0; i < count; ++i) {
+        size_t at = PointerHeaderSize + TreeDataSize * static_cast<size_t>(i);
+        TTreeNode *node = items.Item(i);
+        node->Data = ReadInt32(pointer, at + TreeDataIdAt);  // a short file reads as zeros
+        SetImages(node, ReadInt32(pointer, at + TreeDataImageAt));
+    }
+}
+
+void TNodeTree::SaveToStream(TTreeView &view)
+{
+    TTreeNodes &items = view.Items();
+    int count = items.Count();
+    TMemoryStream tree;
+    view.SaveToStream(tree);
+    std::string pointer(PointerHeaderSize + TreeDataSize * static_cast<size_t>(count), '\0');
+    int32_t n = count;
+    std::memcpy(pointer.data(), &n, sizeof n);
+    for (int i = 0; i < count; ++i) {
+        TTreeNode *node = items.Item(i);
+        int32_t id = node->Data;
+        int32_t image = node->ImageIndex();
+        char *record = pointer.data() + PointerHeaderSize + TreeDataSize * static_cast<size_t>(i);
+        std::memcpy(record + TreeDataIdAt, &id, sizeof id);
+        std::memcpy(record + TreeDataImageAt, &image, sizeof image);
+    }
+    ForceDirectories(ExtractFilePath(TreeFilePath));
+    ForceDirectories(ExtractFilePath(PointerFilePath));
+    // Each file is replaced whole, never left half-written.
+    WriteFileAtomically(TreeFilePath, tree.Bytes());
+    WriteFileAtomically(PointerFilePath, pointer);
+}
+
+void TNodeTree::OneKeyBak()
+{
+    if (!Items || Items->Count() == 0)
+        return;
+    EnsureQuery();
+    // One transaction: a row at a time would wait for the disk once per event.
+    TADOConnection &connection = Query->Connection();
+    connection.BeginTrans();
+    try {
+        int count = Items->Count();
+        for (int i = 0; i < count; ++i) {
+            TTreeNode *node = Items->Item(i);
+            if (FindID(node->Data)) {
+                Query->Edit();
+                Query->FieldByName("priority").SetAsInteger(node->Index());
+                Query->Post();
+            }
+        }
+        connection.CommitTrans();
+    } catch (...) {
+        connection.RollbackTrans();
+        throw;
+    }
+}
+
+int TNodeTree::FindNode(int start, const std::string &text)
+{
+    if (!Items || text.empty())
+        return -1;
+    // Compared in UTF-8, upper-casing ASCII letters as the 8-bit comparison did; a byte search in
+    // the 8-bit text could match the second byte of one character and the first of the next.
+    std::string wanted = UpperCase(text);
+    int count = Items->Count();
+    for (int i = std::max(start, 0); i < count; ++i) {
+        TTreeNode *node = Items->Item(i);
+        if (UpperCase(node->Text()).find(wanted) != std::string::npos) {
+            node->Owner().Owner().SetSelected(node);
+            return i;
+        }
+    }
+    return -1;
+}

@@ -1,0 +1,87 @@
+// A note store on a fresh, empty database in a folder of its own, with the main tree view, the
+// message texts it shows and a settable clock.
+#pragma once
+
+#include "app/WrenReg.h"
+#include "notes/AlarmHook.h"
+#include "notes/Messages.h"
+#include "notes/MossTree.h"
+#include "notes/NoteSchema.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/SysUtils.h"
+#include "platform/ui/TreeView.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class NoteTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        std::string base = dir_.path().toStdString() + "/";
+        DBPath = base + "DB/Mossbrook.db";
+        TreeFilePath = base + "Structure/Tree.tr";
+        PointerFilePath = base + "Structure/Pointer.tr";
+        LoginPassword.clear();
+        ASSERT_TRUE(CreateNoteDatabase(DBPath));
+        ShowNoteMessageHook = [this](TNoteMessageKind kind, const std::string &text) { messages_.push_back({kind, text}); };
+        ShowAlarmHook = [this] { ++shows_; };
+        AlarmBuffers.clear();
+        AlarmCount = AlarmCountTemp = 0;
+        SetTime(2011, 4, 6, 12, 0, 0);  // a Wednesday
+        Today = Date();
+        NewStore();
+    }
+
+    void TearDown() override
+    {
+        store_.reset();
+        ShowNoteMessageHook = nullptr;
+        ShowAlarmHook = nullptr;
+        ResetClock();
+    }
+
+    // A store as the data loading sets it up (new reminder lists, its own query, the tree's items).
+    void NewStore()
+    {
+        store_.reset();
+        store_ = std::make_unique<TNodeTree>();
+        store_->Query = NewNoteQuery();
+        store_->Items = &view_.Items();
+    }
+
+    static void SetTime(int year, int month, int day, int hour, int minute, int second)
+    {
+        TDateTime at = EncodeDate(year, month, day) + EncodeTime(hour, minute, second, 0);
+        SetClock([at] { return at; });
+    }
+
+    // Adds an event as the next sibling of `after` (or a child of `parent`) without a reminder.
+    TTreeNode *Add(const std::string &title, TTreeNode *parent = nullptr)
+    {
+        if (parent)
+            store_->AddChildNode(view_, parent, 0, 0, 0, "", "", title, parent->Data);
+        else
+            store_->AddNode(view_, nullptr, 0, 0, 0, "", "", title, 0);
+        return view_.Selected();
+    }
+
+    std::vector<std::string> MessageTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto &[kind, text] : messages_)
+            texts.push_back(text);
+        return texts;
+    }
+
+    QTemporaryDir dir_;
+    TTreeView view_;
+    std::unique_ptr<TNodeTree> store_;
+    std::vector<std::pair<TNoteMessageKind, std::string>> messages_;
+    int shows_ = 0;
+};

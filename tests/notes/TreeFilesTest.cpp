@@ -1,0 +1,187 @@
+// Building the tree and its structure files: a three-level Chinese tree byte for byte through the
+// files, every broken variant of the files falling back to the table, the sibling order stored, and
+// finding nodes by caption.
+#include "NoteFixture.h"
+
+#include "notes/TreeFiles.h"
+#include "platform/core/Stream.h"
+#include "platform/core/Text.h"
+
+#include <cstring>
+
+namespace {
+
+// "caption id image" per node in absolute order, with a TAB per level.
+std::string Describe(TTreeView &view)
+{
+    std::string text;
+    for (int i = 0; i < view.Items().Count(); ++i) {
+        TTreeNode *node = view.Items().Item(i);
+        text += std::string(static_cast<size_t>(node->Level()), '\t') + node->Text() + " " + std::to_string(node->Data) +
+                " " + std::to_string(node->ImageIndex()) + "\n";
+    }
+    return text;
+}
+
+bool StateImagesFollow(TTreeView &view)
+{
+    for (int i = 0; i < view.Items().Count(); ++i)
+        if (view.Items().Item(i)->StateIndex() != view.Items().Item(i)->ImageIndex())
+            return false;
+    return true;
+}
+
+}  // namespace
+
+class TreeFilesTest : public NoteTest {
+protected:
+    // 工作(1) > 会议(2) > 周报(3, reminder); 工作 > 杂项(4); 生活(5)
+    void BuildSample()
+    {
+        TTreeNode *work = Add("工作");
+        TTreeNode *meeting = Add("会议", work);
+        store_->AddChildNode(view_, meeting, 0, 1, EncodeTime(9, 0, 0, 0), "", "day", "周报", meeting->Data);
+        Add("杂项", work);
+        view_.SetSelected(work);
+        store_->AddNode(view_, work, 0, 0, 0, "", "", "生活", 0);
+    }
+    const std::string sample_ = "工作 1 0\n\t会议 2 0\n\t\t周报 3 2\n\t杂项 4 1\n生活 5 0\n";
+};
+
+TEST_F(TreeFilesTest, TheTableBuildsTheTreeWithItsIcons)
+{
+    BuildSample();
+    EXPECT_EQ(Describe(view_), sample_);
+    TTreeView rebuilt;
+    store_->BuildTreeFromDB(rebuilt);
+    EXPECT_EQ(rebuilt.Selected(), rebuilt.Items().Item(0));
+    DeleteFile(TreeFilePath);
+    store_->BuildTree(rebuilt);
+    EXPECT_EQ(Describe(rebuilt), sample_);
+    EXPECT_TRUE(StateImagesFollow(rebuilt));
+}
+
+TEST_F(TreeFilesTest, TheFilesRoundTripByteForByte)
+{
+    BuildSample();
+    EXPECT_EQ(ReadFileBytes(TreeFilePath), ToAnsi("工作\r\n\t会议\r\n\t\t周报\r\n\t杂项\r\n生活\r\n"));
+    std::string pointer = ReadFileBytes(PointerFilePath);
+    ASSERT_EQ(pointer.size(), PointerHeaderSize + 5 * TreeDataSize);
+    std::string expected(pointer.size(), '\0');
+    const int32_t fields[] = {5, 1, 0, 2, 0, 3, 2, 4, 1, 5, 0};  // count, then id and image per node
+    std::memcpy(expected.data(), &fields[0], 4);
+    for (int i = 0; i < 5; ++i) {
+        std::memcpy(expected.data() + 4 + 213 * i, &fields[1 + 2 * i], 4);
+        std::memcpy(expected.data() + 8 + 213 * i, &fields[2 + 2 * i], 4);
+    }
+    EXPECT_EQ(pointer, expected) << "parent ids and titles are zero";
+
+    // The table is not read: a tree from the files alone.
+    TTreeView loaded;
+    EXPECT_TRUE(store_->CheckStreamFile());
+    store_->FindID(1);
+    store_->Query->Edit();
+    store_->Query->FieldByName("title").SetAsString("changed in the table only");
+    store_->Query->Post();
+    store_->BuildTree(loaded);
+    EXPECT_EQ(Describe(loaded), sample_);
+    EXPECT_TRUE(StateImagesFollow(loaded));
+    std::string tree = ReadFileBytes(TreeFilePath);
+    store_->SaveToStream(loaded);
+    EXPECT_EQ(ReadFileBytes(TreeFilePath), tree);
+    EXPECT_EQ(ReadFileBytes(PointerFilePath), pointer);
+}
+
+TEST_F(TreeFilesTest, BrokenFilesFallBackToTheTable)
+{
+    BuildSample();
+    const std::string tree = ReadFileBytes(TreeFilePath);
+    const std::string pointer = ReadFileBytes(PointerFilePath);
+    struct Variant {
+        const char *name;
+        std::function<void()> damage;
+    };
+    const std::vector<Variant> variants = {
+        {"no tree file", [&] { DeleteFile(TreeFilePath); }},
+        {"no pointer file", [&] { DeleteFile(PointerFilePath); }},
+        {"empty tree file", [&] { WriteFileAtomically(TreeFilePath, ""); }},
+        {"pointer file one record short", [&] { WriteFileAtomically(PointerFilePath, pointer.substr(0, pointer.size() - 213)); }},
+        {"pointer file cut inside a record", [&] { WriteFileAtomically(PointerFilePath, pointer.substr(0, pointer.size() - 7)); }},
+        {"count disagrees", [&] {
+             std::string changed = pointer;
+             changed[0] = 4;
+             WriteFileAtomically(PointerFilePath, changed);
+         }},
+        {"one tree line too many", [&] { WriteFileAtomically(TreeFilePath, tree + ToAnsi("多余\r\n")); }},
+        {"tree file of other events", [&] { WriteFileAtomically(TreeFilePath, ToAnsi("甲\r\n乙\r\n")); }},
+    };
+    for (const Variant &variant : variants) {
+        SCOPED_TRACE(variant.name);
+        WriteFileAtomically(TreeFilePath, tree);
+        WriteFileAtomically(PointerFilePath, pointer);
+        variant.damage();
+        EXPECT_FALSE(store_->CheckStreamFile());
+        TTreeView rebuilt;
+        store_->BuildTree(rebuilt);
+        EXPECT_EQ(Describe(rebuilt), sample_);
+    }
+    // Consistent in size but skipping a level: the load itself fails and says so.
+    std::string skipping = ToAnsi("工作\r\n\t\t\t会议\r\n\t\t周报\r\n\t杂项\r\n生活\r\n");
+    WriteFileAtomically(TreeFilePath, skipping);
+    WriteFileAtomically(PointerFilePath, pointer);
+    TTreeView rebuilt;
+    EXPECT_THROW(store_->BuildTree(rebuilt), ETreeViewError);
+}
+
+TEST_F(TreeFilesTest, AnEmptyTreeIsBuiltFromTheTableNextTime)
+{
+    store_->SaveToStream(view_);
+    EXPECT_EQ(ReadFileBytes(TreeFilePath), "");
+    EXPECT_EQ(ReadFileBytes(PointerFilePath), std::string(4, '\0'));
+    EXPECT_FALSE(store_->CheckStreamFile());
+}
+
+TEST_F(TreeFilesTest, TitlesThatWouldBreakTheFileAreStoredClean)
+{
+    TTreeNode *node = Add("  \t第一\r\n行");
+    EXPECT_EQ(node->Text(), "第一  行");
+    ASSERT_TRUE(store_->FindID(node->Data));
+    EXPECT_EQ(store_->Query->FieldByName("title").AsString(), "第一  行");
+    TTreeView loaded;
+    store_->BuildTree(loaded);
+    EXPECT_EQ(Describe(loaded), "第一  行 1 0\n");
+}
+
+TEST_F(TreeFilesTest, TheSiblingOrderIsStoredInTheTable)
+{
+    BuildSample();
+    TTreeNode *misc = view_.Items().Item(3);
+    misc->MoveTo(misc->GetPrevSibling(), naInsert);  // 杂项 before 会议
+    view_.Items().Item(4)->MoveTo(view_.Items().Item(0), naInsert);  // 生活 first
+    store_->OneKeyBak();
+    TTreeView rebuilt;
+    store_->BuildTreeFromDB(rebuilt);
+    EXPECT_EQ(Describe(rebuilt), "生活 5 0\n工作 1 0\n\t杂项 4 0\n\t会议 2 0\n\t\t周报 3 0\n")
+        << "the table's order; icons are the caller's";
+}
+
+TEST_F(TreeFilesTest, FindNodeCases)
+{
+    for (const char *title : {"alpha", "XABCX", "丄", "abc again"})
+        Add(title);
+    struct Case {
+        int start;
+        std::string text;
+        int found;
+    };
+    const std::vector<Case> cases = {
+        {0, "abc", 1}, {2, "abc", 3}, {4, "abc", -1}, {0, "", -1}, {9, "alpha", -1}, {-3, "ALPHA", 0},
+        {0, "a", 0}, {2, "a", 3},  // "丄" is 0x81 0x41 in 8-bit text: no match inside a character
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(store_->FindNode(c.start, c.text), c.found) << c.start << " " << c.text;
+        if (c.found >= 0) {
+            EXPECT_EQ(view_.Selected(), view_.Items().Item(c.found));
+        }
+    }
+}
