@@ -116,8 +116,12 @@ void Stretch(Target &t, const TRect &to, const Source &s, const TRect &from)
                     dst32[i] = src32[columns[i]];
         } else {
             for (int i = 0; i < x1 - x0; ++i)
-                if (columns[i] >= 0)
-                    std::copy_n(src + columns[i] * 3, 3, dst + i * 3);
+                if (columns[i] >= 0) {
+                    const uint8_t *p = src + columns[i] * 3;
+                    dst[i * 3] = p[0];
+                    dst[i * 3 + 1] = p[1];
+                    dst[i * 3 + 2] = p[2];
+                }
         }
     }
 }
