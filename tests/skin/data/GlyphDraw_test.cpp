@@ -216,3 +216,26 @@ TEST(GlyphDraw, CaptionIsDrawnBesideTheStripGlyph)
     EXPECT_FALSE(textLeft);
     EXPECT_TRUE(textRight);
 }
+
+TEST(GlyphDraw, AmpersandInACaptionUnderlinesTheNextLetterInsteadOfShowing)
+{
+    auto draw = [](const std::string &caption) {
+        TBitmap b(80, 24);
+        b.SetPixelFormat(pf24bit);
+        b.Canvas().Font.SetColor(clBlack);
+        DrawGlyphAndText(b.Canvas(), Rect(0, 0, 80, 24), -1, clRed, false, true, false, nullptr, 0, caption,
+                         blGlyphLeft, 4);
+        return b;
+    };
+    const TBitmap plain = draw("File"), prefixed = draw("&File");
+    int extra = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 80; ++x) {
+            const bool inkPlain = PixelAt(plain, x, y) != kWhite;
+            const bool inkPrefixed = PixelAt(prefixed, x, y) != kWhite;
+            ASSERT_TRUE(!inkPlain || inkPrefixed) << "the letters moved: " << x << ", " << y;
+            extra += inkPrefixed && !inkPlain;
+        }
+    EXPECT_GT(extra, 0);  // the underline
+    EXPECT_LT(extra, 12);
+}
