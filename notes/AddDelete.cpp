@@ -26,29 +26,43 @@ int TNodeTree::InsertEvent(int parentId, const std::string &title, uint8_t workd
 {
     if (!Query || !Query->Active())
         FindID(0);  // an empty result with the table's columns to insert into
-    Query->Insert();
-    Query->FieldByName("pid").SetAsInteger(parentId);
-    Query->FieldByName("title").SetAsString(title);
-    if (priority)
-        Query->FieldByName("priority").SetAsInteger(*priority);
-    if (alarmOn == 1) {
-        Query->FieldByName("alarmtype").SetAsString(alarmType);
-        Query->FieldByName("alarmdate").SetAsString(alarmDate);
-        Query->FieldByName("alarmtime").SetAsDateTime(alarmTime);
-        Query->FieldByName("alarmyes").SetAsBoolean(true);
-    } else {
-        Query->FieldByName("alarmyes").SetAsBoolean(false);
+    // The row and its reminder record arrive together or not at all, with one wait for the disk.
+    TADOConnection &connection = Query->Connection();
+    bool outermost = !connection.InTransaction();
+    if (outermost)
+        connection.BeginTrans();
+    try {
+        Query->Insert();
+        Query->FieldByName("pid").SetAsInteger(parentId);
+        Query->FieldByName("title").SetAsString(title);
+        if (priority)
+            Query->FieldByName("priority").SetAsInteger(*priority);
+        if (alarmOn == 1) {
+            Query->FieldByName("alarmtype").SetAsString(alarmType);
+            Query->FieldByName("alarmdate").SetAsString(alarmDate);
+            Query->FieldByName("alarmtime").SetAsDateTime(alarmTime);
+            Query->FieldByName("alarmyes").SetAsBoolean(true);
+        } else {
+            Query->FieldByName("alarmyes").SetAsBoolean(false);
+        }
+        Query->Post();
+        int id = Query->FieldByName("id").AsInteger();
+        // The record keeps what was entered, also for a reminder that is off.
+        record = MakeAlarmData(id, title, alarmTime, alarmDate, alarmType, workdays, alarmOn);
+        TMemoryStream setting;
+        WriteAlarmData(setting, record);
+        Query->Edit();
+        Query->FieldByName("setting").LoadFromStream(setting);
+        Query->Post();
+        if (outermost)
+            connection.CommitTrans();
+        return id;
+    } catch (...) {
+        Query->Cancel();
+        if (outermost)
+            connection.RollbackTrans();
+        throw;
     }
-    Query->Post();
-    int id = Query->FieldByName("id").AsInteger();
-    // The record keeps what was entered, also for a reminder that is off.
-    record = MakeAlarmData(id, title, alarmTime, alarmDate, alarmType, workdays, alarmOn);
-    TMemoryStream setting;
-    WriteAlarmData(setting, record);
-    Query->Edit();
-    Query->FieldByName("setting").LoadFromStream(setting);
-    Query->Post();
-    return id;
 }
 
 void TNodeTree::KeepNewAlarm(const TAlarmData &record)

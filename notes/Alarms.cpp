@@ -7,8 +7,28 @@
 #include "platform/core/SysUtils.h"
 #include "platform/ui/TreeView.h"
 
+#include <charconv>
 #include <cstring>
 #include <unordered_set>
+
+namespace {
+
+// The ids of a list of decimal id texts. A text counts only in the exact form IntToStr gives, since
+// the lists are compared by text.
+std::unordered_set<int32_t> IdsOf(const TStringList &list)
+{
+    std::unordered_set<int32_t> ids;
+    ids.reserve(static_cast<size_t>(list.Count()));
+    for (const std::string &text : list.Items()) {
+        int32_t id = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+        if (error == std::errc() && end == text.data() + text.size() && IntToStr(id) == text)
+            ids.insert(id);
+    }
+    return ids;
+}
+
+}  // namespace
 
 void TNodeTree::GetAlarmData()
 {
@@ -115,8 +135,8 @@ void TNodeTree::SaveAlarmToBuffer()
         AlarmShown->Clear();
     }
 
-    std::unordered_set<std::string> shown(AlarmShown->Items().begin(), AlarmShown->Items().end());
-    std::unordered_set<std::string> queued(AlarmQueue->Items().begin(), AlarmQueue->Items().end());
+    const std::unordered_set<int32_t> shown = IdsOf(*AlarmShown);
+    std::unordered_set<int32_t> queued = IdsOf(*AlarmQueue);
     unsigned char padded[AlarmDataSize];
     for (int i = 0; i < AlarmCount && i < static_cast<int>(AlarmBuffers.size()); ++i) {
         const TMemoryStream *buffer = AlarmBuffers[static_cast<size_t>(i)].get();
@@ -131,9 +151,8 @@ void TNodeTree::SaveAlarmToBuffer()
         }
         int32_t id;
         std::memcpy(&id, record + AlarmIdAt, sizeof id);
-        std::string idText = IntToStr(id);
-        if (IsAlarmDue(record, moment, shown.count(idText) > 0) && queued.insert(idText).second)
-            AlarmQueue->Add(idText);
+        if (IsAlarmDue(record, moment, shown.count(id) > 0) && queued.insert(id).second)
+            AlarmQueue->Add(IntToStr(id));
     }
     if (AlarmQueue->Count() > 0 && ShowAlarmHook)
         ShowAlarmHook();
