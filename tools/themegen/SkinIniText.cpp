@@ -1,0 +1,218 @@
+#include "SkinIniText.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+// Builds the text one section at a time.
+class IniText {
+public:
+    IniText &Section(const std::string &name)
+    {
+        text_ += (text_.empty() ? "[" : "\r\n[") + name + "]\r\n";
+        return *this;
+    }
+    IniText &Key(const std::string &key, const std::string &value)
+    {
+        text_ += key + "=" + value + "\r\n";
+        return *this;
+    }
+    IniText &Key(const std::string &key, int value) { return Key(key, std::to_string(value)); }
+    IniText &Key(const std::string &key, const Box &value) { return Key(key, value.text()); }
+    IniText &Point(const std::string &key, int x, int y) { return Key(key, std::to_string(x) + "," + std::to_string(y)); }
+    IniText &Color(const std::string &key, const QColor &c) { return Key(key, c.red() | (c.green() << 8) | (c.blue() << 16)); }
+    // Corner points and client rectangle of a nine-part picture w x h with equal margins m.
+    IniText &NinePart(int w, int h, int m, const Box &client)
+    {
+        Point("lefttoppoint", m, m).Point("righttoppoint", w - m, m);
+        Point("leftbottompoint", m, h - m).Point("rightbottompoint", w - m, h - m);
+        Key("clientrect", client);
+        return Stretches(true);
+    }
+    IniText &Stretches(bool client)
+    {
+        for (const char *key : {"leftstretch", "topstretch", "rightstretch", "bottomstretch"})
+            Key(key, 1);
+        return Key("stretcheffect", client ? 1 : 0).Key("stretchtype", "stfull");
+    }
+    IniText &Font(const ThemeStyle &s, int height, bool bold)
+    {
+        return Key("fontname", s.fontName).Key("fontheight", height).Key("fontstyle", bold ? "fsbold" : "");
+    }
+    std::string Text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+QColor Lighter(const QColor &c) { return c.lighter(135); }
+QColor Darker(const QColor &c) { return c.darker(150); }
+
+void CaptionButton(IniText &ini, const ThemeStyle &s, const ThemeLayout &l, const char *name, const char *command,
+                   ButtonRow row, ButtonRow restoreRow)
+{
+    ini.Section(name).Key("command", command).Key("skinrectinapicture", 1).Key("activepictureindex", picButtons);
+    ini.Key("skinrect", l.ButtonCell(row, stNormal)).Key("activeskinrect", l.ButtonCell(row, stHot));
+    ini.Key("downrect", l.ButtonCell(row, stDown)).Key("inactiveskinrect", l.ButtonCell(row, stInactive));
+    if (restoreRow != row) {
+        ini.Key("restorerect", l.ButtonCell(restoreRow, stNormal)).Key("restoreactiverect", l.ButtonCell(restoreRow, stHot));
+        ini.Key("restoredownrect", l.ButtonCell(restoreRow, stDown));
+        ini.Key("restoreinactiverect", l.ButtonCell(restoreRow, stInactive));
+    }
+    ini.Key("morphing", s.morph ? 1 : 0).Key("morphkind", s.morphKind);
+}
+
+void PushButton(IniText &ini, const ThemeStyle &s, const char *name, Box (*at)(FaceState), int width)
+{
+    ini.Section(name).Key("pictureindex", picControls).Key("skinrect", at(faceNormal));
+    ini.NinePart(width, 24, 4, Box{4, 4, width - 4, 20});
+    ini.Font(s, 13, false).Color("fontcolor", s.text).Color("activefontcolor", s.text);
+    ini.Color("downfontcolor", s.text).Color("disabledfontcolor", s.disabledText);
+    ini.Key("activeskinrect", at(faceHot)).Key("downskinrect", at(faceDown));
+    ini.Key("disabledskinrect", at(faceDisabled)).Key("focusedskinrect", at(faceFocused));
+    ini.Key("morphing", s.morph ? 1 : 0).Key("morphkind", s.morphKind).Key("showfocus", 0);
+}
+
+}  // namespace
+
+std::string SkinIniText(const ThemeStyle &s, const ThemeLayout &l)
+{
+    IniText ini;
+    const bool masked = s.topRadius > 0 || s.bottomRadius > 0;
+    ini.Section("VERSION").Key("skinname", s.name).Key("skinauthor", "Mossbrook").Key("authoremail", "");
+    ini.Key("authorurl", "").Key("skincomments", s.comments);
+
+    ini.Section("PICTURES").Key("picture", "frame.bmp");
+    ini.Key("inactivepicture", s.autoInactive ? "" : "inactive.bmp").Key("mask", masked ? "mask.bmp" : "");
+    ini.Key("activepicturescount", activePictureCount);
+    int index = 0;
+    for (const char *name : {"buttons.bmp", "controls.bmp", "menu.bmp", "popup.bmp", "hint.bmp", "hupdown.bmp", "vupdown.bmp"})
+        ini.Key(std::to_string(index++), name);
+
+    const int w = l.frameWidth, h = l.frameHeight;
+    ini.Section("FORMINFO");
+    ini.Point("lefttoppoint", l.ltX, l.cornerY).Point("righttoppoint", l.rtX, l.cornerY);
+    ini.Point("leftbottompoint", l.lbX, l.bottomY).Point("rightbottompoint", l.rbX, l.bottomY);
+    ini.Key("clientrect", l.client).Key("bgpictureindex", -1).Key("mdibgpictureindex", -1).Stretches(false);
+    ini.Key("mdibgstretcheffect", 0).Key("mdibgstretchtype", "stfull");
+    if (masked)
+        ini.Key("maskrectarea", Box{s.topRadius, s.topRadius, w - s.bottomRadius, h - s.bottomRadius});
+    ini.Point("hittestlefttoppoint", 10, 10).Point("hittestrighttoppoint", w - 10, 10);
+    ini.Point("hittestleftbottompoint", 10, h - 10).Point("hittestrightbottompoint", w - 10, h - 10);
+    ini.Key("buttonsrect", l.buttonsRect).Key("captionrect", l.captionRect).Key("buttonsoffset", s.buttonGap);
+    ini.Key("buttonsinleft", s.buttonsLeft ? 1 : 0).Key("mainmenupopupup", 0);
+    ini.Key("borderwidth", s.borderWidth + 1).Key("formminwidth", 150);
+    ini.Key("mditabstransparent", 0).Key("mainmenubartransparent", 0);
+    ini.Key("autorenderinginactiveimage", s.autoInactive ? 1 : 0).Key("inactiveeffect", s.inactiveEffect);
+
+    ini.Section("SKINCOLORS").Color("cbtnface", s.face).Color("cbtntext", s.text).Color("cwindow", s.window);
+    ini.Color("cwindowtext", s.text).Color("chighlight", s.accent).Color("chighlighttext", s.accentText);
+    ini.Color("cbtnhighlight", Lighter(s.face)).Color("cbtnshadow", Darker(s.face));
+
+    const Box popup = ThemeLayout::popup, hint = ThemeLayout::hint;
+    ini.Section("POPUPWINDOW").Key("windowpictureindex", picPopup).Key("maskpictureindex", -1);
+    ini.Point("lefttoppoint", 4, 4).Point("righttoppoint", popup.w() - 4, 4);
+    ini.Point("leftbottompoint", 4, popup.h() - 4).Point("rightbottompoint", popup.w() - 4, popup.h() - 4);
+    ini.Key("itemsrect", Box{3, 3, popup.w() - 3, popup.h() - 3});
+    ini.Color("scrollmarkercolor", s.disabledText).Color("scrollmarkeractivecolor", s.text).Stretches(true);
+    ini.Section("HINTWINDOW").Key("windowpictureindex", picHint).Key("maskpictureindex", -1);
+    ini.Point("lefttoppoint", 6, 6).Point("righttoppoint", hint.w() - 6, 6);
+    ini.Point("leftbottompoint", 6, hint.h() - 6).Point("rightbottompoint", hint.w() - 6, hint.h() - 6);
+    ini.Key("clientrect", Box{5, 4, hint.w() - 5, hint.h() - 4}).Font(s, 13, false).Color("fontcolor", s.text);
+    ini.Stretches(true);
+
+    const char *objects[] = {"caption:caption",         "closebutton:stdbutton",  "maxbutton:stdbutton",
+                             "minbutton:stdbutton",     "rollupbutton:stdbutton", "sysmenubutton:stdbutton",
+                             "menuitem:menuitem",       "mainmenubaritem:mainmenubaritem"};
+    ini.Section("SKINOBJECTS").Key("count", static_cast<int>(std::size(objects)));
+    for (size_t i = 0; i < std::size(objects); ++i)
+        ini.Key(std::to_string(i), objects[i]);
+    const char *controls[] = {"button:button", "resizebutton:button", "toolbutton:button", "resizetoolbutton:button",
+                              "mainmenubar:mainmenubar", "tab:tab", "hupdown:updown", "vupdown:updown",
+                              "panel:panel", "statusbar:panel", "label:label"};
+    ini.Section("SKINCONTROLS").Key("count", static_cast<int>(std::size(controls)));
+    for (size_t i = 0; i < std::size(controls); ++i)
+        ini.Key(std::to_string(i), controls[i]);
+
+    ini.Section("caption").Key("skinrect", l.captionObject).Key("textrect", l.textRect);
+    ini.Font(s, s.captionFontHeight, s.boldCaption).Color("fontcolor", s.inactiveCaptionText);
+    ini.Color("activefontcolor", s.captionText).Key("shadow", s.captionShadow ? 1 : 0);
+    ini.Color("shadowcolor", s.border).Color("activeshadowcolor", s.border);
+    ini.Key("alignment", s.centreCaption ? "tacenter" : "taleftjustify").Key("stretcheffect", 1);
+    CaptionButton(ini, s, l, "closebutton", "cmclose", rowClose, rowClose);
+    CaptionButton(ini, s, l, "maxbutton", "cmmaximize", rowMax, rowRestore);
+    CaptionButton(ini, s, l, "minbutton", "cmminimize", rowMin, rowMinRestore);
+    CaptionButton(ini, s, l, "rollupbutton", "cmrollup", rowRollUp, rowRollDown);
+    CaptionButton(ini, s, l, "sysmenubutton", "cmsysmenu", rowSysMenu, rowSysMenu);
+
+    const int column = ThemeLayout::glyphColumn;
+    const Box row = ThemeLayout::menuRow;
+    ini.Section("menuitem").Key("activepictureindex", picMenu).Key("skinrect", row);
+    ini.Key("activeskinrect", ThemeLayout::menuRowHot).Key("dividerrect", ThemeLayout::menuDivider);
+    ini.Key("dividerleftoffset", column).Key("dividerrightoffset", 4);
+    ini.Key("itemleftoffset", column).Key("itemrightoffset", 4).Font(s, 13, false);
+    ini.Color("unenabledfontcolor", s.disabledText).Color("fontcolor", s.text).Color("activefontcolor", s.accentText);
+    ini.Key("textrect", Box{column + 4, 0, row.w() - 4, row.h()}).Key("imagerect", Box{2, 1, column - 2, row.h() - 1});
+    ini.Key("stretcheffect", 0).Key("morphing", s.morph ? 1 : 0).Key("morphkind", s.morphKind);
+    ini.Key("checkimagerect", ThemeLayout::MenuImage(0)).Key("activecheckimagerect", ThemeLayout::MenuImage(1));
+    ini.Key("radioimagerect", ThemeLayout::MenuImage(2)).Key("activeradioimagerect", ThemeLayout::MenuImage(3));
+    ini.Key("arrowimagerect", ThemeLayout::MenuImage(4)).Key("activearrowimagerect", ThemeLayout::MenuImage(5));
+
+    const Box item = ThemeLayout::BarItem(faceNormal);
+    ini.Section("mainmenubaritem").Key("activepictureindex", picControls).Key("skinrect", item);
+    ini.Key("activeskinrect", ThemeLayout::BarItem(faceHot)).Key("downrect", ThemeLayout::BarItem(faceDown));
+    ini.Font(s, 13, false).Color("fontcolor", s.text).Color("activefontcolor", s.text);
+    ini.Color("downfontcolor", s.accentText).Color("unenabledfontColor", s.disabledText);
+    ini.Key("textrect", Box{4, 0, item.w() - 4, item.h()}).Key("itemleftoffset", 4).Key("itemrightoffset", 4);
+    ini.Key("stretcheffect", 1);
+
+    PushButton(ini, s, "button", &ThemeLayout::PushButton, 64);
+    PushButton(ini, s, "resizebutton", &ThemeLayout::PushButton, 64);
+    PushButton(ini, s, "toolbutton", &ThemeLayout::ToolButton, 40);
+    PushButton(ini, s, "resizetoolbutton", &ThemeLayout::ToolButton, 40);
+
+    const Box bar = ThemeLayout::menuBar;
+    ini.Section("mainmenubar").Key("pictureindex", picControls).Key("skinrect", bar);
+    ini.Key("itemsrect", Box{2, 0, bar.w() - 2, bar.h()}).Key("menubaritem", "mainmenubaritem");
+    ini.Color("trackmarkcolor", s.disabledText).Color("trackmarkactivecolor", s.text);
+    ini.Key("stretcheffect", 1).Key("itemtransparent", 0);
+
+    const Box page = ThemeLayout::tabPage;
+    ini.Section("tab").Key("pictureindex", picControls).Key("skinrect", page);
+    ini.Key("tabrect", ThemeLayout::Tab(faceNormal)).Key("activetabrect", ThemeLayout::Tab(faceDown));
+    ini.Key("focustabrect", ThemeLayout::Tab(faceFocused)).Key("mouseintabrect", ThemeLayout::Tab(faceHot));
+    ini.Key("tableftoffset", 4).Key("tabrightoffset", 4).Font(s, 13, false);
+    ini.Color("fontcolor", s.text).Color("activefontcolor", s.text).Color("focusfontcolor", s.text);
+    ini.Color("mouseinfontcolor", s.text).Key("updown", "hupdown").Key("tabstretcheffect", 1);
+    ini.NinePart(page.w(), page.h(), 3, Box{2, 2, page.w() - 2, page.h() - 2}).Key("stretcheffect", 0);
+
+    const int c = ThemeLayout::upDownCell;
+    ini.Section("hupdown").Key("pictureindex", picHUpDown).Key("skinrect", Box{0, 0, 2 * c, c});
+    ini.Key("upbuttonrect", Box{c, 0, 2 * c, c}).Key("downbuttonrect", Box{0, 0, c, c});
+    ini.Key("activeupbuttonrect", Box{c, c, 2 * c, 2 * c}).Key("activedownbuttonrect", Box{0, c, c, 2 * c});
+    ini.Key("downupbuttonrect", Box{c, 2 * c, 2 * c, 3 * c}).Key("downdownbuttonrect", Box{0, 2 * c, c, 3 * c});
+    ini.Section("vupdown").Key("pictureindex", picVUpDown).Key("skinrect", Box{0, 0, c, 2 * c});
+    ini.Key("upbuttonrect", Box{0, 0, c, c}).Key("downbuttonrect", Box{0, c, c, 2 * c});
+    ini.Key("activeupbuttonrect", Box{c, 0, 2 * c, c}).Key("activedownbuttonrect", Box{c, c, 2 * c, 2 * c});
+    ini.Key("downupbuttonrect", Box{2 * c, 0, 3 * c, c}).Key("downdownbuttonrect", Box{2 * c, c, 3 * c, 2 * c});
+
+    const Box panel = ThemeLayout::panel, status = ThemeLayout::statusBar;
+    ini.Section("panel").Key("pictureindex", picControls).Key("skinrect", panel);
+    ini.NinePart(panel.w(), panel.h(), 3, Box{2, 2, panel.w() - 2, panel.h() - 2}).Key("stretcheffect", 0);
+    ini.Key("alignment", "taleftjustify").Font(s, 13, false).Color("fontcolor", s.text);
+    ini.Section("statusbar").Key("pictureindex", picControls).Key("skinrect", status);
+    ini.Point("lefttoppoint", 3, 3).Point("righttoppoint", status.w() - 3, 3);
+    ini.Point("leftbottompoint", 3, status.h() - 3).Point("rightbottompoint", status.w() - 3, status.h() - 3);
+    ini.Key("clientrect", Box{2, 3, status.w() - 2, status.h() - 2}).Stretches(true);
+    ini.Key("alignment", "taleftjustify").Font(s, 13, false).Color("fontcolor", s.text);
+    ini.Key("gripperrect", ThemeLayout::gripper).Key("grippertransparent", 0);
+
+    const Box label = ThemeLayout::label;
+    ini.Section("label").Key("pictureindex", picControls).Key("skinrect", label);
+    ini.Point("lefttoppoint", 4, 0).Point("righttoppoint", label.w() - 4, 0);
+    ini.Point("leftbottompoint", 0, 0).Point("rightbottompoint", 0, 0);
+    ini.Key("clientrect", Box{4, 0, label.w() - 4, label.h()}).Key("stretcheffect", 1);
+    ini.Font(s, 13, true).Color("fontcolor", s.text);
+    return ini.Text();
+}

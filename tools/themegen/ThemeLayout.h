@@ -1,0 +1,75 @@
+// Where everything sits in a generated theme: the frame picture's proportions and corner points,
+// the caption-button row, and the places of the control, menu and caption-button images inside
+// their pictures. The painter draws at these places and the skin.ini writer names them, so the two
+// can never disagree.
+#pragma once
+
+#include <QRect>
+
+#include <string>
+
+#include "ThemeStyle.h"
+
+// A rectangle with exclusive right and bottom edges, as skin files write them.
+struct Box {
+    int l = 0, t = 0, r = 0, b = 0;
+    int w() const { return r - l; }
+    int h() const { return b - t; }
+    QRect q() const { return QRect(l, t, r - l, b - t); }
+    Box moved(int dx, int dy) const { return {l + dx, t + dy, r + dx, b + dy}; }
+    std::string text() const;  // "l,t,r,b"
+};
+
+// Rows of the caption-button picture (one row per glyph) and its columns (states).
+enum ButtonRow { rowClose, rowMax, rowMin, rowRollUp, rowSysMenu, rowRestore, rowMinRestore, rowRollDown, buttonRows };
+enum ButtonState { stNormal, stHot, stDown, stInactive, buttonStates };
+
+// Push-button and tab states in the control picture.
+enum FaceState { faceNormal, faceHot, faceDown, faceDisabled, faceFocused, faceStates };
+
+// Indexes of the active pictures every theme lists.
+enum ActivePicture { picButtons, picControls, picMenu, picPopup, picHint, picHUpDown, picVUpDown, activePictureCount };
+
+struct ThemeLayout {
+    explicit ThemeLayout(const ThemeStyle &style);
+
+    // The frame picture.
+    int frameWidth = 200, frameHeight = 140;
+    Box client;
+    int ltX = 0, rtX = 0, cornerY = 0, lbX = 0, rbX = 0, bottomY = 0;
+    Box buttonsRect;    // the caption-button row
+    Box captionRect;    // caption area the system-menu button starts
+    Box captionObject;  // the caption object's rectangle
+    Box textRect;       // where its text goes
+    int buttonTop = 0;
+
+    // The caption-button picture.
+    Box ButtonCell(ButtonRow row, ButtonState state) const;
+    int buttonWidth = 17, buttonHeight = 17;
+
+    // The control picture.
+    static constexpr int controlsWidth = 240, controlsHeight = 166;
+    static Box PushButton(FaceState s) { return Box{0, 24 * s, 64, 24 * s + 24}; }
+    static Box ToolButton(FaceState s) { return Box{64, 24 * s, 104, 24 * s + 24}; }
+    static Box Tab(FaceState s);  // normal, hot (mouse in), active; focused as active
+    static constexpr Box tabPage{104, 92, 164, 132};
+    static constexpr Box panel{164, 0, 212, 48};
+    static constexpr Box statusBar{164, 48, 212, 70};
+    static constexpr Box gripper{212, 58, 224, 70};
+    static constexpr Box label{164, 72, 224, 90};
+    static constexpr Box menuBar{0, 120, 100, 142};
+    static Box BarItem(FaceState s) { return Box{40 * (s == faceDown ? 2 : s == faceHot ? 1 : 0), 142, 40 * (s == faceDown ? 2 : s == faceHot ? 1 : 0) + 40, 164}; }
+
+    // The menu picture.
+    static constexpr int menuWidth = 140, menuHeight = 58;
+    static constexpr Box menuRow{0, 0, 140, 20};
+    static constexpr Box menuRowHot{0, 20, 140, 40};
+    static constexpr Box menuDivider{0, 40, 140, 46};
+    static constexpr int glyphColumn = 24;
+    static Box MenuImage(int index) { return Box{12 * index, 46, 12 * index + 12, 58}; }  // check, hot check, radio, hot radio, arrow, hot arrow
+
+    // The pop-up window, hint window and up-down pictures.
+    static constexpr Box popup{0, 0, 80, 60};
+    static constexpr Box hint{0, 0, 64, 32};
+    static constexpr int upDownCell = 16;
+};

@@ -1,0 +1,457 @@
+#include "ThemePainter.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace {
+
+QColor Mix(const QColor &a, const QColor &b, double t)
+{
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                            a.blueF() + (b.blueF() - a.blueF()) * t);
+}
+
+QColor WithAlpha(QColor c, int alpha)
+{
+    c.setAlpha(alpha);
+    return c;
+}
+
+QImage Canvas(int width, int height, const QColor &fill)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(fill);
+    return image;
+}
+
+// A rectangle whose top and bottom corners are rounded with their own radii.
+QPainterPath WindowShape(const QRectF &r, double top, double bottom)
+{
+    QPainterPath path;
+    path.moveTo(r.left(), r.bottom() - bottom);
+    path.lineTo(r.left(), r.top() + top);
+    if (top > 0)
+        path.arcTo(QRectF(r.left(), r.top(), 2 * top, 2 * top), 180, -90);
+    path.lineTo(r.right() - top, r.top());
+    if (top > 0)
+        path.arcTo(QRectF(r.right() - 2 * top, r.top(), 2 * top, 2 * top), 90, -90);
+    path.lineTo(r.right(), r.bottom() - bottom);
+    if (bottom > 0)
+        path.arcTo(QRectF(r.right() - 2 * bottom, r.bottom() - 2 * bottom, 2 * bottom, 2 * bottom), 0, -90);
+    path.lineTo(r.left() + bottom, r.bottom());
+    if (bottom > 0)
+        path.arcTo(QRectF(r.left(), r.bottom() - 2 * bottom, 2 * bottom, 2 * bottom), 270, -90);
+    path.closeSubpath();
+    return path;
+}
+
+QLinearGradient Vertical(double top, double bottom, const QColor &from, const QColor &to)
+{
+    QLinearGradient g(0, top, 0, bottom);
+    g.setColorAt(0, from);
+    g.setColorAt(1, to);
+    return g;
+}
+
+// The caption's gradient (and sheen) painted over `area`, as if the caption started at captionTop.
+void PaintCaption(QPainter &p, const QRectF &area, double captionTop, const ThemeStyle &s, bool active)
+{
+    const double h = s.captionHeight;
+    p.fillRect(area, Vertical(captionTop, captionTop + h, active ? s.captionTop : s.inactiveTop,
+                              active ? s.captionBottom : s.inactiveBottom));
+    if (s.glass) {
+        QLinearGradient sheen(0, captionTop, 0, captionTop + h * 0.5);
+        sheen.setColorAt(0, QColor(255, 255, 255, active ? 120 : 80));
+        sheen.setColorAt(1, QColor(255, 255, 255, active ? 40 : 20));
+        QRectF upper = area.intersected(QRectF(area.left(), captionTop, area.width(), h * 0.5));
+        if (!upper.isEmpty())
+            p.fillRect(upper, sheen);
+    }
+}
+
+void Plate(QPainter &p, const QRectF &r, double radius, const QColor &top, const QColor &bottom, const QColor &border,
+           bool glass)
+{
+    QPainterPath path;
+    path.addRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    p.fillPath(path, Vertical(r.top(), r.bottom(), top, bottom));
+    if (glass) {
+        QPainterPath upper;
+        upper.addRoundedRect(r.adjusted(1.5, 1.5, -1.5, -r.height() / 2), std::max(0.0, radius - 1), radius - 1);
+        p.fillPath(upper, QColor(255, 255, 255, 70));
+    }
+    p.setPen(QPen(border, 1));
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+}
+
+enum class Glyph { Close, Max, Min, RollUp, RollDown, Menu, Restore };
+
+Glyph GlyphOf(ButtonRow row)
+{
+    switch (row) {
+    case rowClose: return Glyph::Close;
+    case rowMax: return Glyph::Max;
+    case rowMin: return Glyph::Min;
+    case rowRollUp: return Glyph::RollUp;
+    case rowSysMenu: return Glyph::Menu;
+    case rowRollDown: return Glyph::RollDown;
+    default: return Glyph::Restore;
+    }
+}
+
+void DrawGlyph(QPainter &p, Glyph glyph, const QRectF &cell, const QColor &color, double scale)
+{
+    const double size = std::max(6.0, std::min(cell.width(), cell.height()) * scale);
+    const QRectF g(cell.center().x() - size / 2, cell.center().y() - size / 2, size, size);
+    const double w = std::max(1.2, size / 6);
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(color, w, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+    switch (glyph) {
+    case Glyph::Close:
+        p.drawLine(g.topLeft(), g.bottomRight());
+        p.drawLine(g.topRight(), g.bottomLeft());
+        break;
+    case Glyph::Max:
+        p.drawRect(g.adjusted(w / 2, w / 2, -w / 2, -w / 2));
+        p.drawLine(QPointF(g.left(), g.top() + w), QPointF(g.right(), g.top() + w));
+        break;
+    case Glyph::Min:
+        p.drawLine(QPointF(g.left(), g.bottom() - w / 2), QPointF(g.right(), g.bottom() - w / 2));
+        break;
+    case Glyph::Restore: {
+        const double d = size * 0.3;
+        p.drawRect(QRectF(g.left() + d, g.top(), size - d, size - d).adjusted(w / 2, w / 2, -w / 2, -w / 2));
+        p.setBrush(Qt::NoBrush);
+        const QRectF front(g.left(), g.top() + d, size - d, size - d);
+        p.drawRect(front.adjusted(w / 2, w / 2, -w / 2, -w / 2));
+        break;
+    }
+    case Glyph::RollUp:
+    case Glyph::RollDown: {
+        const bool up = glyph == Glyph::RollUp;
+        QPolygonF tri;
+        const double y0 = g.top() + size * 0.25, y1 = g.bottom() - size * 0.25;
+        if (up)
+            tri << QPointF(g.left(), y1) << QPointF(g.right(), y1) << QPointF(g.center().x(), y0);
+        else
+            tri << QPointF(g.left(), y0) << QPointF(g.right(), y0) << QPointF(g.center().x(), y1);
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawPolygon(tri);
+        break;
+    }
+    case Glyph::Menu:
+        for (int i = 0; i < 3; ++i) {
+            const double y = g.top() + size * (0.2 + 0.3 * i);
+            p.drawLine(QPointF(g.left() + size * 0.1, y), QPointF(g.right() - size * 0.1, y));
+        }
+        break;
+    }
+    p.restore();
+}
+
+QColor DiscColor(ButtonRow row)
+{
+    switch (row) {
+    case rowClose: return QColor(0xff, 0x5f, 0x57);
+    case rowMax:
+    case rowRestore: return QColor(0x28, 0xc8, 0x40);
+    case rowMin:
+    case rowMinRestore: return QColor(0xfe, 0xbc, 0x2e);
+    case rowRollUp:
+    case rowRollDown: return QColor(0x6c, 0xa0, 0xdc);
+    default: return QColor(0xa8, 0xa8, 0xae);
+    }
+}
+
+void DrawArrow(QPainter &p, const QRectF &cell, int direction, const QColor &color)  // 0 up 1 down 2 left 3 right
+{
+    const QPointF c = cell.center();
+    const double a = std::min(cell.width(), cell.height()) * 0.18;
+    QPolygonF tri;
+    switch (direction) {
+    case 0: tri << QPointF(c.x() - 1.6 * a, c.y() + a) << QPointF(c.x() + 1.6 * a, c.y() + a) << QPointF(c.x(), c.y() - a); break;
+    case 1: tri << QPointF(c.x() - 1.6 * a, c.y() - a) << QPointF(c.x() + 1.6 * a, c.y() - a) << QPointF(c.x(), c.y() + a); break;
+    case 2: tri << QPointF(c.x() + a, c.y() - 1.6 * a) << QPointF(c.x() + a, c.y() + 1.6 * a) << QPointF(c.x() - a, c.y()); break;
+    default: tri << QPointF(c.x() - a, c.y() - 1.6 * a) << QPointF(c.x() - a, c.y() + 1.6 * a) << QPointF(c.x() + a, c.y()); break;
+    }
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawPolygon(tri);
+    p.restore();
+}
+
+double Radius(const ThemeStyle &s) { return s.shape == ButtonShape::Flat ? 0.0 : 3.0; }
+
+}  // namespace
+
+QImage ThemePainter::Frame(bool active) const
+{
+    QImage image = Canvas(l_.frameWidth, l_.frameHeight, s_.border);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF whole(0, 0, l_.frameWidth, l_.frameHeight);
+    const double top = s_.topRadius, bottom = s_.bottomRadius;
+    p.setClipPath(WindowShape(whole, top, bottom));
+    const QColor sideTop = active ? s_.captionBottom : s_.inactiveBottom;
+    const QColor side = active ? s_.frameFace : Mix(s_.frameFace, s_.inactiveBottom, 0.6);
+    p.fillRect(whole, Vertical(s_.captionHeight, l_.frameHeight, sideTop, side));
+    PaintCaption(p, QRectF(0, 0, l_.frameWidth, s_.captionHeight), 0, s_, active);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(WithAlpha(s_.borderLight, active ? 150 : 90), 1));
+    p.drawPath(WindowShape(whole.adjusted(1.5, 1.5, -1.5, -1.5), std::max(0.0, top - 1), std::max(0.0, bottom - 1)));
+    p.setPen(QPen(s_.border, 1));
+    p.drawPath(WindowShape(whole.adjusted(0.5, 0.5, -0.5, -0.5), top, bottom));
+    p.setClipping(false);
+    // A thin line around the client, then the client face the form's background is tiled from.
+    p.setPen(Qt::NoPen);
+    p.fillRect(l_.client.q().adjusted(-1, -1, 1, 1), Mix(active ? s_.captionBottom : s_.inactiveBottom, s_.border, 0.5));
+    p.fillRect(l_.client.q(), s_.face);
+    return image;
+}
+
+QImage ThemePainter::Mask() const
+{
+    QImage image = Canvas(l_.frameWidth, l_.frameHeight, Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillPath(WindowShape(QRectF(0, 0, l_.frameWidth, l_.frameHeight), s_.topRadius, s_.bottomRadius), Qt::black);
+    return image;
+}
+
+QImage ThemePainter::Buttons() const
+{
+    QImage image = Canvas(buttonStates * l_.buttonWidth, buttonRows * l_.buttonHeight, s_.captionBottom);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int r = 0; r < buttonRows; ++r) {
+        const auto row = static_cast<ButtonRow>(r);
+        for (int c = 0; c < buttonStates; ++c) {
+            const auto state = static_cast<ButtonState>(c);
+            const QRectF cell = l_.ButtonCell(row, state).q();
+            const bool active = state != stInactive;
+            p.save();
+            p.setClipRect(cell);
+            PaintCaption(p, cell, cell.top() - l_.buttonTop, s_, active);
+            QColor glyph = state == stInactive ? WithAlpha(s_.glyph, 120) : s_.glyph;
+            const bool hot = state == stHot || state == stDown;
+            if (s_.shape == ButtonShape::Circle) {
+                QColor disc = active ? DiscColor(row) : QColor(0xcf, 0xcf, 0xd2);
+                if (state == stDown)
+                    disc = disc.darker(125);
+                const QRectF d = cell.adjusted(1, 1, -1, -1);
+                p.setPen(QPen(disc.darker(140), 1));
+                p.setBrush(disc);
+                p.drawEllipse(d.adjusted(0.5, 0.5, -0.5, -0.5));
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(255, 255, 255, 90));
+                p.drawEllipse(QRectF(d.left() + d.width() * 0.25, d.top() + 1.5, d.width() * 0.5, d.height() * 0.35));
+                glyph = hot ? s_.glyphHot : Qt::transparent;
+            } else {
+                const bool isClose = row == rowClose;
+                const double radius = s_.shape == ButtonShape::Rounded ? 3.5 : 0.0;
+                const QRectF plate = s_.shape == ButtonShape::Flat ? cell : cell.adjusted(0.5, 0.5, -0.5, -0.5);
+                if (hot) {
+                    QColor fill = isClose ? s_.closeHot : Mix(s_.captionTop, Qt::white, 0.35);
+                    if (state == stDown)
+                        fill = fill.darker(118);
+                    Plate(p, plate, radius, fill.lighter(112), fill, WithAlpha(s_.border, 170), s_.glass);
+                    glyph = isClose && s_.closeHot.lightness() < 160 ? QColor(Qt::white) : s_.glyphHot;
+                } else if (s_.shape == ButtonShape::Rounded) {
+                    Plate(p, plate, radius, QColor(255, 255, 255, active ? 70 : 40), QColor(255, 255, 255, active ? 20 : 10),
+                          WithAlpha(s_.border, active ? 120 : 60), s_.glass);
+                }
+            }
+            if (glyph.alpha() > 0)
+                DrawGlyph(p, GlyphOf(row), cell.translated(state == stDown ? 0.5 : 0, state == stDown ? 0.5 : 0), glyph,
+                          0.5);
+            p.restore();
+        }
+    }
+    return image;
+}
+
+QImage ThemePainter::Controls() const
+{
+    QImage image = Canvas(ThemeLayout::controlsWidth, ThemeLayout::controlsHeight, s_.face);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double radius = Radius(s_);
+    // Push buttons: normal, hot, pressed, disabled, focused.
+    const QColor disabledTop = Mix(s_.buttonTop, s_.face, 0.6), disabledBottom = Mix(s_.buttonBottom, s_.face, 0.6);
+    auto faces = [&](Box (*at)(FaceState), bool flatNormal) {
+        for (int f = 0; f < faceStates; ++f) {
+            const auto face = static_cast<FaceState>(f);
+            const QRectF r = at(face).q();
+            switch (face) {
+            case faceNormal:
+                if (!flatNormal)
+                    Plate(p, r, radius, s_.buttonTop, s_.buttonBottom, s_.buttonBorder, s_.glass);
+                break;
+            case faceHot: Plate(p, r, radius, s_.hotTop, s_.hotBottom, s_.buttonBorder, s_.glass); break;
+            case faceDown: Plate(p, r, radius, s_.downTop, s_.downBottom, s_.buttonBorder.darker(115), false); break;
+            case faceDisabled:
+                if (!flatNormal)
+                    Plate(p, r, radius, disabledTop, disabledBottom, Mix(s_.buttonBorder, s_.face, 0.6), false);
+                break;
+            case faceFocused:
+                Plate(p, r, radius, s_.buttonTop, s_.buttonBottom, s_.buttonBorder, s_.glass);
+                p.setPen(QPen(WithAlpha(s_.accent, 200), 1));
+                p.setBrush(Qt::NoBrush);
+                p.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), std::max(0.0, radius - 1), std::max(0.0, radius - 1));
+                p.setPen(Qt::NoPen);
+                break;
+            default: break;
+            }
+        }
+    };
+    faces(&ThemeLayout::PushButton, false);
+    faces(&ThemeLayout::ToolButton, true);
+
+    // Tabs: the inactive ones sit on the page's top line, the active one opens into the page.
+    auto tab = [&](const Box &b, const QColor &top, const QColor &bottom, bool active) {
+        const QRectF r = b.q();
+        QPainterPath path = WindowShape(r.adjusted(0.5, active ? 0.5 : 2.5, -0.5, active ? 1 : 0), radius, 0);
+        p.fillPath(path, Vertical(r.top(), r.bottom(), top, bottom));
+        p.setPen(QPen(s_.buttonBorder, 1));
+        p.drawPath(path);
+        p.setPen(Qt::NoPen);
+        if (!active)
+            p.fillRect(QRectF(r.left(), r.bottom() - 1, r.width(), 1), s_.buttonBorder);
+        else
+            p.fillRect(QRectF(r.left() + 1, r.bottom() - 1, r.width() - 2, 1), s_.face);
+    };
+    tab(ThemeLayout::Tab(faceNormal), Mix(s_.buttonBottom, s_.face, 0.3), Mix(s_.buttonBottom, s_.border, 0.08), false);
+    tab(ThemeLayout::Tab(faceHot), s_.hotTop, s_.hotBottom, false);
+    tab(ThemeLayout::Tab(faceDown), s_.window, s_.face, true);
+    // The page under the tabs and a bevelled panel.
+    p.fillRect(ThemeLayout::tabPage.q(), s_.face);
+    p.setPen(QPen(s_.buttonBorder, 1));
+    p.drawRect(QRectF(ThemeLayout::tabPage.q()).adjusted(0.5, 0.5, -0.5, -0.5));
+    p.fillRect(ThemeLayout::panel.q(), s_.face);
+    p.setPen(QPen(Mix(s_.face, Qt::white, 0.7), 1));
+    p.drawLine(QPointF(ThemeLayout::panel.l + 0.5, ThemeLayout::panel.b - 1), QPointF(ThemeLayout::panel.l + 0.5, ThemeLayout::panel.t + 0.5));
+    p.drawLine(QPointF(ThemeLayout::panel.l + 0.5, ThemeLayout::panel.t + 0.5), QPointF(ThemeLayout::panel.r - 1, ThemeLayout::panel.t + 0.5));
+    p.setPen(QPen(Mix(s_.face, s_.border, 0.45), 1));
+    p.drawLine(QPointF(ThemeLayout::panel.r - 0.5, ThemeLayout::panel.t + 1), QPointF(ThemeLayout::panel.r - 0.5, ThemeLayout::panel.b - 0.5));
+    p.drawLine(QPointF(ThemeLayout::panel.r - 0.5, ThemeLayout::panel.b - 0.5), QPointF(ThemeLayout::panel.l + 1, ThemeLayout::panel.b - 0.5));
+    // Status bar with its size grip.
+    const QRectF bar = ThemeLayout::statusBar.q();
+    p.fillRect(bar, Vertical(bar.top(), bar.bottom(), Mix(s_.face, s_.border, 0.06), Mix(s_.face, s_.border, 0.14)));
+    p.fillRect(QRectF(bar.left(), bar.top(), bar.width(), 1), Mix(s_.face, s_.border, 0.4));
+    const QRectF grip = ThemeLayout::gripper.q();
+    p.fillRect(grip, Mix(s_.face, s_.border, 0.14));
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j <= i; ++j) {
+            const QPointF dot(grip.right() - 3 - 3.5 * j, grip.bottom() - 3 - 3.5 * (i - j));
+            p.setBrush(Mix(s_.face, s_.border, 0.55));
+            p.drawEllipse(dot, 1.0, 1.0);
+        }
+    p.setBrush(Qt::NoBrush);
+    // Menu header label strip.
+    const QRectF label = ThemeLayout::label.q();
+    p.fillRect(label, Vertical(label.top(), label.bottom(), Mix(s_.face, s_.accent, 0.18), Mix(s_.face, s_.accent, 0.32)));
+    p.fillRect(QRectF(label.left(), label.bottom() - 1, label.width(), 1), Mix(s_.face, s_.accent, 0.6));
+    // Main menu bar and its items.
+    const QRectF menuBar = ThemeLayout::menuBar.q();
+    const QColor barTop = Mix(s_.face, Qt::white, 0.35), barBottom = s_.face;
+    p.fillRect(menuBar, Vertical(menuBar.top(), menuBar.bottom(), barTop, barBottom));
+    p.fillRect(QRectF(menuBar.left(), menuBar.bottom() - 1, menuBar.width(), 1), Mix(s_.face, s_.border, 0.3));
+    for (FaceState f : {faceNormal, faceHot, faceDown}) {
+        const QRectF item = ThemeLayout::BarItem(f).q();
+        p.fillRect(item, Vertical(item.top(), item.bottom(), barTop, barBottom));
+        p.fillRect(QRectF(item.left(), item.bottom() - 1, item.width(), 1), Mix(s_.face, s_.border, 0.3));
+        if (f == faceHot)
+            Plate(p, item.adjusted(1, 2, -1, -3), radius, s_.hotTop, s_.hotBottom, s_.buttonBorder, s_.glass);
+        if (f == faceDown)
+            Plate(p, item.adjusted(1, 2, -1, -3), radius, s_.accent.lighter(110), s_.accent, s_.accent.darker(130), false);
+    }
+    return image;
+}
+
+QImage ThemePainter::Menu() const
+{
+    QImage image = Canvas(ThemeLayout::menuWidth, ThemeLayout::menuHeight, s_.window);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor column = Mix(s_.window, s_.face, 0.85);
+    for (const Box &b : {ThemeLayout::menuRow, ThemeLayout::menuRowHot, ThemeLayout::menuDivider})
+        p.fillRect(QRectF(b.l, b.t, ThemeLayout::glyphColumn, b.h()), column);
+    const QRectF hot = ThemeLayout::menuRowHot.q().adjusted(2, 1, -2, -1);
+    Plate(p, hot, Radius(s_), s_.accent.lighter(108), s_.accent, s_.accent.darker(125), s_.glass);
+    const Box d = ThemeLayout::menuDivider;
+    p.fillRect(QRectF(d.l + ThemeLayout::glyphColumn + 4, d.t + 2, d.w() - ThemeLayout::glyphColumn - 8, 1),
+               Mix(s_.window, s_.border, 0.35));
+    for (int i = 0; i < 6; ++i) {
+        const QRectF cell = ThemeLayout::MenuImage(i).q();
+        const bool active = i % 2 == 1;
+        const bool arrow = i >= 4;
+        p.fillRect(cell, active ? s_.accent : arrow ? s_.window : column);
+        const QColor ink = active ? s_.accentText : s_.text;
+        if (i < 2) {
+            p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(QPolygonF() << QPointF(cell.left() + 2.5, cell.top() + 6) << QPointF(cell.left() + 5, cell.top() + 8.5)
+                                       << QPointF(cell.left() + 9.5, cell.top() + 3));
+            p.setPen(Qt::NoPen);
+        } else if (i < 4) {
+            p.setBrush(ink);
+            p.drawEllipse(cell.center(), 2.6, 2.6);
+            p.setBrush(Qt::NoBrush);
+        } else {
+            DrawArrow(p, cell, 3, ink);
+        }
+    }
+    return image;
+}
+
+QImage ThemePainter::Popup() const
+{
+    const QRectF r = ThemeLayout::popup.q();
+    QImage image = Canvas(r.width(), r.height(), s_.window);
+    QPainter p(&image);
+    p.setPen(QPen(Mix(s_.buttonBorder, s_.border, 0.3), 1));
+    p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    p.setPen(QPen(Mix(s_.window, s_.face, 0.5), 1));
+    p.drawRect(r.adjusted(1.5, 1.5, -1.5, -1.5));
+    return image;
+}
+
+QImage ThemePainter::Hint() const
+{
+    const QRectF r = ThemeLayout::hint.q();
+    QImage image = Canvas(r.width(), r.height(), s_.face);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor paper = Mix(s_.window, s_.accent, 0.08);
+    Plate(p, r, Radius(s_) + 1, paper, Mix(paper, s_.face, 0.6), s_.buttonBorder, false);
+    return image;
+}
+
+QImage ThemePainter::UpDown(bool horizontal) const
+{
+    const int c = ThemeLayout::upDownCell;
+    // Three copies (normal, hot, pressed) of the two-button picture: below each other for the
+    // horizontal up-down, beside each other for the vertical one.
+    QImage image = horizontal ? Canvas(2 * c, 3 * c, s_.face) : Canvas(3 * c, 2 * c, s_.face);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double radius = Radius(s_) - 1;
+    for (int state = 0; state < 3; ++state) {
+        for (int button = 0; button < 2; ++button) {
+            const QRectF cell = horizontal ? QRectF(button * c, state * c, c, c) : QRectF(state * c, button * c, c, c);
+            const QColor top = state == 0 ? s_.buttonTop : state == 1 ? s_.hotTop : s_.downTop;
+            const QColor bottom = state == 0 ? s_.buttonBottom : state == 1 ? s_.hotBottom : s_.downBottom;
+            Plate(p, cell, std::max(0.0, radius), top, bottom, s_.buttonBorder, false);
+            // Horizontal: the left button steps down, the right one up; vertical: up on top.
+            const int direction = horizontal ? (button == 0 ? 2 : 3) : (button == 0 ? 0 : 1);
+            DrawArrow(p, cell, direction, s_.text);
+        }
+    }
+    return image;
+}

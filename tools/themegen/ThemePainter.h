@@ -1,0 +1,28 @@
+// Draws the pictures of a generated theme with QPainter: the frame (active and inactive), its mask
+// where the theme has rounded corners, the caption buttons, the controls, the menu rows, the pop-up
+// and hint windows and the up-down buttons. Every picture is opaque; the BMP writer stores it in 24
+// bits.
+#pragma once
+
+#include <QImage>
+
+#include "ThemeLayout.h"
+#include "ThemeStyle.h"
+
+class ThemePainter {
+public:
+    ThemePainter(const ThemeStyle &style, const ThemeLayout &layout) : s_(style), l_(layout) {}
+
+    QImage Frame(bool active) const;
+    QImage Mask() const;  // black inside the window, white outside
+    QImage Buttons() const;
+    QImage Controls() const;
+    QImage Menu() const;
+    QImage Popup() const;
+    QImage Hint() const;
+    QImage UpDown(bool horizontal) const;
+
+private:
+    const ThemeStyle &s_;
+    const ThemeLayout &l_;
+};

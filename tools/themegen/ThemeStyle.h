@@ -1,0 +1,54 @@
+// The look of one generated theme: its colours, frame proportions, caption-button shape and the
+// small choices (fonts, morphing, inactive rendering) that make the six themes distinct.
+#pragma once
+
+#include <QColor>
+
+#include <string>
+#include <vector>
+
+enum class ButtonShape {
+    Flat,     // square cells, face shown only when hot or pressed
+    Rounded,  // rounded plates on every state
+    Circle    // coloured discs, glyph shown when hot
+};
+
+struct ThemeStyle {
+    std::string name;
+    std::string comments;
+    QColor captionTop, captionBottom;    // active caption gradient
+    QColor inactiveTop, inactiveBottom;  // inactive caption gradient
+    QColor border;                       // outermost frame line
+    QColor borderLight;                  // line just inside it
+    QColor frameFace;                    // sides and bottom of the frame
+    QColor face;                         // client background, control faces
+    QColor window;                       // edit and menu background
+    QColor text;                         // control text
+    QColor disabledText;
+    QColor captionText, inactiveCaptionText;
+    QColor accent, accentText;           // selection, hot menu rows
+    QColor buttonTop, buttonBottom, buttonBorder;  // push-button face
+    QColor hotTop, hotBottom;            // push button under the pointer
+    QColor downTop, downBottom;          // pressed push button
+    QColor glyph, glyphHot;              // caption-button glyphs
+    QColor closeHot;                     // close button under the pointer
+    int captionHeight = 26;
+    int borderWidth = 4;
+    int topRadius = 0;     // rounded top corners (mask) when above 0
+    int bottomRadius = 0;  // rounded bottom corners (mask) when above 0
+    bool buttonsLeft = false;
+    ButtonShape shape = ButtonShape::Flat;
+    bool glass = false;    // a light sheen over captions and buttons
+    int buttonWidth = 17, buttonHeight = 17, buttonGap = 2;
+    std::string fontName = "Tahoma";
+    int captionFontHeight = 13;
+    bool boldCaption = true;
+    bool centreCaption = false;
+    bool captionShadow = false;
+    bool morph = false;
+    std::string morphKind = "mkdefault";
+    bool autoInactive = false;  // render the inactive frame by effect instead of a picture
+    std::string inactiveEffect = "iebrightness";
+};
+
+std::vector<ThemeStyle> ThemeStyles();  // Corner, Creative, MossLine, Express, Mac, VistaLight
