@@ -104,11 +104,12 @@ TControl::~TControl()
     }
 }
 
-void TControl::AttachWidget(QWidget *widget)
+void TControl::AttachWidget(QWidget *widget, unsigned watchKinds)
 {
     FWidget = widget;
     bridge::RegisterControl(this, widget);
-    if (!dynamic_cast<ControlSurface *>(widget)) bridge::WatchWidget(this, widget);
+    if (!dynamic_cast<ControlSurface *>(widget) && watchKinds != 0)
+        bridge::WatchWidget(this, widget, watchKinds & bridge::kWatchAll);
     widget->setFont(FFont.ToQFont());
     widget->setEnabled(FEnabled);
     if (!FTopLevel && !FParent) widget->hide();

@@ -208,7 +208,7 @@ public:
 
 protected:
     // Takes over `widget` as this control's Qt side (once, from the concrete class's constructor).
-    void AttachWidget(QWidget *widget);
+    void AttachWidget(QWidget *widget, unsigned watchKinds = ~0u);
     virtual void SetTextValue(const std::string &text);  // stores the caption (WM_SETTEXT default)
     virtual std::string GetText() const;
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
@@ -229,6 +229,7 @@ protected:
     bool FTopLevel = false;  // the widget is a window of its own (forms, hint windows)
     bool FVisible = true;
     bool FParentColor = false;
+    bool FClickPending = false;  // a press on the control waits for its release to be a click
 
     std::string FText;
     TControlStyle FControlStyle = csCaptureMouse | csClickEvents | csDoubleClicks;
@@ -263,7 +264,6 @@ private:
     TPopupMenu *FPopupMenu = nullptr;
     TDragMode FDragMode = dmManual;
     TBasicAction *FAction = nullptr;
-    bool FClickPending = false;  // a press on the control waits for its release to be a click
 };
 
 // A control without a window of its own: no handle, reached only through Perform; paints through

@@ -210,6 +210,7 @@ QtDelivery *CurrentDelivery()
 
 bool DeliverFromQt(TControl *control, TMessage &message)
 {
+    if (control->DeliveryBlocked()) return true;
     QtDelivery d{&message, false, Delivery()};
     Delivery() = &d;
     Guarded([&] { control->Perform(message.Msg, message.WParam, message.LParam); });
@@ -275,12 +276,27 @@ bool EventFilter::eventFilter(QObject *watched, QEvent *event)
 {
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget || !IsLive(FControl)) return false;
-    return TranslateEvent(FControl, widget, event);
+    unsigned kind = 0;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu: kind = kWatchMouse; break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: kind = kWatchKeys; break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: kind = kWatchFocus; break;
+    case QEvent::ToolTip: return true;
+    default: return false;
+    }
+    return (FKinds & kind) != 0 && TranslateEvent(FControl, widget, event);
 }
 
-void WatchWidget(TControl *control, QWidget *widget)
+void WatchWidget(TControl *control, QWidget *widget, unsigned kinds)
 {
-    widget->installEventFilter(new EventFilter(control, widget));
+    widget->installEventFilter(new EventFilter(control, widget, kinds));
 }
 
 }  // namespace bridge

@@ -40,18 +40,27 @@ bool DeliverFromQt(TControl *control, TMessage &message);
 // viewport) into messages for `control`; true when the event was taken.
 bool TranslateEvent(TControl *control, QWidget *widget, QEvent *event);
 
+// Which Qt events a watched widget passes on as messages (a control whose input arrives on several
+// widgets, such as a scroll area and its viewport, splits them so none arrives twice).
+constexpr unsigned kWatchMouse = 0x1;  // buttons, moves, wheel, context menu
+constexpr unsigned kWatchKeys = 0x2;   // key presses and releases
+constexpr unsigned kWatchFocus = 0x4;  // focus in and out
+constexpr unsigned kWatchAll = kWatchMouse | kWatchKeys | kWatchFocus;
+
 // Event filter installed on the widgets of wrapped Qt controls.
 class EventFilter : public QObject {
 public:
-    EventFilter(TControl *control, QObject *parent) : QObject(parent), FControl(control) {}
+    EventFilter(TControl *control, QObject *parent, unsigned kinds)
+        : QObject(parent), FControl(control), FKinds(kinds) {}
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     TControl *FControl;
+    unsigned FKinds;
 };
 
 // Installs the filter on `widget` for `control` (also used for inner widgets such as viewports).
-void WatchWidget(TControl *control, QWidget *widget);
+void WatchWidget(TControl *control, QWidget *widget, unsigned kinds = kWatchAll);
 
 // Runs a handler that came from Qt; a failure goes to the application's default exception handler
 // instead of through Qt.

@@ -85,6 +85,7 @@ void TWinControl::Realign()
     ++FAlignLevel;
     FAlignPending = false;
     TRect rect = ClientRect();
+    AdjustClientRect(rect);
     AlignControls(nullptr, rect);
     --FAlignLevel;
 }

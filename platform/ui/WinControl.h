@@ -21,8 +21,8 @@ public:
 
     int ControlCount() const { return static_cast<int>(FControls.size()); }
     TControl *Controls(int index) const { return FControls.at(static_cast<size_t>(index)); }
-    void InsertControl(TControl *control);
-    void RemoveControl(TControl *control);
+    virtual void InsertControl(TControl *control);
+    virtual void RemoveControl(TControl *control);
     bool ContainsControl(const TControl *control) const;  // a child or a deeper descendant
 
     // Lays the children out again by Align and Anchors.
@@ -50,6 +50,8 @@ protected:
     void Dispatch(TMessage &message) override;
     void DefaultHandler(TMessage &message) override;
     virtual void AlignControls(TControl *control, TRect &rect);
+    // The part of the client area children are aligned in (a panel leaves out its bevels).
+    virtual void AdjustClientRect(TRect &rect) const {}
     virtual void KeyDown(int &key, TShiftState shift);
     virtual void KeyUp(int &key, TShiftState shift);
     virtual void KeyPress(char32_t &key);

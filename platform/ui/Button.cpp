@@ -1,0 +1,50 @@
+#include "platform/ui/Button.h"
+
+#include "platform/ui/ControlBridge_p.h"
+#include "platform/ui/Form.h"
+
+#include <QPushButton>
+
+TButton::TButton(TComponent *owner) : TWinControl(owner)
+{
+    auto *button = new QPushButton();
+    SetTabStop(true);
+    SetColor(clBtnFace);
+    FControlStyle &= ~csClickEvents;  // clicks come from the button itself
+    AttachWidget(button);
+    SetBounds(0, 0, 75, 25);
+    QObject::connect(button, &QPushButton::clicked, [this](bool) { bridge::Guarded([this] { Click(); }); });
+}
+
+QPushButton *TButton::Button() const
+{
+    return static_cast<QPushButton *>(Widget());
+}
+
+void TButton::Click()
+{
+    if (ModalResult != 0) {
+        for (TControl *c = Parent(); c; c = c->Parent())
+            if (auto *form = dynamic_cast<TForm *>(c)) {
+                form->ModalResult = ModalResult;
+                break;
+            }
+    }
+    TWinControl::Click();
+}
+
+bool TButton::Default() const
+{
+    return Button()->isDefault();
+}
+
+void TButton::SetDefault(bool isDefault)
+{
+    Button()->setDefault(isDefault);
+}
+
+void TButton::SetTextValue(const std::string &text)
+{
+    FText = text;
+    if (Button()) Button()->setText(QString::fromStdString(text));
+}

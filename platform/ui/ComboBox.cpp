@@ -1,0 +1,217 @@
+#include "platform/ui/ComboBox.h"
+
+#include "platform/core/SysUtils.h"
+#include "platform/ui/ControlBridge_p.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+// The items of the combo box, kept in the QComboBox itself.
+class TComboBox::ItemList : public TStrings {
+public:
+    explicit ItemList(TComboBox *owner) : FOwner(owner) {}
+    int Count() const override { return FOwner->Combo()->count(); }
+    std::string Get(int index) const override
+    {
+        Check(index);
+        return FOwner->Combo()->itemText(index).toStdString();
+    }
+    void Put(int index, const std::string &value) override
+    {
+        Check(index);
+        FOwner->Combo()->setItemText(index, QString::fromStdString(value));
+    }
+    void Insert(int index, const std::string &value) override
+    {
+        QSignalBlocker block(FOwner->Combo());
+        const QString keep = FOwner->Combo()->currentText();
+        FOwner->Combo()->insertItem(index, QString::fromStdString(value));
+        FOwner->KeepText(keep);
+    }
+    void Delete(int index) override
+    {
+        Check(index);
+        QSignalBlocker block(FOwner->Combo());
+        FOwner->Combo()->removeItem(index);
+    }
+    void Clear() override
+    {
+        QSignalBlocker block(FOwner->Combo());
+        const QString keep = FOwner->Combo()->isEditable() ? FOwner->Combo()->currentText() : QString();
+        FOwner->Combo()->clear();
+        FOwner->KeepText(keep);
+    }
+
+private:
+    void Check(int index) const
+    {
+        if (index < 0 || index >= Count()) throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+    }
+    TComboBox *FOwner;
+};
+
+namespace {
+
+// Keys reach an editable combo box on its inner line edit and a pick-only one on the box itself;
+// this filter passes on each key once, from wherever it arrives first.
+class ComboKeys : public QObject {
+public:
+    ComboKeys(TComboBox *owner, QComboBox *combo) : QObject(combo), FOwner(owner), FCombo(combo) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        if (!bridge::IsLive(FOwner)) return false;
+        const bool fromEdit = FCombo->isEditable() && watched == FCombo->lineEdit();
+        const bool fromBox = !FCombo->isEditable() && watched == FCombo;
+        if (!fromEdit && !fromBox) return false;
+        return bridge::TranslateEvent(FOwner, static_cast<QWidget *>(watched), event);
+    }
+
+private:
+    TComboBox *FOwner;
+    QComboBox *FCombo;
+};
+
+}  // namespace
+
+TComboBox::TComboBox(TComponent *owner) : TWinControl(owner), FItems(new ItemList(this))
+{
+    auto *combo = new QComboBox();
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    SetTabStop(true);
+    SetColor(clWindow);
+    FControlStyle &= ~csClickEvents;
+    AttachWidget(combo, bridge::kWatchMouse | bridge::kWatchFocus);
+    FKeys = new ComboKeys(this, combo);
+    combo->installEventFilter(FKeys);
+    WatchLineEdit();
+    SetBounds(0, 0, 145, 21);
+    QObject::connect(combo, &QComboBox::activated, [this](int) {
+        bridge::Guarded([this] {
+            if (OnSelect) OnSelect(this);
+            Change();
+        });
+    });
+    // No item is chosen until the program or the user chooses one.
+    combo->setCurrentIndex(-1);
+}
+
+void TComboBox::WatchLineEdit()
+{
+    QLineEdit *edit = Combo()->lineEdit();
+    if (!edit) return;
+    edit->installEventFilter(FKeys);
+    QObject::connect(edit, &QLineEdit::textEdited, [this](const QString &) {
+        bridge::Guarded([this] { Change(); });
+    });
+}
+
+TComboBox::~TComboBox()
+{
+    delete FItems;
+}
+
+QComboBox *TComboBox::Combo() const
+{
+    return static_cast<QComboBox *>(Widget());
+}
+
+void TComboBox::KeepText(const QString &text)
+{
+    QComboBox *c = Combo();
+    if (c->isEditable()) {
+        c->setCurrentIndex(c->findText(text, Qt::MatchExactly));
+        c->setEditText(text);
+    }
+}
+
+void TComboBox::SetStyle(TComboBoxStyle style)
+{
+    FStyle = style;
+    QComboBox *c = Combo();
+    QSignalBlocker block(c);
+    const int index = c->currentIndex();
+    const bool wasEditable = c->isEditable();
+    c->setEditable(style == csDropDown);
+    if (style == csDropDown && !wasEditable) {
+        c->setInsertPolicy(QComboBox::NoInsert);
+        WatchLineEdit();
+    }
+    c->setCurrentIndex(index);
+}
+
+int TComboBox::ItemIndex() const
+{
+    QComboBox *c = Combo();
+    const int index = c->currentIndex();
+    // An edited text that no longer matches its item means no item is chosen.
+    if (index >= 0 && c->isEditable() && c->currentText() != c->itemText(index)) return -1;
+    return index;
+}
+
+void TComboBox::SetItemIndex(int index)
+{
+    QComboBox *c = Combo();
+    QSignalBlocker block(c);
+    if (index < 0 || index >= c->count()) {
+        c->setCurrentIndex(-1);
+        if (c->isEditable()) c->setEditText("");
+        return;
+    }
+    c->setCurrentIndex(index);
+}
+
+int TComboBox::MaxLength() const
+{
+    return Combo()->lineEdit() ? Combo()->lineEdit()->maxLength() : 0;
+}
+
+void TComboBox::SetMaxLength(int length)
+{
+    if (Combo()->lineEdit()) Combo()->lineEdit()->setMaxLength(length > 0 ? length : 32767);
+}
+
+void TComboBox::Clear()
+{
+    FItems->Clear();
+    SetItemIndex(-1);
+}
+
+std::string TComboBox::GetText() const
+{
+    return Combo() ? Combo()->currentText().toStdString() : FText;
+}
+
+void TComboBox::SetTextValue(const std::string &text)
+{
+    FText = text;
+    QComboBox *c = Combo();
+    if (!c) return;
+    QSignalBlocker block(c);
+    const QString q = QString::fromStdString(text);
+    const int match = c->findText(q, Qt::MatchExactly);
+    if (c->isEditable()) {
+        c->setCurrentIndex(match);
+        c->setEditText(q);
+    } else if (match >= 0) {
+        c->setCurrentIndex(match);
+    }
+}
+
+void TComboBox::ColorChanged()
+{
+    if (QComboBox *c = Combo()) {
+        QPalette pal = c->palette();
+        pal.setColor(QPalette::Base, ToQColor(Color()));
+        c->setPalette(pal);
+    }
+    TWinControl::ColorChanged();
+}
+
+void TComboBox::Change()
+{
+    if (OnChange) OnChange(this);
+}

@@ -1,0 +1,63 @@
+#include "platform/ui/DateTimePicker.h"
+
+#include "platform/ui/ControlBridge_p.h"
+
+#include <QDateEdit>
+
+#include <cmath>
+
+namespace {
+
+QDate ToQDate(TDateTime value)
+{
+    int y = 0, m = 0, d = 0;
+    DecodeDate(value, y, m, d);
+    return QDate(y, m, d);
+}
+
+}  // namespace
+
+TDateTimePicker::TDateTimePicker(TComponent *owner) : TWinControl(owner)
+{
+    auto *edit = new QDateEdit();
+    edit->setCalendarPopup(true);
+    edit->setDisplayFormat("yyyy/M/d");
+    SetTabStop(true);
+    SetColor(clWindow);
+    FControlStyle &= ~csClickEvents;
+    AttachWidget(edit);
+    SetBounds(0, 0, 186, 21);
+    SetDate(::Date());
+    QObject::connect(edit, &QDateEdit::dateChanged, [this](const QDate &) {
+        if (!FSetting && OnChange) bridge::Guarded([this] { OnChange(this); });
+    });
+}
+
+QDateEdit *TDateTimePicker::Editor() const
+{
+    return static_cast<QDateEdit *>(Widget());
+}
+
+TDateTime TDateTimePicker::Date() const
+{
+    const QDate d = Editor()->date();
+    return EncodeDate(d.year(), d.month(), d.day());
+}
+
+TDateTime TDateTimePicker::DateTime() const
+{
+    return Date() + FTimeOfDay;
+}
+
+void TDateTimePicker::SetDate(TDateTime value)
+{
+    FSetting = true;
+    Editor()->setDate(ToQDate(value));
+    FSetting = false;
+}
+
+void TDateTimePicker::SetDateTime(TDateTime value)
+{
+    FTimeOfDay = value - std::floor(value);
+    SetDate(value);
+}

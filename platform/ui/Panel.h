@@ -1,0 +1,48 @@
+// TPanel: a container with raised or lowered bevels and a centred caption; TGroupBox: a container
+// with an etched frame and its caption in the top edge. Children align inside the frames.
+#pragma once
+
+#include "platform/ui/Label.h"
+#include "platform/ui/WinControl.h"
+
+enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+
+// A panel.
+class TPanel : public TCustomControl {
+public:
+    explicit TPanel(TComponent *owner);
+
+    TBevelCut BevelOuter() const { return FBevelOuter; }
+    void SetBevelOuter(TBevelCut cut);
+    TBevelCut BevelInner() const { return FBevelInner; }
+    void SetBevelInner(TBevelCut cut);
+    int BevelWidth() const { return FBevelWidth; }
+    void SetBevelWidth(int width);
+    int BorderWidth() const { return FBorderWidth; }
+    void SetBorderWidth(int width);
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment alignment);
+
+protected:
+    void Paint() override;
+    void AdjustClientRect(TRect &rect) const override;
+
+private:
+    void Relayout();
+
+    TBevelCut FBevelOuter = bvRaised;
+    TBevelCut FBevelInner = bvNone;
+    int FBevelWidth = 1;
+    int FBorderWidth = 0;
+    TAlignment FAlignment = taCenter;
+};
+
+// A group box.
+class TGroupBox : public TCustomControl {
+public:
+    explicit TGroupBox(TComponent *owner);
+
+protected:
+    void Paint() override;
+    void AdjustClientRect(TRect &rect) const override;
+};

@@ -1,0 +1,110 @@
+#include "platform/ui/StatusBar.h"
+
+#include "platform/core/SysUtils.h"
+#include "platform/gfx/Canvas.h"
+#include "platform/gfx/DrawText.h"
+#include "platform/ui/Bevel_p.h"
+
+#include <algorithm>
+
+void TStatusPanel::SetText(const std::string &text)
+{
+    if (text == FText) return;
+    FText = text;
+    FBar->Invalidate();
+}
+
+void TStatusPanel::SetWidth(int width)
+{
+    FWidth = std::max(0, width);
+    FBar->Invalidate();
+}
+
+void TStatusPanel::SetAlignment(TAlignment alignment)
+{
+    FAlignment = alignment;
+    FBar->Invalidate();
+}
+
+TStatusPanels::~TStatusPanels()
+{
+    Clear();
+}
+
+TStatusPanel *TStatusPanels::Items(int index) const
+{
+    if (index < 0 || index >= Count()) throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+    return FItems[static_cast<size_t>(index)];
+}
+
+TStatusPanel *TStatusPanels::Add()
+{
+    FItems.push_back(new TStatusPanel(FBar));
+    FBar->Invalidate();
+    return FItems.back();
+}
+
+void TStatusPanels::Clear()
+{
+    for (TStatusPanel *p : FItems) delete p;
+    FItems.clear();
+    FBar->Invalidate();
+}
+
+TStatusBar::TStatusBar(TComponent *owner) : TCustomControl(owner), FPanels(new TStatusPanels(this))
+{
+    SetBounds(0, 0, 200, 19);
+    SetAlign(alBottom);
+}
+
+TStatusBar::~TStatusBar()
+{
+    delete FPanels;
+}
+
+void TStatusBar::SetSimplePanel(bool simple)
+{
+    FSimplePanel = simple;
+    Invalidate();
+}
+
+void TStatusBar::SetSimpleText(const std::string &text)
+{
+    FSimpleText = text;
+    Invalidate();
+}
+
+TRect TStatusBar::PanelRect(int index) const
+{
+    int left = 0;
+    for (int i = 0; i < index; ++i) left += FPanels->Items(i)->Width();
+    const bool last = index == FPanels->Count() - 1;
+    const int right = last ? std::max(left, Width()) : left + FPanels->Items(index)->Width();
+    return Rect(left, 0, right, Height());
+}
+
+void TStatusBar::Paint()
+{
+    TCanvas &c = Canvas();
+    c.Brush.Color = Color();
+    c.Brush.Style = bsSolid;
+    c.FillRect(ClientRect());
+    c.Font = Font();
+    auto panel = [&](TRect r, const std::string &text, TAlignment alignment) {
+        r.Top += 2;
+        r.Right -= 2;
+        if (r.Width() <= 0) return;
+        Frame3D(c, r, clBtnShadow, clBtnHighlight, 1);
+        c.Brush.Style = bsClear;
+        uint32_t flags = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
+        if (alignment == taCenter) flags |= DT_CENTER;
+        if (alignment == taRightJustify) flags |= DT_RIGHT;
+        r.Left += 2;
+        DrawText(c, text, r, flags);
+    };
+    if (FSimplePanel) {
+        panel(ClientRect(), FSimpleText, taLeftJustify);
+        return;
+    }
+    for (int i = 0; i < FPanels->Count(); ++i) panel(PanelRect(i), FPanels->Items(i)->Text(), FPanels->Items(i)->Alignment());
+}

@@ -1,0 +1,80 @@
+// The notification-area icon: TTrayIcon (picture, hint, pop-up menu, click and double click) over a
+// replaceable tray backend. The real backend is QSystemTrayIcon; a test puts a TrayScript in place
+// to read what the icon shows and to click it.
+#pragma once
+
+#include "platform/ui/Component.h"
+
+#include <QImage>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QMenu;
+class TPopupMenu;
+
+enum class TrayActivation { Click, DoubleClick, Context };
+
+// What a tray icon needs of the notification area.
+class TrayBackend {
+public:
+    virtual ~TrayBackend() = default;
+    virtual void SetVisible(bool visible) = 0;
+    virtual void SetHint(const std::string &hint) = 0;
+    virtual void SetIcon(const QImage &icon) = 0;
+    virtual void SetMenu(QMenu *menu) = 0;
+    std::function<void(TrayActivation)> OnActivated;  // set by the icon
+};
+
+// The notification-area icon.
+class TTrayIcon : public TComponent {
+public:
+    explicit TTrayIcon(TComponent *owner);
+    ~TTrayIcon() override;
+
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool visible);
+    const std::string &Hint() const { return FHint; }
+    void SetHint(const std::string &hint);
+    void SetIcon(const QImage &icon);
+    TPopupMenu *PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TPopupMenu *menu);  // opened by a right click; its OnPopup runs first
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    void Notification(TComponent *component, TOperation operation) override;
+
+private:
+    void Activated(TrayActivation how);
+
+    std::unique_ptr<TrayBackend> FBackend;
+    bool FVisible = false;
+    std::string FHint;
+    TPopupMenu *FPopupMenu = nullptr;
+};
+
+// Test hook: while it lives, new tray icons talk to it instead of the notification area. It keeps
+// what the last icon shows and clicks it on request.
+class TrayScript {
+public:
+    TrayScript();
+    ~TrayScript();
+    bool Visible() const { return FVisible; }
+    const std::string &Hint() const { return FHint; }
+    bool HasIcon() const { return FHasIcon; }
+    QMenu *Menu() const { return FMenu; }
+    void Click();
+    void DoubleClick();
+    void RightClick();  // the menu's OnPopup runs, as before it opens
+
+private:
+    class Backend;
+    friend class Backend;
+    friend class TTrayIcon;
+    bool FVisible = false;
+    std::string FHint;
+    bool FHasIcon = false;
+    QMenu *FMenu = nullptr;
+    Backend *FCurrent = nullptr;
+};
