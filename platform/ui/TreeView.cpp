@@ -2,10 +2,53 @@
 
 #include "platform/core/Stream.h"
 #include "platform/core/Text.h"
+#include "platform/gfx/ImageList.h"
 
 #include <QHeaderView>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
+
+namespace {
+
+// The widget with its index-to-node lookup open to the drawing below.
+class NodeTreeWidget : public QTreeWidget {
+public:
+    using QTreeWidget::itemFromIndex;
+};
+
+// Draws each node with the picture its image indexes choose at paint time, so a changed index needs
+// no per-node icon to be kept up to date.
+class NodeImageDelegate : public QStyledItemDelegate {
+public:
+    NodeImageDelegate(TTreeView &view) : QStyledItemDelegate(view.Widget()), view_(view) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        TImageList *images = view_.Images();
+        auto *node = static_cast<TTreeNode *>(static_cast<NodeTreeWidget *>(view_.Widget())->itemFromIndex(index));
+        if (!images || !node)
+            return;
+        bool selected = option->state & QStyle::State_Selected;
+        const QImage &picture = images->Image(selected ? node->SelectedIndex() : node->ImageIndex());
+        if (picture.isNull())
+            return;
+        option->features |= QStyleOptionViewItem::HasDecoration;
+        QPixmap pixmap = QPixmap::fromImage(picture);
+        QIcon icon;
+        icon.addPixmap(pixmap, QIcon::Normal);
+        icon.addPixmap(pixmap, QIcon::Selected);
+        option->icon = icon;
+        option->decorationSize = picture.size();
+    }
+
+private:
+    TTreeView &view_;
+};
+
+}  // namespace
 
 // --- TTreeNode ---------------------------------------------------------------------------------
 
@@ -259,8 +302,9 @@ void TTreeNodes::EndUpdate()
 
 // --- TTreeView ---------------------------------------------------------------------------------
 
-TTreeView::TTreeView() : widget_(std::make_unique<QTreeWidget>()), items_(*this)
+TTreeView::TTreeView() : widget_(std::make_unique<NodeTreeWidget>()), items_(*this)
 {
+    widget_->setItemDelegate(new NodeImageDelegate(*this));
     widget_->setColumnCount(1);
     widget_->header()->hide();
     widget_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -284,6 +328,12 @@ TTreeView::~TTreeView()
     // The items go with the widget; no change events while it is torn down.
     widget_->blockSignals(true);
     widget_->model()->blockSignals(true);
+}
+
+void TTreeView::SetImages(TImageList *images)
+{
+    images_ = images;
+    widget_->viewport()->update();
 }
 
 TTreeNode *TTreeView::Selected() const { return static_cast<TTreeNode *>(widget_->currentItem()); }

@@ -1,6 +1,7 @@
 // The tree view with the framework's shape over QTreeWidget: TTreeView owns the widget, TTreeNodes
 // are its items in absolute (pre-order) order, each TTreeNode carries a caption, an integer Data and
-// image, selected-image and state-image indexes. Nodes are added, inserted, moved and deleted as the
+// image, selected-image and state-image indexes (the first two pick its picture from the view's
+// image list when it is drawn). Nodes are added, inserted, moved and deleted as the
 // framework does, the selection is the widget's current item, and the whole tree saves and loads as
 // tab-indented 8-bit (code page 936) text lines with CR LF.
 #pragma once
@@ -15,6 +16,7 @@
 #include <vector>
 
 class QTreeWidget;
+class TImageList;
 class TStream;
 class TTreeNodes;
 class TTreeView;
@@ -126,6 +128,10 @@ public:
     QTreeWidget *Widget() const { return widget_.get(); }
     TTreeNodes &Items() { return items_; }
 
+    // Each node shows the picture of its image index, or of its selected index while selected.
+    TImageList *Images() const { return images_; }
+    void SetImages(TImageList *images);  // not owned
+
     TTreeNode *Selected() const;
     void SetSelected(TTreeNode *node);  // nullptr clears the selection
     std::function<void(TTreeNode *node)> OnChange;  // the selection moved to `node` (nullptr: none)
@@ -144,6 +150,7 @@ public:
 private:
     std::unique_ptr<QTreeWidget> widget_;
     TTreeNodes items_;
+    TImageList *images_ = nullptr;
 };
 
 // A caption as one tree-text line holds it: no leading blanks or TABs, line breaks as blanks.

@@ -2,8 +2,10 @@
 // selection events, and the tab-indented text form read back into the same shape.
 #include "platform/core/Stream.h"
 #include "platform/core/Text.h"
+#include "platform/gfx/ImageList.h"
 #include "platform/ui/TreeView.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,4 +120,31 @@ TEST(TreeView, LoadingReadsBlanksAsLevelsAndRefusesSkippedLevels)
         EXPECT_THROW(view.LoadFromStream(stream), ETreeViewError) << bad;
         EXPECT_EQ(view.Items().Count(), 4) << "a failed load leaves the tree as it was";
     }
+}
+
+TEST(TreeView, NodesShowThePictureOfTheirImageIndexes)
+{
+    TImageList images(16, 16);
+    for (QRgb colour : {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)}) {
+        QImage picture(16, 16, QImage::Format_ARGB32);
+        picture.fill(colour);
+        images.AddImage(picture);
+    }
+    TTreeView view;
+    view.Widget()->resize(200, 100);
+    view.SetImages(&images);
+    TTreeNode *node = view.Items().Add(nullptr, "node");
+    node->SetImageIndex(2);
+    node->SetSelectedIndex(1);
+    auto pictureAt = [&] {
+        QRect row = view.Widget()->visualItemRect(node);
+        QImage shot = view.Widget()->viewport()->grab().toImage();
+        for (int x = row.left(); x < row.left() + 40; ++x)
+            if (QColor(shot.pixel(x, row.center().y())).saturation() > 200)
+                return QColor(shot.pixel(x, row.center().y())).rgb();
+        return QRgb(0);
+    };
+    EXPECT_EQ(pictureAt(), qRgb(0, 0, 255));
+    view.SetSelected(node);
+    EXPECT_EQ(pictureAt(), qRgb(0, 255, 0));
 }
