@@ -82,6 +82,7 @@ void TNodeTree::EditTitle(int id, const std::string &title)
     Query->Edit();
     Query->FieldByName("setting").Clear();
     TAlarmData record = ReadAlarmData(setting);
+    record.id = id;  // a short or missing record reads as zeros; it belongs to this row all the same
     record.title = AnsiCutBytes(ToAnsi(stored), ShortTextSize);
     WriteAlarmData(setting, record);
     Query->FieldByName("title").SetAsString(stored);

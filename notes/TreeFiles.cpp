@@ -75,15 +75,20 @@ void TNodeTree::BuildTree(TTreeView &view)
         LoadTreeFromFiles(view);
         return;
     }
-    view.Items().BeginUpdate();
-    AddChildrenFromDB(nullptr, 0);
     TTreeNodes &items = view.Items();
-    for (int i = 0; i < items.Count(); ++i) {
-        TTreeNode *node = items.Item(i);
-        bool alarmOn = FindID(node->Data) && Query->FieldByName("alarmyes").AsBoolean();
-        SetImages(node, alarmOn ? imgAlarm : (node->Level() > 0 && !node->HasChildren()) ? imgLeaf : imgFolder);
+    items.BeginUpdate();
+    try {
+        AddChildrenFromDB(nullptr, 0);
+        for (int i = 0; i < items.Count(); ++i) {
+            TTreeNode *node = items.Item(i);
+            bool alarmOn = FindID(node->Data) && Query->FieldByName("alarmyes").AsBoolean();
+            SetImages(node, alarmOn ? imgAlarm : (node->Level() > 0 && !node->HasChildren()) ? imgLeaf : imgFolder);
+        }
+    } catch (...) {
+        items.EndUpdate();
+        throw;
     }
-    view.Items().EndUpdate();
+    items.EndUpdate();
 }
 
 void TNodeTree::BuildTreeFromDB(TTreeView &view)
@@ -97,6 +102,8 @@ void TNodeTree::BuildTreeFromDB(TTreeView &view)
 
 void TNodeTree::AddChildrenFromDB(TTreeNode *parent, int pid)
 {
+    if (!Items)
+        throw Exception("The note store has no tree to build");
     EnsureQuery();
     Query->Close();
     Query->SQL.Clear();
