@@ -34,7 +34,7 @@ struct ThemeLayout {
     explicit ThemeLayout(const ThemeStyle &style);
 
     // The frame picture.
-    int frameWidth = 200, frameHeight = 140;
+    int frameWidth = 240, frameHeight = 150;  // wide enough that the right-hand button row lies in the right half
     Box client;
     int ltX = 0, rtX = 0, cornerY = 0, lbX = 0, rbX = 0, bottomY = 0;
     Box buttonsRect;    // the caption-button row
