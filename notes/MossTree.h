@@ -45,7 +45,7 @@ public:
     TTreeNodes *Items = nullptr;   // the main tree view's nodes; set by the main window's data loading
     std::unique_ptr<TADOQuery> Query;  // the one query every row operation runs through
 
-    // Log-in and password (messages through ShowNoteMessage).
+    // Log-in and password, each showing its own messages.
     bool LoginDB();  // test-opens DBPath with LoginPassword
     bool ChangePW(const std::string &oldPassword, const std::string &newPassword);
 

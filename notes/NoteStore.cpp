@@ -3,11 +3,11 @@
 #include "notes/MossTree.h"
 
 #include "app/WrenReg.h"
-#include "notes/Messages.h"
 #include "platform/core/SysUtils.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/DbErrors.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/TreeView.h"
 
 TNodeTree::TNodeTree()
@@ -42,13 +42,13 @@ void ShowLoginFailure(const EOleException &failure)
 {
     switch (failure.ErrorCode) {
     case OLE_E_FILE_IN_USE:
-        ShowNoteMessage(TNoteMessageKind::Warning, "数据库文件正在被使用，无法验证密码！");
+        MessageDlg("数据库文件正在被使用，无法验证密码！", mtWarning, {mbOK});
         break;
     case OLE_E_WRONG_PASSWORD:
-        ShowNoteMessage(TNoteMessageKind::Error, "密码错误，请重新输入！");
+        MessageDlg("密码错误，请重新输入！", mtError, {mbOK});
         break;
     default:
-        ShowNoteMessage(TNoteMessageKind::Error, "错误代码：" + IntToStr(failure.ErrorCode));
+        MessageDlg("错误代码：" + IntToStr(failure.ErrorCode), mtError, {mbOK});
         break;
     }
 }
@@ -83,10 +83,10 @@ bool TNodeTree::ChangePW(const std::string &oldPassword, const std::string &newP
         connection.ChangePassword(newPassword, oldPassword);
         connection.Close();
     } catch (const std::exception &) {
-        ShowNoteMessage(TNoteMessageKind::Error, "您输入的旧密码错误，请重新输入！");
+        MessageDlg("您输入的旧密码错误，请重新输入！", mtError, {mbOK});
         return false;
     }
-    ShowNoteMessage(TNoteMessageKind::Information, "修改密码成功！");
+    MessageDlg("修改密码成功！", mtInformation, {mbOK});
     return true;
 }
 

@@ -23,19 +23,19 @@ TEST_F(NoteTest, LoginAnswersAndMessages)
 
     EXPECT_FALSE(LoginWith("wrong"));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"密码错误，请重新输入！"});
-    EXPECT_EQ(messages_.back().first, TNoteMessageKind::Error);
+    EXPECT_EQ(dialogs_.LastMessage().Icon, DialogIcon::Error);
 
-    messages_.clear();
+    dialogs_.Clear();
     LoginPassword = "";
     TNodeTree holder;
     holder.Query = NewNoteQuery();
     ASSERT_TRUE(holder.FindAll() || holder.Query->Active());
     EXPECT_FALSE(LoginWith(""));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"数据库文件正在被使用，无法验证密码！"});
-    EXPECT_EQ(messages_.back().first, TNoteMessageKind::Warning);
+    EXPECT_EQ(dialogs_.LastMessage().Icon, DialogIcon::Warning);
     holder.Query.reset();
 
-    messages_.clear();
+    dialogs_.Clear();
     DeleteFile(DBPath);
     EXPECT_FALSE(LoginWith(""));
     EXPECT_TRUE(MessageTexts().empty()) << "a missing file fails silently";
@@ -55,7 +55,7 @@ TEST_F(NoteTest, PasswordChangesBetweenEveryKindOfPassword)
     };
     for (const auto &[from, to] : changes) {
         SCOPED_TRACE(from + " -> " + to);
-        messages_.clear();
+        dialogs_.Clear();
         TNodeTree temporary;
         EXPECT_TRUE(temporary.ChangePW(from, to));
         EXPECT_EQ(MessageTexts(), std::vector<std::string>{"修改密码成功！"});
@@ -64,13 +64,13 @@ TEST_F(NoteTest, PasswordChangesBetweenEveryKindOfPassword)
             EXPECT_FALSE(LoginWith(from));
         }
     }
-    messages_.clear();
+    dialogs_.Clear();
     TNodeTree temporary;
     EXPECT_FALSE(temporary.ChangePW("not-it", "x"));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"您输入的旧密码错误，请重新输入！"});
     EXPECT_TRUE(LoginWith("")) << "a refused change leaves the password";
 
-    messages_.clear();
+    dialogs_.Clear();
     DeleteFile(DBPath);
     EXPECT_FALSE(temporary.ChangePW("", "x"));
     EXPECT_TRUE(MessageTexts().empty());

@@ -1,14 +1,14 @@
 // A note store on a fresh, empty database in a folder of its own, with the main tree view, the
-// message texts it shows and a settable clock.
+// message boxes it shows and a settable clock.
 #pragma once
 
 #include "app/WrenReg.h"
 #include "notes/AlarmHook.h"
-#include "notes/Messages.h"
 #include "notes/MossTree.h"
 #include "notes/NoteSchema.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/SysUtils.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/TreeView.h"
 
 #include <QTemporaryDir>
@@ -29,7 +29,6 @@ protected:
         PointerFilePath = base + "Structure/Pointer.tr";
         LoginPassword.clear();
         ASSERT_TRUE(CreateNoteDatabase(DBPath));
-        ShowNoteMessageHook = [this](TNoteMessageKind kind, const std::string &text) { messages_.push_back({kind, text}); };
         ShowAlarmHook = [this] { ++shows_; };
         AlarmBuffers.clear();
         AlarmCount = AlarmCountTemp = 0;
@@ -41,7 +40,6 @@ protected:
     void TearDown() override
     {
         store_.reset();
-        ShowNoteMessageHook = nullptr;
         ShowAlarmHook = nullptr;
         ResetClock();
     }
@@ -71,17 +69,11 @@ protected:
         return view_.Selected();
     }
 
-    std::vector<std::string> MessageTexts() const
-    {
-        std::vector<std::string> texts;
-        for (const auto &[kind, text] : messages_)
-            texts.push_back(text);
-        return texts;
-    }
+    std::vector<std::string> MessageTexts() const { return dialogs_.MessageTexts(); }
 
     QTemporaryDir dir_;
     TTreeView view_;
     std::unique_ptr<TNodeTree> store_;
-    std::vector<std::pair<TNoteMessageKind, std::string>> messages_;
+    DialogScript dialogs_;  // every message box shown, answered OK
     int shows_ = 0;
 };
