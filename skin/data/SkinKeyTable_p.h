@@ -10,7 +10,7 @@
 #include "skin/data/SkinDescriptorBase.h"
 #include "skin/data/SkinValues.h"
 
-// Distinct wrapper so a colour-free integer and a morph word never share a member-pointer type.
+// One entry of a table: the key, the field it fills (by kind) and what a missing key reads as.
 template <class C>
 struct TbsSkinKey {
     using Field = std::variant<int C::*, bool C::*, std::string C::*, TRect C::*, TPoint C::*,
