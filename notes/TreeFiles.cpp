@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/TreeView.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -31,11 +32,14 @@ size_t CountTreeLines(const std::string &text)
 
 namespace {
 
+// A little-endian int32; bytes past the end of a short file read as zero.
 int32_t ReadInt32(const std::string &bytes, size_t at)
 {
-    int32_t value = 0;
-    if (at + sizeof value <= bytes.size())
-        std::memcpy(&value, bytes.data() + at, sizeof value);
+    unsigned char raw[4] = {0, 0, 0, 0};
+    if (at < bytes.size())
+        std::memcpy(raw, bytes.data() + at, std::min<size_t>(sizeof raw, bytes.size() - at));
+    int32_t value;
+    std::memcpy(&value, raw, sizeof value);
     return value;
 }
 
