@@ -56,6 +56,7 @@ public:
     void Run();
     void Terminate();
     bool Terminated() const { return FTerminated; }
+    void ResetTerminated() { FTerminated = false; }  // test seam: the program may run again
     void ProcessMessages();  // runs what is queued, then returns
     HWND Handle() const { return FHandle; }  // the application window (never shown)
     std::string ExeName() const;

@@ -128,8 +128,10 @@ LRESULT TControl::Perform(UINT msg, WPARAM wParam, LPARAM lParam)
 void TControl::WndProc(TMessage &message)
 {
     if (message.Msg >= WM_MOUSEMOVE && message.Msg <= WM_MBUTTONDBLCLK && drag::IsDragging(this) &&
-        drag::HandleMouse(this, message))
+        drag::HandleMouse(this, message)) {
+        FClickPending = false;  // a drag is no click
         return;
+    }
     Dispatch(message);
 }
 

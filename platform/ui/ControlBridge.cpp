@@ -213,7 +213,13 @@ bool DeliverFromQt(TControl *control, TMessage &message)
     if (control->DeliveryBlocked()) return true;
     QtDelivery d{&message, false, Delivery()};
     Delivery() = &d;
-    Guarded([&] { control->Perform(message.Msg, message.WParam, message.LParam); });
+    // The very record goes through the window procedure, so DefaultHandler can recognise it.
+    Guarded([&] {
+        if (control->WindowProc)
+            control->WindowProc(message);
+        else
+            control->WndProc(message);
+    });
     Delivery() = d.outer;
     return d.passToQt;
 }

@@ -1,0 +1,169 @@
+// Standard controls with the framework's semantics the program relies on: check boxes fire OnClick
+// when code changes them, a timer with interval 0 does not run, edits report changes and swallow
+// keys their handlers clear, combo boxes stay silent when code sets them, labels size to their
+// text, status bars and tool bars lay out their parts.
+#include "platform/core/SysUtils.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/ToolBar.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void Key(QWidget *w, Qt::Key key, const QString &text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(w, &release);
+}
+
+TEST(Controls, CheckBoxFiresOnClickWhenCodeChangesIt)
+{
+    TForm form(nullptr);
+    TCheckBox box(&form);
+    box.SetParent(&form);
+    int clicks = 0;
+    box.OnClick = [&](TObject *) { ++clicks; };
+    box.SetChecked(true);
+    EXPECT_EQ(clicks, 1);
+    box.SetChecked(true);  // no change, no click
+    EXPECT_EQ(clicks, 1);
+    box.SetChecked(false);
+    EXPECT_EQ(clicks, 2);
+    // A click by the user toggles and fires once.
+    box.CheckBox()->click();
+    EXPECT_TRUE(box.Checked());
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST(Controls, TimerRunsOnlyEnabledWithAnIntervalAndAHandler)
+{
+    TTimer timer(nullptr);
+    EXPECT_FALSE(timer.Running());  // no handler yet
+    timer.SetOnTimer([](TObject *) {});
+    EXPECT_TRUE(timer.Running());
+    timer.SetInterval(0);
+    EXPECT_FALSE(timer.Running());
+    timer.SetInterval(10);
+    timer.SetEnabled(false);
+    EXPECT_FALSE(timer.Running());
+    timer.SetEnabled(true);
+    EXPECT_TRUE(timer.Running());
+}
+
+TEST(Controls, EditReportsChangesAndSwallowsClearedKeys)
+{
+    TForm form(nullptr);
+    TEdit edit(&form);
+    edit.SetParent(&form);
+    int changes = 0, enters = 0;
+    edit.OnChange = [&](TObject *) { ++changes; };
+    edit.SetText("请输入你要查找的事件名");
+    EXPECT_EQ(changes, 1);  // code changes count too
+    edit.OnKeyDown = [&](TObject *, int &key, TShiftState) {
+        if (key == VK_RETURN) ++enters;
+    };
+    edit.OnKeyPress = [](TObject *, char32_t &key) {
+        if (key < '0' || key > '9') key = 0;  // digits only
+    };
+    edit.SetText("");
+    Key(edit.Widget(), Qt::Key_7, "7");
+    Key(edit.Widget(), Qt::Key_A, "a");
+    Key(edit.Widget(), Qt::Key_Backspace, "\b");
+    Key(edit.Widget(), Qt::Key_Return, "\r");
+    EXPECT_EQ(edit.Text(), "7");
+    EXPECT_EQ(enters, 1);
+    EXPECT_TRUE(edit.Modified());
+    edit.SetPasswordChar(U'*');
+    EXPECT_EQ(edit.LineEdit()->echoMode(), QLineEdit::Password);
+}
+
+TEST(Controls, ComboBoxIsSilentForCodeAndSplitsDelimitedItems)
+{
+    TForm form(nullptr);
+    TComboBox combo(&form);
+    combo.SetParent(&form);
+    int changes = 0;
+    combo.OnChange = [&](TObject *) { ++changes; };
+    combo.Items().SetDelimitedText("周一 周二 周三 周四 周五 周六 周日");
+    ASSERT_EQ(combo.Items().Count(), 7);
+    EXPECT_EQ(combo.ItemIndex(), -1);
+    combo.SetItemIndex(2);
+    EXPECT_EQ(combo.Text(), "周三");
+    combo.SetText("60");
+    EXPECT_EQ(combo.Text(), "60");
+    EXPECT_EQ(combo.ItemIndex(), -1);
+    combo.Items().Clear();  // refilling clears the choice but keeps a typed text
+    EXPECT_EQ(combo.Text(), "60");
+    EXPECT_EQ(changes, 0);
+}
+
+TEST(Controls, LabelSizesToItsText)
+{
+    TForm form(nullptr);
+    TLabel label(&form);
+    label.SetParent(&form);
+    label.SetCaption("提醒类型：");
+    const int shortWidth = label.Width();
+    label.SetCaption("提醒类型：每月的15号 [8:00:00]");
+    EXPECT_GT(label.Width(), shortWidth);
+    EXPECT_GT(label.Height(), 0);
+}
+
+TEST(Controls, StatusPanelsShareTheBarAndRefuseNegativeWidths)
+{
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 400, 300);
+    TStatusBar bar(&form);
+    bar.SetParent(&form);
+    for (int w : {150, 50, 50}) bar.Panels().Add()->SetWidth(w);
+    EXPECT_EQ(bar.PanelRect(1), Rect(150, 0, 200, 19));
+    EXPECT_EQ(bar.PanelRect(2), Rect(200, 0, 400, 19));  // the last takes the rest
+    bar.Panels()[0]->SetWidth(-20);
+    EXPECT_EQ(bar.Panels()[0]->Width(), 0);
+    EXPECT_THROW(bar.Panels()[3], Exception);
+}
+
+TEST(Controls, ToolBarSkipsHiddenButtonsAndDropsDownItsMenu)
+{
+    TForm form(nullptr);
+    TToolBar bar(&form);
+    bar.SetParent(&form);
+    TPopupMenu menu(&form);
+    auto *item = new TMenuItem(&menu);
+    item->SetCaption("添加子事件");
+    menu.Items()->Add(item);
+    int popups = 0;
+    menu.OnPopup = [&](TObject *) { ++popups; };
+    TToolButton add(&form), del(&form), find(&form);
+    add.SetStyle(tbsDropDown);
+    add.SetDropdownMenu(&menu);
+    find.SetVisible(false);
+    for (TToolButton *b : {&add, &del, &find}) b->SetParent(&bar);
+    EXPECT_EQ(del.Left(), add.Width());
+    find.SetVisible(true);
+    EXPECT_EQ(find.Left(), add.Width() + del.Width());
+    int clicks = 0;
+    add.OnClick = [&](TObject *) { ++clicks; };
+    add.CheckMenuDropdown();
+    EXPECT_EQ(popups, 1);
+    EXPECT_EQ(clicks, 0);
+    menu.CloseMenu();
+}
+
+}  // namespace

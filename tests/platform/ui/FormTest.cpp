@@ -1,0 +1,200 @@
+// Forms: the window-position pipeline (limits, the client area a replaced WindowProc carves out,
+// synchronous read-back), alignment of children, showing, closing with its actions, modal showing
+// through the test seam, and minimising the whole program.
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Splitter.h"
+#include "platform/ui/StatusBar.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Frees whatever form a test leaves behind and the modal seam it set.
+struct FormTest : testing::Test {
+    void TearDown() override
+    {
+        Application->ModalRunner = nullptr;
+        while (Application->FormCount() > 0) delete Application->Forms(0);
+        Application->ProcessMessages();
+    }
+};
+
+TEST_F(FormTest, SizeIsClampedByMinMaxInfoAndReadBackAtOnce)
+{
+    auto *form = new TForm(Application);
+    form->WindowProc = [form, saved = form->WindowProc](TMessage &m) {
+        if (m.Msg == WM_GETMINMAXINFO) {
+            auto *info = reinterpret_cast<MINMAXINFO *>(m.LParam);
+            info->ptMinTrackSize = {200, 100};
+            info->ptMaxTrackSize = {800, 600};
+        }
+        saved(m);
+    };
+    form->SetWidth(50);
+    EXPECT_EQ(form->Width(), 200);
+    form->SetBounds(5, 6, 1000, 700);
+    EXPECT_EQ(form->BoundsRect(), Bounds(5, 6, 800, 600));
+    EXPECT_EQ(form->Widget()->geometry(), QRect(5, 6, 800, 600));
+}
+
+TEST_F(FormTest, ReplacedNcCalcSizeCarvesTheClientArea)
+{
+    auto *form = new TForm(Application);
+    form->SetBounds(100, 100, 300, 200);
+    EXPECT_EQ(form->ClientRect(), Rect(0, 0, 300, 200));  // decorated: all of it is client
+    // A frame takes the non-client area: 3-pixel borders and a 19-pixel caption.
+    form->WindowProc = [saved = form->WindowProc](TMessage &m) {
+        if (m.Msg == WM_NCCALCSIZE) {
+            auto *p = reinterpret_cast<NCCALCSIZE_PARAMS *>(m.LParam);
+            p->rgrc[0] = Rect(p->rgrc[0].Left + 3, p->rgrc[0].Top + 22, p->rgrc[0].Right - 3, p->rgrc[0].Bottom - 3);
+            return;
+        }
+        saved(m);
+    };
+    form->SetFrameless(true);
+    EXPECT_EQ(form->ClientRectInWindow(), Rect(3, 22, 297, 197));
+    EXPECT_EQ(form->ClientWidth(), 294);
+    EXPECT_EQ(form->ClientOrigin(), Point(103, 122));
+    form->SetClientHeight(100);
+    EXPECT_EQ(form->Height(), 125);
+}
+
+TEST_F(FormTest, ChildrenAlignInOrderAndFollowTheSplitter)
+{
+    auto *form = new TForm(Application);
+    form->SetBounds(0, 0, 748, 450);
+    auto *status = new TStatusBar(form);
+    status->SetParent(form);
+    auto *left = new TPanel(form);
+    left->SetAlign(alLeft);
+    left->SetWidth(209);
+    left->SetParent(form);
+    auto *splitter = new TSplitter(form);
+    splitter->SetWidth(2);
+    splitter->SetLeft(300);  // right of the panel, so it aligns after it
+    splitter->SetParent(form);
+    auto *rest = new TPanel(form);
+    rest->SetAlign(alClient);
+    rest->SetParent(form);
+
+    EXPECT_EQ(status->BoundsRect(), Rect(0, 431, 748, 450));
+    EXPECT_EQ(left->BoundsRect(), Rect(0, 0, 209, 431));
+    EXPECT_EQ(splitter->BoundsRect(), Rect(209, 0, 211, 431));
+    EXPECT_EQ(rest->BoundsRect(), Rect(211, 0, 748, 431));
+
+    int moved = 0;
+    splitter->OnMoved = [&](TObject *) { ++moved; };
+    splitter->MoveBy(40);
+    EXPECT_EQ(left->Width(), 249);
+    EXPECT_EQ(rest->Left(), 251);
+    splitter->MoveBy(-1000);  // never below MinSize
+    EXPECT_EQ(left->Width(), splitter->MinSize);
+    EXPECT_EQ(moved, 2);
+
+    form->SetWidth(800);  // the client panel follows the window
+    EXPECT_EQ(rest->Width(), 800 - rest->Left());
+}
+
+TEST_F(FormTest, CloseActionsHideFreeOrRefuse)
+{
+    struct Case {
+        TCloseAction action;
+        bool visibleAfter;
+        bool freedAfter;
+    };
+    for (const Case c : {Case{caHide, false, false}, Case{caNone, true, false}, Case{caFree, false, true}}) {
+        auto *form = new TForm(Application);
+        new TForm(Application);  // the main form is the first; closing it would end the program
+        Application->SetMainForm(Application->Forms(Application->FormCount() - 1));
+        form->OnClose = [&](TObject *, TCloseAction &a) { a = c.action; };
+        form->Show();
+        form->Close();
+        Application->ProcessMessages();
+        EXPECT_EQ(Application->HasForm(form), !c.freedAfter) << c.action;
+        if (!c.freedAfter) {
+            EXPECT_EQ(form->Visible(), c.visibleAfter) << c.action;
+        }
+        TearDown();
+    }
+}
+
+TEST_F(FormTest, ShowModalReturnsTheResultTheRunnerLeft)
+{
+    auto *form = new TForm(Application);
+    int closes = 0;
+    form->OnClose = [&](TObject *, TCloseAction &) { ++closes; };
+    Application->ModalRunner = [](TForm *f) {
+        EXPECT_TRUE(f->Visible());
+        EXPECT_TRUE(f->Modal());
+        f->ModalResult = mrOk;
+    };
+    EXPECT_EQ(form->ShowModal(), mrOk);
+    EXPECT_FALSE(form->Visible());
+    EXPECT_EQ(closes, 1);
+    // A runner that does nothing is the user closing the window.
+    Application->ModalRunner = [](TForm *) {};
+    EXPECT_EQ(form->ShowModal(), mrCancel);
+    // Close inside a modal showing ends it.
+    Application->ModalRunner = [](TForm *f) { f->Close(); };
+    EXPECT_EQ(form->ShowModal(), mrCancel);
+}
+
+TEST_F(FormTest, ClosingTheMainFormEndsTheProgram)
+{
+    auto *main = new TForm(Application);
+    Application->SetMainForm(main);
+    main->Show();
+    main->Close();
+    EXPECT_TRUE(Application->Terminated());
+    Application->Run();  // returns at once: the program already ended
+    Application->ResetTerminated();
+}
+
+TEST_F(FormTest, MinimiseHidesOwnedFormsButNotTopMostOnes)
+{
+    auto *main = new TForm(Application);
+    auto *message = new TForm(Application);
+    message->SetFormStyle(fsStayOnTop);
+    main->Show();
+    message->Show();
+    int minimised = 0, restored = 0;
+    Application->OnMinimize = [&](TObject *) { ++minimised; };
+    Application->OnRestore = [&](TObject *) { ++restored; };
+    Application->Minimize();
+    EXPECT_FALSE(main->Widget()->isVisible());
+    EXPECT_TRUE(main->Visible());  // still meant to be shown: Restore brings it back
+    EXPECT_TRUE(message->Widget()->isVisible());
+    ShowWindow(Application->Handle(), SW_RESTORE);
+    EXPECT_TRUE(main->Widget()->isVisible());
+    EXPECT_EQ(minimised, 1);
+    EXPECT_EQ(restored, 1);
+    Application->OnMinimize = Application->OnRestore = nullptr;
+}
+
+TEST_F(FormTest, SystemCloseIsACommandTheFormMayRefuse)
+{
+    auto *form = new TForm(Application);
+    new TForm(Application);
+    Application->SetMainForm(Application->Forms(1));
+    form->Show();
+    bool takeIt = true;
+    form->WindowProc = [&, saved = form->WindowProc](TMessage &m) {
+        if (m.Msg == WM_SYSCOMMAND && m.WParam == SC_CLOSE && takeIt) return;  // hide to tray, say
+        saved(m);
+    };
+    QCloseEvent close;
+    QApplication::sendEvent(form->Widget(), &close);  // not spontaneous: Qt closes nothing itself
+    form->Perform(WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_TRUE(form->Visible());
+    takeIt = false;
+    form->Perform(WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_FALSE(form->Visible());
+}
+
+}  // namespace
