@@ -16,7 +16,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
@@ -82,6 +81,21 @@ private:
     bool NonClientMouse(QMouseEvent *e)
     {
         const QPoint g = e->globalPosition().toPoint();
+        if (FForm->FSizeMove.Active) {
+            bridge::Guarded([&] {
+                if (e->type() == QEvent::MouseMove) FForm->TrackSizeMove(FromQPoint(g));
+                if (e->type() == QEvent::MouseButtonRelease) FForm->EndSizeMove();
+            });
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonPress && !FForm->Active()) {
+            // A press into an inactive window activates it first.
+            bridge::Guarded([&] {
+                FForm->Perform(WM_MOUSEACTIVATE, FForm->Handle(), 0);
+                FForm->SetFocus();
+            });
+            if (!bridge::IsLive(FForm)) return true;
+        }
         const LPARAM where = MAKELPARAM(g.x(), g.y());
         LRESULT hit = HTCLIENT;
         bridge::Guarded([&] { hit = FForm->Perform(WM_NCHITTEST, 0, where); });
@@ -105,7 +119,7 @@ private:
     TForm *FForm;
 };
 
-TForm::TForm(TComponent *owner) : TWinControl(owner)
+TForm::TForm(TComponent *owner) : TWinControl(owner), FCanvas(new TCanvas)
 {
     FTopLevel = true;
     FVisible = false;
@@ -128,6 +142,25 @@ TForm::~TForm()
     if (FWindow) FWindow->Forget();
     static_cast<ControlSurface *>(FClient)->Forget();
     if (OnDestroy) bridge::Guarded([this] { OnDestroy(this); });
+    delete FCanvas;
+}
+
+TCanvas &TForm::Canvas()
+{
+    return *FCanvas;
+}
+
+void TForm::PaintRequested()
+{
+    QPainter painter(FClient);
+    FCanvas->Attach(&painter);
+    FCanvas->Font = Font();
+    FCanvas->Brush.Color = Color();
+    FCanvas->Brush.Style = bsSolid;
+    Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(FCanvas), 0);
+    FCanvas->Font = Font();
+    Perform(WM_PAINT, 0, 0);
+    FCanvas->Detach();
 }
 
 void TForm::DoCreate()
@@ -492,6 +525,9 @@ void TForm::Dispatch(TMessage &m)
     case WM_CLOSE:
         Close();
         return;
+    case WM_PAINT:
+        if (FCanvas->HasSurface() && OnPaint) OnPaint(this);
+        return;
     default:
         TWinControl::Dispatch(m);
     }
@@ -513,22 +549,10 @@ void TForm::DefaultHandler(TMessage &m)
         return;
     }
     case WM_NCLBUTTONDOWN:
-        // A frameless window moves or sizes through the window manager by default.
-        if (FWindow && FWindow->windowHandle()) {
-            QWindow *w = FWindow->windowHandle();
-            switch (m.WParam) {
-            case HTCAPTION: w->startSystemMove(); break;
-            case HTLEFT: w->startSystemResize(Qt::LeftEdge); break;
-            case HTRIGHT: w->startSystemResize(Qt::RightEdge); break;
-            case HTTOP: w->startSystemResize(Qt::TopEdge); break;
-            case HTBOTTOM: w->startSystemResize(Qt::BottomEdge); break;
-            case HTTOPLEFT: w->startSystemResize(Qt::TopEdge | Qt::LeftEdge); break;
-            case HTTOPRIGHT: w->startSystemResize(Qt::TopEdge | Qt::RightEdge); break;
-            case HTBOTTOMLEFT: w->startSystemResize(Qt::BottomEdge | Qt::LeftEdge); break;
-            case HTBOTTOMRIGHT: w->startSystemResize(Qt::BottomEdge | Qt::RightEdge); break;
-            default: break;
-            }
-        }
+        // The caption moves the window and the edges size it, in the layer's own loop.
+        if (m.WParam == static_cast<WPARAM>(HTCAPTION) ||
+            (m.WParam >= static_cast<WPARAM>(HTLEFT) && m.WParam <= static_cast<WPARAM>(HTBOTTOMRIGHT)))
+            BeginSizeMove(static_cast<LRESULT>(m.WParam), Point(GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)));
         return;
     case WM_NCPAINT: {
         auto *canvas = reinterpret_cast<TCanvas *>(m.WParam);
@@ -605,4 +629,52 @@ void TForm::SetBounds(int left, int top, int width, int height)
 TPoint TForm::ClientOrigin() const
 {
     return {FLeft + FClientInWindow.Left, FTop + FClientInWindow.Top};
+}
+
+// --- moving and sizing ------------------------------------------------------------------------------------
+
+void TForm::BeginSizeMove(LRESULT hit, const TPoint &cursor)
+{
+    FSizeMove = {true, hit, cursor, BoundsRect()};
+    Perform(WM_ENTERSIZEMOVE);
+    if (FWindow && bridge::IsLive(this)) FWindow->grabMouse();
+}
+
+void TForm::TrackSizeMove(const TPoint &cursor)
+{
+    const int dx = cursor.X - FSizeMove.Start.X, dy = cursor.Y - FSizeMove.Start.Y;
+    TRect r = FSizeMove.StartRect;
+    if (FSizeMove.Hit == HTCAPTION) {
+        OffsetRect(r, dx, dy);
+        Perform(WM_MOVING, 0, reinterpret_cast<LPARAM>(&r));
+    } else {
+        WPARAM edge = 0;
+        switch (FSizeMove.Hit) {
+        case HTLEFT: r.Left += dx; edge = WMSZ_LEFT; break;
+        case HTRIGHT: r.Right += dx; edge = WMSZ_RIGHT; break;
+        case HTTOP: r.Top += dy; edge = WMSZ_TOP; break;
+        case HTBOTTOM: r.Bottom += dy; edge = WMSZ_BOTTOM; break;
+        case HTTOPLEFT: r.Left += dx; r.Top += dy; edge = WMSZ_TOPLEFT; break;
+        case HTTOPRIGHT: r.Right += dx; r.Top += dy; edge = WMSZ_TOPRIGHT; break;
+        case HTBOTTOMLEFT: r.Left += dx; r.Bottom += dy; edge = WMSZ_BOTTOMLEFT; break;
+        case HTBOTTOMRIGHT: r.Right += dx; r.Bottom += dy; edge = WMSZ_BOTTOMRIGHT; break;
+        default: break;
+        }
+        Perform(WM_SIZING, edge, reinterpret_cast<LPARAM>(&r));
+    }
+    if (!bridge::IsLive(this)) return;
+    SetBounds(r.Left, r.Top, r.Width(), r.Height());
+    // A limited size keeps the edge opposite the one dragged where it was.
+    const bool left = FSizeMove.Hit == HTLEFT || FSizeMove.Hit == HTTOPLEFT || FSizeMove.Hit == HTBOTTOMLEFT;
+    const bool top = FSizeMove.Hit == HTTOP || FSizeMove.Hit == HTTOPLEFT || FSizeMove.Hit == HTTOPRIGHT;
+    if ((left && Width() != r.Width()) || (top && Height() != r.Height()))
+        SetBounds(left ? r.Right - Width() : Left(), top ? r.Bottom - Height() : Top(), Width(), Height());
+}
+
+void TForm::EndSizeMove()
+{
+    if (!FSizeMove.Active) return;
+    FSizeMove.Active = false;
+    if (FWindow) FWindow->releaseMouse();
+    Perform(WM_EXITSIZEMOVE);
 }

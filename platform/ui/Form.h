@@ -89,6 +89,9 @@ public:
     void SetActiveControl(TWinControl *control);
     void BringToFront();
 
+    // The client area's canvas while the form paints (OnPaint).
+    TCanvas &Canvas();
+    TNotifyEvent OnPaint;
     TNotifyEvent OnCreate;  // run by the concrete form's constructor through DoCreate
     TNotifyEvent OnShow;
     TNotifyEvent OnHide;
@@ -105,6 +108,7 @@ protected:
     void Dispatch(TMessage &message) override;
     void DefaultHandler(TMessage &message) override;
     void ApplyGeometry() override;
+    void PaintRequested() override;
     void SetTextValue(const std::string &text) override;
     virtual void DoShow();
     virtual void DoHide();
@@ -121,8 +125,20 @@ private:
     void Activated(bool active);
     void CloseModal();
     void PlaceClient();
+    void BeginSizeMove(LRESULT hit, const TPoint &cursor);
+    void TrackSizeMove(const TPoint &cursor);
+    void EndSizeMove();
+
+    // A move or size the layer runs from a press on the caption or an edge.
+    struct SizeMove {
+        bool Active = false;
+        LRESULT Hit = 0;
+        TPoint Start;     // cursor at the press, screen
+        TRect StartRect;  // window rectangle at the press
+    } FSizeMove;
 
     FormWindow *FWindow;  // the top-level widget: the whole window rectangle
+    TCanvas *FCanvas;
     QWidget *FClient;     // the client area, a child of the window
     QMenuBar *FMenuBar = nullptr;
     TMainMenu *FMenu = nullptr;

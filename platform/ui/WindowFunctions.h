@@ -21,6 +21,16 @@ constexpr HWND HWND_TOP = 0;               // top of the stacking order
 constexpr HWND HWND_TOPMOST = static_cast<HWND>(-1);    // above every ordinary window
 constexpr HWND HWND_NOTOPMOST = static_cast<HWND>(-2);  // back among ordinary windows
 
+// WM_SIZING edges.
+constexpr WPARAM WMSZ_LEFT = 1;
+constexpr WPARAM WMSZ_RIGHT = 2;
+constexpr WPARAM WMSZ_TOP = 3;
+constexpr WPARAM WMSZ_TOPLEFT = 4;
+constexpr WPARAM WMSZ_TOPRIGHT = 5;
+constexpr WPARAM WMSZ_BOTTOM = 6;
+constexpr WPARAM WMSZ_BOTTOMLEFT = 7;
+constexpr WPARAM WMSZ_BOTTOMRIGHT = 8;
+
 // ShowWindow commands.
 constexpr int SW_HIDE = 0;        // hide
 constexpr int SW_SHOWNORMAL = 1;  // show and restore

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -195,6 +196,73 @@ TEST_F(FormTest, SystemCloseIsACommandTheFormMayRefuse)
     takeIt = false;
     form->Perform(WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_FALSE(form->Visible());
+}
+
+}  // namespace
+
+namespace {
+
+void WindowMouse(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButtons held)
+{
+    QMouseEvent e(type, at, w->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+TEST_F(FormTest, FramelessWindowMovesAndSizesInTheLayersLoop)
+{
+    auto *form = new TForm(Application);
+    form->SetBounds(100, 100, 300, 200);
+    std::vector<UINT> log;
+    form->WindowProc = [&, saved = form->WindowProc](TMessage &m) {
+        switch (m.Msg) {
+        case WM_NCCALCSIZE: {  // a 3-pixel border and a 19-pixel caption
+            auto *p = reinterpret_cast<NCCALCSIZE_PARAMS *>(m.LParam);
+            p->rgrc[0] = Rect(p->rgrc[0].Left + 3, p->rgrc[0].Top + 22, p->rgrc[0].Right - 3, p->rgrc[0].Bottom - 3);
+            return;
+        }
+        case WM_NCHITTEST: {
+            const TPoint p = Point(GET_X_LPARAM(m.LParam) - form->Left(), GET_Y_LPARAM(m.LParam) - form->Top());
+            m.Result = p.X >= form->Width() - 3 ? HTRIGHT : HTCAPTION;
+            return;
+        }
+        case WM_MOVING: {  // snaps to x = 0 when near, as a magnetic frame does
+            auto *r = reinterpret_cast<TRect *>(m.LParam);
+            if (r->Left < 10) OffsetRect(*r, -r->Left, 0);
+            break;
+        }
+        case WM_GETMINMAXINFO:
+            reinterpret_cast<MINMAXINFO *>(m.LParam)->ptMinTrackSize = {120, 25};
+            break;
+        case WM_NCACTIVATE:
+        case WM_ACTIVATE:
+        case WM_NCLBUTTONDOWN:
+        case WM_ENTERSIZEMOVE:
+        case WM_EXITSIZEMOVE:
+        case WM_SIZING:
+            log.push_back(m.Msg);
+            break;
+        default:
+            break;
+        }
+        saved(m);
+    };
+    form->SetFrameless(true);
+    form->Show();
+    QWidget *w = form->Widget();
+    WindowMouse(w, QEvent::MouseButtonPress, {50, 10}, Qt::LeftButton);
+    WindowMouse(w, QEvent::MouseMove, {50 - 95, 10 + 30}, Qt::LeftButton);
+    WindowMouse(w, QEvent::MouseButtonRelease, {50 - 95, 10 + 30}, Qt::NoButton);
+    EXPECT_EQ(form->BoundsRect(), Bounds(0, 130, 300, 200));  // moved, then snapped
+    EXPECT_EQ(log, (std::vector<UINT>{WM_NCACTIVATE, WM_ACTIVATE, WM_NCLBUTTONDOWN, WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE}));
+
+    log.clear();
+    WindowMouse(w, QEvent::MouseButtonPress, {298, 100}, Qt::LeftButton);
+    WindowMouse(w, QEvent::MouseMove, {98, 100}, Qt::LeftButton);  // narrower than the minimum
+    WindowMouse(w, QEvent::MouseButtonRelease, {98, 100}, Qt::NoButton);
+    EXPECT_EQ(form->Width(), 120);
+    EXPECT_EQ(form->Left(), 0);
+    EXPECT_EQ(log, (std::vector<UINT>{WM_NCLBUTTONDOWN, WM_ENTERSIZEMOVE, WM_SIZING, WM_EXITSIZEMOVE}));
 }
 
 }  // namespace
