@@ -1,0 +1,209 @@
+#include "app/FmLogin.h"
+
+#include "app/FmMain.h"
+#include "app/Settings.h"
+#include "app/WrenReg.h"
+#include "notes/MossTree.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/ProgramDir.h"
+#include "platform/core/SysUtils.h"
+#include "platform/ui/Actions.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Screen.h"
+
+TFM_Login *FM_Login = nullptr;
+bool LoggedIn = false;
+TNodeTree *LoginTree = nullptr;
+
+namespace {
+
+constexpr int DesignedTop = 120;  // the window's designed top edge
+
+// Sets a check box while the window reads its settings: the stored state is shown, not re-stored.
+void SetCheckedQuietly(TCheckBox *box, bool checked)
+{
+    TNotifyEvent handler = std::move(box->OnClick);
+    box->OnClick = nullptr;
+    box->SetChecked(checked);
+    box->OnClick = std::move(handler);
+}
+
+}  // namespace
+
+TFM_Login::TFM_Login(TComponent *owner) : TForm(owner)
+{
+    FM_Login = this;  // reachable while its creation runs the log-in
+    SetName("FM_Login");
+    SetBorderStyle(bsSingle);
+    SetBorderIcons(0);
+    SetFormStyle(fsStayOnTop);
+    SetClientWidth(186);
+    SetClientHeight(466);
+    SetTop(DesignedTop);
+
+    Image1 = new TImage(this);
+    Image1->SetParent(this);
+    Image1->SetAlign(alClient);
+    Image1->SetCenter(true);
+    Image1->SetTransparent(true);
+    Label1 = new TLabel(this);
+    Label1->SetParent(this);
+    Label1->SetBounds(20, 318, 80, 13);
+    Label1->SetCaption("请输入密码：");
+    Ed_PD = new TEdit(this);
+    Ed_PD->SetParent(this);
+    Ed_PD->SetBounds(20, 338, 146, 21);
+    Ed_PD->SetPasswordChar(U'*');
+    CB_PS = new TCheckBox(this);
+    CB_PS->SetParent(this);
+    CB_PS->SetBounds(20, 368, 75, 17);
+    CB_PS->SetCaption("记住密码");
+    CB_Auto = new TCheckBox(this);
+    CB_Auto->SetParent(this);
+    CB_Auto->SetBounds(96, 368, 75, 17);
+    CB_Auto->SetCaption("自动登陆");
+    BT_Login = new TButton(this);
+    BT_Login->SetParent(this);
+    BT_Login->SetBounds(20, 398, 70, 25);
+    BT_Login->SetCaption("登陆");
+    BT_Setting = new TButton(this);
+    BT_Setting->SetParent(this);
+    BT_Setting->SetBounds(96, 398, 70, 25);
+    BT_Setting->SetCaption("设置");
+    AL = new TActionList(this);
+    AT_In = new TAction(this);
+    AT_In->SetActionList(AL);
+
+    AT_In->OnExecute = [this](TObject *s) { AT_InExecute(s); };
+    BT_Login->OnClick = [this](TObject *s) { BT_LoginClick(s); };
+    Ed_PD->OnKeyDown = [this](TObject *s, int &key, TShiftState shift) { Ed_PDKeyDown(s, key, shift); };
+    CB_PS->OnClick = [this](TObject *s) { CB_PSClick(s); };
+    CB_Auto->OnClick = [this](TObject *s) { CB_AutoClick(s); };
+    Image1->OnMouseDown = [this](TObject *s, TMouseButton b, TShiftState sh, int x, int y) { Image1MouseDown(s, b, sh, x, y); };
+    Image1->OnMouseMove = [this](TObject *s, TShiftState sh, int x, int y) { Image1MouseMove(s, sh, x, y); };
+    OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
+    OnCreate = [this](TObject *s) { FormCreate(s); };
+    DoCreate();
+}
+
+TFM_Login::~TFM_Login()
+{
+    if (FM_Login == this)
+        FM_Login = nullptr;
+}
+
+std::string TFM_Login::ConfigPath() const { return ProgramPath("Config.ini"); }
+
+void TFM_Login::FormCreate(TObject *)
+{
+    SetCaption("Mossbrook");
+    SetLeft(Screen->Width() - Width() - 20);
+    LoginTree = new TNodeTree;  // kept for the program's run, as every later log-in test uses it
+
+    bool autoLogin;
+    {
+        TIniFile ini(ConfigPath());
+        ini.ReadString(secForm, "Theme", "");  // the theme is the main window's; read and left
+        std::string picture = ini.ReadString(secForm, "Skin", "");
+        autoLogin = ini.ReadBool(secSetting, "AutoRun", false);
+        SetCheckedQuietly(CB_Auto, autoLogin);
+        if (!picture.empty() && FileExists(picture))
+            LoadPicture(picture);
+        SetCheckedQuietly(CB_PS, ini.ReadBool(secSetting, "AutoPS", false));
+    }
+    if (CB_PS->Checked())
+        Ed_PD->SetText(ReadStoredPassword());
+
+    if (autoLogin && CB_PS->Checked()) {
+        MainWindowShown = false;
+        AT_In->Execute();
+    } else {
+        ShowModal();
+    }
+}
+
+void TFM_Login::LoadPicture(const std::string &path)
+{
+    try {
+        Image1->Picture().LoadFromFile(path);
+    } catch (const std::exception &) {
+        Image1->Picture().Clear();  // a picture that cannot be decoded never stops the start
+    }
+}
+
+void TFM_Login::AT_InExecute(TObject *)
+{
+    LoginPassword = Ed_PD->Text();
+    if (LoginTree->LoginDB()) {
+        LoggedIn = true;
+        if (CB_PS->Checked())
+            SaveStoredPassword();
+        if (!GetNodeTree().Query->Active()) {
+            Fm_Main->LoadData();
+            LoadAcknowledged(ConfigPath(), *AlarmShown);
+        }
+        Close();
+        return;
+    }
+    LoggedIn = false;
+    MainWindowShown = true;
+    if (!Visible())
+        ShowModal();  // the automatic log-in failed: the user types the password
+}
+
+void TFM_Login::BT_LoginClick(TObject *) { AT_In->Execute(); }
+
+void TFM_Login::Ed_PDKeyDown(TObject *, int &key, TShiftState)
+{
+    if (key == VK_RETURN)
+        AT_In->Execute();
+}
+
+void TFM_Login::CB_PSClick(TObject *) { TIniFile(ConfigPath()).WriteBool(secSetting, "AutoPS", CB_PS->Checked()); }
+
+void TFM_Login::CB_AutoClick(TObject *)
+{
+    if (CB_Auto->Checked()) {
+        CB_PS->SetChecked(true);
+        TIniFile(ConfigPath()).WriteBool(secSetting, "AutoRun", true);
+    } else {
+        TIniFile(ConfigPath()).WriteBool(secSetting, "AutoRun", false);
+    }
+}
+
+void TFM_Login::Image1MouseDown(TObject *, TMouseButton button, TShiftState, int x, int y)
+{
+    if (button != mbLeft)
+        return;
+    DragHorz = DragVert = DragActive = true;
+    DragOriginX = x;
+    DragOriginY = y;
+}
+
+void TFM_Login::Image1MouseMove(TObject *, TShiftState shift, int x, int y)
+{
+    if (!(shift & ssLeft) || !DragActive)
+        return;
+    if (DragHorz)
+        SetLeft(Left() + x - DragOriginX);
+    if (DragVert)
+        SetTop(Top() + y - DragOriginY);
+}
+
+void TFM_Login::FormClose(TObject *, TCloseAction &action)
+{
+    if (!LoggedIn)
+        Application->Terminate();
+    else if (MainWindowShown)
+        Application->ShowMainForm = true;
+    action = caFree;
+}
+
+std::string TFM_Login::ReadStoredPassword() const { return ::ReadStoredPassword(ConfigPath()).value_or(""); }
+
+void TFM_Login::SaveStoredPassword() { ::SaveStoredPassword(ConfigPath(), Ed_PD->Text()); }

@@ -1,0 +1,324 @@
+// The main window's creation, data loading, reload from the database, ask-to-save and closing.
+#include "app/FmMain.h"
+
+#include "app/FmExit.h"
+#include "app/FmMsg.h"
+#include "app/Reg.h"
+#include "app/Settings.h"
+#include "app/WrenReg.h"
+#include "notes/AlarmHook.h"
+#include "notes/MossTree.h"
+#include "notes/ShowAlarm.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/ProgramDir.h"
+#include "platform/core/Stream.h"
+#include "platform/core/SysUtils.h"
+#include "platform/core/Text.h"
+#include "platform/db/DbErrors.h"
+#include "platform/ui/Actions.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/RichEdit.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Tray.h"
+#include "platform/ui/TreeViewControl.h"
+
+#include <algorithm>
+
+TFm_Main *Fm_Main = nullptr;
+
+namespace {
+
+std::string ChangedQuestion() { return "[" + CurrentTitle + "] " + "的内容已更改，需要保存吗？"; }
+
+}  // namespace
+
+int ThemeIndexOfPath(const std::string &path)
+{
+    if (UpperCase(ExtractFileExt(path)).find(".SKN") != std::string::npos)
+        return -1;
+    std::string folder = UpperCase(ExtractFilePath(path));
+    for (int i = 0; i < static_cast<int>(std::size(ThemeNames)); ++i)
+        if (folder.find(UpperCase(ThemeNames[i])) != std::string::npos)
+            return i;
+    return -1;
+}
+
+int StatusTextWidth(const std::string &text)
+{
+    // An empty or one-letter text would give a negative width.
+    return std::max(0, static_cast<int>(AnsiLength(text)) * 8 - 20);
+}
+
+TFm_Main::TFm_Main(TComponent *owner) : TForm(owner)
+{
+    Fm_Main = this;
+    SetName("Fm_Main");
+    SetBounds(251, 136, 756, 496);
+    BuildMenus();
+    BuildPanels();
+    SetClientWidth(748);
+    SetClientHeight(450);
+    ConnectHandlers();
+    ShowAlarmHook = ShowAlarm;
+    AlarmWindowPort.IsOpen = [] { return FM_Msg != nullptr; };
+    AlarmWindowPort.Open = OpenAlarmWindow;
+    OnCreate = [this](TObject *s) { FormCreate(s); };
+    DoCreate();
+}
+
+TFm_Main::~TFm_Main()
+{
+    if (Fm_Main == this)
+        Fm_Main = nullptr;
+}
+
+void TFm_Main::FormCreate(TObject *)
+{
+    ConfigFilePath = ProgramPath("Config.Ini");
+    DBPath = ProgramPath("DB\\Mossbrook.mdb");
+    TreeFilePath = ProgramPath("Structure\\Tree.tr");
+    PointerFilePath = ProgramPath("Structure\\Pointer.tr");
+    SoundFilePath = ProgramPath("Sound\\ShortMessage.wav");
+
+    try {
+        TReg reg;
+        bool autoRun = reg.GetAutoRun();
+        MI_AutoRun->SetChecked(autoRun);
+        MI_AutoRun1->SetChecked(autoRun);
+    } catch (const std::exception &) {
+        // An unreadable registry file only leaves the item unticked; the program still starts.
+    }
+    Today = Date();
+    Application->SetTitle("Mossbrook");
+    SetCaption("Mossbrook");
+
+    if (!FileExists(ConfigFilePath))
+        WriteNewSettings(ConfigFilePath, BoundsRect());
+    else
+        ApplySettings();
+    LoadTheme();
+}
+
+void TFm_Main::ApplySettings()
+{
+    MainSettings s = ReadMainSettings(ConfigFilePath);
+    // A file without bounds keeps the designed size rather than a window of no size.
+    if (s.Width > 0 && s.Height > 0)
+        SetBounds(s.Left, s.Top, s.Width, s.Height);
+    if (s.Maximized)
+        SetWindowState(wsMaximized);
+    N9->SetChecked(s.ShowFindEvent);
+    N17->SetChecked(s.ShowFindEvent);
+    Ed_Find->SetVisible(s.ShowFindEvent);
+    Tb_Find->SetVisible(s.ShowFindEvent);
+    N23->SetChecked(s.ShowFindText);
+    N28->SetChecked(s.ShowFindText);
+    Ed_Text->SetVisible(s.ShowFindText);
+    TB_Search->SetVisible(s.ShowFindText);
+    Panel1->SetWidth(s.PanelWidth);
+    N5->SetChecked(!s.SoundOn);
+    N21->SetChecked(!s.SoundOn);
+    SoundOn = s.SoundOn;
+    N13->SetChecked(s.RootBold);
+    N20->SetChecked(s.RootBold);
+    RootBold = s.RootBold;
+    RE_Text->SetColor(s.WindowColor);
+    TV->SetColor(s.TreeColor);
+    TFont font = RE_Text->Font();
+    font.SetName(s.FontName);
+    font.SetColor(s.FontColor);
+    font.SetSize(s.FontSize);
+    RE_Text->SetFont(font);
+    N29->SetChecked(s.ExitPassword);
+    N36->SetChecked(s.ExitPassword);
+    RE_Text->SetModified(false);
+}
+
+void TFm_Main::LoadTheme()
+{
+    // The stored theme ticks its item; loading its pictures is the skin model's work.
+    std::string theme = TIniFile(ConfigFilePath).ReadString(secForm, "Theme", "");
+    if (theme.empty() || !FileExists(theme))
+        return;
+    if (UpperCase(ExtractFileExt(theme)).find(".INI") == std::string::npos)
+        return;
+    int index = ThemeIndexOfPath(theme);
+    if (index >= 0)
+        (index == 0 ? TI_01 : index == 1 ? TI_02 : index == 2 ? TI_03 : index == 3 ? TI_04 : index == 4 ? TI_05 : TI_06)
+            ->SetChecked(true);
+}
+
+void TFm_Main::LoadData()
+{
+    TI->SetVisible(true);
+    if (!FileExists(DBPath))
+        return;
+    TNodeTree *tree = nullptr;
+    try {
+        Application->ProcessMessages();
+        SetStatus(sbProgress, "数据加载中，请稍后。。。");
+        TV->Items().Clear();
+        tree = &GetNodeTree();
+        tree->Items = &TV->Items();
+    } catch (const EOleException &failure) {
+        ShowLoginFailure(failure);
+        return;
+    }
+    try {
+        tree->BuildTree(TV->View());
+        tree->GetAlarmData();
+        TM_Alarm->SetEnabled(true);
+        if (TV->Items().Count() > 0)
+            TV->SetSelected(TV->Items().Item(0));
+        SetStatus(sbProgress, "数据加载完成！");
+    } catch (const std::exception &) {
+        AT_Refresh->Execute();  // reports its own failures
+    }
+}
+
+void TFm_Main::AT_RefreshExecute(TObject *)
+{
+    TM_Alarm->SetEnabled(false);
+    AlarmQueue->Clear();
+    ClearEditor();
+    try {
+        TNodeTree &tree = GetNodeTree();
+        tree.BuildTreeFromDB(TV->View());
+        TTreeNodes &items = TV->Items();
+        for (int i = 0; i < items.Count(); ++i) {
+            TTreeNode *node = items.Item(i);
+            tree.FindID(node->Data);
+            if (tree.Query->FieldByName("alarmyes").AsBoolean())
+                SetIcons(node, imgAlarm);
+            else if (node->Level() > 0 && !node->HasChildren())
+                SetIcons(node, imgLeaf);
+            else
+                SetIcons(node, imgFolder);
+        }
+        // The icon pass moved the store's current row; put it back on the selected event, which
+        // the commands without an id of their own work on.
+        if (TV->Selected())
+            tree.FindID(TV->Selected()->Data);
+        SetStatus(sbProgress, "刷新数据成功！");
+        MessageDlg("刷新数据成功！", mtInformation, {mbOK});
+        SaveStructure();
+        tree.GetAlarmData();
+        TM_Alarm->SetEnabled(true);
+        TV->SetFocus();
+        FindIndex = 0;
+    } catch (const std::exception &) {
+        TM_Alarm->SetEnabled(false);
+        SetStatus(sbProgress, "数据库已损坏，数据加载失败！");
+        MessageDlg("数据库已损坏，数据加载失败！", mtError, {mbOK});
+        FindIndex = 0;
+    }
+}
+
+void TFm_Main::N10Click(TObject *)
+{
+    if (MessageDlg("你确定要从数据库刷新列表吗？", mtConfirmation, {mbYes, mbNo}) != mrYes)
+        return;
+    AskSaveChanges();  // the reload clears the editor: nothing typed goes without a question
+    GetNodeTree().OneKeyBak();
+    AT_Refresh->Execute();
+}
+
+bool TFm_Main::AskSaveChanges()
+{
+    if (CurrentNodeID == -1 || !RE_Text->Modified())
+        return true;
+    if (MessageDlg(ChangedQuestion(), mtConfirmation, {mbYes, mbNo}) != mrYes)
+        return true;
+    if (!TV->Selected())
+        return true;
+    if (StoreBody(CurrentNodeID))
+        return true;
+    MessageDlg("[" + CurrentTitle + "] " + "的内容保存失败！", mtError, {mbOK});
+    return false;
+}
+
+bool TFm_Main::StoreBody(int id)
+{
+    TMemoryStream stream;
+    RE_Text->Lines().SaveToStream(stream);
+    stream.SetPosition(0);
+    return GetNodeTree().SaveMsg(id, stream);
+}
+
+void TFm_Main::AT_SaveExecute(TObject *)
+{
+    if (TV->Selected())
+        StoreBody(TV->Selected()->Data);
+}
+
+void TFm_Main::FormClose(TObject *, TCloseAction &action)
+{
+    if (N29->Checked() && !Fm_Exit) {
+        OpenExitPasswordWindow("Mossbrook 请输入退出密码");
+        action = caNone;
+        return;
+    }
+    // With the exit password given (its window is open) the close runs every step as well.
+    if (TV->Selected() && RE_Text->Modified() &&
+        MessageDlg(ChangedQuestion(), mtConfirmation, {mbYes, mbNo}) == mrYes &&
+        !StoreBody(TV->Selected()->Data) &&
+        MessageDlg("[" + CurrentTitle + "] " + "的内容保存失败，仍要退出吗？", mtConfirmation, {mbYes, mbNo}) != mrYes) {
+        action = caNone;
+        return;
+    }
+    TM_Alarm->SetEnabled(false);
+    if (FM_Msg)
+        FM_Msg->Close();
+    AT_Exit->Execute();
+    SaveStructure();
+    WriteWindowBounds(ConfigFilePath, BoundsRect(), WindowState() == wsMaximized);
+}
+
+void TFm_Main::SLMoved(TObject *) { TIniFile(ConfigFilePath).WriteInteger(secPanel, "Width", Panel1->Width()); }
+
+void TFm_Main::SetStatus(int panel, const std::string &text)
+{
+    SBar->Panels()[panel]->SetText(text);
+    if (panel == sbProgress || panel == sbCurrent)
+        SBar->Panels()[panel]->SetWidth(StatusTextWidth(text));
+}
+
+void TFm_Main::SaveStructure()
+{
+    TNodeTree &tree = GetNodeTree();
+    if (tree.Items)
+        tree.SaveToStream(TV->View());
+}
+
+void TFm_Main::SetIcons(TTreeNode *node, int index)
+{
+    node->SetImageIndex(index);
+    node->SetSelectedIndex(index);
+    node->SetStateIndex(index);
+}
+
+void TFm_Main::ClearEditor()
+{
+    // A cleared editor holds nothing to save: it must not ask to store an empty body.
+    RE_Text->Clear();
+    RE_Text->SetModified(false);
+}
+
+void TFm_Main::Dispatch(TMessage &message)
+{
+    if (message.Msg == WM_SYSCOMMAND) {
+        WPARAM command = message.WParam & 0xFFF0;
+        if (command == SC_MINIMIZE || command == SC_CLOSE) {
+            HideToTray();  // the system close never ends the program
+            return;
+        }
+    }
+    TForm::Dispatch(message);
+}

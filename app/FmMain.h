@@ -1,0 +1,158 @@
+// TFm_Main, the program's one long-lived window: the event tree on the left, the selected event's
+// rich-text body on the right, a menu bar, two tool bars, pop-up menus, a status bar, the tray icon
+// and the one-second reminder timer. Its creation reads the paths, the start-with-Windows state and
+// Config.ini; LoadData (after the log-in) builds the tree and starts the reminders. It carries the
+// tree commands, the reminder tick and acknowledgement, the tray behaviour, the exit commands and
+// the options. Minimising or closing it hides the program in the tray; only the exit commands end it.
+#pragma once
+
+#include "platform/ui/Form.h"
+
+#include <string>
+
+class TAction;
+class TActionList;
+class TEdit;
+class TMainMenu;
+class TMenuItem;
+class TPanel;
+class TPopupMenu;
+class TRichEdit;
+class TSplitter;
+class TStatusBar;
+class TTimer;
+class TToolBar;
+class TToolButton;
+class TTrayIcon;
+class TTreeNode;
+class TTreeViewControl;
+
+// Status-bar panels.
+constexpr int sbProgress = 0;  // progress and results of long commands
+constexpr int sbCurrent = 1;   // "当前事件：" and the title
+constexpr int sbSaved = 2;     // result of saving
+
+// The main window.
+class TFm_Main : public TForm {
+public:
+    explicit TFm_Main(TComponent *owner);
+    ~TFm_Main() override;
+
+    // --- make-up ---------------------------------------------------------------------------------
+    TMainMenu *MMenu;
+    TMenuItem *N33, *N34;                                                      // 文件: 退出
+    TMenuItem *N35, *MI_AutoRun, *N37, *N29, *N5, *N9, *N23, *N13, *N10, *N14, *N30, *N24;  // 选项
+    TMenuItem *N40, *N42, *TI_01, *TI_02, *TI_03, *TI_04, *TI_05, *TI_06;     // 界面设置: 主题文件
+    TMenuItem *N47, *Mossbrook1;                                               // 帮助
+    TPanel *Panel1;
+    TToolBar *TB_Tree;
+    TToolButton *Tb_Add, *Tb_Del, *Tb_Up, *Tb_Down, *Tb_Find;
+    TEdit *Ed_Find;
+    TTreeViewControl *TV;
+    TSplitter *SL;
+    TPanel *Panel2;
+    TToolBar *TB_Text;
+    TToolButton *TB_Color, *TB_Font, *TB_Save, *TB_Undo, *TB_Redo, *TB_Search, *TB_Print;
+    TEdit *Ed_Text;
+    TRichEdit *RE_Text;
+    TStatusBar *SBar;
+    TPopupMenu *PM_TV;
+    TMenuItem *TI_AddNode, *TI_AddChildNode, *TI_DelNode, *TI_Rename, *TI_Expand, *TI_Collapse, *TI_Alarm;
+    TPopupMenu *PM_AddNode;
+    TMenuItem *TI_Add, *TI_AddChild;
+    TPopupMenu *PM_Text;
+    TMenuItem *MI_Copy, *MI_Paste, *MI_Cut, *MI_SelectAll, *MI_Font;
+    TPopupMenu *PM_Tray;
+    TMenuItem *N16, *N8, *Edit2, *N3;
+    TMenuItem *MI_AutoRun1, *N39, *N36, *N21, *N17, *N28, *N20, *N19, *N22, *N32, *N25;  // tray twins
+    TActionList *AL;
+    TAction *AT_AddNode, *AT_DelNode, *AT_Rename, *AT_Refresh, *AT_Exit, *AT_Save;
+    TTimer *TM_Alarm;
+    TTrayIcon *TI;
+
+    // --- creation, loading, closing ----------------------------------------------------------------
+    void FormCreate(TObject *sender);
+    void LoadData();
+    void AT_RefreshExecute(TObject *sender);
+    void N10Click(TObject *sender);
+    // Asks whether to save a changed body before it is replaced; false when the answer was Yes and
+    // storing failed (the user has been told).
+    bool AskSaveChanges();
+    void AT_SaveExecute(TObject *sender);
+    void FormClose(TObject *sender, TCloseAction &action);
+    void SLMoved(TObject *sender);
+
+    // --- tree commands -------------------------------------------------------------------------------
+    void TVChange(TObject *sender, TTreeNode *node);
+    void Tb_AddClick(TObject *sender);
+    void TI_AddNodeClick(TObject *sender);
+    void TI_AddChildNodeClick(TObject *sender);
+    void AT_DelNodeExecute(TObject *sender);
+    void AT_RenameExecute(TObject *sender);
+    void TVEdited(TObject *sender, TTreeNode *node, std::string &text);
+    void Tb_UpClick(TObject *sender);
+    void Tb_DownClick(TObject *sender);
+    void TVKeyDown(TObject *sender, int &key, TShiftState shift);
+    void TVMouseDown(TObject *sender, TMouseButton button, TShiftState shift, int x, int y);
+    void SelectNodeAt(int x, int y);
+    void TI_ExpandClick(TObject *sender);
+    void TI_CollapseClick(TObject *sender);
+    void TVCustomDrawItem(TObject *sender, TTreeNode *node, TFont &font);
+    void TVDragOver(TObject *sender, TObject *source, int x, int y, TDragState state, bool &accept);
+    void TVDragDrop(TObject *sender, TObject *source, int x, int y);
+    void Tb_FindClick(TObject *sender);
+    void Ed_FindChange(TObject *sender);
+    void Ed_FindKeyDown(TObject *sender, int &key, TShiftState shift);
+    void Ed_FindMouseDown(TObject *sender, TMouseButton button, TShiftState shift, int x, int y);
+    void N14Click(TObject *sender);
+    void PM_TVChange(TObject *sender);
+    void PM_AddNodeChange(TObject *sender);
+
+    // --- tray, reminders, exit, options --------------------------------------------------------------
+    void TM_AlarmTimer(TObject *sender);
+    void AT_ExitExecute(TObject *sender);
+    void TIClick(TObject *sender);
+    void N8Click(TObject *sender);
+    void BSFMinimize(TObject *sender);
+    void N34Click(TObject *sender);
+    void ThemeClick(TMenuItem *item);
+    void MI_AutoRunClick(TObject *sender);
+    void N37Click(TObject *sender);
+    void N29Click(TObject *sender);
+    void N5Click(TObject *sender);
+    void N9Click(TObject *sender);
+    void N23Click(TObject *sender);
+    void N13Click(TObject *sender);
+
+    // Brings the program back from the tray ("显示主界面").
+    void ShowFromTray();
+    // Hides the program in the tray.
+    void HideToTray();
+    // Writes a status panel; panels 0 and 1 then take the width of their text.
+    void SetStatus(int panel, const std::string &text);
+    // Rewrites the structure files from the tree.
+    void SaveStructure();
+
+protected:
+    void Dispatch(TMessage &message) override;
+
+private:
+    void BuildMenus();
+    void BuildPanels();
+    void ConnectHandlers();
+    void ApplySettings();
+    void LoadTheme();
+    void SetIcons(TTreeNode *node, int index);
+    void ClearEditor();
+    bool StoreBody(int id);
+};
+
+extern TFm_Main *Fm_Main;  // the main window, for the program's whole run
+
+// The themes of the theme menu, in its order.
+inline constexpr const char *ThemeNames[] = {"Corner", "Creative", "MossLine", "Express", "Mac", "VistaLight"};
+// The theme item a stored theme path ticks: the first theme name found (ignoring case) anywhere in
+// the file's folder path; -1 for none and for a compressed (".skn") theme.
+int ThemeIndexOfPath(const std::string &path);
+// The status-bar width rule: the text's length in 8-bit bytes times 8, less 20, never below 0.
+int StatusTextWidth(const std::string &text);

@@ -1,0 +1,195 @@
+// The main window's life in the tray: the reminder tick, acknowledging a shown reminder, the tray
+// click and "显示主界面", minimising and closing to the tray, the exit commands, the theme items and
+// the option commands with their tray twins.
+#include "app/FmMain.h"
+
+#include "app/Acknowledge.h"
+#include "app/FmExit.h"
+#include "app/FmMsg.h"
+#include "app/Reg.h"
+#include "app/Settings.h"
+#include "app/WrenReg.h"
+#include "notes/MossTree.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/ProgramDir.h"
+#include "platform/core/SysUtils.h"
+#include "platform/ui/Actions.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/TreeViewControl.h"
+#include "platform/ui/WindowFunctions.h"
+
+namespace {
+
+constexpr TColor PlaceholderColor = 0xC0C0C0;  // the find boxes' silver placeholder text
+
+// Ticks or unticks a menu item and its tray twin together.
+void Tick(TMenuItem *item, TMenuItem *twin, bool checked)
+{
+    item->SetChecked(checked);
+    twin->SetChecked(checked);
+}
+
+void ShowFindBox(TEdit *box, TToolButton *button, const char *placeholder, bool show)
+{
+    if (show) {
+        box->SetText(placeholder);
+        box->Font().SetColor(PlaceholderColor);
+    } else {
+        box->Clear();
+    }
+    box->SetVisible(show);
+    button->SetVisible(show);
+}
+
+}  // namespace
+
+void TFm_Main::TM_AlarmTimer(TObject *)
+{
+    TM_Alarm->SetEnabled(false);
+    try {
+        GetNodeTree().SaveAlarmToBuffer();
+    } catch (const std::exception &) {
+        // A failed check is tried again at the next tick.
+    }
+    TM_Alarm->SetEnabled(true);
+}
+
+void TFm_Main::AT_ExitExecute(TObject *)
+{
+    if (!AlarmPopupShown)
+        return;
+    AcknowledgeCurrentAlarm();
+    if (FM_Msg)
+        FM_Msg->StartSlideOut();
+}
+
+void TFm_Main::ShowFromTray()
+{
+    Application->Restore();
+    ShowWindow(Application->Handle(), SW_RESTORE);
+    Show();
+    SetForegroundWindow(Application->Handle());
+    SetFocus();
+    MainWindowShown = true;
+}
+
+void TFm_Main::HideToTray()
+{
+    Application->Minimize();
+    ShowWindow(Application->Handle(), SW_HIDE);
+    UpdateWindow(Application->Handle());
+    MainWindowShown = false;
+}
+
+void TFm_Main::TIClick(TObject *)
+{
+    if (!MainWindowShown) {
+        ShowFromTray();
+        return;
+    }
+    if (FM_Msg) {
+        AcknowledgeCurrentAlarm();
+        FM_Msg->StartSlideOut();  // also while it is still rising
+    }
+    HideToTray();
+}
+
+void TFm_Main::N8Click(TObject *) { ShowFromTray(); }
+
+void TFm_Main::BSFMinimize(TObject *)
+{
+    AT_Exit->Execute();
+    HideToTray();
+}
+
+void TFm_Main::N34Click(TObject *)
+{
+    if (!N29->Checked()) {
+        if (MessageDlg("你确定要退出吗？", mtConfirmation, {mbYes, mbNo}) == mrYes)
+            Close();
+        return;
+    }
+    OpenExitPasswordWindow("Mossbrook 请输入退密码");
+}
+
+void TFm_Main::ThemeClick(TMenuItem *item)
+{
+    for (TMenuItem *theme : {TI_01, TI_02, TI_03, TI_04, TI_05, TI_06})
+        theme->SetChecked(theme == item);
+    std::string path = ProgramDir() + "Theme/" + item->Caption() + "/skin.ini";
+    if (FileExists(path))
+        TIniFile(ConfigFilePath).WriteString(secForm, "Theme", path);
+}
+
+void TFm_Main::MI_AutoRunClick(TObject *)
+{
+    bool on = !MI_AutoRun->Checked();
+    try {
+        TReg reg;
+        reg.AutoRun = on;
+        reg.SetAutoRun();
+    } catch (const std::exception &failure) {
+        // The tick shows what the registry holds: a refused write leaves it as it was.
+        MessageDlg(std::string("无法写入启动设置：") + failure.what(), mtError, {mbOK});
+        return;
+    }
+    Tick(MI_AutoRun, MI_AutoRun1, on);
+}
+
+void TFm_Main::N37Click(TObject *)
+{
+    TIniFile ini(ProgramPath("Config.ini"));
+    if (!ini.ReadBool(secSetting, "AutoRun", false)) {
+        Tick(N37, N39, false);
+        MessageDlg("当前系统未设置自动登陆！", mtInformation, {mbOK});
+        return;
+    }
+    Tick(N37, N39, true);
+    ini.WriteBool(secSetting, "AutoRun", false);
+    MessageDlg("取消自动登陆成功！", mtInformation, {mbOK});
+}
+
+void TFm_Main::N29Click(TObject *)
+{
+    bool on = !N29->Checked();
+    Tick(N29, N36, on);
+    TIniFile(ConfigFilePath).WriteBool(secSetting, "IsPS", on);
+}
+
+void TFm_Main::N5Click(TObject *)
+{
+    bool silent = !N5->Checked();
+    Tick(N5, N21, silent);
+    SoundOn = !silent;
+    TIniFile(ConfigFilePath).WriteBool(secSound, "On", SoundOn);
+}
+
+void TFm_Main::N9Click(TObject *)
+{
+    bool show = !Ed_Find->Visible();
+    ShowFindBox(Ed_Find, Tb_Find, "请输入你要查找的事件名", show);
+    SetStatus(sbSaved, "");
+    Tick(N9, N17, show);
+    TIniFile(ConfigFilePath).WriteBool(secSetting, "Show SR", show);
+}
+
+void TFm_Main::N23Click(TObject *)
+{
+    bool show = !Ed_Text->Visible();
+    ShowFindBox(Ed_Text, TB_Search, "请输入你要查找的关键字", show);
+    Tick(N23, N28, show);
+    TIniFile(ConfigFilePath).WriteBool(secSetting, "SR Text", show);
+}
+
+void TFm_Main::N13Click(TObject *)
+{
+    bool bold = !N13->Checked();
+    Tick(N13, N20, bold);
+    TIniFile(ConfigFilePath).WriteBool(secTreeView, "Bold", bold);
+    MessageBox("设置将在下次启动时生效！", "提示", MB_OK | MB_ICONINFORMATION);
+}

@@ -1,0 +1,281 @@
+// The main window's tree commands: selecting (which loads the body), adding, deleting, renaming,
+// moving among siblings and by drag and drop, expanding, finding by title, bold top-level events,
+// storing the order and the enabling of the tree's menus.
+#include "app/FmMain.h"
+
+#include "app/WrenReg.h"
+#include "notes/MossTree.h"
+#include "platform/core/SysUtils.h"
+#include "platform/ui/Actions.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/RichEdit.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/TreeViewControl.h"
+
+namespace {
+
+// The editor's lines as the note store loads a body into them.
+class RichEditLines : public TEditorLines {
+public:
+    explicit RichEditLines(TRichEdit &editor) : FEditor(editor) {}
+    void Clear() override { FEditor.Lines().Clear(); }
+    void LoadFromStream(TStream &stream) override { FEditor.Lines().LoadFromStream(stream); }
+
+private:
+    TRichEdit &FEditor;
+};
+
+constexpr const char *FindEventPlaceholder = "请输入你要查找的事件名";  // the find-event box's silver text
+
+// The icon rule for a node without a reminder: 1 below the top level without children, else 0.
+int PlainIcon(const TTreeNode *node) { return node->Level() > 0 && !node->HasChildren() ? imgLeaf : imgFolder; }
+
+}  // namespace
+
+void TFm_Main::TVChange(TObject *, TTreeNode *node)
+{
+    AskSaveChanges();
+    if (!node)
+        return;
+    node->SetSelectedIndex(node->ImageIndex());
+    ClearEditor();
+    CurrentNodeID = node->Data;
+    CurrentTitle = node->Text();
+    RichEditLines lines(*RE_Text);
+    bool found;
+    try {
+        found = GetNodeTree().GetNode(CurrentNodeID, lines);
+    } catch (const std::exception &failure) {
+        // The event may well be there: keep its node and say why its body is not shown.
+        ClearEditor();
+        MessageDlg("事件 [" + CurrentTitle + "] 的内容无法读取：" + failure.what(), mtError, {mbOK});
+        found = true;
+    }
+    if (found) {
+        SetStatus(sbCurrent, "当前事件：" + CurrentTitle);
+    } else {
+        MessageBox("事件 [" + CurrentTitle + "] 在数据库中不存在，将从列表中删除！", "提示", MB_OK | MB_ICONWARNING);
+        node->Delete();
+        return;  // the removal selected another node, which loaded its own body
+    }
+    RE_Text->SetModified(false);
+    TB_Undo->SetEnabled(false);
+    TB_Redo->SetEnabled(false);
+    SetStatus(sbSaved, "");
+}
+
+void TFm_Main::Tb_AddClick(TObject *)
+{
+    AskSaveChanges();  // the add window clears the editor: nothing typed goes without a question
+    AddAsChild = false;
+    AT_AddNode->Execute();
+}
+
+void TFm_Main::TI_AddNodeClick(TObject *)
+{
+    AskSaveChanges();
+    AddAsChild = false;
+    AT_AddNode->Execute();
+}
+
+void TFm_Main::TI_AddChildNodeClick(TObject *)
+{
+    AskSaveChanges();
+    AddAsChild = true;
+    AT_AddNode->Execute();
+}
+
+void TFm_Main::AT_DelNodeExecute(TObject *)
+{
+    TTreeNode *node = TV->Selected();
+    if (!node)
+        return;
+    if (MessageDlg("你确定要删除事件 [" + node->Text() + "] ？", mtConfirmation, {mbYes, mbNo}) != mrYes)
+        return;
+    ClearEditor();
+    TNodeTree &tree = GetNodeTree();
+    int id = node->Data;
+    bool deleted = tree.DelSubNode(id) && tree.DelNode(id);
+    if (!deleted && tree.FindID(id)) {
+        // The row is still there: keep its node, so the tree keeps showing what the database holds.
+        MessageDlg("事件 [" + node->Text() + "] 删除失败！", mtError, {mbOK});
+        TV->SetSelected(nullptr);
+        TV->SetSelected(node);
+        return;
+    }
+    CurrentNodeID = -1;  // its body is gone with it: nothing left to ask about
+    node->Delete();
+    SetStatus(sbCurrent, "");
+    SaveStructure();
+    FindIndex = 0;
+}
+
+void TFm_Main::AT_RenameExecute(TObject *)
+{
+    if (TTreeNode *node = TV->Selected()) {
+        TV->EditText(node);
+        FindIndex = 0;
+    }
+}
+
+void TFm_Main::TVEdited(TObject *, TTreeNode *node, std::string &text)
+{
+    GetNodeTree().EditTitle(node->Data, text);
+    if (node->Data == CurrentNodeID)
+        CurrentTitle = text;
+    SetStatus(sbCurrent, "当前事件：" + text);
+    node->SetText(text);
+    SaveStructure();
+}
+
+void TFm_Main::Tb_UpClick(TObject *)
+{
+    TTreeNode *node = TV->Selected();
+    if (!node || TV->Items().Count() <= 1)
+        return;
+    TTreeNode *previous = node->GetPrevSibling();
+    if (!previous)
+        return;
+    node->MoveTo(previous, naInsert);
+    SaveStructure();
+}
+
+void TFm_Main::Tb_DownClick(TObject *)
+{
+    TTreeNode *node = TV->Selected();
+    if (!node || TV->Items().Count() <= 1)
+        return;
+    TTreeNode *next = node->GetNextSibling();
+    if (!next)
+        return;
+    next->MoveTo(node, naInsert);
+    SaveStructure();
+}
+
+void TFm_Main::TVKeyDown(TObject *, int &key, TShiftState)
+{
+    if (key == VK_DELETE && !TV->IsEditing()) {
+        AT_DelNode->Execute();
+    } else if (key == VK_F2) {
+        AT_Rename->Execute();
+    } else if (key == VK_RETURN) {
+        TTreeNode *node = TV->Selected();
+        if (node && node->HasChildren())
+            node->setExpanded(!node->isExpanded());
+    }
+}
+
+void TFm_Main::TVMouseDown(TObject *, TMouseButton button, TShiftState, int x, int y)
+{
+    if (button == mbRight)
+        SelectNodeAt(x, y);
+}
+
+void TFm_Main::SelectNodeAt(int x, int y)
+{
+    if (TTreeNode *node = TV->GetNodeAt(x, y))
+        TV->SetSelected(node);
+}
+
+void TFm_Main::TI_ExpandClick(TObject *) { TV->FullExpand(); }
+
+void TFm_Main::TI_CollapseClick(TObject *) { TV->FullCollapse(); }
+
+void TFm_Main::TVCustomDrawItem(TObject *, TTreeNode *node, TFont &font)
+{
+    if (RootBold && node->Level() == 0)
+        font.SetStyle(font.Style() + TFontStyles{fsBold});
+}
+
+void TFm_Main::TVDragOver(TObject *, TObject *, int, int, TDragState, bool &accept) { accept = true; }
+
+void TFm_Main::TVDragDrop(TObject *, TObject *, int x, int y)
+{
+    TTreeNode *moved = TV->Selected();
+    TTreeNode *target = TV->GetNodeAt(x, y);
+    if (!moved || target == moved)
+        return;
+    // A node dropped into its own subtree would make its row its own ancestor, and the next rebuild
+    // from the database would lose the whole branch.
+    for (TTreeNode *up = target; up; up = up->Parent())
+        if (up == moved)
+            return;
+    TTreeNode *oldParent = moved->Parent();
+    try {
+        TNodeTree &tree = GetNodeTree();
+        if (target) {
+            tree.MoveNode(moved->Data, target->Data);
+            moved->MoveTo(target, naAddChild);
+        } else {
+            tree.MoveNode(moved->Data, 0);
+            moved->MoveTo(nullptr, naAdd);
+        }
+        if (moved->ImageIndex() != imgAlarm)
+            SetIcons(moved, PlainIcon(moved));
+        if (target && target->ImageIndex() != imgAlarm)
+            SetIcons(target, target->Level() == 0 || target->HasChildren() ? imgFolder : imgLeaf);
+        if (oldParent && oldParent->ImageIndex() != imgAlarm)
+            SetIcons(oldParent, PlainIcon(oldParent));
+        // Moving a row made another the store's current row; the selected event's comes back.
+        tree.FindID(moved->Data);
+        TV->Invalidate();
+        SaveStructure();
+    } catch (const std::exception &) {
+        // A drop that fails halfway leaves the tree as far as it got, without a message.
+    }
+}
+
+void TFm_Main::Tb_FindClick(TObject *)
+{
+    if (!Ed_Find->Visible() || TV->Items().Count() == 0)
+        return;
+    FindIndex = GetNodeTree().FindNode(FindIndex, Ed_Find->Text());
+    if (FindIndex != -1)
+        TV->SetFocus();
+    FindIndex = FindIndex + 1;
+    if (FindIndex >= TV->Items().Count())
+        FindIndex = 0;
+}
+
+void TFm_Main::Ed_FindChange(TObject *)
+{
+    FindIndex = 0;
+    Ed_Find->Font().SetColor(clBlack);
+    SetStatus(sbSaved, "");
+}
+
+void TFm_Main::Ed_FindKeyDown(TObject *, int &key, TShiftState)
+{
+    if (key == VK_RETURN)
+        Tb_Find->Click();
+}
+
+void TFm_Main::Ed_FindMouseDown(TObject *, TMouseButton, TShiftState, int, int)
+{
+    if (Ed_Find->Text() == FindEventPlaceholder)
+        Ed_Find->Clear();
+}
+
+void TFm_Main::N14Click(TObject *)
+{
+    SetStatus(sbProgress, "正在备份。。。");
+    GetNodeTree().OneKeyBak();
+    SetStatus(sbProgress, "备份完成！");
+    ShowMessage("备份完成！");
+}
+
+void TFm_Main::PM_TVChange(TObject *)
+{
+    bool hasNodes = TV->Items().Count() > 0;
+    TI_Expand->SetEnabled(hasNodes);
+    TI_Collapse->SetEnabled(hasNodes);
+    bool selected = TV->Selected() != nullptr;
+    TI_DelNode->SetEnabled(selected);
+    TI_Rename->SetEnabled(selected);
+    TI_AddChildNode->SetEnabled(selected);
+    TI_Alarm->SetEnabled(selected && hasNodes);
+}
+
+void TFm_Main::PM_AddNodeChange(TObject *) { TI_AddChild->SetEnabled(TV->Selected() != nullptr); }

@@ -1,0 +1,156 @@
+#include "app/FmMsg.h"
+
+#include "app/Acknowledge.h"
+#include "app/FmMain.h"
+#include "app/WrenReg.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/TreeViewControl.h"
+#include "platform/ui/WindowFunctions.h"
+
+TFM_Msg *FM_Msg = nullptr;
+
+namespace {
+
+// The task bar's screen rectangle, read afresh at every step: it may move while the window slides.
+TRect TaskBar()
+{
+    TRect rect;
+    GetWindowRect(FindWindow("Shell_TrayWnd", nullptr), rect);
+    return rect;
+}
+
+TLabel *MakeLabel(TForm *form, int left, int top, const std::string &caption)
+{
+    auto *label = new TLabel(form);
+    label->SetParent(form);
+    label->SetLeft(left);
+    label->SetTop(top);
+    label->SetCaption(caption);
+    return label;
+}
+
+}  // namespace
+
+TFM_Msg::TFM_Msg(TComponent *owner) : TForm(owner)
+{
+    SetName("FM_Msg");
+    SetBorderStyle(bsSingle);
+    SetBorderIcons(0);
+    SetFormStyle(fsStayOnTop);
+    SetColor(clWhite);
+    SetClientWidth(246);
+    SetClientHeight(121);
+    SetCaption("       Mossbrook Message Window");
+
+    Label1 = MakeLabel(this, 8, 8, "提醒类型：");
+    LB_Time = MakeLabel(this, 70, 8, "");
+    Label4 = MakeLabel(this, 16, 30, "事件名：");
+    Lb_Node = MakeLabel(this, 70, 30, "");
+    Lb_Node->SetAutoSize(false);
+    Lb_Node->SetWordWrap(true);
+    Lb_Node->SetBounds(70, 30, 168, 62);
+    LB_Detail = MakeLabel(this, 190, 98, "查看详情");
+    LB_Detail->SetCursor(crHandPoint);
+
+    TM_Show = new TTimer(this);
+    TM_Show->SetEnabled(false);
+    TM_Show->SetInterval(100);
+    TM_Close = new TTimer(this);
+    TM_Close->SetEnabled(false);
+    TM_Close->SetInterval(AlarmSlideInterval);
+
+    OnCreate = [this](TObject *s) { FormCreate(s); };
+    OnClick = [this](TObject *s) { FormClick(s); };
+    OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
+    Lb_Node->OnClick = [this](TObject *s) { FormClick(s); };
+    LB_Detail->OnClick = [this](TObject *s) { LB_DetailClick(s); };
+    TM_Show->SetOnTimer([this](TObject *s) { TM_ShowTimer(s); });
+    TM_Close->SetOnTimer([this](TObject *s) { TM_CloseTimer(s); });
+    DoCreate();
+    Show();
+}
+
+TFM_Msg::~TFM_Msg()
+{
+    if (FM_Msg == this)
+        FM_Msg = nullptr;
+}
+
+void TFM_Msg::FormCreate(TObject *)
+{
+    SetLeft(Screen->Width() - Width());
+    SetTop(TaskBar().Top);
+}
+
+void TFM_Msg::TM_ShowTimer(TObject *)
+{
+    SetTop(Top() - AlarmSlideStep);
+    if (Top() <= TaskBar().Top - Height() + 2) {
+        TM_Show->SetEnabled(false);
+        AlarmPopupShown = true;
+    }
+}
+
+void TFM_Msg::TM_CloseTimer(TObject *)
+{
+    AlarmPopupShown = false;
+    SetTop(Top() + AlarmSlideStep);
+    if (Top() >= TaskBar().Bottom - 2) {
+        TM_Close->SetEnabled(false);
+        TM_Show->SetEnabled(false);  // a slide-out started while rising ends the rising too
+        FM_Msg = nullptr;
+        Release();
+    }
+}
+
+void TFM_Msg::StartSlideOut()
+{
+    TM_Close->SetInterval(AlarmSlideInterval);
+    TM_Close->SetEnabled(true);
+}
+
+void TFM_Msg::FormClick(TObject *)
+{
+    if (!AlarmPopupShown)
+        return;  // still rising
+    AcknowledgeCurrentAlarm();
+    StartSlideOut();
+}
+
+void TFM_Msg::LB_DetailClick(TObject *)
+{
+    Fm_Main->ShowFromTray();
+    Fm_Main->TV->SetFocus();
+    TTreeNodes &items = Fm_Main->TV->Items();
+    for (int i = 0; i < items.Count(); ++i) {
+        if (items.Item(i)->Data == CurrentAlarmID) {
+            Fm_Main->TV->SetSelected(items.Item(i));
+            return;
+        }
+    }
+    ShowMessage("没有找到该事件！");
+    if (AlarmPopupShown && FM_Msg == this)
+        StartSlideOut();
+}
+
+void TFM_Msg::FormClose(TObject *, TCloseAction &action)
+{
+    // Closed by the main window's close or the exit-password window: it goes at once. Whether it
+    // had risen stays known, so the close can still acknowledge it.
+    if (FM_Msg == this)
+        FM_Msg = nullptr;
+    action = caFree;
+}
+
+void OpenAlarmWindow(const std::string &title, const std::string &text)
+{
+    AlarmPopupShown = false;  // a new window starts rising
+    FM_Msg = new TFM_Msg(nullptr);
+    FM_Msg->Lb_Node->SetCaption(title);
+    FM_Msg->LB_Time->SetCaption(text);
+    FM_Msg->TM_Show->SetInterval(AlarmSlideInterval);
+    FM_Msg->TM_Show->SetEnabled(true);
+}

@@ -1,0 +1,44 @@
+// TFM_Msg, the reminder window: a small always-on-top window that slides up out of the task bar at
+// the bottom-right of the screen when a reminder is due (10 ms steps of 5 pixels), is acknowledged
+// by a click once it has risen, shows its event in the main window on "查看详情", and slides back
+// down into the task bar, where it frees itself. At most one exists, in FM_Msg.
+#pragma once
+
+#include "platform/ui/Form.h"
+
+class TLabel;
+class TTimer;
+
+constexpr unsigned AlarmSlideInterval = 10;  // ms between two slide steps
+constexpr int AlarmSlideStep = 5;            // pixels per slide step
+
+// The reminder window.
+class TFM_Msg : public TForm {
+public:
+    explicit TFM_Msg(TComponent *owner);
+    ~TFM_Msg() override;
+
+    TLabel *Label1;     // "提醒类型："
+    TLabel *LB_Time;    // type and time text
+    TLabel *Label4;     // "事件名："
+    TLabel *Lb_Node;    // the event's title; a click acts like a click on the window
+    TLabel *LB_Detail;  // "查看详情"
+    TTimer *TM_Show;    // slide-in
+    TTimer *TM_Close;   // slide-out
+
+    void FormCreate(TObject *sender);
+    void TM_ShowTimer(TObject *sender);
+    void TM_CloseTimer(TObject *sender);
+    void FormClick(TObject *sender);
+    void LB_DetailClick(TObject *sender);
+    void FormClose(TObject *sender, TCloseAction &action);
+
+    // What other windows call to send it away: the slide-out timer on at 10 ms.
+    void StartSlideOut();
+};
+
+extern TFM_Msg *FM_Msg;  // the reminder window, nullptr when none is up
+
+// Opens the reminder window with the event's title and its type-and-time line and starts the
+// slide-in; what the note store's ShowAlarm calls.
+void OpenAlarmWindow(const std::string &title, const std::string &text);

@@ -1,0 +1,162 @@
+#include "platform/ui/TreeViewControl.h"
+
+#include "platform/ui/ControlBridge_p.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+
+// Wraps the view's own delegate (which draws each node's picture): before a node is drawn it lets
+// OnCustomDrawItem choose the font, and it hands an accepted in-place edit to OnEdited before the
+// caption changes.
+class TreeNodeDelegate : public QAbstractItemDelegate {
+public:
+    TreeNodeDelegate(TTreeViewControl *control, QAbstractItemDelegate *base, QObject *parent)
+        : QAbstractItemDelegate(parent), FControl(control), FBase(base) {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        FBase->paint(painter, Styled(option, index), index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return FBase->sizeHint(Styled(option, index), index);
+    }
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        FControl->FEditing = true;
+        return FBase->createEditor(parent, option, index);
+    }
+    void destroyEditor(QWidget *editor, const QModelIndex &index) const override
+    {
+        FControl->FEditing = false;
+        FBase->destroyEditor(editor, index);
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override { FBase->setEditorData(editor, index); }
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        FBase->updateEditorGeometry(editor, option, index);
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const override
+    {
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        TTreeNode *node = NodeOf(index);
+        if (!line || !node)
+            return;
+        std::string text = line->text().toStdString();
+        bridge::Guarded([&] {
+            if (FControl->OnEdited)
+                FControl->OnEdited(FControl, node, text);
+            node->SetText(text);
+        });
+    }
+
+private:
+    QStyleOptionViewItem Styled(const QStyleOptionViewItem &option, const QModelIndex &index) const
+    {
+        QStyleOptionViewItem styled = option;
+        TTreeNode *node = NodeOf(index);
+        if (node && FControl->OnCustomDrawItem) {
+            TFont font = FControl->Font();
+            FControl->OnCustomDrawItem(FControl, node, font);
+            styled.font = font.ToQFont();
+        }
+        return styled;
+    }
+    TTreeNode *NodeOf(const QModelIndex &index) const
+    {
+        // The tree widget's model indexes carry their item.
+        return index.isValid() ? dynamic_cast<TTreeNode *>(static_cast<QTreeWidgetItem *>(index.internalPointer())) : nullptr;
+    }
+
+    TTreeViewControl *FControl;
+    QAbstractItemDelegate *FBase;
+};
+
+TTreeViewControl::TTreeViewControl(TComponent *owner) : TWinControl(owner), FView(std::make_unique<TTreeView>())
+{
+    QTreeWidget *tree = FView->Widget();
+    tree->setItemDelegate(new TreeNodeDelegate(this, tree->itemDelegate(), tree));
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);  // editing starts from the program only
+    SetColor(clWindow);
+    SetTabStop(true);
+    FControlStyle &= ~csClickEvents;
+    AttachWidget(tree);
+    bridge::WatchWidget(this, tree->viewport(), bridge::kWatchMouse);
+    SetBounds(0, 0, 121, 97);
+    FView->OnChange = [this](TTreeNode *node) {
+        if (OnChange)
+            bridge::Guarded([&] { OnChange(this, node); });
+    };
+    ColorChanged();
+}
+
+TTreeViewControl::~TTreeViewControl()
+{
+    // The widget goes with the tree view; the control must not delete it a second time.
+    FView.reset();
+}
+
+int TTreeViewControl::Indent() const { return TreeWidget()->indentation(); }
+
+void TTreeViewControl::SetIndent(int pixels) { TreeWidget()->setIndentation(pixels); }
+
+TTreeNode *TTreeViewControl::GetNodeAt(int x, int y) const
+{
+    QTreeWidget *tree = TreeWidget();
+    QPoint at = tree->viewport()->mapFrom(tree, QPoint(x, y));
+    if (!tree->viewport()->rect().contains(at))
+        return nullptr;
+    return static_cast<TTreeNode *>(tree->itemAt(at));
+}
+
+bool TTreeViewControl::IsEditing() const { return FEditing; }
+
+void TTreeViewControl::EditText(TTreeNode *node)
+{
+    if (!node)
+        return;
+    node->setFlags(node->flags() | Qt::ItemIsEditable);
+    TreeWidget()->scrollToItem(node);
+    TreeWidget()->editItem(node);
+}
+
+void TTreeViewControl::FullExpand()
+{
+    for (int i = 0; i < TreeWidget()->topLevelItemCount(); ++i)
+        ExpandNode(static_cast<TTreeNode *>(TreeWidget()->topLevelItem(i)), true);
+}
+
+void TTreeViewControl::FullCollapse()
+{
+    for (int i = 0; i < TreeWidget()->topLevelItemCount(); ++i)
+        CollapseNode(static_cast<TTreeNode *>(TreeWidget()->topLevelItem(i)), true);
+}
+
+void TTreeViewControl::ColorChanged()
+{
+    QPalette palette = TreeWidget()->palette();
+    palette.setColor(QPalette::Base, ToQColor(Color()));
+    TreeWidget()->setPalette(palette);
+}
+
+void ExpandNode(TTreeNode *node, bool recursive)
+{
+    if (!node)
+        return;
+    node->setExpanded(true);
+    if (recursive)
+        for (int i = 0; i < node->Count(); ++i)
+            ExpandNode(node->Item(i), true);
+}
+
+void CollapseNode(TTreeNode *node, bool recursive)
+{
+    if (!node)
+        return;
+    if (recursive)
+        for (int i = 0; i < node->Count(); ++i)
+            CollapseNode(node->Item(i), true);
+    node->setExpanded(false);
+}
