@@ -10,10 +10,7 @@
 
 int main(int argc, char **argv)
 {
-    // The windows place and shape themselves, which a Wayland session does not allow: ask for X11
-    // (XWayland) there unless the user chose a platform.
-    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    PreferX11Platform();  // skinned windows place and shape themselves: XWayland under Wayland
     QApplication application(argc, argv);
     QApplication::setApplicationName("Mossbrook");
     // The main window hides to the tray, so closing the last window does not end the program.

@@ -4,6 +4,7 @@
 #include "notes/AlarmData.h"
 #include "notes/ShowAlarmText.h"
 #include "platform/core/SysUtils.h"
+#include "platform/media/Sound.h"
 
 TAlarmWindowPort AlarmWindowPort;
 
@@ -34,6 +35,8 @@ void ShowAlarm()
             continue;  // no record to show: never show another reminder's texts under this id
         TAlarmData record = ReadAlarmData(*stream);
         std::string text = ComposeAlarmText(record.AlarmType(), record.AlarmDate(), record.alarmtime, Now());
+        if (SoundOn && FileExists(SoundFilePath))
+            sndPlaySound(SoundFilePath, SND_ASYNC);
         if (AlarmWindowPort.Open)
             AlarmWindowPort.Open(record.Title(), text);
     }
