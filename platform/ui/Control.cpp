@@ -377,6 +377,8 @@ void TControl::SetShowHint(bool show)
 {
     FShowHint = show;
     FParentShowHint = false;
+    if (auto *win = dynamic_cast<TWinControl *>(this))
+        for (int i = 0; i < win->ControlCount(); ++i) win->Controls(i)->ParentShowHintChanged();
 }
 
 void TControl::SetParentShowHint(bool v)

@@ -82,7 +82,9 @@ TTreeViewControl::TTreeViewControl(TComponent *owner) : TWinControl(owner), FVie
     SetColor(clWindow);
     SetTabStop(true);
     FControlStyle &= ~csClickEvents;
-    AttachWidget(tree);
+    // Mouse input arrives on the viewport and keys on the tree: each is passed on from one place only,
+    // so an event the viewport lets through to the tree is not heard twice.
+    AttachWidget(tree, bridge::kWatchKeys | bridge::kWatchFocus);
     bridge::WatchWidget(this, tree->viewport(), bridge::kWatchMouse);
     SetBounds(0, 0, 121, 97);
     FView->OnChange = [this](TTreeNode *node) {

@@ -98,3 +98,23 @@ TEST_F(HintsTest, AControlMayRefuseItsHint)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Hints, ChildrenFollowTheirParentsShowHintUntilTheyChooseThemselves)
+{
+    TForm form(nullptr);
+    TPanel bar(&form), own(&form);
+    bar.SetParent(&form);
+    TPanel button(&form);
+    button.SetParent(&bar);
+    own.SetParent(&bar);
+    own.SetShowHint(false);
+    bar.SetShowHint(true);
+    EXPECT_TRUE(button.ShowHint());
+    EXPECT_FALSE(own.ShowHint());
+    bar.SetShowHint(false);
+    EXPECT_FALSE(button.ShowHint());
+}
+
+}  // namespace
