@@ -124,6 +124,33 @@ public:
     void N23Click(TObject *sender);
     void N13Click(TObject *sender);
 
+    // --- Editor commands, find text, printing, change reminder, About ------------------------------
+    // (FmMainEditor.cpp, FmMainPrint.cpp, FmAlarm.cpp, FmAbout.cpp)
+    // Hooks the handlers below to their controls and menu items; ConnectHandlers calls it.
+    void ConnectEditingHandlers();
+    void RE_TextChange(TObject *sender);
+    void RE_TextKeyDown(TObject *sender, int &key, TShiftState shift);
+    void TB_UndoClick(TObject *sender);
+    void TB_RedoClick(TObject *sender);
+    void MI_CopyClick(TObject *sender);
+    void MI_PasteClick(TObject *sender);
+    void MI_CutClick(TObject *sender);
+    void MI_SelectAllClick(TObject *sender);
+    void MI_FontClick(TObject *sender);
+    void PM_TextChange(TObject *sender);
+    void TB_FontClick(TObject *sender);
+    void TB_ColorClick(TObject *sender);
+    void N30Click(TObject *sender);  // tray twin N32
+    void TB_SaveClick(TObject *sender);
+    void TB_SearchClick(TObject *sender);
+    void Ed_TextChange(TObject *sender);
+    void Ed_TextKeyDown(TObject *sender, int &key, TShiftState shift);
+    void Ed_TextMouseDown(TObject *sender, TMouseButton button, TShiftState shift, int x, int y);
+    void TB_PrintClick(TObject *sender);
+    void N24Click(TObject *sender);  // tray twin N25
+    void TI_AlarmClick(TObject *sender);
+    void Mossbrook1Click(TObject *sender);  // tray twin N16
+
     // Brings the program back from the tray ("显示主界面").
     void ShowFromTray();
     // Hides the program in the tray.

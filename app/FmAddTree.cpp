@@ -1,0 +1,127 @@
+#include "app/FmAddTree.h"
+
+#include "app/FmMain.h"
+#include "app/WrenReg.h"
+#include "notes/MossTree.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TreeViewControl.h"
+
+TFm_AddTree *Fm_AddTree = nullptr;
+
+namespace {
+
+constexpr int DesignedClientWidth = 418;  // designed client width
+constexpr int GroupWidth = 402;           // width of both groups
+
+}  // namespace
+
+TFm_AddTree::TFm_AddTree(TComponent *owner) : TAlarmSettingForm(owner)
+{
+    SetName("Fm_AddTree");
+    SetBorderStyle(bsSingle);
+    // The plain window's own buttons stand in for the skinned frame's system-menu and minimise buttons.
+    SetBorderIcons(biSystemMenu | biMinimize);
+    DesktopOwned = true;
+    SetClientWidth(DesignedClientWidth);
+    SetHeight(AddTreeHeightPlain);
+
+    GB_Title = new TGroupBox(this);
+    GB_Title->SetName("GB_Title");
+    GB_Title->SetParent(this);
+    GB_Title->SetCaption("事件名");
+    GB_Title->SetBounds(8, 4, GroupWidth, 88);
+    Ed_Title = new TEdit(this);
+    Ed_Title->SetName("Ed_Title");
+    Ed_Title->SetParent(GB_Title);
+    Ed_Title->SetBounds(16, 22, 370, 21);
+    LB_Confirm->SetParent(GB_Title);
+    LB_Confirm->SetBounds(16, 59, 64, 13);
+    CB_Confirm->SetParent(GB_Title);
+    CB_Confirm->SetBounds(84, 57, 40, 17);
+    BT_OK = new TButton(this);
+    BT_OK->SetName("BT_OK");
+    BT_OK->SetParent(GB_Title);
+    BT_OK->SetCaption("确定");
+    BT_OK->SetBounds(230, 52, 75, 25);
+    BT_Cancel = new TButton(this);
+    BT_Cancel->SetName("BT_Cancel");
+    BT_Cancel->SetParent(GB_Title);
+    BT_Cancel->SetCaption("取消");
+    BT_Cancel->SetBounds(311, 52, 75, 25);
+
+    GB_Alarm->SetBounds(8, 100, GroupWidth, 170);
+    LayoutAlarmRows(22);
+
+    BT_OK->OnClick = [this](TObject *s) { bsSkinSpeedButton1Click(s); };
+    BT_Cancel->OnClick = [this](TObject *s) { bsSkinSpeedButton2Click(s); };
+    Ed_Title->OnKeyDown = [this](TObject *s, int &key, TShiftState shift) { Ed_TitleKeyDown(s, key, shift); };
+    Cb_cfm->OnClick = [this](TObject *s) { CB_ConfirmClick(s); };
+    OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
+    DoCreate();
+}
+
+TFm_AddTree::~TFm_AddTree()
+{
+    if (Fm_AddTree == this) Fm_AddTree = nullptr;
+}
+
+void TFm_AddTree::CB_ConfirmClick(TObject *sender)
+{
+    TAlarmSettingForm::CB_ConfirmClick(sender);
+    SetHeight(CB_Confirm->Checked() ? AddTreeHeightWithAlarm : AddTreeHeightPlain);
+}
+
+void TFm_AddTree::bsSkinSpeedButton1Click(TObject *)
+{
+    if (!CheckAlarmInput()) return;
+    std::string alarmType, alarmPar;
+    TDateTime alarmTime = 0;  // what a reminder without a time of its own stores
+    try {
+        GetAlarmSetting(alarmType, alarmPar, alarmTime);
+    } catch (const std::exception &e) {
+        // Nothing is stored and the window stays open with what was typed.
+        Application->ShowException(e);
+        return;
+    }
+    std::string title = Ed_Title->Text();
+    if (title.empty()) title = "-";
+    const uint8_t workdays = Cb_cfm->Checked() ? 1 : 0;
+    const uint8_t alarmOn = CB_Confirm->Checked() ? 1 : 0;
+    try {
+        TTreeView &tree = Fm_Main->TV->View();
+        TTreeNode *selected = tree.Selected();
+        if (!AddAsChild) {
+            const int parentId = selected && selected->Parent() ? selected->Parent()->Data : 0;
+            GetNodeTree().AddNode(tree, selected, workdays, alarmOn, alarmTime, alarmPar, alarmType, title, parentId);
+        } else {
+            // Without a selection the child has no parent to go under: it becomes a top-level event.
+            const int parentId = selected ? selected->Data : 0;
+            GetNodeTree().AddChildNode(tree, selected, workdays, alarmOn, alarmTime, alarmPar, alarmType, title,
+                                       parentId);
+        }
+    } catch (const std::exception &e) {
+        Application->HandleException(this, e);
+    }
+    Close();
+}
+
+void TFm_AddTree::bsSkinSpeedButton2Click(TObject *) { Close(); }
+
+void TFm_AddTree::Ed_TitleKeyDown(TObject *sender, int &key, TShiftState)
+{
+    if (key == VK_ESCAPE)
+        Close();
+    else if (key == VK_RETURN)
+        bsSkinSpeedButton1Click(sender);
+}
+
+void TFm_AddTree::FormClose(TObject *, TCloseAction &action)
+{
+    action = caFree;
+    Fm_AddTree = nullptr;
+}

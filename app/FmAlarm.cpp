@@ -1,0 +1,116 @@
+#include "app/FmAlarm.h"
+
+#include "app/FmMain.h"
+#include "notes/MossTree.h"
+#include "platform/core/Stream.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/DateTimePicker.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TreeViewControl.h"
+
+TFm_Alarm *Fm_Alarm = nullptr;
+
+namespace {
+
+constexpr int DesignedClientWidth = 428;   // designed client size
+constexpr int DesignedClientHeight = 188;
+
+}  // namespace
+
+TFm_Alarm::TFm_Alarm(TComponent *owner) : TAlarmSettingForm(owner)
+{
+    SetName("Fm_Alarm");
+    SetBorderStyle(bsSingle);
+    // The plain window's own buttons stand in for the skinned frame's system-menu and minimise buttons.
+    SetBorderIcons(biSystemMenu | biMinimize);
+    DesktopOwned = true;
+    SetPosition(poScreenCenter);
+    SetClientWidth(DesignedClientWidth);
+    SetClientHeight(DesignedClientHeight);
+
+    GB_Alarm->SetBounds(8, 4, DesignedClientWidth - 16, DesignedClientHeight - 12);
+    LB_Confirm->SetParent(GB_Alarm);
+    LB_Confirm->SetBounds(16, 25, 90, 13);
+    CB_Confirm->SetParent(GB_Alarm);
+    CB_Confirm->SetBounds(112, 23, 40, 17);
+    LayoutAlarmRows(52);
+    BT_OK = new TButton(this);
+    BT_OK->SetName("BT_OK");
+    BT_OK->SetParent(GB_Alarm);
+    BT_OK->SetCaption("确定");
+    BT_OK->SetBounds(316, 140, 75, 25);
+
+    BT_OK->OnClick = [this](TObject *s) { bsSkinSpeedButton1Click(s); };
+    OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
+    DoCreate();
+}
+
+TFm_Alarm::~TFm_Alarm()
+{
+    if (Fm_Alarm == this) Fm_Alarm = nullptr;
+}
+
+void TFm_Alarm::ShowStoredAlarm(bool alarmOn, const std::string &alarmType, const std::string &alarmPar,
+                                TDateTime alarmTime, bool workdays)
+{
+    Cb_cfm->SetChecked(workdays);
+    CB_Confirm->SetChecked(alarmOn);  // its click enables the type box
+    if (!alarmOn) return;
+    const int type = AlarmTypeIndex(alarmType);
+    if (type < 0) return;  // a type word the windows do not know: nothing chosen
+    Cb_Type->SetItemIndex(type);
+    EnableForType(type, true);
+    if (type == atWeek || type == atMonth) Cb_Par->SetItemIndex(Cb_Par->Items().IndexOf(alarmPar));
+    if (type == atYear || type == atCustom) DTP->SetDateTime(alarmTime);
+    if (type >= atDay) ShowTimeOfDay(alarmTime);
+}
+
+void TFm_Alarm::bsSkinSpeedButton1Click(TObject *)
+{
+    if (!CheckAlarmInput()) return;
+    std::string alarmType, alarmPar;
+    TDateTime alarmTime = 0;  // what a reminder without a time of its own stores
+    try {
+        GetAlarmSetting(alarmType, alarmPar, alarmTime);
+        GetNodeTree().ChangeAlarm(Fm_Main->TV->View(), alarmType, Cb_cfm->Checked() ? 1 : 0,
+                                  CB_Confirm->Checked() ? 1 : 0, alarmTime, alarmPar);
+    } catch (const std::exception &e) {
+        Application->HandleException(this, e);  // the window stays open with the choices made
+        return;
+    }
+    Close();
+}
+
+void TFm_Alarm::FormClose(TObject *, TCloseAction &action)
+{
+    action = caFree;
+    Fm_Alarm = nullptr;
+}
+
+void TFm_Main::TI_AlarmClick(TObject *)
+{
+    if (Fm_Alarm) return;
+    TTreeNode *node = TV->Selected();
+    if (!node) return;  // the item is enabled only with a selected event
+    TNodeTree &store = GetNodeTree();
+    if (!store.FindID(node->Data)) {
+        MessageDlg("事件 [" + node->Text() + "] 在数据库中不存在！", mtWarning, {mbOK});
+        return;
+    }
+    TADOQuery &row = *store.Query;
+    TMemoryStream setting;
+    row.FieldByName("setting").SaveToStream(setting);
+    const TAlarmData record = UnpackAlarmData(setting.Bytes());
+
+    Fm_Alarm = new TFm_Alarm(Application);
+    Fm_Alarm->SetCaption("Mossbrook 修改提醒设置");
+    Fm_Alarm->ShowStoredAlarm(row.FieldByName("alarmyes").AsBoolean(), row.FieldByName("alarmtype").AsString(),
+                              row.FieldByName("alarmdate").AsString(), row.FieldByName("alarmtime").AsDateTime(),
+                              record.workdays != 0);
+    Fm_Alarm->Show();
+}

@@ -1,0 +1,26 @@
+// TFm_Alarm, the change-reminder window: shows the selected event's reminder in the shared reminder
+// controls and stores the changed reminder through the note store. At most one exists, in Fm_Alarm;
+// the main window's "修改提醒设置" (TFm_Main::TI_AlarmClick) opens it.
+#pragma once
+
+#include "app/AlarmSettingForm.h"
+
+class TButton;
+
+// The change-reminder window.
+class TFm_Alarm : public TAlarmSettingForm {
+public:
+    explicit TFm_Alarm(TComponent *owner);
+    ~TFm_Alarm() override;
+
+    TButton *BT_OK;  // "确定"
+
+    // Fills the controls from a stored reminder: the work-days tick, the reminder box, and with the
+    // reminder on its type, parameter, date and time with the controls that type uses enabled.
+    void ShowStoredAlarm(bool alarmOn, const std::string &alarmType, const std::string &alarmPar,
+                         TDateTime alarmTime, bool workdays);
+    void bsSkinSpeedButton1Click(TObject *sender);  // OK: validate, change the reminder, close
+    void FormClose(TObject *sender, TCloseAction &action);
+};
+
+extern TFm_Alarm *Fm_Alarm;  // the change-reminder window, nullptr when none is open
