@@ -111,6 +111,10 @@ private:
         else if (e->button() == Qt::MiddleButton)
             msg = WM_NCMBUTTONDOWN + row;
         if (msg == 0) return true;
+        if (msg == WM_NCMOUSEMOVE) {
+            bridge::Guarded([&] { FForm->Perform(WM_SETCURSOR, FForm->Handle(), MAKELPARAM(static_cast<int>(hit), WM_MOUSEMOVE)); });
+            if (!bridge::IsLive(FForm)) return true;
+        }
         TMessage m{msg, static_cast<WPARAM>(hit), where, 0};
         bridge::DeliverFromQt(FForm, m);
         return true;
@@ -581,6 +585,23 @@ void TForm::DefaultHandler(TMessage &m)
             return;
         default: return;
         }
+    case WM_SETCURSOR:
+        // The sizing edges show the sizing shapes; the rest of the frame the arrow.
+        if (FWindow) {
+            switch (static_cast<LRESULT>(LOWORD(m.LParam))) {
+            case HTLEFT:
+            case HTRIGHT: FWindow->setCursor(Qt::SizeHorCursor); break;
+            case HTTOP:
+            case HTBOTTOM: FWindow->setCursor(Qt::SizeVerCursor); break;
+            case HTTOPLEFT:
+            case HTBOTTOMRIGHT: FWindow->setCursor(Qt::SizeFDiagCursor); break;
+            case HTTOPRIGHT:
+            case HTBOTTOMLEFT: FWindow->setCursor(Qt::SizeBDiagCursor); break;
+            default: FWindow->setCursor(Qt::ArrowCursor); break;
+            }
+        }
+        m.Result = 1;
+        return;
     case WM_GETMINMAXINFO:
     case WM_SHOWWINDOW:
         return;

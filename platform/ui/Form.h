@@ -55,6 +55,7 @@ public:
     TRect ClientRectInWindow() const { return FClientInWindow; }
     // The non-client area is worked out again (WM_NCCALCSIZE) for the same rectangle.
     void FrameChanged();
+    void RecreateWnd() override { FrameChanged(); }
 
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TFormBorderStyle style);

@@ -16,6 +16,8 @@ public:
 
     HWND Handle() const { return FHandle; }
     bool HandleAllocated() const { return FHandle != 0; }
+    // What recreating the window does here: the handle stays; a form works out its frame again.
+    virtual void RecreateWnd() {}
     // The widget children live in (the window's client area for a form).
     virtual QWidget *ClientWidget() const;
 
