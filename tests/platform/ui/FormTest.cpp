@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -263,6 +264,29 @@ TEST_F(FormTest, FramelessWindowMovesAndSizesInTheLayersLoop)
     EXPECT_EQ(form->Width(), 120);
     EXPECT_EQ(form->Left(), 0);
     EXPECT_EQ(log, (std::vector<UINT>{WM_NCLBUTTONDOWN, WM_ENTERSIZEMOVE, WM_SIZING, WM_EXITSIZEMOVE}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormTest, RealModalLoopAndMessageLoopEndWhenAsked)
+{
+    auto *main = new TForm(Application);
+    Application->SetMainForm(main);
+    auto *dialog = new TForm(Application);
+    QTimer::singleShot(0, [&] { dialog->ModalResult = mrYes; });
+    EXPECT_EQ(dialog->ShowModal(), mrYes);
+    EXPECT_FALSE(dialog->Visible());
+
+    Application->ShowMainForm = true;
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(main->Visible());  // Run showed the main form
+        Application->Terminate();
+    });
+    Application->Run();
+    EXPECT_TRUE(Application->Terminated());
+    Application->ResetTerminated();
 }
 
 }  // namespace
