@@ -1,0 +1,137 @@
+// The log-in before the message loop: automatic and modal paths, the database's answers, the two
+// check boxes, the remembered password and the acknowledged list read back after a log-in.
+#include "ProgramFixture.h"
+
+#include "app/FmLogin.h"
+#include "app/FmMain.h"
+#include "app/WrenReg.h"
+#include "notes/MossTree.h"
+#include "platform/core/ProgramDir.h"
+#include "platform/core/Stream.h"
+#include "platform/core/SysUtils.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TreeViewControl.h"
+
+namespace {
+
+class LoginTest : public ProgramFixture {};
+
+TEST_F(LoginTest, LogInFlows)
+{
+    struct Case {
+        const char *name;
+        const char *config;        // Config.ini before the start
+        const char *dbPassword;    // the database's password
+        const char *typed;         // what the user types when the window opens; nullptr: closes it
+        bool windowOpens;          // the modal window was shown
+        const char *boxOnOpen;     // the password box when it opened
+        std::vector<std::string> messages;
+        bool loggedIn, mainShown;  // the outcome, and whether the main window shows at the loop
+    } cases[] = {
+        {"automatic, right", "[Setting]\r\nAutoRun=1\r\nAutoPS=1\r\nPS=6162630D0A\r\n", "abc", nullptr, false, "", {}, true, false},
+        {"automatic, wrong", "[Setting]\r\nAutoRun=1\r\nAutoPS=1\r\nPS=78790D0A\r\n", "abc", "abc", true, "xy",
+         {"密码错误，请重新输入！"}, true, true},
+        {"automatic without remembered", "[Setting]\r\nAutoRun=1\r\nPS=6162630D0A\r\n", "abc", "abc", true, "", {}, true, true},
+        {"manual, wrong then closed", "", "abc", "nope", true, "", {"密码错误，请重新输入！"}, false, false},
+        {"manual, empty password", "", "", "", true, "", {}, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (*c.config)
+            WriteConfig(c.config);
+        if (*c.dbPassword)
+            SetDatabasePassword(c.dbPassword);
+        bool opened = false;
+        std::string boxOnOpen;
+        const char *typed = c.typed;
+        Start([&](TFM_Login *login) {
+            opened = true;
+            boxOnOpen = login->Ed_PD->Text();
+            if (typed)
+                TypeAndLogIn(login, typed);
+        });
+        EXPECT_EQ(opened, c.windowOpens);
+        EXPECT_EQ(boxOnOpen, c.boxOnOpen);
+        EXPECT_EQ(dialogs.MessageTexts(), c.messages);
+        EXPECT_EQ(LoggedIn, c.loggedIn);
+        if (c.loggedIn) {
+            EXPECT_EQ(Application->ShowMainForm, c.mainShown);
+            EXPECT_EQ(MainWindowShown, c.mainShown);
+            EXPECT_TRUE(tray.Visible());  // the data loading shows the tray icon
+            EXPECT_TRUE(GetNodeTree().Query->Active());
+        } else {
+            EXPECT_TRUE(Application->Terminated());  // closing without success ends the program
+            EXPECT_FALSE(tray.Visible());
+        }
+        dialogs.Clear();
+    }
+}
+
+TEST_F(LoginTest, MissingOrBusyDatabase)
+{
+    // A missing file fails silently; the window stays for another try.
+    DeleteFile(ProgramPath("DB\\Mossbrook.mdb"));
+    int attempts = 0;
+    Start([&](TFM_Login *login) {
+        TypeAndLogIn(login, "");
+        attempts += login->Visible() ? 1 : 0;
+    });
+    EXPECT_EQ(attempts, 1);
+    EXPECT_TRUE(dialogs.MessageTexts().empty());
+    EXPECT_FALSE(LoggedIn);
+
+    TearDown();
+    SetUp();
+    auto holder = NewNoteQuery();  // another process holds the file
+    holder->Connection().Open();
+    Start([](TFM_Login *login) { TypeAndLogIn(login, ""); });
+    EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"数据库文件正在被使用，无法验证密码！"});
+    EXPECT_EQ(dialogs.LastMessage().Icon, DialogIcon::Warning);
+    EXPECT_FALSE(LoggedIn);
+}
+
+TEST_F(LoginTest, CheckBoxesAndTheRememberedPassword)
+{
+    Start([&](TFM_Login *login) {
+        login->CB_Auto->SetChecked(true);  // ticks "记住密码" too
+        EXPECT_TRUE(login->CB_PS->Checked());
+        EXPECT_EQ(Config("Setting", "AutoRun"), "1");
+        EXPECT_EQ(Config("Setting", "AutoPS"), "1");
+        login->CB_PS->SetChecked(false);
+        EXPECT_TRUE(login->CB_Auto->Checked());
+        EXPECT_EQ(Config("Setting", "AutoPS"), "0");
+        login->CB_PS->SetChecked(true);
+        TypeAndLogIn(login, "");
+    });
+    ASSERT_TRUE(LoggedIn);
+    EXPECT_EQ(Config("Setting", "PS"), "0D0A");  // the empty password: only CR LF
+}
+
+TEST_F(LoginTest, TheAcknowledgedListOfTodayIsReadBack)
+{
+    WriteConfig("[Date]\r\nNow=2011/4/6\r\n[Call Setting]\r\nCalled=370D0A31320D0A\r\n");
+    StartLoggedIn();
+    EXPECT_EQ(AlarmShown->Text(), "7\r\n12\r\n");
+}
+
+TEST_F(LoginTest, AnUndecodablePictureShowsNoneAndTheProgramStarts)
+{
+    WriteFileAtomically(Path("login.jpg"), "not a picture");
+    WriteConfig("[Form]\r\nSkin=" + Path("login.jpg") + "\r\n");
+    bool empty = false;
+    Start([&](TFM_Login *login) {
+        empty = login->Image1->Picture().Empty();
+        TypeAndLogIn(login, "");
+    });
+    EXPECT_TRUE(empty);
+    EXPECT_TRUE(LoggedIn);
+}
+
+}  // namespace

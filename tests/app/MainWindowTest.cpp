@@ -1,0 +1,285 @@
+// The main window: creation from Config.ini, the status-bar rule, the theme ticks, the tree commands
+// with their icons and stored shape, finding by title, the menus' enabling and the reload.
+#include "ProgramFixture.h"
+
+#include "app/FmMain.h"
+#include "app/WrenReg.h"
+#include "notes/MossTree.h"
+#include "platform/core/ProgramDir.h"
+#include "platform/core/SysUtils.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/RichEdit.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/TreeViewControl.h"
+
+namespace {
+
+class MainWindowTest : public ProgramFixture {
+protected:
+    int ParentIdOf(TTreeNode *node)
+    {
+        GetNodeTree().FindID(node->Data);
+        return GetNodeTree().Query->FieldByName("pid").AsInteger();
+    }
+    // A tree: A (B (C), D), E; selection on A afterwards.
+    void BuildSample()
+    {
+        AddEvent("A");
+        AddEvent("B", true);
+        AddEvent("C", true);
+        Fm_Main->TV->SetSelected(Node("B"));
+        AddEvent("D");
+        Fm_Main->TV->SetSelected(Node("A"));
+        AddEvent("E");
+        Fm_Main->TV->SetSelected(Node("A"));
+    }
+    std::string Shape()  // the tree as "caption:image" lines, a blank per level
+    {
+        std::string text;
+        TTreeNodes &items = Fm_Main->TV->Items();
+        for (int i = 0; i < items.Count(); ++i) {
+            TTreeNode *n = items.Item(i);
+            text += std::string(static_cast<size_t>(n->Level()), ' ') + n->Text() + ":" + std::to_string(n->ImageIndex()) + "\n";
+        }
+        return text;
+    }
+    void Drop(TTreeNode *moved, TTreeNode *target)
+    {
+        Fm_Main->TV->SetSelected(moved);
+        int x = 0, y = 1000;  // below every node: empty space
+        if (target) {
+            QRect r = Fm_Main->TV->TreeWidget()->visualItemRect(target);
+            QPoint p = Fm_Main->TV->TreeWidget()->viewport()->mapTo(Fm_Main->TV->TreeWidget(), r.center());
+            x = p.x();
+            y = p.y();
+        }
+        Fm_Main->TVDragDrop(Fm_Main->TV, Fm_Main->TV, x, y);
+    }
+};
+
+TEST_F(MainWindowTest, FirstStartWritesTheNewFileAndLeavesTheSoundOn)
+{
+    StartLoggedIn();
+    EXPECT_EQ(Config("Form", "Left"), "251");
+    EXPECT_EQ(Config("Color", "Window"), "clWhite");
+    EXPECT_EQ(Config("Sound", "On"), "<none>");
+    EXPECT_TRUE(SoundOn);
+    EXPECT_FALSE(Fm_Main->N5->Checked());
+    EXPECT_EQ(Fm_Main->Caption(), "Mossbrook");
+}
+
+TEST_F(MainWindowTest, AnExistingFileSetsTheWindowUp)
+{
+    WriteConfig("[Form]\r\nTop=10\r\nLeft=20\r\nWidth=600\r\nHeight=400\r\n[Setting]\r\nShow SR=1\r\nIsPS=1\r\n"
+                "[Panel]\r\nWidth=0\r\n[TreeView]\r\nBold=1\r\n[Color]\r\nWindow=clRed\r\n[Date]\r\nNow=2011/4/5\r\n"
+                "[Call Setting]\r\nCalled=370D0A\r\n");
+    StartLoggedIn();
+    EXPECT_EQ(Fm_Main->BoundsRect(), Bounds(20, 10, 600, 400));
+    EXPECT_TRUE(Fm_Main->Ed_Find->Visible());
+    EXPECT_TRUE(Fm_Main->N17->Checked());
+    EXPECT_FALSE(Fm_Main->Ed_Text->Visible());
+    EXPECT_EQ(Fm_Main->Panel1->Width(), 170);
+    EXPECT_TRUE(Fm_Main->N5->Checked() && Fm_Main->N21->Checked());  // no "Sound" section: silent
+    EXPECT_FALSE(SoundOn);
+    EXPECT_TRUE(RootBold && Fm_Main->N20->Checked());
+    EXPECT_EQ(Fm_Main->RE_Text->Color(), clRed);
+    EXPECT_EQ(Fm_Main->TV->Color(), clWhite);  // no "Tree" key
+    EXPECT_TRUE(Fm_Main->N29->Checked() && Fm_Main->N36->Checked());
+    EXPECT_EQ(AlarmShown->Count(), 0);  // yesterday's list is gone
+}
+
+TEST_F(MainWindowTest, StatusWidthAndThemeTicks)
+{
+    EXPECT_EQ(StatusTextWidth(""), 0);
+    EXPECT_EQ(StatusTextWidth("a"), 0);
+    EXPECT_EQ(StatusTextWidth("数据加载完成！"), 92);
+    struct Case {
+        const char *path;
+        int index;
+    } cases[] = {{"/x/Theme/Corner/skin.ini", 0},       {"/home/mac/Theme/Express/skin.ini", 3},
+                 {"/home/mac/Theme/other/skin.ini", 4}, {"/x/THEME/vistalight/skin.ini", 5},
+                 {"/x/Corner/theme.SKN", -1},           {"/x/none/skin.ini", -1}};
+    for (const Case &c : cases)
+        EXPECT_EQ(ThemeIndexOfPath(c.path), c.index) << c.path;
+}
+
+TEST_F(MainWindowTest, SiblingSwapsAndTheStructureFiles)
+{
+    StartLoggedIn();
+    BuildSample();
+    DeleteFile(TreeFilePath);
+    Fm_Main->Tb_UpClick(nullptr);  // A is the first sibling
+    EXPECT_FALSE(FileExists(TreeFilePath));
+    Fm_Main->TV->SetSelected(Node("E"));
+    Fm_Main->Tb_DownClick(nullptr);  // E is the last
+    EXPECT_FALSE(FileExists(TreeFilePath));
+    Fm_Main->Tb_UpClick(nullptr);
+    EXPECT_EQ(Shape(), "E:0\nA:0\n B:0\n  C:1\n D:1\n");
+    EXPECT_TRUE(FileExists(TreeFilePath));
+    EXPECT_EQ(Fm_Main->TV->Selected(), Node("E"));
+    Fm_Main->Tb_DownClick(nullptr);
+    EXPECT_EQ(Shape(), "A:0\n B:0\n  C:1\n D:1\nE:0\n");
+}
+
+TEST_F(MainWindowTest, DragAndDropMovesTheRowAndFixesTheIcons)
+{
+    StartLoggedIn();
+    BuildSample();
+    Fm_Main->TV->SetSelected(Node("E"));
+    AddEvent("R", true, "day", EncodeTime(8, 0, 0, 0));  // E gets a child with a reminder
+    Fm_Main->TV->FullExpand();
+
+    Drop(Node("B"), Node("B"));  // on itself: nothing
+    Drop(Node("A"), Node("C"));  // into its own subtree: refused
+    EXPECT_EQ(Shape(), "A:0\n B:0\n  C:1\n D:1\nE:0\n R:2\n");
+    EXPECT_EQ(ParentIdOf(Node("A")), 0);
+
+    Drop(Node("C"), nullptr);  // the only child of B, onto empty space
+    EXPECT_EQ(Shape(), "A:0\n B:1\n D:1\nE:0\n R:2\nC:0\n");
+    EXPECT_EQ(ParentIdOf(Node("C")), 0);
+
+    Drop(Node("R"), Node("D"));  // a reminder keeps its icon; D becomes a parent; E a childless top
+    EXPECT_EQ(Shape(), "A:0\n B:1\n D:0\n  R:2\nE:0\nC:0\n");
+    EXPECT_EQ(ParentIdOf(Node("R")), Node("D")->Data);
+    EXPECT_EQ(GetNodeTree().Query->FieldByName("id").AsInteger(), Node("R")->Data);  // current row = selection
+
+    TTreeView fresh;  // the stored structure files give the same tree
+    GetNodeTree().Items = &fresh.Items();
+    GetNodeTree().LoadTreeFromFiles(fresh);
+    EXPECT_EQ(fresh.Items().Count(), 6);
+    EXPECT_EQ(fresh.Items().Item(3)->Text(), "R");
+    EXPECT_EQ(fresh.Items().Item(3)->Level(), 2);
+    GetNodeTree().Items = &Fm_Main->TV->Items();
+}
+
+TEST_F(MainWindowTest, FindByTitleWalksTheMatchesAndWraps)
+{
+    StartLoggedIn();
+    AddEvent("plan one");
+    AddEvent("other");
+    AddEvent("Plan two");
+    Fm_Main->N9Click(nullptr);  // shows the find box with its placeholder
+    EXPECT_EQ(Fm_Main->Ed_Find->Text(), "请输入你要查找的事件名");
+    Fm_Main->Ed_FindMouseDown(nullptr, mbLeft, 0, 1, 1);
+    EXPECT_EQ(Fm_Main->Ed_Find->Text(), "");
+    Fm_Main->Ed_Find->SetText("plan");
+    std::vector<std::string> found;
+    for (int i = 0; i < 3; ++i) {
+        Fm_Main->Tb_FindClick(nullptr);
+        found.push_back(Fm_Main->TV->Selected()->Text());
+    }
+    EXPECT_EQ(found, (std::vector<std::string>{"plan one", "Plan two", "plan one"}));
+    Fm_Main->Ed_Find->SetText("nothing");
+    Fm_Main->Tb_FindClick(nullptr);
+    EXPECT_EQ(FindIndex, 0);
+}
+
+TEST_F(MainWindowTest, SelectingLoadsTheBodyAndAsksToSaveAChange)
+{
+    StartLoggedIn();
+    AddEvent("A");
+    AddEvent("B");
+    Fm_Main->TV->SetSelected(Node("A"));
+    Fm_Main->RE_Text->SetText("text of A");
+    Fm_Main->RE_Text->SetModified(true);
+    dialogs.Answer(mrYes);
+    Fm_Main->TV->SetSelected(Node("B"));
+    EXPECT_EQ(dialogs.LastMessage().Text, "[A] 的内容已更改，需要保存吗？");
+    EXPECT_EQ(Fm_Main->SBar->Panels()[sbCurrent]->Text(), "当前事件：B");
+    EXPECT_EQ(Fm_Main->SBar->Panels()[sbCurrent]->Width(), StatusTextWidth("当前事件：B"));
+    Fm_Main->TV->SetSelected(Node("A"));
+    EXPECT_EQ(Fm_Main->RE_Text->Lines().Text(), "text of A\r\n");
+    EXPECT_FALSE(Fm_Main->RE_Text->Modified());
+
+    // The tool-bar add asks like the menu items (the add window clears the editor).
+    Fm_Main->RE_Text->SetText("more");
+    Fm_Main->RE_Text->SetModified(true);
+    dialogs.Clear();
+    dialogs.Answer(mrNo);
+    Fm_Main->Tb_AddClick(nullptr);
+    EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"[A] 的内容已更改，需要保存吗？"});
+}
+
+TEST_F(MainWindowTest, AFailedSaveKeepsTheMarkAndSaysSo)
+{
+    StartLoggedIn();
+    AddEvent("A");
+    AddEvent("B");
+    Fm_Main->TV->SetSelected(Node("A"));
+    Fm_Main->RE_Text->SetText("typed");
+    Fm_Main->RE_Text->SetModified(true);
+    GetNodeTree().Query->Connection().Execute("delete from main where title = 'A'");
+    dialogs.Answer(mrYes);
+    EXPECT_FALSE(Fm_Main->AskSaveChanges());
+    EXPECT_EQ(dialogs.MessageTexts().back(), "[A] 的内容保存失败！");
+    EXPECT_TRUE(Fm_Main->RE_Text->Modified());
+}
+
+TEST_F(MainWindowTest, AnEventGoneFromTheDatabaseIsReportedAndRemoved)
+{
+    StartLoggedIn();
+    AddEvent("A");
+    AddEvent("B");
+    GetNodeTree().Query->Connection().Execute("delete from main where title = 'B'");
+    Fm_Main->TV->SetSelected(Node("A"));
+    Fm_Main->TV->SetSelected(Node("B"));
+    EXPECT_EQ(dialogs.LastMessage().Text, "事件 [B] 在数据库中不存在，将从列表中删除！");
+    EXPECT_EQ(dialogs.LastMessage().Caption, "提示");
+    EXPECT_EQ(Node("B"), nullptr);
+}
+
+TEST_F(MainWindowTest, DeleteRenameAndTheMenus)
+{
+    StartLoggedIn();
+    Fm_Main->TV->SetSelected(nullptr);
+    Fm_Main->PM_TVChange(nullptr);
+    for (TMenuItem *item : {Fm_Main->TI_Expand, Fm_Main->TI_DelNode, Fm_Main->TI_Rename, Fm_Main->TI_AddChildNode, Fm_Main->TI_Alarm})
+        EXPECT_FALSE(item->Enabled()) << item->Name();
+    BuildSample();
+    Fm_Main->PM_TVChange(nullptr);
+    Fm_Main->PM_AddNodeChange(nullptr);
+    for (TMenuItem *item : {Fm_Main->TI_Expand, Fm_Main->TI_DelNode, Fm_Main->TI_Rename, Fm_Main->TI_AddChildNode,
+                            Fm_Main->TI_Alarm, Fm_Main->TI_AddChild})
+        EXPECT_TRUE(item->Enabled()) << item->Name();
+
+    std::string renamed = "A 新名";
+    Fm_Main->TVEdited(Fm_Main->TV, Node("A"), renamed);
+    GetNodeTree().FindID(Node("A 新名")->Data);
+    EXPECT_EQ(GetNodeTree().Query->FieldByName("title").AsString(), "A 新名");
+    EXPECT_EQ(Fm_Main->SBar->Panels()[sbCurrent]->Text(), "当前事件：A 新名");
+
+    dialogs.Answer(mrNo);
+    Fm_Main->AT_DelNodeExecute(nullptr);
+    EXPECT_NE(Node("A 新名"), nullptr);
+    dialogs.Answer(mrYes);
+    Fm_Main->AT_DelNodeExecute(nullptr);
+    EXPECT_EQ(dialogs.LastMessage().Text, "你确定要删除事件 [A 新名] ？");
+    EXPECT_EQ(Shape(), "E:0\n");
+    EXPECT_FALSE(GetNodeTree().FindPID(0) && GetNodeTree().Query->RecordCount() != 1);
+}
+
+TEST_F(MainWindowTest, RefreshAsksFirstAndRebuildsFromTheDatabase)
+{
+    StartLoggedIn();
+    BuildSample();
+    Fm_Main->TV->SetSelected(Node("E"));
+    Fm_Main->Tb_UpClick(nullptr);  // only the files know E comes first
+    Fm_Main->RE_Text->SetText("typed");
+    Fm_Main->RE_Text->SetModified(true);
+    dialogs.Answer(mrYes);  // refresh
+    dialogs.Answer(mrNo);   // do not save
+    Fm_Main->N10Click(nullptr);
+    EXPECT_EQ(dialogs.MessageTexts(), (std::vector<std::string>{"你确定要从数据库刷新列表吗？", "[E] 的内容已更改，需要保存吗？",
+                                                                "刷新数据成功！"}));
+    EXPECT_EQ(Shape(), "E:0\nA:0\n B:0\n  C:1\n D:1\n");  // the order was stored before the reload
+    EXPECT_TRUE(Fm_Main->TM_Alarm->Enabled());
+    EXPECT_EQ(Fm_Main->SBar->Panels()[sbProgress]->Text(), "刷新数据成功！");
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include "ProgramFixture.h"
+
+#include <QCoreApplication>
+
+#include "app/FmExit.h"
+#include "app/FmLogin.h"
+#include "app/FmMain.h"
+#include "app/FmMsg.h"
+#include "app/WrenReg.h"
+#include "notes/MossTree.h"
+#include "notes/NoteSchema.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/ProgramDir.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Stream.h"
+#include "platform/core/SysUtils.h"
+#include "platform/core/Text.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/TreeViewControl.h"
+
+void ProgramFixture::SetUp()
+{
+    ASSERT_TRUE(dir_.isValid());
+    SetProgramDir(dir_.path().toStdString() + "/");
+    ForceDirectories(Path("Structure"));
+    // A test may start the program several times: each start finds a fresh folder.
+    for (const char *file : {"DB\\Mossbrook.mdb", "Config.ini", "Structure\\Tree.tr", "Structure\\Pointer.tr"})
+        DeleteFile(ProgramPath(file));
+    CreateNoteDatabase(ProgramPath("DB\\Mossbrook.mdb"));
+    SetRegistryFolders(Path("config"), Path("autostart"));
+    SetScreenLayout(Rect(0, 0, 1280, 800), Rect(0, 0, 1280, 760));  // a 40-pixel task bar at the bottom
+    now_ = EncodeDate(2011, 4, 6) + EncodeTime(9, 30, 0, 0);  // a Wednesday
+    SetClock([this] { return now_; });
+
+    LoginPassword.clear();
+    DBPath = ProgramPath("DB\\Mossbrook.mdb");
+    AlarmBuffers.clear();
+    AlarmCount = AlarmCountTemp = 0;
+    CurrentAlarmID = 0;
+    CurrentNodeID = -1;
+    CurrentTitle.clear();
+    FindIndex = 0;
+    AddAsChild = false;
+    AlarmPopupShown = false;
+    MainWindowShown = true;
+    RootBold = false;
+    SoundOn = true;
+    LoggedIn = false;
+    Application->ShowMainForm = false;
+    // The one long-lived store starts afresh on this test's database.
+    GetNodeTree().Query = NewNoteQuery();
+    GetNodeTree().Items = nullptr;
+}
+
+void ProgramFixture::TearDown()
+{
+    Application->ModalRunner = nullptr;
+    delete FM_Msg;
+    delete Fm_Exit;
+    delete FM_Login;
+    GetNodeTree().Items = nullptr;
+    GetNodeTree().Query = NewNoteQuery();  // lets go of the test's database
+    delete Fm_Main;
+    Settle();
+    ResetScreenLayout();
+    SetRegistryFolders("", "");
+    ResetClock();
+    SetProgramDir("");
+}
+
+std::string ProgramFixture::Path(const std::string &relative) const { return dir_.path().toStdString() + "/" + relative; }
+
+void ProgramFixture::WriteConfig(const std::string &text) { WriteFileAtomically(ProgramPath("Config.ini"), ToAnsi(text)); }
+
+std::string ProgramFixture::Config(const char *section, const char *key)
+{
+    return TIniFile(ProgramPath("Config.ini")).ReadString(section, key, "<none>");
+}
+
+void ProgramFixture::SetDatabasePassword(const std::string &password)
+{
+    auto query = NewNoteQuery();
+    query->Connection().Open();
+    query->Connection().ChangePassword(password, LoginPassword);
+    query.reset();
+    // The long-lived store takes the password at its first use, which in the program comes after
+    // the log-in has set it.
+    std::string typed = LoginPassword;
+    LoginPassword = password;
+    GetNodeTree().Query = NewNoteQuery();
+    LoginPassword = typed;
+}
+
+void ProgramFixture::Start(std::function<void(TFM_Login *login)> user)
+{
+    Application->ModalRunner = [user](TForm *form) {
+        if (auto *login = dynamic_cast<TFM_Login *>(form); login && user)
+            user(login);
+    };
+    Application->CreateForm(Fm_Main);
+    new TFM_Login(Application);
+    Application->ModalRunner = nullptr;
+    Settle();
+}
+
+void ProgramFixture::TypeAndLogIn(TFM_Login *login, const std::string &password)
+{
+    login->Ed_PD->SetText(password);
+    login->BT_Login->Click();
+}
+
+void ProgramFixture::StartLoggedIn()
+{
+    Start([](TFM_Login *login) { TypeAndLogIn(login, ""); });
+    ASSERT_TRUE(LoggedIn);
+}
+
+TTreeNode *ProgramFixture::AddEvent(const std::string &title, bool asChild, const std::string &alarmType,
+                                    TDateTime alarmTime, const std::string &alarmDate)
+{
+    TTreeView &view = Fm_Main->TV->View();
+    TTreeNode *selected = view.Selected();
+    uint8_t on = alarmType.empty() ? 0 : 1;
+    if (asChild)
+        GetNodeTree().AddChildNode(view, selected, 0, on, alarmTime, alarmDate, alarmType, title, selected->Data);
+    else
+        GetNodeTree().AddNode(view, selected, 0, on, alarmTime, alarmDate, alarmType, title,
+                              selected && selected->Parent() ? selected->Parent()->Data : 0);
+    return view.Selected();
+}
+
+TTreeNode *ProgramFixture::Node(const std::string &title)
+{
+    TTreeNodes &items = Fm_Main->TV->Items();
+    for (int i = 0; i < items.Count(); ++i)
+        if (items.Item(i)->Text() == title)
+            return items.Item(i);
+    return nullptr;
+}
+
+void ProgramFixture::Tick() { Fm_Main->TM_Alarm->OnTimer(Fm_Main->TM_Alarm); }
+
+void ProgramFixture::RunSlideIn()
+{
+    for (int step = 0; FM_Msg && FM_Msg->TM_Show->Enabled() && step < 1000; ++step)
+        FM_Msg->TM_ShowTimer(FM_Msg->TM_Show);
+}
+
+void ProgramFixture::RunSlideOut()
+{
+    for (int step = 0; FM_Msg && FM_Msg->TM_Close->Enabled() && step < 1000; ++step)
+        FM_Msg->TM_CloseTimer(FM_Msg->TM_Close);
+    Settle();
+}
+
+void ProgramFixture::Settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

@@ -1,0 +1,55 @@
+// A program folder of its own for each test (empty note database, no Config.ini), every seam in
+// place (clock, dialogs, tray, sound, screen, registry folders), and helpers that start the program
+// as its start block does and act as the user.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <functional>
+#include <string>
+
+#include "platform/core/DateTime.h"
+#include "platform/media/Sound.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Tray.h"
+
+class TFm_Main;
+class TFM_Login;
+class TTreeNode;
+
+class ProgramFixture : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::string Path(const std::string &relative) const;  // inside the program folder
+    void WriteConfig(const std::string &text);             // Config.ini from UTF-8 text
+    std::string Config(const char *section, const char *key);  // "<none>" when missing
+    void SetDatabasePassword(const std::string &password);
+    void SetNow(TDateTime now) { now_ = now; }
+
+    // The start block: the main window, then the log-in window; `user` acts in the modal log-in
+    // window (nothing when it does not open).
+    void Start(std::function<void(TFM_Login *login)> user = nullptr);
+    // The user types `password` and presses "登陆".
+    static void TypeAndLogIn(TFM_Login *login, const std::string &password);
+    // Starts and logs in by hand with the empty password.
+    void StartLoggedIn();
+
+    // Adds an event after the selected one (or as a child of it), with an optional reminder.
+    TTreeNode *AddEvent(const std::string &title, bool asChild = false, const std::string &alarmType = "",
+                        TDateTime alarmTime = 0, const std::string &alarmDate = "");
+    TTreeNode *Node(const std::string &title);  // the first node with this title
+    void Tick();                                 // one reminder tick
+    void RunSlideIn();                           // the reminder window's slide-in to its end
+    void RunSlideOut();                          // its slide-out until it is gone
+    static void Settle();                        // lets released windows go
+
+    QTemporaryDir dir_;
+    TDateTime now_ = 0;
+    DialogScript dialogs;
+    TrayScript tray;
+    SoundScript sound;
+};
