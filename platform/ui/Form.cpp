@@ -12,6 +12,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -269,6 +272,11 @@ void TForm::ApplyWindowFlags()
     const bool shown = FWindow->isVisible();
     FWindow->setWindowFlags(flags);
     if (shown) FWindow->show();
+}
+
+void TForm::SetIcon(const QImage &icon)
+{
+    if (FWindow) FWindow->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 }
 
 void TForm::SetMenu(TMainMenu *menu)

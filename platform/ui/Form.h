@@ -12,6 +12,7 @@
 
 #include <string>
 
+class QImage;
 class TMainMenu;
 class QMenuBar;
 class FormWindow;
@@ -73,6 +74,7 @@ public:
     bool AutoScroll = false;  // kept for the Parts that switch it off; the layer never scrolls
     bool AutoSize = false;
 
+    void SetIcon(const QImage &icon);  // the window's icon
     TMainMenu *Menu() const { return FMenu; }
     void SetMenu(TMainMenu *menu);  // shown as a plain menu bar over the client area
 
