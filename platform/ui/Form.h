@@ -76,7 +76,8 @@ public:
 
     void SetIcon(const QImage &icon);  // the window's icon
     TMainMenu *Menu() const { return FMenu; }
-    void SetMenu(TMainMenu *menu);  // shown as a plain menu bar over the client area
+    // Shown as a plain menu bar over the client area, with the top-level items the menu has when set.
+    void SetMenu(TMainMenu *menu);
 
     // --- showing and closing ---------------------------------------------------------------------
     void SetVisible(bool visible) override;
