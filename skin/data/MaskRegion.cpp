@@ -117,5 +117,12 @@ void CreateSkinRegion(HRGN &rgn, const TBitmap &Mask, int NewWidth, int NewHeigh
     Join(result, RegionOfMask(bottom, 0, NCR.Bottom));
     Join(result, RegionOfMask(left, 0, NCR.Top));
     Join(result, RegionOfMask(right, NCR.Right, NCR.Top));
-    rgn = result ? result : CreateRectRgn(0, 0, 0, 0);
+    // Nothing inside (a white mask and no client) gives no region rather than an empty one: the
+    // frame then leaves its window unshaped instead of making it vanish.
+    TRect box;
+    if (result && GetRgnBox(result, &box) == NULLREGION) {
+        DeleteObject(result);
+        result = nullptr;
+    }
+    rgn = result;
 }

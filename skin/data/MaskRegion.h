@@ -27,9 +27,9 @@ void CreateSkinRegionPart(const TPoint &LT, const TPoint &RT, const TPoint &LB, 
                           TBitmap &TopB, TBitmap &BottomB, TBitmap &LeftB, TBitmap &RightB);
 
 // The window region of a skinned frame of NewWidth x NewHeight: the black pixels of the four mask
-// bands joined with the new client rectangle. `rgn` is nullptr when the mask is empty or the
-// points and rectangles are inconsistent (an inverted span, or a client rectangle outside the
-// window). The caller owns the region.
+// bands joined with the new client rectangle. `rgn` is nullptr when the mask is empty, when
+// nothing at all is inside, or when the points and rectangles are inconsistent (an inverted span,
+// or a client rectangle outside the window). The caller owns the region.
 void CreateSkinRegion(HRGN &rgn, const TBitmap &Mask, int NewWidth, int NewHeight, const TRect &SR,
                       const TPoint &LT, const TPoint &RT, const TPoint &LB, const TPoint &RB, const TPoint &NewLT,
                       const TPoint &NewRT, const TPoint &NewLB, const TPoint &NewRB, const TRect &CR,

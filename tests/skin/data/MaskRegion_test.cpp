@@ -164,4 +164,11 @@ TEST(MaskRegion, SkinRegionRefusesInconsistentPointsAndEmptyMasks)
     EXPECT_EQ(outside.h, nullptr);
     CreateSkinRegion(empty.h, TBitmap(), 10, 10, sr, lt, rt, lb, rb, lt, rt, lb, rb, cr, cr);
     EXPECT_EQ(empty.h, nullptr);
+    // A white mask around a client of no height (a rolled-up window): nothing is inside, and the
+    // window is left unshaped rather than given an empty region that would hide it.
+    const TBitmap white = MakeBitmap(10, 10, [](int, int) { return kWhite; });
+    Region nothing;
+    CreateSkinRegion(nothing.h, white, 10, 10, sr, lt, rt, lb, rb, lt, rt, Point(3, 3), Point(7, 3), cr,
+                     Rect(3, 3, 7, 3));
+    EXPECT_EQ(nothing.h, nullptr);
 }
