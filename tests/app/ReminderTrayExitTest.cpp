@@ -1,0 +1,269 @@
+// The reminder window's slide and acknowledgement, minimising and the tray click with a reminder up
+// or still rising, the exit commands with and without the exit password, and the option commands.
+#include "ProgramFixture.h"
+
+#include "app/FmExit.h"
+#include "app/FmMain.h"
+#include "app/FmMsg.h"
+#include "app/WrenReg.h"
+#include "notes/MossTree.h"
+#include "platform/core/ProgramDir.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Stream.h"
+#include "platform/core/SysUtils.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/RichEdit.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/TreeViewControl.h"
+
+namespace {
+
+class ReminderTrayExitTest : public ProgramFixture {
+protected:
+    // Logs in and adds a "day" reminder at 09:31, then lets its minute come: the window opens.
+    int RaiseReminder()
+    {
+        ForceDirectories(Path("Sound"));
+        WriteFileAtomically(ProgramPath("Sound\\ShortMessage.wav"), "RIFF");
+        StartLoggedIn();
+        AddEvent("A");
+        int id = AddEvent("喝水", false, "day", EncodeTime(9, 31, 0, 0))->Data;
+        // The store checks each second once: a tick the second before makes the next one count,
+        // whatever an earlier test's program last checked.
+        SetNow(EncodeDate(2011, 4, 6) + EncodeTime(9, 30, 59, 0));
+        Tick();
+        SetNow(EncodeDate(2011, 4, 6) + EncodeTime(9, 31, 0, 0));
+        Tick();
+        EXPECT_NE(FM_Msg, nullptr);
+        return id;
+    }
+    std::string Called() { return Config("Call Setting", "Called"); }
+};
+
+TEST_F(ReminderTrayExitTest, TheWindowRisesIsAcknowledgedByAClickAndSinks)
+{
+    int id = RaiseReminder();
+    ASSERT_NE(FM_Msg, nullptr);
+    EXPECT_EQ(CurrentAlarmID, id);
+    EXPECT_EQ(FM_Msg->Lb_Node->Caption(), "喝水");
+    EXPECT_EQ(FM_Msg->LB_Time->Caption(), "每天 [9:31:00]");
+    EXPECT_EQ(sound.Played.size(), 1u);
+    EXPECT_EQ(FM_Msg->Left(), 1280 - FM_Msg->Width());
+    EXPECT_EQ(FM_Msg->Top(), 760);  // on the task bar's top edge
+    EXPECT_EQ(FM_Msg->TM_Show->Interval(), 10u);
+
+    FM_Msg->TM_ShowTimer(nullptr);
+    EXPECT_EQ(FM_Msg->Top(), 755);
+    FM_Msg->FormClick(nullptr);  // still rising: ignored
+    EXPECT_EQ(Called(), "<none>");
+    RunSlideIn();
+    EXPECT_EQ(FM_Msg->Top(), 640);  // 5-pixel steps until within 2 pixels of its full height
+    EXPECT_TRUE(AlarmPopupShown);
+
+    FM_Msg->FormClick(nullptr);
+    EXPECT_EQ(Called(), IntToHex(static_cast<unsigned char>('0' + id), 2) + "0D0A");
+    EXPECT_EQ(Config("Date", "Now"), "2011/4/6");
+    EXPECT_EQ(AlarmQueue->Count(), 0);
+    RunSlideOut();
+    EXPECT_EQ(FM_Msg, nullptr);
+    EXPECT_FALSE(AlarmPopupShown);
+
+    SetNow(EncodeDate(2011, 4, 6) + EncodeTime(9, 45, 0, 0));
+    Tick();  // acknowledged today: not shown again
+    EXPECT_EQ(FM_Msg, nullptr);
+}
+
+TEST_F(ReminderTrayExitTest, MinimisingAcknowledgesOnlyARisenWindow)
+{
+    RaiseReminder();
+    ASSERT_NE(FM_Msg, nullptr);
+    Fm_Main->BSFMinimize(nullptr);  // still rising: stays and rises on
+    EXPECT_EQ(Called(), "<none>");
+    EXPECT_FALSE(MainWindowShown);
+    ASSERT_NE(FM_Msg, nullptr);
+    EXPECT_TRUE(FM_Msg->TM_Show->Enabled());
+    RunSlideIn();
+    Fm_Main->ShowFromTray();
+    EXPECT_TRUE(MainWindowShown);
+    Fm_Main->BSFMinimize(nullptr);
+    EXPECT_NE(Called(), "<none>");
+    EXPECT_TRUE(FM_Msg->TM_Close->Enabled());
+}
+
+TEST_F(ReminderTrayExitTest, TheTrayClickAcknowledgesEvenWhileRisingAndHides)
+{
+    RaiseReminder();
+    ASSERT_NE(FM_Msg, nullptr);
+    Fm_Main->Show();
+    tray.Click();
+    EXPECT_NE(Called(), "<none>");
+    EXPECT_FALSE(MainWindowShown);
+    ASSERT_NE(FM_Msg, nullptr);
+    EXPECT_TRUE(FM_Msg->TM_Close->Enabled());
+    RunSlideOut();
+    EXPECT_EQ(FM_Msg, nullptr);
+    tray.Click();
+    EXPECT_TRUE(MainWindowShown);
+    EXPECT_TRUE(Fm_Main->Visible());
+}
+
+TEST_F(ReminderTrayExitTest, DetailsOfADeletedEventSayNotFoundAndSinkWithoutAcknowledging)
+{
+    int id = RaiseReminder();
+    ASSERT_NE(FM_Msg, nullptr);
+    RunSlideIn();
+    GetNodeTree().DelNode(id);
+    Fm_Main->TV->Items().Item(1)->Delete();
+    FM_Msg->LB_DetailClick(nullptr);
+    EXPECT_EQ(dialogs.LastMessage().Text, "没有找到该事件！");
+    EXPECT_TRUE(MainWindowShown);
+    EXPECT_TRUE(FM_Msg->TM_Close->Enabled());
+    EXPECT_EQ(Called(), "<none>");
+}
+
+TEST_F(ReminderTrayExitTest, SystemCloseAndMinimiseOnlyHide)
+{
+    StartLoggedIn();
+    Fm_Main->Show();
+    for (WPARAM command : {SC_CLOSE, SC_MINIMIZE}) {
+        MainWindowShown = true;
+        Fm_Main->Perform(WM_SYSCOMMAND, command, 0);
+        EXPECT_FALSE(MainWindowShown);
+        EXPECT_EQ(Config("Form", "MAX"), "<none>");  // no close ran
+    }
+}
+
+TEST_F(ReminderTrayExitTest, ExitWithoutTheExitPassword)
+{
+    StartLoggedIn();
+    dialogs.Answer(mrNo);
+    Fm_Main->N34Click(nullptr);
+    EXPECT_EQ(dialogs.LastMessage().Text, "你确定要退出吗？");
+    EXPECT_EQ(Config("Form", "MAX"), "<none>");
+    AddEvent("A");
+    Fm_Main->RE_Text->SetText("typed");
+    Fm_Main->RE_Text->SetModified(true);
+    dialogs.Answer(mrYes);  // exit
+    dialogs.Answer(mrNo);   // do not save
+    Fm_Main->N34Click(nullptr);
+    EXPECT_EQ(dialogs.MessageTexts().back(), "[A] 的内容已更改，需要保存吗？");
+    EXPECT_EQ(Config("Form", "MAX"), "0");  // bounds written although the body was not saved
+    EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(ReminderTrayExitTest, ExitWithTheExitPassword)
+{
+    WriteConfig("[Setting]\r\nIsPS=1\r\nPS=6162630D0A\r\n");
+    StartLoggedIn();
+    Fm_Main->Close();  // the close asks for the password and refuses
+    ASSERT_NE(Fm_Exit, nullptr);
+    EXPECT_EQ(Fm_Exit->Caption(), "Mossbrook 请输入退出密码");
+    EXPECT_EQ(Config("Form", "MAX"), "<none>");
+    delete Fm_Exit;
+
+    Fm_Main->N34Click(nullptr);
+    ASSERT_NE(Fm_Exit, nullptr);
+    EXPECT_EQ(Fm_Exit->Caption(), "Mossbrook 请输入退密码");
+    TFm_Exit *window = Fm_Exit;
+    Fm_Main->N3->Click();  // one window at most
+    EXPECT_EQ(Fm_Exit, window);
+    Fm_Exit->Ed_PS->SetText("ABC");
+    Fm_Exit->AT_DoExecute(nullptr);
+    EXPECT_EQ(dialogs.LastMessage().Text, "你输入的密码不正确，请重新输入！");
+    EXPECT_EQ(Fm_Exit->Ed_PS->Text(), "");
+
+    AddEvent("A");
+    Fm_Main->RE_Text->SetText("typed");
+    Fm_Main->RE_Text->SetModified(true);
+    dialogs.Answer(mrYes);  // save it
+    Fm_Exit->Ed_PS->SetText("abc");
+    Fm_Exit->AT_DoExecute(nullptr);
+    // The close after the right password runs its steps: the body is saved, the bounds written.
+    EXPECT_EQ(dialogs.MessageTexts().back(), "[A] 的内容已更改，需要保存吗？");
+    EXPECT_EQ(Config("Form", "MAX"), "0");
+    TStringList lines;
+    struct Body : TEditorLines {
+        std::string text;
+        void Clear() override { text.clear(); }
+        void LoadFromStream(TStream &s) override { text = s.ReadAll(); }
+    } body;
+    GetNodeTree().GetNode(Node("A")->Data, body);
+    EXPECT_NE(body.text.find("typed"), std::string::npos);
+}
+
+TEST_F(ReminderTrayExitTest, NoRememberedPasswordWarnsOnceAndExits)
+{
+    WriteConfig("[Setting]\r\nIsPS=1\r\n");
+    StartLoggedIn();
+    Fm_Main->N34Click(nullptr);
+    ASSERT_NE(Fm_Exit, nullptr);
+    Fm_Exit->AT_DoExecute(nullptr);
+    EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"由于你第一次使用该功能，请重新设置密码！"});
+    EXPECT_EQ(Config("Form", "MAX"), "0");
+}
+
+TEST_F(ReminderTrayExitTest, OptionCommandsTickBothTwinsAndStoreTheirKey)
+{
+    StartLoggedIn();
+    Fm_Main->N21->Click();  // the tray twin of "关闭声音提示"
+    EXPECT_TRUE(Fm_Main->N5->Checked() && Fm_Main->N21->Checked());
+    EXPECT_FALSE(SoundOn);
+    EXPECT_EQ(Config("Sound", "On"), "0");
+    Fm_Main->N29Click(nullptr);
+    EXPECT_TRUE(Fm_Main->N36->Checked());
+    EXPECT_EQ(Config("Setting", "IsPS"), "1");
+    Fm_Main->N23Click(nullptr);
+    EXPECT_EQ(Fm_Main->Ed_Text->Text(), "请输入你要查找的关键字");
+    EXPECT_EQ(Fm_Main->Ed_Text->Font().Color(), clSilver);
+    EXPECT_EQ(Config("Setting", "SR Text"), "1");
+
+    Fm_Main->N13Click(nullptr);
+    EXPECT_EQ(dialogs.LastMessage().Text, "设置将在下次启动时生效！");
+    EXPECT_EQ(dialogs.LastMessage().Caption, "提示");
+    EXPECT_FALSE(RootBold);
+    EXPECT_EQ(Config("TreeView", "Bold"), "1");
+
+    Fm_Main->N37Click(nullptr);
+    EXPECT_EQ(dialogs.LastMessage().Text, "当前系统未设置自动登陆！");
+    EXPECT_FALSE(Fm_Main->N37->Checked());
+    WriteConfig("[Setting]\r\nAutoRun=1\r\n");
+    Fm_Main->N39->Click();
+    EXPECT_EQ(dialogs.LastMessage().Text, "取消自动登陆成功！");
+    EXPECT_TRUE(Fm_Main->N37->Checked() && Fm_Main->N39->Checked());
+    EXPECT_EQ(Config("Setting", "AutoRun"), "0");
+}
+
+TEST_F(ReminderTrayExitTest, StartWithTheSystemAndARefusedRegistryWrite)
+{
+    StartLoggedIn();
+    EXPECT_FALSE(Fm_Main->MI_AutoRun->Checked());
+    Fm_Main->MI_AutoRunClick(nullptr);
+    EXPECT_TRUE(Fm_Main->MI_AutoRun->Checked() && Fm_Main->MI_AutoRun1->Checked());
+    EXPECT_TRUE(FileExists(Path("autostart/Mossbrook.desktop")));
+
+    WriteFileAtomically(Path("blocked"), "a file where the registry folder should be");
+    SetRegistryFolders(Path("blocked/config"), Path("blocked/autostart"));
+    Fm_Main->MI_AutoRunClick(nullptr);
+    EXPECT_TRUE(Fm_Main->MI_AutoRun->Checked());  // as it was
+    EXPECT_EQ(dialogs.LastMessage().Icon, DialogIcon::Error);
+}
+
+TEST_F(ReminderTrayExitTest, ThemeItemsTickAndStoreOnlyAnExistingTheme)
+{
+    WriteConfig("[Form]\r\nTheme=" + Path("Theme/Mac/skin.ini") + "\r\n");
+    ForceDirectories(Path("Theme/Mac"));
+    WriteFileAtomically(Path("Theme/Mac/skin.ini"), "");
+    StartLoggedIn();
+    EXPECT_TRUE(Fm_Main->TI_05->Checked());
+    Fm_Main->TI_01->Click();  // no Corner folder: ticked, nothing stored
+    EXPECT_TRUE(Fm_Main->TI_01->Checked());
+    EXPECT_FALSE(Fm_Main->TI_05->Checked());
+    EXPECT_EQ(Config("Form", "Theme"), Path("Theme/Mac/skin.ini"));
+    Fm_Main->TI_05->Click();
+    EXPECT_EQ(Config("Form", "Theme"), ProgramPath("Theme\\Mac\\skin.ini"));
+}
+
+}  // namespace
