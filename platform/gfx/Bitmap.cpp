@@ -16,7 +16,22 @@ TBitmap::TBitmap(int width, int height) : TBitmap()
     SetSize(width, height);
 }
 
-TBitmap::TBitmap(const TBitmap &other) : TGraphic(), canvas_(std::make_unique<TCanvas>())
+TBitmap::TBitmap(const TBitmap &other) : TBitmap()
+{
+    CopyFrom(other);
+}
+
+TBitmap &TBitmap::operator=(const TBitmap &other)
+{
+    if (this != &other) {
+        canvas_->Flush();
+        CopyFrom(other);
+        Changed();
+    }
+    return *this;
+}
+
+void TBitmap::CopyFrom(const TBitmap &other)
 {
     image_ = other.Image();
     format_ = other.format_;
@@ -24,21 +39,6 @@ TBitmap::TBitmap(const TBitmap &other) : TGraphic(), canvas_(std::make_unique<TC
     transparentColor_ = other.transparentColor_;
     TGraphic::SetTransparent(other.Transparent());
     Rebind();
-}
-
-TBitmap &TBitmap::operator=(const TBitmap &other)
-{
-    if (this != &other) {
-        canvas_->Flush();
-        image_ = other.Image();
-        format_ = other.format_;
-        transparentMode_ = other.transparentMode_;
-        transparentColor_ = other.transparentColor_;
-        TGraphic::SetTransparent(other.Transparent());
-        Rebind();
-        Changed();
-    }
-    return *this;
 }
 
 TBitmap::~TBitmap()

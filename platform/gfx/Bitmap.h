@@ -64,6 +64,7 @@ public:
 private:
     QImage::Format QtFormat() const;
     void Rebind();
+    void CopyFrom(const TBitmap &other);  // pixels, format and transparency of `other`
 
     QImage image_;
     std::unique_ptr<TCanvas> canvas_;

@@ -332,37 +332,36 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
 
 void TCanvas::RoundRect(int left, int top, int right, int bottom, int width, int height)
 {
-    QPainter *p = Painter();
-    if (!p || right - left < 2 || bottom - top < 2)
+    if (right - left < 2 || bottom - top < 2)
         return;
-    p->setPen(QtPen());
-    p->setBrush(QtBrush());
-    SetRasterMode(*p, Pen.Mode);
-    p->drawRoundedRect(QRect(left, top, right - left - 1, bottom - top - 1), width / 2.0, height / 2.0);
-    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    DrawShape([&](QPainter &p) {
+        p.drawRoundedRect(QRect(left, top, right - left - 1, bottom - top - 1), width / 2.0, height / 2.0);
+    });
 }
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom)
 {
-    QPainter *p = Painter();
-    if (!p || right - left < 2 || bottom - top < 2)
+    if (right - left < 2 || bottom - top < 2)
         return;
-    p->setPen(QtPen());
-    p->setBrush(QtBrush());
-    SetRasterMode(*p, Pen.Mode);
-    p->drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
-    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    DrawShape([&](QPainter &p) { p.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1)); });
 }
 
 void TCanvas::Polygon(const std::vector<TPoint> &points)
 {
+    if (points.size() < 2)
+        return;
+    DrawShape([&](QPainter &p) { p.drawPolygon(ToQPolygon(points)); });
+}
+
+void TCanvas::DrawShape(const std::function<void(QPainter &)> &draw)
+{
     QPainter *p = Painter();
-    if (!p || points.size() < 2)
+    if (!p)
         return;
     p->setPen(QtPen());
     p->setBrush(QtBrush());
     SetRasterMode(*p, Pen.Mode);
-    p->drawPolygon(ToQPolygon(points));
+    draw(*p);
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 

@@ -7,6 +7,7 @@
 // paint (a window's canvas during WM_PAINT or WM_NCPAINT).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,6 +127,8 @@ private:
     bool PenVisible() const { return Pen.Style != psClear && Pen.Width > 0; }
     void SetRasterMode(QPainter &p, TPenMode mode);
     void PlainLine(int x0, int y0, int x1, int y1);
+    // A shape outlined with the pen and filled with the brush, in the pen's raster mode.
+    void DrawShape(const std::function<void(QPainter &)> &draw);
     void TextAt(int x, int y, const QString &text, const QFont &font);
 
     QImage *image_ = nullptr;

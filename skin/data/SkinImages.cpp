@@ -230,47 +230,45 @@ void Band(TBitmap &b, int width, int height, const Source &picture, const TBitma
             Blit(t, p.at.X, p.at.Y, s, p.from.Left, p.from.Top, p.from.Width(), p.from.Height());
 }
 
+// A strip along one axis (horizontal: B is length x SR height; else SR width x length): the
+// first `lead` and last `trail` pixels of SR copied to its ends, the middle of SR tiled (or
+// stretched) between them; a middle of no length is widened to one pixel.
+void Strip(bool horizontal, int lead, int trail, TBitmap &B, bool stretch, int length, const TRect &SR,
+           const TBitmap &SB)
+{
+    const int sw = SR.Width(), sh = SR.Height();
+    Target t = horizontal ? Bind(B, length, sh) : Bind(B, sw, length);
+    if (SB.Empty())
+        return;
+    const Source s = Cut(SB, SR, t.format);
+    // The part of a strip from a to b along the axis, across its whole thickness.
+    auto span = [&](int a, int b) { return horizontal ? Rect(a, 0, b, sh) : Rect(0, a, sw, b); };
+    const int along = horizontal ? t.width : t.height;
+    const int source = horizontal ? sw : sh;
+    auto copy = [&](const TRect &from, const TRect &to) {
+        Blit(t, to.Left, to.Top, s, from.Left, from.Top, from.Width(), from.Height());
+    };
+    if (lead > 0)
+        copy(span(0, lead), span(0, lead));
+    if (trail > 0)
+        copy(span(source - trail, source), span(along - trail, along));
+    const int middle = std::max(source - lead - trail, 1);
+    if (along - trail - lead > 0)
+        Fill(t, span(lead, along - trail), s, span(lead, lead + middle), stretch);
+}
+
 }  // namespace
 
 void CreateHSkinImage(int LeftOffset, int RightOffset, TBitmap &B, bool Stretch, int NewHeight, int NewWidth,
                       const TRect &SR, const TBitmap &SB)
 {
-    const int sw = SR.Width(), sh = SR.Height();
-    Target t = Bind(B, NewWidth, sh);
-    if (SB.Empty())
-        return;
-    const Source s = Cut(SB, SR, t.format);
-    const int w = t.width;
-    if (LeftOffset > 0)
-        Blit(t, 0, 0, s, 0, 0, LeftOffset, sh);
-    if (RightOffset > 0)
-        Blit(t, w - RightOffset, 0, s, sw - RightOffset, 0, RightOffset, sh);
-    // A middle of no width is widened to one pixel.
-    const int middle = std::max(sw - LeftOffset - RightOffset, 1);
-    const TRect from = Rect(LeftOffset, 0, LeftOffset + middle, sh);
-    const TRect to = Rect(LeftOffset, 0, w - RightOffset, sh);
-    if (to.Width() > 0)
-        Fill(t, to, s, from, Stretch);
+    Strip(true, LeftOffset, RightOffset, B, Stretch, NewWidth, SR, SB);
 }
 
 void CreateVSkinImage(int TopOffset, int BottomOffset, TBitmap &B, bool Stretch, int NewHeight, int NewWidth,
                       const TRect &SR, const TBitmap &SB)
 {
-    const int sw = SR.Width(), sh = SR.Height();
-    Target t = Bind(B, sw, NewHeight);
-    if (SB.Empty())
-        return;
-    const Source s = Cut(SB, SR, t.format);
-    const int h = t.height;
-    if (TopOffset > 0)
-        Blit(t, 0, 0, s, 0, 0, sw, TopOffset);
-    if (BottomOffset > 0)
-        Blit(t, 0, h - BottomOffset, s, 0, sh - BottomOffset, sw, BottomOffset);
-    const int middle = std::max(sh - TopOffset - BottomOffset, 1);
-    const TRect from = Rect(0, TopOffset, sw, TopOffset + middle);
-    const TRect to = Rect(0, TopOffset, sw, h - BottomOffset);
-    if (to.Height() > 0)
-        Fill(t, to, s, from, Stretch);
+    Strip(false, TopOffset, BottomOffset, B, Stretch, NewHeight, SR, SB);
 }
 
 void CreateSkinImage(const TPoint &LT, const TPoint &RT, const TPoint &LB, TbsStretchType StretchType,

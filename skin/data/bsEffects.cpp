@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -328,31 +329,28 @@ void TbsEffectBmp::ApplyInactiveEffect(TbsInactiveEffect effect)
 
 void TbsEffectBmp::RotateLeftTo(TbsEffectBmp &destination) const
 {
-    if (&destination == this) {
-        TbsEffectBmp(*this).RotateLeftTo(destination);
-        return;
-    }
-    if (destination.width_ != height_ || destination.height_ != width_)
-        return;
-    for (int y = 0; y < height_; ++y) {
-        const uint8_t *p = ConstRow(y);
-        for (int x = 0; x < width_; ++x)
-            std::memcpy(destination.RowPtr(width_ - 1 - x) + y * 3, p + x * 3, 3);
-    }
+    TurnTo(destination, [this](int x, int y) { return Point(y, width_ - 1 - x); });
 }
 
 void TbsEffectBmp::RotateRightTo(TbsEffectBmp &destination) const
 {
-    if (&destination == this) {
-        TbsEffectBmp(*this).RotateRightTo(destination);
+    TurnTo(destination, [this](int x, int y) { return Point(height_ - 1 - y, x); });
+}
+
+void TbsEffectBmp::TurnTo(TbsEffectBmp &destination, const std::function<TPoint(int, int)> &place) const
+{
+    if (&destination == this) {  // turning in place works from a copy
+        TbsEffectBmp(*this).TurnTo(destination, place);
         return;
     }
     if (destination.width_ != height_ || destination.height_ != width_)
         return;
     for (int y = 0; y < height_; ++y) {
         const uint8_t *p = ConstRow(y);
-        for (int x = 0; x < width_; ++x)
-            std::memcpy(destination.RowPtr(x) + (height_ - 1 - y) * 3, p + x * 3, 3);
+        for (int x = 0; x < width_; ++x) {
+            const TPoint to = place(x, y);
+            std::memcpy(destination.RowPtr(to.Y) + to.X * 3, p + x * 3, 3);
+        }
     }
 }
 

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include <QImage>
 
+#include "platform/gfx/Geometry.h"
 #include "skin/data/SkinDescriptorBase.h"
 
 class TBitmap;
@@ -68,6 +70,8 @@ public:
 
 private:
     bool SameSize(const TbsEffectBmp &other) const;
+    // Copies every pixel (x, y) to place(x, y) of `destination`, which is height x width.
+    void TurnTo(TbsEffectBmp &destination, const std::function<TPoint(int, int)> &place) const;
     const uint8_t *ConstRow(int y) const;
 
     QImage image_;
