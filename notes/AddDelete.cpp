@@ -9,17 +9,6 @@
 
 #include <vector>
 
-namespace {
-
-void SetImages(TTreeNode *node, int image)
-{
-    node->SetImageIndex(image);
-    node->SetSelectedIndex(image);
-    node->SetStateIndex(image);
-}
-
-}  // namespace
-
 int TNodeTree::InsertEvent(int parentId, const std::string &title, uint8_t workdays, uint8_t alarmOn,
                            TDateTime alarmTime, const std::string &alarmDate, const std::string &alarmType,
                            const int *priority, TAlarmData &record)
@@ -69,16 +58,9 @@ void TNodeTree::KeepNewAlarm(const TAlarmData &record)
 {
     if (record.alarmyes != 1)
         return;
-    AlarmCountTemp = AlarmCount + 1;
-    AlarmBuffers.resize(static_cast<size_t>(AlarmCountTemp));
-    auto buffer = std::make_unique<TMemoryStream>();
-    WriteAlarmData(*buffer, record);
-    AlarmBuffers.back() = std::move(buffer);
-    AlarmCount = AlarmCountTemp;
+    AppendAlarmBuffer(record);
     // Handled for today: it fires at its exact time but is not caught up later the same day.
-    std::string id = IntToStr(record.id);
-    if (AlarmShown->IndexOf(id) < 0)
-        AlarmShown->Add(id);
+    MarkHandledToday(record.id);
 }
 
 void TNodeTree::AddNode(TTreeView &view, TTreeNode *selected, uint8_t workdays, uint8_t alarmOn,
@@ -96,7 +78,7 @@ void TNodeTree::AddNode(TTreeView &view, TTreeNode *selected, uint8_t workdays, 
         node = items.InsertObject(next, stored, id);
     else
         node = items.AddObject(selected, stored, id);  // last among the selected node's siblings
-    SetImages(node, alarmOn == 1 ? imgAlarm : node->Level() > 0 ? imgLeaf : imgFolder);
+    SetNodeIcons(node, alarmOn == 1 ? imgAlarm : PlainNodeIcon(node));
     view.SetSelected(node);
 
     KeepNewAlarm(record);
@@ -121,8 +103,8 @@ void TNodeTree::AddChildNode(TTreeView &view, TTreeNode *parent, uint8_t workday
 
     TTreeNode *node = items.AddChildObject(parent, stored, id);
     if (parent)
-        SetImages(parent, parent->ImageIndex() == imgAlarm ? imgAlarm : imgFolder);
-    SetImages(node, alarmOn == 1 ? imgAlarm : parent ? imgLeaf : imgFolder);
+        SetNodeIcons(parent, parent->ImageIndex() == imgAlarm ? imgAlarm : imgFolder);
+    SetNodeIcons(node, alarmOn == 1 ? imgAlarm : PlainNodeIcon(node));
     view.SetSelected(node);
 
     KeepNewAlarm(record);
@@ -131,17 +113,15 @@ void TNodeTree::AddChildNode(TTreeView &view, TTreeNode *parent, uint8_t workday
 
 void TNodeTree::DisableAlarmRecord(int id)
 {
-    for (int i = 0; i < AlarmCount; ++i) {
-        std::unique_ptr<TMemoryStream> &buffer = AlarmBuffers[static_cast<size_t>(i)];
-        if (!buffer || AlarmRecordId(*buffer) != id)
-            continue;
-        TAlarmData record = ReadAlarmData(*buffer);
-        record.alarmyes = 0;
-        auto replaced = std::make_unique<TMemoryStream>();
-        WriteAlarmData(*replaced, record);
-        buffer = std::move(replaced);
+    int index = AlarmBufferOf(id);
+    if (index < 0)
         return;
-    }
+    std::unique_ptr<TMemoryStream> &buffer = AlarmBuffers[static_cast<size_t>(index)];
+    TAlarmData record = ReadAlarmData(*buffer);
+    record.alarmyes = 0;
+    auto replaced = std::make_unique<TMemoryStream>();
+    WriteAlarmData(*replaced, record);
+    buffer = std::move(replaced);
 }
 
 void TNodeTree::DropFromQueue(int id)

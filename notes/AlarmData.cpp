@@ -4,7 +4,11 @@
 #include "platform/core/Text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+
+// The packed fields are copied as they lie in memory: the stored layout is little-endian.
+static_assert(std::endian::native == std::endian::little, "the reminder record is stored little-endian");
 
 std::string TAlarmData::Title() const { return FromAnsi(title); }
 
@@ -46,7 +50,7 @@ std::string GetShortText(const std::string &bytes, size_t at)
 std::string PackAlarmData(const TAlarmData &record)
 {
     std::string bytes(AlarmDataSize, '\0');
-    std::memcpy(&bytes[AlarmIdAt], &record.id, sizeof record.id);  // little-endian host
+    std::memcpy(&bytes[AlarmIdAt], &record.id, sizeof record.id);
     PutShortText(bytes, AlarmTitleAt, record.title);
     std::memcpy(&bytes[AlarmTimeAt], &record.alarmtime, sizeof record.alarmtime);
     PutShortText(bytes, AlarmDateAt, record.alarmdate);

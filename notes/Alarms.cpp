@@ -7,6 +7,7 @@
 #include "platform/core/SysUtils.h"
 #include "platform/ui/TreeView.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <unordered_set>
@@ -29,6 +30,45 @@ std::unordered_set<int32_t> IdsOf(const TStringList &list)
 }
 
 }  // namespace
+
+int TNodeTree::AlarmBufferOf(int id) const
+{
+    int used = std::min(AlarmCount, static_cast<int>(AlarmBuffers.size()));
+    for (int i = 0; i < used; ++i) {
+        const TMemoryStream *buffer = AlarmBuffers[static_cast<size_t>(i)].get();
+        if (buffer && AlarmRecordId(*buffer) == id)
+            return i;
+    }
+    return -1;
+}
+
+bool TNodeTree::ReplaceAlarmBuffer(int id, TMemoryStream &record)
+{
+    int index = AlarmBufferOf(id);
+    if (index < 0)
+        return false;
+    TMemoryStream &buffer = *AlarmBuffers[static_cast<size_t>(index)];
+    buffer.LoadFromStream(record);
+    buffer.SetPosition(0);
+    return true;
+}
+
+void TNodeTree::AppendAlarmBuffer(const TAlarmData &record)
+{
+    AlarmCountTemp = AlarmCount + 1;
+    AlarmBuffers.resize(static_cast<size_t>(AlarmCountTemp));
+    auto buffer = std::make_unique<TMemoryStream>();
+    WriteAlarmData(*buffer, record);
+    AlarmBuffers.back() = std::move(buffer);
+    AlarmCount = AlarmCountTemp;
+}
+
+void TNodeTree::MarkHandledToday(int id)
+{
+    std::string text = IntToStr(id);
+    if (AlarmShown->IndexOf(text) < 0)
+        AlarmShown->Add(text);
+}
 
 void TNodeTree::GetAlarmData()
 {
@@ -70,51 +110,24 @@ void TNodeTree::ChangeAlarm(TTreeView &view, const std::string &alarmType, uint8
     Query->FieldByName("setting").LoadFromStream(setting);
     Query->Post();
 
-    auto refill = [&](int index) {
-        TMemoryStream &buffer = *AlarmBuffers[static_cast<size_t>(index)];
-        buffer.LoadFromStream(setting);
-        buffer.SetPosition(0);
-    };
-    AlarmFound = false;
-    int found = -1;
-    for (int i = 0; i < AlarmCount && found < 0; ++i)
-        if (AlarmBuffers[static_cast<size_t>(i)] && AlarmRecordId(*AlarmBuffers[static_cast<size_t>(i)]) == id)
-            found = i;
-    AlarmFound = found >= 0;
-
+    AlarmFound = ReplaceAlarmBuffer(id, setting);
     if (alarmOn != 1) {
-        if (AlarmFound)
-            refill(found);
         DropFromQueue(selected->Data);
-        int image = selected->Level() > 0 && !selected->HasChildren() ? imgLeaf : imgFolder;
-        selected->SetImageIndex(image);
-        selected->SetSelectedIndex(image);
-        selected->SetStateIndex(image);
+        SetNodeIcons(selected, PlainNodeIcon(selected));
         SaveToStream(view);
         return;
     }
-    selected->SetImageIndex(imgAlarm);
-    selected->SetSelectedIndex(imgAlarm);
-    selected->SetStateIndex(imgAlarm);
-    if (AlarmFound) {
-        refill(found);
-    } else {
-        AlarmCountTemp = AlarmCount + 1;
-        AlarmBuffers.resize(static_cast<size_t>(AlarmCountTemp));
-        AlarmBuffers.back() = std::make_unique<TMemoryStream>();
-        AlarmCount = AlarmCountTemp;
-        refill(AlarmCount - 1);
-    }
-    std::string idText = IntToStr(id);
-    if (AlarmShown->IndexOf(idText) < 0)
-        AlarmShown->Add(idText);
+    SetNodeIcons(selected, imgAlarm);
+    if (!AlarmFound)
+        AppendAlarmBuffer(record);
+    MarkHandledToday(id);
     // A time still ahead today (to the minute) may also be caught up later today; one already past
     // counts as handled.
     int alarmHour, alarmMinute, nowHour, nowMinute, second, msec;
     DecodeTime(alarmTime, alarmHour, alarmMinute, second, msec);
     DecodeTime(Now(), nowHour, nowMinute, second, msec);
     if (alarmHour * 60 + alarmMinute >= nowHour * 60 + nowMinute) {
-        int index = AlarmShown->IndexOf(idText);
+        int index = AlarmShown->IndexOf(IntToStr(id));
         if (index >= 0)
             AlarmShown->Delete(index);
     }

@@ -88,16 +88,8 @@ void TNodeTree::EditTitle(int id, const std::string &title)
     Query->FieldByName("title").SetAsString(stored);
     Query->FieldByName("setting").LoadFromStream(setting);
     Query->Post();
-    if (record.alarmyes != 1)
-        return;
-    for (int i = 0; i < AlarmCount; ++i) {
-        TMemoryStream *buffer = AlarmBuffers[static_cast<size_t>(i)].get();
-        if (buffer && AlarmRecordId(*buffer) == id) {
-            buffer->LoadFromStream(setting);
-            buffer->SetPosition(0);
-            break;
-        }
-    }
+    if (record.alarmyes == 1)
+        ReplaceAlarmBuffer(id, setting);
 }
 
 void TNodeTree::MoveNode(int id, int parentId)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "notes/AlarmData.h"
+#include "notes/NodeIcons.h"
 #include "platform/core/DateTime.h"
 #include "platform/db/Query.h"
 
@@ -28,11 +29,6 @@ public:
     virtual void Clear() = 0;
     virtual void LoadFromStream(TStream &stream) = 0;
 };
-
-// Tree node images.
-constexpr int imgFolder = 0;  // top-level event, or an event with children
-constexpr int imgLeaf = 1;    // child event without children
-constexpr int imgAlarm = 2;   // event with an active reminder
 
 // The note store. Operations without an id of their own act on the event they are meant for (the
 // selected event), positioning the query on it first.
@@ -96,6 +92,12 @@ private:
     void KeepNewAlarm(const TAlarmData &record);  // in memory, marked handled for today
     void DisableAlarmRecord(int id);              // its in-memory record switched off
     void DropFromQueue(int id);                   // every queued entry of the id
+    // The first of the AlarmCount in-memory records that belongs to the event, -1 when none.
+    int AlarmBufferOf(int id) const;
+    // That record replaced by a copy of `record`; false when the event has none in memory.
+    bool ReplaceAlarmBuffer(int id, TMemoryStream &record);
+    void AppendAlarmBuffer(const TAlarmData &record);  // kept in memory as the new last record
+    void MarkHandledToday(int id);                     // into AlarmShown unless there already
 
     int64_t lastCheckSecond_ = -1;  // the whole second of the previous due check (seconds since 1899-12-30)
 };

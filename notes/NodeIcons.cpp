@@ -1,0 +1,12 @@
+#include "notes/NodeIcons.h"
+
+#include "platform/ui/TreeView.h"
+
+int PlainNodeIcon(const TTreeNode *node) { return node->Level() > 0 && !node->HasChildren() ? imgLeaf : imgFolder; }
+
+void SetNodeIcons(TTreeNode *node, int icon)
+{
+    node->SetImageIndex(icon);
+    node->SetSelectedIndex(icon);
+    node->SetStateIndex(icon);
+}
