@@ -10,8 +10,12 @@
 #include "platform/ui/TreeView.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
+
+// The pointer file's integers are copied as they lie in memory: the file is little-endian.
+static_assert(std::endian::native == std::endian::little, "Pointer.tr is stored little-endian");
 
 size_t CountTreeLines(const std::string &text)
 {
@@ -41,13 +45,6 @@ int32_t ReadInt32(const std::string &bytes, size_t at)
     int32_t value;
     std::memcpy(&value, raw, sizeof value);
     return value;
-}
-
-void SetImages(TTreeNode *node, int image)
-{
-    node->SetImageIndex(image);
-    node->SetSelectedIndex(image);
-    node->SetStateIndex(image);
 }
 
 }  // namespace
@@ -86,7 +83,7 @@ void TNodeTree::BuildTree(TTreeView &view)
         for (int i = 0; i < items.Count(); ++i) {
             TTreeNode *node = items.Item(i);
             bool alarmOn = FindID(node->Data) && Query->FieldByName("alarmyes").AsBoolean();
-            SetImages(node, alarmOn ? imgAlarm : (node->Level() > 0 && !node->HasChildren()) ? imgLeaf : imgFolder);
+            SetNodeIcons(node, alarmOn ? imgAlarm : PlainNodeIcon(node));
         }
     } catch (...) {
         items.EndUpdate();
@@ -122,7 +119,10 @@ void TNodeTree::AddChildrenFromDB(TTreeNode *parent, int pid)
     for (const auto &[id, title] : children) {
         // A title from an older table may still hold line breaks; the caption shows it as one line.
         TTreeNode *node = Items->AddChildObject(parent, StoredTitle(title), id);
-        AddChildrenFromDB(node, id);
+        // Parent id 0 is the top level: a row of id 0 (never given out, but the file comes from
+        // outside) would list the top level below itself without end.
+        if (id != 0)
+            AddChildrenFromDB(node, id);
     }
 }
 
@@ -140,7 +140,7 @@ void TNodeTree::LoadTreeFromFiles(TTreeView &view)
         size_t at = PointerHeaderSize + TreeDataSize * static_cast<size_t>(i);
         TTreeNode *node = items.Item(i);
         node->Data = ReadInt32(pointer, at + TreeDataIdAt);  // a short file reads as zeros
-        SetImages(node, ReadInt32(pointer, at + TreeDataImageAt));
+        SetNodeIcons(node, ReadInt32(pointer, at + TreeDataImageAt));
     }
 }
 

@@ -133,6 +133,20 @@ TEST_F(TreeFilesTest, BrokenFilesFallBackToTheTable)
     EXPECT_THROW(store_->BuildTree(rebuilt), ETreeViewError);
 }
 
+TEST_F(TreeFilesTest, ARowOfIdZeroDoesNotListTheTopLevelBelowItself)
+{
+    Add("first");
+    store_->FindID(0);
+    store_->Query->Insert();
+    store_->Query->FieldByName("id").SetAsInteger(0);
+    store_->Query->FieldByName("pid").SetAsInteger(0);
+    store_->Query->FieldByName("title").SetAsString("zero");
+    store_->Query->Post();
+    TTreeView rebuilt;
+    store_->BuildTreeFromDB(rebuilt);
+    EXPECT_EQ(Describe(rebuilt), "zero 0 0\nfirst 1 0\n");
+}
+
 TEST_F(TreeFilesTest, AnEmptyTreeIsBuiltFromTheTableNextTime)
 {
     store_->SaveToStream(view_);
