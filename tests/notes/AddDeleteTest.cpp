@@ -75,6 +75,20 @@ TEST_F(NoteTest, ANewReminderIsKeptAndMarkedHandledForToday)
     EXPECT_TRUE(store_->Query->FieldByName("alarmtype").IsNull());
 }
 
+TEST_F(NoteTest, ANewReminderIsDueTodayOnlyAtATimeStillAhead)
+{
+    SetTime(2011, 4, 6, 12, 0, 0);
+    store_->AddNode(view_, nullptr, 0, 1, EncodeTime(11, 0, 0, 0), "", "day", "past", 0);
+    store_->AddNode(view_, nullptr, 0, 1, EncodeTime(13, 0, 0, 0), "", "day", "ahead", 0);
+    const std::string ahead = std::to_string(view_.Selected()->Data);
+    SetTime(2011, 4, 6, 12, 0, 1);
+    store_->SaveAlarmToBuffer();
+    EXPECT_EQ(AlarmQueue->Count(), 0) << "a time already past is not caught up today";
+    SetTime(2011, 4, 6, 13, 0, 0);
+    store_->SaveAlarmToBuffer();
+    EXPECT_EQ(AlarmQueue->Items(), std::vector<std::string>{ahead});
+}
+
 TEST_F(NoteTest, DeletingAQueuedReminderTakesItOutOfTheQueue)
 {
     store_->AddNode(view_, nullptr, 0, 1, nine, "", "minute", "ping", 0);

@@ -31,6 +31,8 @@ TEST_F(NoteTest, BodiesAreLoadedSavedAndCleared)
     TMemoryStream body(std::string("<p>正文</p>"));
     body.SetPosition(5);
     EXPECT_TRUE(store_->SaveMsg(first, body));
+    EXPECT_TRUE(store_->GetNode(first, lines));
+    EXPECT_EQ(lines.text, "<cleared><p>正文</p>") << "the whole stream, whatever its position";
     TMemoryStream other(std::string("other"));
     EXPECT_TRUE(store_->SaveMsg(second, other));
     EXPECT_FALSE(store_->SaveMsg(999, body));
@@ -67,7 +69,11 @@ TEST_F(NoteTest, RetitlingKeepsTheWholeTitleAndCutsTheRecordCopy)
     store_->EditTitle(plain, "\t  new\r\ntitle");
     ASSERT_TRUE(store_->FindID(plain));
     EXPECT_EQ(store_->Query->FieldByName("title").AsString(), "new  title");
+    TMemoryStream plainSetting;
+    store_->Query->FieldByName("setting").SaveToStream(plainSetting);
+    EXPECT_EQ(ReadAlarmData(plainSetting).Title(), "new  title") << "the record follows without a reminder too";
     EXPECT_EQ(AlarmCount, 1) << "an event without a reminder gets no in-memory record";
+    EXPECT_EQ(ReadAlarmData(*AlarmBuffers[0]).title, stored.title);
     EXPECT_THROW(store_->EditTitle(999, "x"), std::exception);
 }
 
