@@ -148,28 +148,28 @@ void TIniDocument::Sections(TStringList &names) const
             names.Add(name);
 }
 
-void TIniDocument::SectionKeys(const std::string &section, TStringList &keys) const
+void TIniDocument::ForEachKey(const std::string &section,
+                              const std::function<void(const std::string &key, const std::string &value)> &visit) const
 {
-    keys.Clear();
     int header = FindSection(section);
     if (header < 0)
         return;
     std::string key, value;
     for (int i = header + 1, end = SectionEnd(header); i < end; ++i)
         if (!IsComment(lines_[static_cast<size_t>(i)]) && SplitKeyLine(lines_[static_cast<size_t>(i)], key, value))
-            keys.Add(key);
+            visit(key, value);
+}
+
+void TIniDocument::SectionKeys(const std::string &section, TStringList &keys) const
+{
+    keys.Clear();
+    ForEachKey(section, [&](const std::string &key, const std::string &) { keys.Add(key); });
 }
 
 void TIniDocument::SectionValues(const std::string &section, TStringList &result) const
 {
     result.Clear();
-    int header = FindSection(section);
-    if (header < 0)
-        return;
-    std::string key, value;
-    for (int i = header + 1, end = SectionEnd(header); i < end; ++i)
-        if (!IsComment(lines_[static_cast<size_t>(i)]) && SplitKeyLine(lines_[static_cast<size_t>(i)], key, value))
-            result.Add(key + "=" + Unquote(value));
+    ForEachKey(section, [&](const std::string &key, const std::string &value) { result.Add(key + "=" + Unquote(value)); });
 }
 
 void TIniDocument::EraseSection(const std::string &section)

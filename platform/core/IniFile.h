@@ -31,6 +31,9 @@ private:
     int FindSection(const std::string &section) const;                     // header line or -1
     int SectionEnd(int header) const;                                      // line after the section
     int FindKey(int header, const std::string &key) const;                 // key line or -1
+    // Every key line of the section in order, value trimmed but still quoted.
+    void ForEachKey(const std::string &section,
+                    const std::function<void(const std::string &key, const std::string &value)> &visit) const;
     std::vector<std::string> lines_;
 };
 

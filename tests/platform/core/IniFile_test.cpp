@@ -17,6 +17,14 @@ TEST(IniFile, LookupsIgnoreCaseTakeTheFirstMatchAndTrim)
     EXPECT_FALSE(ini.SectionExists("Other"));
     TMemIniFile mem(dir.Path("c.ini"));
     EXPECT_EQ(mem.ReadString("form", "name", ""), "");  // second section is never reached
+
+    TStringList keys, values;
+    ini.ReadSection("form", keys);
+    ini.ReadSectionValues("form", values);
+    EXPECT_EQ(keys.Items(), (std::vector<std::string>{"Left", "left"}));
+    EXPECT_EQ(values.Items(), (std::vector<std::string>{"Left=10", "left=20"}));
+    ini.ReadSection("Other", keys);
+    EXPECT_EQ(keys.Count(), 0);
 }
 
 TEST(IniFile, ReadingCreatesNothingAndWritesReachTheDiskAtOnce)
