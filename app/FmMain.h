@@ -87,6 +87,7 @@ public:
     void Tb_AddClick(TObject *sender);
     void TI_AddNodeClick(TObject *sender);
     void TI_AddChildNodeClick(TObject *sender);
+    void AT_AddNodeExecute(TObject *sender);
     void AT_DelNodeExecute(TObject *sender);
     void AT_RenameExecute(TObject *sender);
     void TVEdited(TObject *sender, TTreeNode *node, std::string &text);

@@ -269,6 +269,7 @@ void TFm_Main::ConnectHandlers()
     auto run = [](TMenuItem *item, TAction *action) { item->OnClick = [action](TObject *) { action->Execute(); }; };
 
     OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
+    AT_AddNode->OnExecute = [this](TObject *s) { AT_AddNodeExecute(s); };
     AT_Refresh->OnExecute = [this](TObject *s) { AT_RefreshExecute(s); };
     AT_Save->OnExecute = [this](TObject *s) { AT_SaveExecute(s); };
     AT_DelNode->OnExecute = [this](TObject *s) { AT_DelNodeExecute(s); };

@@ -3,10 +3,13 @@
 // storing the order and the enabling of the tree's menus.
 #include "app/FmMain.h"
 
+#include "app/FmAddTree.h"
+
 #include "app/WrenReg.h"
 #include "notes/MossTree.h"
 #include "platform/core/SysUtils.h"
 #include "platform/ui/Actions.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Menus.h"
@@ -85,6 +88,18 @@ void TFm_Main::TI_AddChildNodeClick(TObject *)
     AskSaveChanges();
     AddAsChild = true;
     AT_AddNode->Execute();
+}
+
+void TFm_Main::AT_AddNodeExecute(TObject *)
+{
+    if (Fm_AddTree)
+        return;
+    ClearEditor();
+    FindIndex = 0;
+    Fm_AddTree = new TFm_AddTree(Application);
+    Fm_AddTree->SetCaption(AddAsChild ? "Mossbrook 添加子事件" : "Mossbrook 添加事件");
+    Fm_AddTree->Show();
+    Fm_AddTree->Ed_Title->SetFocus();
 }
 
 void TFm_Main::AT_DelNodeExecute(TObject *)

@@ -2,6 +2,7 @@
 // with their icons and stored shape, finding by title, the menus' enabling and the reload.
 #include "ProgramFixture.h"
 
+#include "app/FmAddTree.h"
 #include "app/FmMain.h"
 #include "app/WrenReg.h"
 #include "notes/MossTree.h"
@@ -204,6 +205,24 @@ TEST_F(MainWindowTest, SelectingLoadsTheBodyAndAsksToSaveAChange)
     dialogs.Answer(mrNo);
     Fm_Main->Tb_AddClick(nullptr);
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"[A] 的内容已更改，需要保存吗？"});
+}
+
+TEST_F(MainWindowTest, TheAddCommandsOpenOneAddWindow)
+{
+    StartLoggedIn();
+    AddEvent("A");
+    Fm_Main->TI_AddChildNodeClick(nullptr);
+    ASSERT_NE(Fm_AddTree, nullptr);
+    EXPECT_EQ(Fm_AddTree->Caption(), "Mossbrook 添加子事件");
+    TFm_AddTree *window = Fm_AddTree;
+    Fm_Main->Tb_AddClick(nullptr);  // one at most
+    EXPECT_EQ(Fm_AddTree, window);
+    EXPECT_FALSE(AddAsChild);
+    delete Fm_AddTree;
+    Fm_Main->TI_AddNodeClick(nullptr);
+    ASSERT_NE(Fm_AddTree, nullptr);
+    EXPECT_EQ(Fm_AddTree->Caption(), "Mossbrook 添加事件");
+    delete Fm_AddTree;
 }
 
 TEST_F(MainWindowTest, AFailedSaveKeepsTheMarkAndSaysSo)
