@@ -246,3 +246,27 @@ TbsSkinListItem &TbsSkinListItems::Add()
 }
 
 void TbsSkinListItems::Delete(int index) { FItems.erase(FItems.begin() + index); }
+
+void TbsSkinListItems::Assign(const TbsSkinListItems &source)
+{
+    if (&source == this)
+        return;
+    std::vector<std::unique_ptr<TbsSkinListItem>> copies;
+    for (const auto &item : source.FItems) {
+        auto copy = std::make_unique<TbsSkinListItem>(static_cast<int>(copies.size()));
+        copy->Description = item->Description;
+        copy->FileName = item->FileName;
+        copy->CompressedFileName = item->CompressedFileName;
+        copy->Name = item->Name;
+        TbsCompressedStoredSkin &from = item->CompressedSkin();
+        TbsCompressedStoredSkin &to = copy->CompressedSkin();
+        to.Description = from.Description;
+        to.FileName = from.FileName;
+        to.CompressedFileName = from.CompressedFileName;
+        TMemoryStream packed;
+        from.SaveToStream(packed);
+        to.LoadFromStream(packed);
+        copies.push_back(std::move(copy));
+    }
+    FItems = std::move(copies);
+}

@@ -78,6 +78,8 @@ public:
     TbsSkinListItem &Add();
     void Delete(int index);
     void Clear() { FItems.clear(); }
+    // Replaces the items with copies of `source`'s, each with its own copy of the packed skin.
+    void Assign(const TbsSkinListItems &source);
 
 private:
     std::vector<std::unique_ptr<TbsSkinListItem>> FItems;
@@ -87,5 +89,6 @@ private:
 class TbsCompressedSkinList : public TComponent {
 public:
     explicit TbsCompressedSkinList(TComponent *owner) : TComponent(owner) {}
+    void SetSkins(const TbsSkinListItems &value) { Skins.Assign(value); }  // copies the items
     TbsSkinListItems Skins;
 };

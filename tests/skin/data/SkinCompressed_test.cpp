@@ -201,3 +201,30 @@ TEST(SkinCompressed, MalformedFilesChangeNothing)
     EXPECT_FALSE(skin.LoadFromCompressedFile("/nonexistent/theme.skn"));
     EXPECT_TRUE(skin.Empty);
 }
+
+TEST(SkinCompressed, AssigningASkinListCopiesItsItemsAndTheirSkins)
+{
+    SkinFolder folder;
+    folder.WriteSampleSkin("Listed");
+    TbsCompressedSkinList source(nullptr), target(nullptr);
+    source.Skins.Add().Description = "first";
+    TbsSkinListItem &second = source.Skins.Add();
+    second.Name = "sample";
+    ASSERT_TRUE(second.CompressedSkin().LoadFromIniFile(folder.IniPath()));
+    target.Skins.Add();
+
+    target.SetSkins(source.Skins);
+    ASSERT_EQ(target.Skins.Count(), 2);
+    EXPECT_EQ(target.Skins.Items(0).Description, "first");
+    EXPECT_EQ(target.Skins.Items(1).GetDisplayName(), "sample");
+    EXPECT_EQ(target.Skins.Items(1).CompressedSkin().CompressedData().Bytes(),
+              second.CompressedSkin().CompressedData().Bytes());
+    // The copy owns its skin: emptying the source's leaves it loadable.
+    TMemoryStream nothing;
+    TbsCompressedStoredSkin(nullptr).SaveToStream(nothing);
+    second.CompressedSkin().LoadFromStream(nothing);
+    TbsSkinData skin(nullptr);
+    skin.SetSkinIndex(1);
+    skin.SetSkinList(&target);
+    EXPECT_EQ(skin.SkinName, "Listed");
+}
