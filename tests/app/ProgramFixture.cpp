@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/FmAddTree.h"
 #include "app/FmExit.h"
 #include "app/FmLogin.h"
 #include "app/FmMain.h"
@@ -62,6 +63,7 @@ void ProgramFixture::TearDown()
     Application->ModalRunner = nullptr;
     delete FM_Msg;
     delete Fm_Exit;
+    delete Fm_AddTree;
     delete FM_Login;
     GetNodeTree().Items = nullptr;
     GetNodeTree().Query = NewNoteQuery();  // lets go of the test's database
