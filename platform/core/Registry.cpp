@@ -2,6 +2,7 @@
 
 #include "platform/core/IniFile.h"
 #include "platform/core/Stream.h"
+#include "platform/core/StringList.h"
 #include "platform/core/SysUtils.h"
 
 #include <cstdlib>
@@ -43,6 +44,65 @@ std::string NormaliseKey(const std::string &key)
 const char kRunKey[] = "software\\microsoft\\windows\\currentversion\\run";
 
 std::string DesktopEntryPath(const std::string &name) { return IncludeTrailingPathDelimiter(AutostartFolder()) + name + ".desktop"; }
+
+// A Run value is a program path; a desktop entry's Exec key holds a command line, so a path with a
+// blank or another reserved character is quoted, "%" doubled, and the line escaped as a
+// desktop-file string. Unquoted, such a path would name another program and the autostart would
+// silently fail.
+std::string ExecLine(const std::string &program)
+{
+    std::string command = program;
+    if (program.find_first_of(" \t\n\"'\\><~|&;$*?#()`") != std::string::npos) {
+        command = "\"";
+        for (char c : program) {
+            if (c == '"' || c == '`' || c == '$' || c == '\\')
+                command += '\\';
+            command += c;
+        }
+        command += '"';
+    }
+    command = StringReplaceAll(command, "%", "%%");
+    std::string line;
+    for (char c : command)
+        line += c == '\\' ? "\\\\" : c == '\n' ? "\\n" : c == '\t' ? "\\t" : c == '\r' ? "\\r" : std::string(1, c);
+    return line;
+}
+
+// The program path back from an Exec line written by ExecLine.
+std::string ProgramOfExecLine(const std::string &line)
+{
+    std::string command;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != '\\' || i + 1 == line.size()) {
+            command += line[i];
+            continue;
+        }
+        char c = line[++i];
+        command += c == 's' ? ' ' : c == 'n' ? '\n' : c == 't' ? '\t' : c == 'r' ? '\r' : c;
+    }
+    command = StringReplaceAll(command, "%%", "%");
+    if (command.size() < 2 || command.front() != '"' || command.back() != '"')
+        return command;
+    std::string program;
+    for (size_t i = 1; i + 1 < command.size(); ++i) {
+        if (command[i] == '\\' && i + 2 < command.size())
+            ++i;
+        program += command[i];
+    }
+    return program;
+}
+
+// The program path of a desktop entry, read as written: UTF-8, the Exec line as it stands (an ini
+// reader would take its quotes off and read it as code page 936).
+std::string ProgramOfDesktopEntry(const std::string &path)
+{
+    TStringList lines;
+    lines.SetText(ReadFileBytes(path));
+    for (const std::string &line : lines.Items())
+        if (line.rfind("Exec=", 0) == 0)
+            return ProgramOfExecLine(line.substr(5));
+    return {};
+}
 
 }  // namespace
 
@@ -106,8 +166,7 @@ std::string TRegistry::ReadString(const std::string &name) const
     if (IsRunKey()) {
         if (!FileExists(DesktopEntryPath(name)))
             return {};
-        TMemIniFile entry(DesktopEntryPath(name));
-        return entry.ReadString("Desktop Entry", "Exec", "");
+        return ProgramOfDesktopEntry(DesktopEntryPath(name));
     }
     TIniFile ini(RegistryFilePath());
     return ini.ReadString(Section(currentKey_), name, "");
@@ -131,7 +190,7 @@ void TRegistry::WriteString(const std::string &name, const std::string &value)
         if (IsRunKey()) {
             ForceDirectories(AutostartFolder());
             WriteFileAtomically(DesktopEntryPath(name),
-                                "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + value
+                                "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + ExecLine(value)
                                     + "\nX-GNOME-Autostart-enabled=true\n");
             return;
         }

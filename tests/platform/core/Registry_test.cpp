@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 TEST(Registry, KeysAndValuesPersistAndTheRunKeyIsAnAutostartEntry)
 {
     TempDir dir;
@@ -27,5 +29,29 @@ TEST(Registry, KeysAndValuesPersistAndTheRunKeyIsAnAutostartEntry)
     EXPECT_TRUE(reg.DeleteValue("Mossbrook"));
     EXPECT_FALSE(reg.DeleteValue("Mossbrook"));  // deleting an absent value is harmless
     EXPECT_FALSE(FileExists(dir.Path("autostart/Mossbrook.desktop")));
+    SetRegistryFolders("", "");
+}
+
+TEST(Registry, AProgramPathWithBlanksIsQuotedInTheAutostartEntry)
+{
+    TempDir dir;
+    SetRegistryFolders(dir.Path("config"), dir.Path("autostart"));
+    TRegistry run;
+    run.RootKey = HKEY_LOCAL_MACHINE;
+    run.OpenKey("\\software\\microsoft\\windows\\CurrentVersion\\run", true);
+    struct Case {
+        std::string program, exec;
+    };
+    const std::vector<Case> cases = {
+        {"/home/a/My Apps/mossbrook", "Exec=\"/home/a/My Apps/mossbrook\"\n"},
+        {"/opt/100%/$x/mossbrook", "Exec=\"/opt/100%%/\\\\$x/mossbrook\"\n"},
+        {"/home/用户/mossbrook", "Exec=/home/用户/mossbrook\n"},
+    };
+    for (const Case &c : cases) {
+        run.WriteString("Mossbrook", c.program);
+        std::string entry = ReadFileBytes(dir.Path("autostart/Mossbrook.desktop"));
+        EXPECT_NE(entry.find(c.exec), std::string::npos) << entry;
+        EXPECT_EQ(run.ReadString("Mossbrook"), c.program);
+    }
     SetRegistryFolders("", "");
 }
