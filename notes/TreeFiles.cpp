@@ -163,9 +163,9 @@ void TNodeTree::SaveToStream(TTreeView &view)
     }
     ForceDirectories(ExtractFilePath(TreeFilePath));
     ForceDirectories(ExtractFilePath(PointerFilePath));
-    // Each file is replaced whole, never left half-written.
-    WriteFileAtomically(TreeFilePath, tree.Bytes());
-    WriteFileAtomically(PointerFilePath, pointer);
+    // Both replaced whole, and together: a new tree text beside an old pointer file of the same
+    // length would give nodes the ids of others.
+    WriteFilesAtomically({{TreeFilePath, tree.Bytes()}, {PointerFilePath, pointer}});
 }
 
 void TNodeTree::OneKeyBak()

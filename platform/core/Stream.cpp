@@ -166,21 +166,50 @@ std::string ReadFileBytes(const std::string &path)
     return file.ReadAll();
 }
 
-void WriteFileAtomically(const std::string &path, const std::string &bytes)
+namespace {
+
+// Writes the bytes beside `path` and flushes them to the disk; the temporary file's name.
+std::string WriteTemporary(const std::string &path, const std::string &bytes)
 {
     std::string temporary = path + ".tmp";
-    {
-        TFileStream file(temporary, fmCreate);
-        if (file.Write(bytes.data(), static_cast<int64_t>(bytes.size())) != static_cast<int64_t>(bytes.size())
-            || !file.Flush()) {
-            std::string cause = std::strerror(errno);
-            DeleteFile(temporary);
-            throw EStreamError("Cannot write file \"" + path + "\". " + cause);
-        }
+    TFileStream file(temporary, fmCreate);
+    if (file.Write(bytes.data(), static_cast<int64_t>(bytes.size())) != static_cast<int64_t>(bytes.size())
+        || !file.Flush()) {
+        std::string cause = std::strerror(errno);
+        DeleteFile(temporary);
+        throw EStreamError("Cannot write file \"" + path + "\". " + cause);
     }
+    return temporary;
+}
+
+void RenameIntoPlace(const std::string &temporary, const std::string &path)
+{
     if (!RenameFile(temporary, path)) {
         std::string cause = std::strerror(errno);
         DeleteFile(temporary);
         throw EStreamError("Cannot replace file \"" + path + "\". " + cause);
+    }
+}
+
+}  // namespace
+
+void WriteFileAtomically(const std::string &path, const std::string &bytes)
+{
+    RenameIntoPlace(WriteTemporary(path, bytes), path);
+}
+
+void WriteFilesAtomically(const std::vector<std::pair<std::string, std::string>> &pathsAndBytes)
+{
+    std::vector<std::string> temporaries;
+    size_t renamed = 0;
+    try {
+        for (const auto &[path, bytes] : pathsAndBytes)
+            temporaries.push_back(WriteTemporary(path, bytes));
+        for (; renamed < temporaries.size(); ++renamed)
+            RenameIntoPlace(temporaries[renamed], pathsAndBytes[renamed].first);
+    } catch (...) {
+        for (size_t i = renamed; i < temporaries.size(); ++i)
+            DeleteFile(temporaries[i]);
+        throw;
     }
 }

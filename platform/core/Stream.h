@@ -84,3 +84,7 @@ std::string ReadFileBytes(const std::string &path);
 // Writes bytes to a temporary file beside `path` and renames it into place, so a reader never sees
 // a half-written file; EStreamError with the cause on failure (the old file then stays).
 void WriteFileAtomically(const std::string &path, const std::string &bytes);
+// Files that belong together, each as WriteFileAtomically: every temporary file is written before
+// the first is renamed, so the set is never left half old and half new but for the moment between
+// the renames. On failure before the renames nothing is replaced.
+void WriteFilesAtomically(const std::vector<std::pair<std::string, std::string>> &pathsAndBytes);

@@ -35,6 +35,17 @@ TEST(Stream, FilesAreReplacedWholeAndMissingFilesNameTheCause)
     EXPECT_THROW(WriteFileAtomically(dir.Path("no/such/folder/f"), "x"), EStreamError);
 }
 
+TEST(Stream, FilesThatBelongTogetherAreReplacedAllOrNone)
+{
+    TempDir dir;
+    WriteFilesAtomically({{dir.Path("a"), "old a"}, {dir.Path("b"), "old b"}});
+    EXPECT_THROW(WriteFilesAtomically({{dir.Path("a"), "new a"}, {dir.Path("no/such/folder/b"), "new b"}}), EStreamError);
+    EXPECT_EQ(ReadFileBytes(dir.Path("a")), "old a") << "the second could not be written: the first stays";
+    EXPECT_FALSE(FileExists(dir.Path("a.tmp")));
+    WriteFilesAtomically({{dir.Path("a"), "new a"}, {dir.Path("b"), "new b"}});
+    EXPECT_EQ(ReadFileBytes(dir.Path("a")) + ReadFileBytes(dir.Path("b")), "new anew b");
+}
+
 TEST(StringList, TextUsesCrLfAndFilesAreCodePage936)
 {
     TempDir dir;
