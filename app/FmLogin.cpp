@@ -1,6 +1,7 @@
 #include "app/FmLogin.h"
 
 #include "app/FmMain.h"
+#include "app/FmPW.h"
 #include "app/Settings.h"
 #include "app/WrenReg.h"
 #include "notes/MossTree.h"
@@ -84,6 +85,7 @@ TFM_Login::TFM_Login(TComponent *owner) : TForm(owner)
     Ed_PD->OnKeyDown = [this](TObject *s, int &key, TShiftState shift) { Ed_PDKeyDown(s, key, shift); };
     CB_PS->OnClick = [this](TObject *s) { CB_PSClick(s); };
     CB_Auto->OnClick = [this](TObject *s) { CB_AutoClick(s); };
+    BT_Setting->OnClick = [this](TObject *s) { BT_SettingClick(s); };
     Image1->OnMouseDown = [this](TObject *s, TMouseButton b, TShiftState sh, int x, int y) { Image1MouseDown(s, b, sh, x, y); };
     Image1->OnMouseMove = [this](TObject *s, TShiftState sh, int x, int y) { Image1MouseMove(s, sh, x, y); };
     OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
@@ -138,6 +140,8 @@ void TFM_Login::LoadPicture(const std::string &path)
 
 void TFM_Login::AT_InExecute(TObject *)
 {
+    if (FM_PW)
+        return;  // the password may be changing in the settings window
     LoginPassword = Ed_PD->Text();
     if (LoginTree->LoginDB()) {
         LoggedIn = true;
@@ -163,6 +167,8 @@ void TFM_Login::Ed_PDKeyDown(TObject *, int &key, TShiftState)
     if (key == VK_RETURN)
         AT_In->Execute();
 }
+
+void TFM_Login::BT_SettingClick(TObject *) { OpenSettingsWindow(); }
 
 void TFM_Login::CB_PSClick(TObject *) { TIniFile(ConfigPath()).WriteBool(secSetting, "AutoPS", CB_PS->Checked()); }
 

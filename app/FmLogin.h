@@ -40,6 +40,7 @@ public:
     void Ed_PDKeyDown(TObject *sender, int &key, TShiftState shift);
     void CB_PSClick(TObject *sender);
     void CB_AutoClick(TObject *sender);
+    void BT_SettingClick(TObject *sender);
     void Image1MouseDown(TObject *sender, TMouseButton button, TShiftState shift, int x, int y);
     void Image1MouseMove(TObject *sender, TShiftState shift, int x, int y);
     void FormClose(TObject *sender, TCloseAction &action);

@@ -4,6 +4,7 @@
 
 #include "app/FmLogin.h"
 #include "app/FmMain.h"
+#include "app/FmPW.h"
 #include "app/WrenReg.h"
 #include "notes/MossTree.h"
 #include "platform/core/ProgramDir.h"
@@ -12,6 +13,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Image.h"
@@ -112,6 +114,25 @@ TEST_F(LoginTest, CheckBoxesAndTheRememberedPassword)
     });
     ASSERT_TRUE(LoggedIn);
     EXPECT_EQ(Config("Setting", "PS"), "0D0A");  // the empty password: only CR LF
+}
+
+TEST_F(LoginTest, TheSettingsButtonOpensOneSettingsWindowAndHoldsTheLogIn)
+{
+    TFM_PW *opened = nullptr;
+    bool loggedInMeanwhile = true;
+    Start([&](TFM_Login *login) {
+        login->BT_Setting->Click();
+        opened = FM_PW;
+        login->BT_Setting->Click();
+        EXPECT_EQ(FM_PW, opened);
+        TypeAndLogIn(login, "");  // nothing while the settings window is open
+        loggedInMeanwhile = LoggedIn;
+        FM_PW->Close();
+        TypeAndLogIn(login, "");
+    });
+    EXPECT_NE(opened, nullptr);
+    EXPECT_FALSE(loggedInMeanwhile);
+    EXPECT_TRUE(LoggedIn);
 }
 
 TEST_F(LoginTest, TheAcknowledgedListOfTodayIsReadBack)
