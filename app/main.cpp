@@ -3,6 +3,7 @@
 // log-in before the message loop; the loop then runs until an exit command ends the program.
 #include "app/FmLogin.h"
 #include "app/FmMain.h"
+#include "app/Icons.h"
 #include "platform/core/ProgramDir.h"
 #include "platform/ui/Application.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName("Mossbrook");
     // The main window hides to the tray, so closing the last window does not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(ProgramIcon());
     SetProgramDir("");
 
     Application->Initialize();
