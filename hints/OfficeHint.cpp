@@ -99,7 +99,7 @@ void TOfficeHint::AppShowHint(std::string &hintStr, bool &canShow, THintInfo &hi
     if (TOfficeHintData *data = OfficeHintDataOf(HintControl)) {
         canShow = !data->Title.empty() || !data->Notes.Text().empty();
         if (canShow)
-            hintStr = "*";  // the window draws from the object, not from the text
+            hintStr.assign(1, '*');  // the window draws from the object, not from the text
     }
 }
 
