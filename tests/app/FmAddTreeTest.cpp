@@ -1,0 +1,229 @@
+// The add-event and change-reminder windows on the running program: adding as sibling or child with
+// and without a selection (parent ids read back from the database), the reminder values stored, the
+// window's height and keys, a refused reminder keeping the typed event, and the change-reminder
+// window filled from the selected event and storing its change.
+#include "ProgramFixture.h"
+
+#include <QComboBox>
+
+#include "app/FmAddTree.h"
+#include "app/FmAlarm.h"
+#include "app/FmMain.h"
+#include "app/WrenReg.h"
+#include "notes/MossTree.h"
+#include "platform/core/Stream.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/TreeViewControl.h"
+
+namespace {
+
+// An event's row as stored.
+struct Row {
+    int pid = -1;
+    std::string title, type, par;
+    bool on = false;
+    TDateTime time = 0;
+    TAlarmData record;
+};
+
+class FmAddTreeTest : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        StartLoggedIn();
+        Fm_Main->ConnectEditingHandlers();
+    }
+    void TearDown() override
+    {
+        delete Fm_AddTree;
+        delete Fm_Alarm;
+        ProgramFixture::TearDown();
+    }
+
+    static Row Stored(TTreeNode *node)
+    {
+        Row row;
+        TNodeTree &store = GetNodeTree();
+        EXPECT_TRUE(store.FindID(node->Data));
+        TADOQuery &q = *store.Query;
+        row.pid = q.FieldByName("pid").AsInteger();
+        row.title = q.FieldByName("title").AsString();
+        row.type = q.FieldByName("alarmtype").AsString();
+        row.par = q.FieldByName("alarmdate").AsString();
+        row.on = q.FieldByName("alarmyes").AsBoolean();
+        row.time = q.FieldByName("alarmtime").AsDateTime();
+        TMemoryStream setting;
+        q.FieldByName("setting").SaveToStream(setting);
+        row.record = UnpackAlarmData(setting.Bytes());
+        return row;
+    }
+    // Opens the add window as the main window's add commands do.
+    static TFm_AddTree *OpenAdd(bool asChild)
+    {
+        AddAsChild = asChild;
+        Fm_AddTree = new TFm_AddTree(Application);
+        Fm_AddTree->Show();
+        return Fm_AddTree;
+    }
+    // Adds `title` through the window; the new node is selected afterwards.
+    static TTreeNode *Add(const std::string &title, bool asChild)
+    {
+        TFm_AddTree *form = OpenAdd(asChild);
+        form->Ed_Title->SetText(title);
+        form->BT_OK->Click();
+        Settle();
+        return Fm_Main->TV->Selected();
+    }
+    static void Choose(TComboBox *box, int index)
+    {
+        box->SetItemIndex(index);
+        emit box->Combo()->activated(index);
+    }
+};
+
+TEST_F(FmAddTreeTest, SiblingsAndChildrenWithAndWithoutSelection)
+{
+    TTreeNode *a = Add("A", false);  // nothing selected: top level
+    EXPECT_EQ(Stored(a).pid, 0);
+    EXPECT_EQ(a->Level(), 0);
+    EXPECT_EQ(Fm_AddTree, nullptr);  // closed after adding
+
+    TTreeNode *b = Add("B", false);  // sibling of a top-level event
+    EXPECT_EQ(Stored(b).pid, 0);
+    Fm_Main->TV->SetSelected(a);
+    TTreeNode *a1 = Add("A1", true);
+    EXPECT_EQ(Stored(a1).pid, a->Data);
+    EXPECT_EQ(a1->Parent(), a);
+    TTreeNode *a2 = Add("A2", false);  // sibling of a child
+    EXPECT_EQ(Stored(a2).pid, a->Data);
+    EXPECT_EQ(a2->Parent(), a);
+    EXPECT_EQ(a1->GetNextSibling(), a2);
+    Fm_Main->TV->SetSelected(a);
+    TTreeNode *ab = Add("AB", false);  // right after the selected event
+    EXPECT_EQ(a->GetNextSibling(), ab);
+    EXPECT_EQ(ab->GetNextSibling(), b);
+
+    // A child with nothing selected has no parent to go under: it becomes a top-level event.
+    Fm_Main->TV->SetSelected(nullptr);
+    TTreeNode *orphan = Add("C", true);
+    ASSERT_NE(orphan, nullptr);
+    EXPECT_EQ(Stored(orphan).pid, 0);
+    EXPECT_EQ(orphan->Level(), 0);
+
+    TTreeNode *untitled = Add("", false);
+    EXPECT_EQ(untitled->Text(), "-");
+    EXPECT_EQ(Stored(untitled).title, "-");
+    EXPECT_TRUE(dialogs.Calls().empty());
+}
+
+TEST_F(FmAddTreeTest, ReminderValuesAreStored)
+{
+    TFm_AddTree *form = OpenAdd(false);
+    EXPECT_EQ(form->Height(), AddTreeHeightPlain);
+    form->Ed_Title->SetText("Daily");
+    form->CB_Confirm->SetChecked(true);
+    EXPECT_EQ(form->Height(), AddTreeHeightWithAlarm);
+    Choose(form->Cb_Type, atDay);
+    Choose(form->Cb_HH, form->Cb_HH->Items().IndexOf("09"));
+    form->CB_MI->SetText("5");
+    form->Cb_cfm->SetChecked(true);
+    form->Ed_Title->Perform(WM_KEYDOWN, VK_RETURN);  // Enter in the title box is OK
+    Settle();
+    TTreeNode *node = Fm_Main->TV->Selected();
+    ASSERT_NE(node, nullptr);
+    const Row row = Stored(node);
+    EXPECT_TRUE(row.on);
+    EXPECT_EQ(row.type, "day");
+    EXPECT_NEAR(row.time, EncodeTime(9, 5, 0, 0), 1e-9);
+    EXPECT_EQ(row.record.workdays, 1);
+    EXPECT_EQ(row.record.alarmyes, 1);
+    EXPECT_EQ(node->ImageIndex(), imgAlarm);
+
+    // Unticked: the reminder is off whatever the controls show; a child keeps the work-days tick too.
+    Fm_Main->TV->SetSelected(node);
+    form = OpenAdd(true);
+    form->Ed_Title->SetText("Child");
+    form->CB_Confirm->SetChecked(true);
+    Choose(form->Cb_Type, atMinute);
+    form->Cb_cfm->SetChecked(true);
+    form->CB_Confirm->SetChecked(false);
+    EXPECT_EQ(form->Height(), AddTreeHeightPlain);
+    form->BT_OK->Click();
+    Settle();
+    const Row child = Stored(Fm_Main->TV->Selected());
+    EXPECT_FALSE(child.on);
+    EXPECT_EQ(child.record.alarmyes, 0);
+    EXPECT_EQ(child.record.workdays, 1);
+}
+
+TEST_F(FmAddTreeTest, RefusedReminderKeepsTheTypedEvent)
+{
+    TFm_AddTree *form = OpenAdd(false);
+    form->Ed_Title->SetText("Typed");
+    form->CB_Confirm->SetChecked(true);
+    form->BT_OK->Click();
+    EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"提醒类型不能为空！"});
+    Choose(form->Cb_Type, atCustom);
+    form->CB_MI->SetText("60");
+    form->BT_OK->Click();
+    EXPECT_EQ(dialogs.MessageTexts().back(), "请输入0到59之间的数字！");
+    Settle();
+    ASSERT_EQ(Fm_AddTree, form);  // still open with what was typed
+    EXPECT_EQ(form->Ed_Title->Text(), "Typed");
+    EXPECT_EQ(Fm_Main->TV->Items().Count(), 0);
+
+    form->Ed_Title->Perform(WM_KEYDOWN, VK_ESCAPE);  // Esc closes without adding
+    Settle();
+    EXPECT_EQ(Fm_AddTree, nullptr);
+    EXPECT_EQ(Fm_Main->TV->Items().Count(), 0);
+}
+
+TEST_F(FmAddTreeTest, ChangeReminderWindowShowsAndStoresTheSelectedEventsReminder)
+{
+    AddEvent("Plain");
+    AddEvent("Daily", false, "day", EncodeTime(9, 5, 0, 0));
+    TTreeNode *daily = Node("Daily");
+    Fm_Main->TV->SetSelected(Node("Plain"));
+    Fm_Main->TV->SetSelected(daily);
+    Fm_Main->TI_Alarm->Click();
+    ASSERT_NE(Fm_Alarm, nullptr);
+    TFm_Alarm *form = Fm_Alarm;
+    EXPECT_EQ(form->Caption(), "Mossbrook 修改提醒设置");
+    EXPECT_TRUE(form->Visible());
+    EXPECT_TRUE(form->CB_Confirm->Checked());
+    EXPECT_EQ(form->Cb_Type->Text(), "每天");
+    EXPECT_EQ(form->Cb_HH->Text(), "09");
+    EXPECT_EQ(form->CB_MI->Text(), "5");
+    Fm_Main->TI_Alarm->Click();  // a second command while it is open changes nothing
+    EXPECT_EQ(Fm_Alarm, form);
+
+    Choose(form->Cb_Type, atWeek);
+    Choose(form->Cb_Par, 2);  // 周三
+    form->BT_OK->Click();
+    Settle();
+    EXPECT_EQ(Fm_Alarm, nullptr);
+    const Row row = Stored(daily);
+    EXPECT_EQ(row.type, "week");
+    EXPECT_EQ(row.par, "周三");
+    EXPECT_NEAR(row.time, EncodeTime(9, 5, 0, 0), 1e-9);
+    EXPECT_EQ(row.record.AlarmType(), "week");
+
+    // Switching it off through the window.
+    Fm_Main->TI_Alarm->Click();
+    ASSERT_NE(Fm_Alarm, nullptr);
+    EXPECT_EQ(Fm_Alarm->Cb_Par->Text(), "周三");
+    Fm_Alarm->CB_Confirm->SetChecked(false);
+    Fm_Alarm->BT_OK->Click();
+    Settle();
+    EXPECT_FALSE(Stored(daily).on);
+    EXPECT_NE(daily->ImageIndex(), imgAlarm);
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+// The main window's editor side: the undo toggle, cutting without touching the stored body, the
+// pop-up menu's enabling, the colour and default-font settings, saving with its status texts and the
+// case-sensitive find-text box.
+#include "ProgramFixture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTextEdit>
+
+#include "app/FmMain.h"
+#include "app/WrenReg.h"
+#include "notes/MossTree.h"
+#include "platform/core/Stream.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/RichEdit.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/TreeViewControl.h"
+
+namespace {
+
+class FmMainEditorTest : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        StartLoggedIn();
+        Fm_Main->ConnectEditingHandlers();
+    }
+
+    // An event whose stored body is `body`, selected (its body loaded into the editor).
+    TTreeNode *EventWithBody(const std::string &title, const std::string &body)
+    {
+        TTreeNode *node = AddEvent(title);
+        TMemoryStream stream;
+        stream.WriteBuffer(body.data(), static_cast<int64_t>(body.size()));
+        stream.SetPosition(0);
+        EXPECT_TRUE(GetNodeTree().SaveMsg(node->Data, stream));
+        Fm_Main->TV->SetSelected(nullptr);
+        Fm_Main->TV->SetSelected(node);
+        return node;
+    }
+    static std::string StoredBody(int id)
+    {
+        EXPECT_TRUE(GetNodeTree().FindID(id));
+        TMemoryStream stream;
+        GetNodeTree().Query->FieldByName("maintext").SaveToStream(stream);
+        return stream.Bytes();
+    }
+    // A key as the user presses it in the editor.
+    static void Key(Qt::Key key, const QString &text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QWidget *w = Fm_Main->RE_Text->Editor();
+        QKeyEvent press(QEvent::KeyPress, key, mods, text);
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+        QApplication::sendEvent(w, &release);
+    }
+    // The editor's pop-up menu opens (its items are enabled for what the editor holds).
+    static void Popup() { Fm_Main->PM_Text->OnPopup(Fm_Main->PM_Text); }
+    static std::string EditorText() { return Fm_Main->RE_Text->Text(); }
+    static std::string Status(int panel) { return Fm_Main->SBar->Panels()[panel]->Text(); }
+};
+
+TEST_F(FmMainEditorTest, UndoAndRedoToggle)
+{
+    EventWithBody("A", "");
+    EXPECT_FALSE(Fm_Main->TB_Undo->Enabled());
+    EXPECT_FALSE(Fm_Main->TB_Redo->Enabled());
+    Key(Qt::Key_X, "x");
+    EXPECT_EQ(EditorText(), "x");
+    EXPECT_TRUE(Fm_Main->TB_Undo->Enabled());
+    EXPECT_FALSE(Fm_Main->TB_Redo->Enabled());
+
+    Fm_Main->TB_Undo->Click();
+    EXPECT_EQ(EditorText(), "");
+    EXPECT_FALSE(Fm_Main->TB_Undo->Enabled());  // no second undo in a row
+    EXPECT_TRUE(Fm_Main->TB_Redo->Enabled());
+    Fm_Main->TB_Redo->Click();
+    EXPECT_EQ(EditorText(), "x");
+    EXPECT_TRUE(Fm_Main->TB_Undo->Enabled());
+    EXPECT_FALSE(Fm_Main->TB_Redo->Enabled());
+
+    Fm_Main->TB_Undo->Click();
+    Key(Qt::Key_Y, "y");  // the next key turns the toggle back
+    EXPECT_TRUE(Fm_Main->TB_Undo->Enabled());
+    EXPECT_FALSE(Fm_Main->TB_Redo->Enabled());
+}
+
+TEST_F(FmMainEditorTest, CuttingKeepsTheStoredBody)
+{
+    TTreeNode *node = EventWithBody("A", "hello world");
+    ASSERT_EQ(EditorText(), "hello world");
+    Fm_Main->RE_Text->SetSelStart(0);
+    Fm_Main->RE_Text->SetSelLength(6);
+    Popup();
+    Fm_Main->MI_Cut->Click();
+    EXPECT_EQ(EditorText(), "world");
+    EXPECT_EQ(Clipboard()->AsText(), "hello ");
+    EXPECT_TRUE(Fm_Main->RE_Text->Modified());
+    EXPECT_EQ(StoredBody(node->Data), "hello world");
+
+    Fm_Main->RE_Text->SetSelStart(0);
+    Fm_Main->RE_Text->SetSelLength(2);
+    Key(Qt::Key_X, {}, Qt::ControlModifier);  // Ctrl+X: the same, once
+    EXPECT_EQ(EditorText(), "rld");
+    EXPECT_EQ(Clipboard()->AsText(), "wo");
+    EXPECT_EQ(StoredBody(node->Data), "hello world");
+
+    Key(Qt::Key_A, {}, Qt::ControlModifier);
+    EXPECT_EQ(Fm_Main->RE_Text->SelLength(), 3);
+}
+
+TEST_F(FmMainEditorTest, PopupMenuEnabling)
+{
+    EventWithBody("A", "");
+    Clipboard()->Clear();
+    Popup();
+    for (TMenuItem *item : {Fm_Main->MI_SelectAll, Fm_Main->MI_Copy, Fm_Main->MI_Cut, Fm_Main->MI_Font, Fm_Main->MI_Paste})
+        EXPECT_FALSE(item->Enabled()) << item->Name();
+
+    Fm_Main->RE_Text->SetText("some text");
+    Clipboard()->SetAsText("clip");
+    Popup();
+    EXPECT_TRUE(Fm_Main->MI_SelectAll->Enabled());
+    EXPECT_TRUE(Fm_Main->MI_Paste->Enabled());
+    EXPECT_FALSE(Fm_Main->MI_Copy->Enabled());  // nothing selected yet
+    Fm_Main->MI_SelectAll->Click();
+    Popup();
+    EXPECT_TRUE(Fm_Main->MI_Copy->Enabled());
+    EXPECT_TRUE(Fm_Main->MI_Cut->Enabled());
+    EXPECT_TRUE(Fm_Main->MI_Font->Enabled());
+    Fm_Main->MI_Copy->Click();
+    EXPECT_EQ(Clipboard()->AsText(), "some text");
+    Fm_Main->RE_Text->SetSelStart(Fm_Main->RE_Text->GetTextLen());
+    Fm_Main->MI_Paste->Click();
+    EXPECT_EQ(EditorText(), "some textsome text");
+}
+
+TEST_F(FmMainEditorTest, SelectionFont)
+{
+    EventWithBody("A", "abc");
+    Fm_Main->RE_Text->SelectAll();
+    FontChoice chosen;
+    chosen.Name = "Courier New";
+    chosen.Size = 14;
+    chosen.Color = clRed;
+    chosen.Bold = true;
+    dialogs.AnswerFont(chosen);
+    Popup();
+    Fm_Main->MI_Font->Click();
+    EXPECT_EQ(Fm_Main->RE_Text->SelAttributes().Size(), 14);
+    EXPECT_EQ(Fm_Main->RE_Text->SelAttributes().Color(), clRed);
+    EXPECT_TRUE(Fm_Main->RE_Text->SelAttributes().Style().Contains(fsBold));
+
+    dialogs.AnswerFont(std::nullopt);  // cancelled: unchanged
+    Fm_Main->TB_Font->Click();
+    EXPECT_EQ(Fm_Main->RE_Text->SelAttributes().Size(), 14);
+}
+
+TEST_F(FmMainEditorTest, BackgroundColourAndDefaultFontSettings)
+{
+    dialogs.AnswerColor(std::nullopt);
+    Fm_Main->TB_Color->Click();
+    EXPECT_EQ(Config("Color", "Window"), "clWhite");
+    dialogs.AnswerColor(clYellow);
+    Fm_Main->TB_Color->Click();
+    EXPECT_EQ(Fm_Main->RE_Text->Color(), clYellow);
+    EXPECT_EQ(Fm_Main->TV->Color(), clYellow);
+    EXPECT_EQ(Config("Color", "Window"), "clYellow");
+    EXPECT_EQ(Config("Color", "Tree"), "clYellow");
+
+    const TFont before = Fm_Main->RE_Text->Font();
+    dialogs.AnswerFont(std::nullopt);
+    Fm_Main->N30->Click();
+    EXPECT_EQ(Config("Setting", "Font Name"), "<none>");
+    FontChoice chosen;
+    chosen.Name = "Courier New";
+    chosen.Size = 12;
+    chosen.Color = clNavy;
+    dialogs.AnswerFont(chosen);
+    dialogs.Clear();
+    Fm_Main->N32->Click();  // the tray twin runs the same command
+    EXPECT_EQ(Config("Setting", "Font Name"), "Courier New");
+    EXPECT_EQ(Config("Setting", "Font Color"), "clNavy");
+    EXPECT_EQ(Config("Setting", "Font Size"), "12");
+    EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"设置将在下次启动时生效！"});
+    EXPECT_TRUE(Fm_Main->RE_Text->Font() == before);  // the open editor keeps its font until the next start
+}
+
+TEST_F(FmMainEditorTest, SaveWithStatusText)
+{
+    TTreeNode *node = EventWithBody("A", "");
+    Fm_Main->RE_Text->SetText("typed body");
+    Fm_Main->RE_Text->SetModified(true);
+    Fm_Main->TB_Save->Click();
+    EXPECT_EQ(Status(sbSaved), "保存成功！");
+    EXPECT_FALSE(Fm_Main->RE_Text->Modified());
+    EXPECT_NE(StoredBody(node->Data).find("typed body"), std::string::npos);
+
+    // A failed store says so and keeps the mark: the text is asked about again.
+    Fm_Main->RE_Text->SetText("more");
+    Fm_Main->RE_Text->SetModified(true);
+    GetNodeTree().Query->Connection().Execute("delete from main where title = 'A'");
+    Fm_Main->TB_Save->Click();
+    EXPECT_EQ(Status(sbSaved), "保存失败！");
+    EXPECT_TRUE(Fm_Main->RE_Text->Modified());
+
+    Fm_Main->TV->SetSelected(nullptr);
+    Fm_Main->TB_Save->Click();
+    EXPECT_EQ(Status(sbSaved), "");
+}
+
+TEST_F(FmMainEditorTest, FindTextIsCaseSensitiveAndWraps)
+{
+    EventWithBody("A", "apple Apple apple");
+    Fm_Main->Ed_Text->SetText("  apple ");
+    EXPECT_EQ(Fm_Main->RE_Text->SelStart(), 0);
+    Fm_Main->TB_Search->Click();
+    EXPECT_EQ(Fm_Main->RE_Text->SelStart(), 0);
+    EXPECT_EQ(Fm_Main->RE_Text->SelLength(), 5);
+    Fm_Main->Ed_Text->Perform(WM_KEYDOWN, VK_RETURN);  // Enter presses the button
+    EXPECT_EQ(Fm_Main->RE_Text->SelStart(), 12);       // "Apple" does not match
+    EXPECT_TRUE(dialogs.Calls().empty());
+    Fm_Main->TB_Search->Click();
+    EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"全文搜索完毕！"});
+    EXPECT_EQ(Fm_Main->RE_Text->SelStart(), 0);
+    EXPECT_EQ(Fm_Main->RE_Text->SelLength(), 0);
+    Fm_Main->TB_Search->Click();  // from the top again
+    EXPECT_EQ(Fm_Main->RE_Text->SelLength(), 5);
+    EXPECT_EQ(Fm_Main->RE_Text->SelStart(), 0);
+
+    Fm_Main->RE_Text->SetSelStart(14);
+    Fm_Main->Ed_Text->SetText("Apple");  // a new search text starts at the top
+    EXPECT_EQ(Fm_Main->RE_Text->SelStart(), 0);
+    Fm_Main->TB_Search->Click();
+    EXPECT_EQ(Fm_Main->RE_Text->SelStart(), 6);
+
+    Fm_Main->Ed_Text->SetText("请输入你要查找的关键字");
+    Fm_Main->Ed_Text->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    EXPECT_EQ(Fm_Main->Ed_Text->Text(), "");
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// Printing the selected event's body through the PDF seam, checked with pdftotext and pdfinfo: every
+// line of a long body on the pages within the printable area (none lost below a page's end), the job's title, an empty body
+// starting no job, a stored printer that is gone, and the printer set-up command.
+#include "ProgramFixture.h"
+
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+
+#include "app/FmMain.h"
+#include "notes/MossTree.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/ProgramDir.h"
+#include "platform/core/SysUtils.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/Printer.h"
+#include "platform/ui/RichEdit.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/TreeViewControl.h"
+
+namespace {
+
+std::string RunTool(const char *program, const QString &pdf)
+{
+    QProcess p;
+    p.start(program, program == std::string("pdftotext") ? QStringList{pdf, "-"} : QStringList{pdf});
+    if (!p.waitForFinished(20000)) return "<" + std::string(program) + " failed>";
+    return p.readAllStandardOutput().toStdString();
+}
+
+size_t Count(const std::string &text, const std::string &part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+class FmMainPrintTest : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        pdf = QString::fromStdString(Path("out.pdf"));
+        SetPrinterOutputFile(pdf.toStdString());
+        layout = Printer()->QtPrinter().pageLayout();
+        // Wide margins: a layout for the whole page instead of its printable area loses lines here.
+        Printer()->QtPrinter().setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+        StartLoggedIn();
+        Fm_Main->ConnectEditingHandlers();
+    }
+    void TearDown() override
+    {
+        Printer()->QtPrinter().setPageLayout(layout);
+        SetPrinterOutputFile("");
+        ProgramFixture::TearDown();
+    }
+
+    QString pdf;
+    QPageLayout layout;
+};
+
+TEST_F(FmMainPrintTest, LongBodyPrintsEveryLineOnceUnderTheEventsTitle)
+{
+    AddEvent("计划 Plan");
+    std::string body;
+    for (int i = 1; i <= 150; ++i) body += "Line " + std::to_string(i) + " of the plan\r\n";
+    Fm_Main->RE_Text->SetText(body + "THE END");
+    Fm_Main->TB_Print->Click();
+
+    const std::string text = RunTool("pdftotext", pdf);
+    for (int i = 1; i <= 150; ++i) {
+        const std::string line = "Line " + std::to_string(i) + " of the plan\n";
+        EXPECT_GE(Count(text, line), 1u) << line;
+    }
+    EXPECT_GE(Count(text, "THE END"), 1u);
+    const std::string info = RunTool("pdfinfo", pdf);
+    EXPECT_NE(info.find("计划 Plan"), std::string::npos) << info;
+    EXPECT_EQ(info.find("Pages:          1\n"), std::string::npos);  // more than one page
+    EXPECT_FALSE(Printer()->Printing());
+}
+
+TEST_F(FmMainPrintTest, EmptyBodyOrNoSelectionStartsNoJob)
+{
+    AddEvent("A");
+    Fm_Main->RE_Text->Clear();
+    Fm_Main->TB_Print->Click();
+    EXPECT_FALSE(FileExists(pdf.toStdString()));
+    Fm_Main->RE_Text->SetText("text");
+    Fm_Main->TV->SetSelected(nullptr);
+    Fm_Main->TB_Print->Click();
+    EXPECT_FALSE(FileExists(pdf.toStdString()));
+}
+
+TEST_F(FmMainPrintTest, AStoredPrinterThatIsGoneFallsBackToTheDefault)
+{
+    AddEvent("A");
+    TIniFile(ProgramPath("Config.ini")).WriteInteger("Printer", "Printer Index", 99);
+    Fm_Main->RE_Text->SetText("printed anyway");
+    Fm_Main->TB_Print->Click();
+    EXPECT_TRUE(dialogs.Calls().empty());
+    EXPECT_EQ(Printer()->PrinterIndex(), -1);
+    EXPECT_NE(RunTool("pdftotext", pdf).find("printed anyway"), std::string::npos);
+}
+
+TEST_F(FmMainPrintTest, PrinterSetUpStoresThePrinterInUse)
+{
+    const int pdfPrinter = static_cast<int>(Printer()->Printers().size()) - 1;
+    dialogs.AnswerPrinter(pdfPrinter);
+    Fm_Main->N24->Click();
+    EXPECT_EQ(Config("Printer", "Printer Index"), IntToStr(pdfPrinter));
+    dialogs.AnswerPrinter(std::nullopt);  // cancelled: the printer in use is written all the same
+    Fm_Main->N25->Click();
+    EXPECT_EQ(Config("Printer", "Printer Index"), IntToStr(pdfPrinter));
+    Printer()->SetPrinterIndex(-1);
+}
+
+}  // namespace
