@@ -55,9 +55,12 @@ inline std::string JpegFile(int width, int height, int r, int g, int b)
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row;
-    for (int x = 0; x < width; ++x)
-        row.insert(row.end(), {static_cast<unsigned char>(r), static_cast<unsigned char>(g), static_cast<unsigned char>(b)});
+    std::vector<unsigned char> row(static_cast<size_t>(width) * 3);
+    for (size_t x = 0; x < row.size(); x += 3) {
+        row[x] = static_cast<unsigned char>(r);
+        row[x + 1] = static_cast<unsigned char>(g);
+        row[x + 2] = static_cast<unsigned char>(b);
+    }
     while (info.next_scanline < info.image_height) {
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);
