@@ -31,7 +31,7 @@ std::unordered_set<int32_t> IdsOf(const TStringList &list)
 
 }  // namespace
 
-int TNodeTree::AlarmBufferOf(int id) const
+int AlarmBufferOf(int id)
 {
     int used = std::min(AlarmCount, static_cast<int>(AlarmBuffers.size()));
     for (int i = 0; i < used; ++i) {

@@ -92,9 +92,7 @@ private:
     void KeepNewAlarm(const TAlarmData &record);  // in memory, marked handled for today
     void DisableAlarmRecord(int id);              // its in-memory record switched off
     void DropFromQueue(int id);                   // every queued entry of the id
-    // The first of the AlarmCount in-memory records that belongs to the event, -1 when none.
-    int AlarmBufferOf(int id) const;
-    // That record replaced by a copy of `record`; false when the event has none in memory.
+    // The event's in-memory record replaced by a copy of `record`; false when the event has none in memory.
     bool ReplaceAlarmBuffer(int id, TMemoryStream &record);
     void AppendAlarmBuffer(const TAlarmData &record);  // kept in memory as the new last record
     void MarkHandledToday(int id);                     // into AlarmShown unless there already
@@ -108,6 +106,9 @@ TNodeTree &GetNodeTree();
 
 // A query on DBPath with LoginPassword, holding the file alone once opened.
 std::unique_ptr<TADOQuery> NewNoteQuery();
+// The index of the first of the AlarmCount in-memory reminder records that belongs to the event,
+// -1 when none.
+int AlarmBufferOf(int id);
 // The message LoginDB shows for a database failure of this code (also used by the data loading).
 void ShowLoginFailure(const EOleException &failure);
 // A title as the store keeps it: without leading blanks and TABs, line breaks turned into blanks, so

@@ -2,6 +2,7 @@
 
 #include "app/WrenReg.h"
 #include "notes/AlarmData.h"
+#include "notes/MossTree.h"
 #include "notes/ShowAlarmText.h"
 #include "platform/core/SysUtils.h"
 #include "platform/media/Sound.h"
@@ -12,15 +13,6 @@ namespace {
 
 bool WindowOpen() { return AlarmWindowPort.IsOpen && AlarmWindowPort.IsOpen(); }
 
-// The in-memory record of the event, if it has one.
-const TMemoryStream *FindRecord(int id)
-{
-    for (int i = 0; i < AlarmCount && i < static_cast<int>(AlarmBuffers.size()); ++i)
-        if (AlarmBuffers[i] && ReadAlarmData(*AlarmBuffers[i]).id == id)
-            return AlarmBuffers[i].get();
-    return nullptr;
-}
-
 }  // namespace
 
 void ShowAlarm()
@@ -30,10 +22,10 @@ void ShowAlarm()
     for (int i = AlarmQueue->Count() - 1; i >= 0 && !WindowOpen(); --i) {
         int id = StrToInt((*AlarmQueue)[i]);
         CurrentAlarmID = id;
-        const TMemoryStream *stream = FindRecord(id);
-        if (!stream)
+        int index = AlarmBufferOf(id);
+        if (index < 0)
             continue;  // no record to show: never show another reminder's texts under this id
-        TAlarmData record = ReadAlarmData(*stream);
+        TAlarmData record = ReadAlarmData(*AlarmBuffers[static_cast<size_t>(index)]);
         std::string text = ComposeAlarmText(record.AlarmType(), record.AlarmDate(), record.alarmtime, Now());
         if (SoundOn && FileExists(SoundFilePath))
             sndPlaySound(SoundFilePath, SND_ASYNC);
