@@ -2,6 +2,10 @@
 // with their icons and stored shape, finding by title, the menus' enabling and the reload.
 #include "ProgramFixture.h"
 
+#include <QAbstractItemDelegate>
+#include <QLineEdit>
+#include <QTreeWidget>
+
 #include "app/FmAddTree.h"
 #include "app/FmMain.h"
 #include "app/WrenReg.h"
@@ -281,6 +285,40 @@ TEST_F(MainWindowTest, DeleteRenameAndTheMenus)
     EXPECT_EQ(dialogs.LastMessage().Text, "你确定要删除事件 [A 新名] ？");
     EXPECT_EQ(Shape(), "E:0\n");
     EXPECT_FALSE(GetNodeTree().FindPID(0) && GetNodeTree().Query->RecordCount() != 1);
+}
+
+TEST_F(MainWindowTest, RenamingInPlaceStoresTheTitle)
+{
+    StartLoggedIn();
+    AddEvent("A");
+    int key = VK_F2;
+    Fm_Main->TVKeyDown(Fm_Main->TV, key, 0);
+    ASSERT_TRUE(Fm_Main->TV->IsEditing());
+    QTreeWidget *tree = Fm_Main->TV->TreeWidget();
+    auto *editor = tree->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("甲");
+    emit tree->itemDelegate()->commitData(editor);
+    emit tree->itemDelegate()->closeEditor(editor);
+    EXPECT_FALSE(Fm_Main->TV->IsEditing());
+    EXPECT_EQ(Node("A"), nullptr);
+    GetNodeTree().FindID(Node("甲")->Data);
+    EXPECT_EQ(GetNodeTree().Query->FieldByName("title").AsString(), "甲");
+    EXPECT_EQ(Fm_Main->SBar->Panels()[sbCurrent]->Text(), "当前事件：甲");
+}
+
+TEST_F(MainWindowTest, TopLevelEventsAreBoldWhenAsked)
+{
+    StartLoggedIn();
+    BuildSample();
+    for (bool bold : {false, true}) {
+        RootBold = bold;
+        for (const char *title : {"A", "B", "C", "E"}) {
+            TFont font;
+            Fm_Main->TVCustomDrawItem(Fm_Main->TV, Node(title), font);
+            EXPECT_EQ(font.Style().Contains(fsBold), bold && Node(title)->Level() == 0) << title;
+        }
+    }
 }
 
 TEST_F(MainWindowTest, RefreshAsksFirstAndRebuildsFromTheDatabase)
