@@ -173,6 +173,8 @@ private:
     void SetIcons(TTreeNode *node, int index);
     void ClearEditor();
     bool StoreBody(int id);
+
+    bool FTickFailed = false;  // the last reminder check failed and was reported
 };
 
 extern TFm_Main *Fm_Main;  // the main window, for the program's whole run

@@ -53,8 +53,12 @@ void TFm_Main::TM_AlarmTimer(TObject *)
     TM_Alarm->SetEnabled(false);
     try {
         GetNodeTree().SaveAlarmToBuffer();
-    } catch (const std::exception &) {
-        // A failed check is tried again at the next tick.
+        FTickFailed = false;
+    } catch (const std::exception &failure) {
+        // The check runs again at the next tick; a lasting failure is reported once, not every second.
+        if (!FTickFailed)
+            Application->HandleException(this, failure);
+        FTickFailed = true;
     }
     TM_Alarm->SetEnabled(true);
 }

@@ -154,6 +154,22 @@ TEST_F(ReminderTrayExitTest, ExitWithoutTheExitPassword)
     EXPECT_TRUE(Application->Terminated());
 }
 
+TEST_F(ReminderTrayExitTest, AFailedSaveAtExitAsksBeforeEnding)
+{
+    StartLoggedIn();
+    AddEvent("A");
+    Fm_Main->RE_Text->SetText("typed");
+    Fm_Main->RE_Text->SetModified(true);
+    GetNodeTree().DelNode(Node("A")->Data);  // the row is gone behind the window's back
+    dialogs.Answer(mrYes);  // exit
+    dialogs.Answer(mrYes);  // save
+    dialogs.Answer(mrNo);   // do not exit without it
+    Fm_Main->N34Click(nullptr);
+    EXPECT_EQ(dialogs.MessageTexts().back(), "[A] 的内容保存失败，仍要退出吗？");
+    EXPECT_EQ(Config("Form", "MAX"), "<none>");
+    EXPECT_TRUE(Fm_Main->RE_Text->Modified());
+}
+
 TEST_F(ReminderTrayExitTest, ExitWithTheExitPassword)
 {
     WriteConfig("[Setting]\r\nIsPS=1\r\nPS=6162630D0A\r\n");
