@@ -13,6 +13,7 @@
 #include "notes/MossTree.h"
 #include "platform/core/Stream.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Actions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
@@ -64,12 +65,12 @@ protected:
         row.record = UnpackAlarmData(setting.Bytes());
         return row;
     }
-    // Opens the add window as the main window's add commands do.
+    // Opens the add window through the main window's add command.
     static TFm_AddTree *OpenAdd(bool asChild)
     {
         AddAsChild = asChild;
-        Fm_AddTree = new TFm_AddTree(Application);
-        Fm_AddTree->Show();
+        Fm_Main->AT_AddNode->Execute();
+        EXPECT_NE(Fm_AddTree, nullptr);
         return Fm_AddTree;
     }
     // Adds `title` through the window; the new node is selected afterwards.
@@ -126,6 +127,7 @@ TEST_F(FmAddTreeTest, SiblingsAndChildrenWithAndWithoutSelection)
 TEST_F(FmAddTreeTest, ReminderValuesAreStored)
 {
     TFm_AddTree *form = OpenAdd(false);
+    EXPECT_EQ(form->Caption(), "Mossbrook 添加事件");
     EXPECT_EQ(form->Height(), AddTreeHeightPlain);
     form->Ed_Title->SetText("Daily");
     form->CB_Confirm->SetChecked(true);
@@ -149,6 +151,7 @@ TEST_F(FmAddTreeTest, ReminderValuesAreStored)
     // Unticked: the reminder is off whatever the controls show; a child keeps the work-days tick too.
     Fm_Main->TV->SetSelected(node);
     form = OpenAdd(true);
+    EXPECT_EQ(form->Caption(), "Mossbrook 添加子事件");
     form->Ed_Title->SetText("Child");
     form->CB_Confirm->SetChecked(true);
     Choose(form->Cb_Type, atMinute);

@@ -1,34 +1,31 @@
 // The settings window: the password change flows checked by opening the database afterwards, the
 // remembered password's bytes, Enter moving between the boxes, and the log-in picture choice.
+#include "ProgramFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QTemporaryDir>
 
+#include "app/FmLogin.h"
 #include "app/FmPW.h"
 #include "app/WrenReg.h"
 #include "notes/MossTree.h"
-#include "notes/NoteSchema.h"
-#include "platform/core/IniFile.h"
 #include "platform/core/ProgramDir.h"
 #include "platform/core/Stream.h"
-#include "platform/db/Connection.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/PageControl.h"
 
 namespace {
 
-class FmPWTest : public testing::Test {
+class FmPWTest : public ProgramFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        SetProgramDir(dir.path().toStdString() + "/");
-        DBPath = ProgramPath("DB\\Mossbrook.mdb");
-        ASSERT_TRUE(CreateNoteDatabase(DBPath));
+        ProgramFixture::SetUp();
         OpenSettingsWindow();
         ASSERT_NE(FM_PW, nullptr);
         form = FM_PW;
@@ -36,29 +33,14 @@ protected:
     void TearDown() override
     {
         delete FM_PW;
-        Settle();
-        SetProgramDir("");
+        ProgramFixture::TearDown();
     }
-    static void Settle() { Application->ProcessMessages(); }
 
-    void SetDatabasePassword(const std::string &from, const std::string &to)
-    {
-        TADOConnection connection;
-        connection.ConnectionString = "Data Source=" + DBPath;
-        connection.Password = from;
-        connection.Open();
-        connection.ChangePassword(to, from);
-        connection.Close();
-    }
     static bool Opens(const std::string &password)
     {
         LoginPassword = password;
         TNodeTree tree;
         return tree.LoginDB();
-    }
-    std::string Stored(const char *section, const char *key)
-    {
-        return TIniFile(ProgramPath("Config.ini")).ReadString(section, key, "<none>");
     }
     void Type(const std::string &oldPassword, const std::string &newPassword, const std::string &again)
     {
@@ -67,8 +49,6 @@ protected:
         form->Ed_CPD->SetText(again);
     }
 
-    QTemporaryDir dir;
-    DialogScript dialogs;
     TFM_PW *form = nullptr;
 };
 
@@ -96,19 +76,19 @@ TEST_F(FmPWTest, MismatchClearsBothNewBoxesAndStoresNothing)
     EXPECT_EQ(form->ED_NPD->Text(), "");
     EXPECT_EQ(form->Ed_CPD->Text(), "");
     EXPECT_EQ(FM_PW, form);
-    EXPECT_EQ(Stored("Setting", "PS"), "<none>");
+    EXPECT_EQ(Config("Setting", "PS"), "<none>");
     EXPECT_TRUE(Opens(""));
 }
 
 TEST_F(FmPWTest, WrongOldPasswordKeepsEverything)
 {
-    SetDatabasePassword("", "abc");
+    SetDatabasePassword("abc");
     Type("abx", "new", "new");
     form->Bt_OK->Click();
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"您输入的旧密码错误，请重新输入！"});
     EXPECT_EQ(FM_PW, form);
     EXPECT_EQ(form->ED_NPD->Text(), "new");
-    EXPECT_EQ(Stored("Setting", "PS"), "<none>");
+    EXPECT_EQ(Config("Setting", "PS"), "<none>");
     EXPECT_TRUE(Opens("abc"));
 }
 
@@ -117,7 +97,7 @@ TEST_F(FmPWTest, EnterInTheConfirmationBoxChangesAndRemembersThePassword)
     Type("", "abc", "abc");
     EXPECT_EQ(form->Ed_CPD->Perform(WM_CHAR, U'\r'), 1);  // swallowed
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"修改密码成功！"});
-    EXPECT_EQ(Stored("Setting", "PS"), "6162630D0A");
+    EXPECT_EQ(Config("Setting", "PS"), "6162630D0A");
     EXPECT_EQ(FM_PW, nullptr);
     EXPECT_TRUE(Opens("abc"));
     EXPECT_FALSE(Opens(""));
@@ -125,11 +105,11 @@ TEST_F(FmPWTest, EnterInTheConfirmationBoxChangesAndRemembersThePassword)
 
 TEST_F(FmPWTest, EmptyNewPasswordRemovesThePassword)
 {
-    SetDatabasePassword("", "abc");
+    SetDatabasePassword("abc");
     Type("abc", "", "");
     form->Bt_OK->Click();
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"修改密码成功！"});
-    EXPECT_EQ(Stored("Setting", "PS"), "0D0A");
+    EXPECT_EQ(Config("Setting", "PS"), "0D0A");
     EXPECT_TRUE(Opens(""));
 }
 
@@ -140,7 +120,7 @@ TEST_F(FmPWTest, MissingDatabaseSaysNothingAndStoresNothing)
     form->Bt_OK->Click();
     EXPECT_TRUE(dialogs.Calls().empty());
     EXPECT_EQ(FM_PW, form);
-    EXPECT_EQ(Stored("Setting", "PS"), "<none>");
+    EXPECT_EQ(Config("Setting", "PS"), "<none>");
 }
 
 TEST_F(FmPWTest, EnterMovesFromBoxToBoxWithoutTyping)
@@ -157,23 +137,23 @@ TEST_F(FmPWTest, EnterMovesFromBoxToBoxWithoutTyping)
 
 TEST_F(FmPWTest, PictureChoice)
 {
-    const std::string good = dir.path().toStdString() + "/login.bmp";
+    const std::string good = Path("login.bmp");
     QImage image(186, 466, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
     ASSERT_TRUE(image.save(QString::fromStdString(good), "BMP"));
-    const std::string broken = dir.path().toStdString() + "/broken.jpg";
+    const std::string broken = Path("broken.jpg");
     WriteFileAtomically(broken, "not a picture");
 
     dialogs.AnswerFile(std::nullopt);  // cancelled: nothing changes
     form->BT_Open->Click();
     ASSERT_EQ(dialogs.Calls().size(), 1u);
     EXPECT_EQ(dialogs.Calls()[0].Filter, "All|*.jpg;*.jpeg;*.bmp;*.gif;*.ico;*.emf;*.wmf");
-    EXPECT_EQ(Stored("Form", "Skin"), "<none>");
+    EXPECT_EQ(Config("Form", "Skin"), "<none>");
 
     dialogs.AnswerFile(good);
     form->BT_Open->Click();
     EXPECT_EQ(form->Ed_Skin->Text(), good);
-    EXPECT_EQ(Stored("Form", "Skin"), good);
+    EXPECT_EQ(Config("Form", "Skin"), good);
 
     // A file that does not decode is refused with its cause and never becomes the picture to show.
     dialogs.Clear();
@@ -183,12 +163,45 @@ TEST_F(FmPWTest, PictureChoice)
     EXPECT_EQ(dialogs.LastMessage().Icon, DialogIcon::Error);
     EXPECT_NE(dialogs.MessageTexts()[0].find(broken), std::string::npos);
     EXPECT_EQ(form->Ed_Skin->Text(), good);
-    EXPECT_EQ(Stored("Form", "Skin"), good);
+    EXPECT_EQ(Config("Form", "Skin"), good);
 
     form->Close();  // a new window shows the stored path
     Settle();
     OpenSettingsWindow();
     EXPECT_EQ(FM_PW->Ed_Skin->Text(), good);
+}
+
+// The settings window opened from the log-in window's settings button.
+class FmPWLoginTest : public ProgramFixture {};
+
+TEST_F(FmPWLoginTest, PictureShowsAtOnceAndTheLogInWindowComesBackOnClose)
+{
+    const std::string picture = Path("login.bmp");
+    QImage image(186, 466, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    ASSERT_TRUE(image.save(QString::fromStdString(picture), "BMP"));
+    Start([&](TFM_Login *login) {
+        login->BT_Setting->Click();
+        ASSERT_NE(FM_PW, nullptr);
+        TFM_PW *settings = FM_PW;
+        EXPECT_FALSE(login->BT_Login->Enabled());
+        EXPECT_NE(login->FormStyle(), fsStayOnTop);
+        login->BT_Setting->Click();  // at most one
+        EXPECT_EQ(FM_PW, settings);
+
+        dialogs.AnswerFile(picture);
+        settings->BT_Open->Click();
+        EXPECT_EQ(login->Image1->Picture().Width(), 186);
+        EXPECT_EQ(Config("Form", "Skin"), picture);
+
+        settings->Bt_Cancel->Click();
+        Settle();
+        EXPECT_EQ(FM_PW, nullptr);
+        EXPECT_TRUE(login->BT_Login->Enabled());
+        EXPECT_EQ(login->FormStyle(), fsStayOnTop);
+        TypeAndLogIn(login, "");
+    });
+    EXPECT_TRUE(LoggedIn);
 }
 
 }  // namespace
