@@ -7,6 +7,7 @@
 #include "app/FmMsg.h"
 #include "app/WrenReg.h"
 #include "notes/MossTree.h"
+#include "notes/ShowAlarm.h"
 #include "platform/core/ProgramDir.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Stream.h"
@@ -74,6 +75,32 @@ TEST_F(ReminderTrayExitTest, TheWindowRisesIsAcknowledgedByAClickAndSinks)
     SetNow(EncodeDate(2011, 4, 6) + EncodeTime(9, 45, 0, 0));
     Tick();  // acknowledged today: not shown again
     EXPECT_EQ(FM_Msg, nullptr);
+}
+
+TEST_F(ReminderTrayExitTest, TheLastQueuedShowsFirstAndSilenceHasNoSound)
+{
+    StartLoggedIn();  // no sound file in this folder
+    int first = AddEvent("一", false, "minute")->Data;
+    int second = AddEvent("二", false, "hour")->Data;
+    AlarmQueue->Add(std::to_string(first));
+    AlarmQueue->Add(std::to_string(second));
+    ShowAlarm();
+    ASSERT_NE(FM_Msg, nullptr);
+    EXPECT_EQ(FM_Msg->Lb_Node->Caption(), "二");
+    EXPECT_EQ(FM_Msg->LB_Time->Caption(), "每时 [9:00:00 AM]");
+    ShowAlarm();  // one window at a time
+    EXPECT_EQ(CurrentAlarmID, second);
+    RunSlideIn();
+    FM_Msg->FormClick(nullptr);
+    RunSlideOut();
+
+    ForceDirectories(Path("Sound"));
+    WriteFileAtomically(ProgramPath("Sound\\ShortMessage.wav"), "RIFF");
+    SoundOn = false;
+    ShowAlarm();
+    ASSERT_NE(FM_Msg, nullptr);
+    EXPECT_EQ(FM_Msg->Lb_Node->Caption(), "一");
+    EXPECT_TRUE(sound.Played.empty());
 }
 
 TEST_F(ReminderTrayExitTest, MinimisingAcknowledgesOnlyARisenWindow)
