@@ -165,7 +165,8 @@ void TNodeTree::SaveToStream(TTreeView &view)
     ForceDirectories(ExtractFilePath(PointerFilePath));
     // Both replaced whole, and together: a new tree text beside an old pointer file of the same
     // length would give nodes the ids of others.
-    WriteFilesAtomically({{TreeFilePath, tree.Bytes()}, {PointerFilePath, pointer}});
+    const std::string text = tree.Bytes();
+    WriteFilesAtomically({{TreeFilePath, text}, {PointerFilePath, pointer}});
 }
 
 void TNodeTree::OneKeyBak()

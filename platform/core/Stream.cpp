@@ -169,7 +169,7 @@ std::string ReadFileBytes(const std::string &path)
 namespace {
 
 // Writes the bytes beside `path` and flushes them to the disk; the temporary file's name.
-std::string WriteTemporary(const std::string &path, const std::string &bytes)
+std::string WriteTemporary(const std::string &path, std::string_view bytes)
 {
     std::string temporary = path + ".tmp";
     TFileStream file(temporary, fmCreate);
@@ -198,7 +198,7 @@ void WriteFileAtomically(const std::string &path, const std::string &bytes)
     RenameIntoPlace(WriteTemporary(path, bytes), path);
 }
 
-void WriteFilesAtomically(const std::vector<std::pair<std::string, std::string>> &pathsAndBytes)
+void WriteFilesAtomically(const std::vector<std::pair<std::string, std::string_view>> &pathsAndBytes)
 {
     std::vector<std::string> temporaries;
     size_t renamed = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class TSeekOrigin { soBeginning, soCurrent, soEnd };
@@ -87,4 +88,4 @@ void WriteFileAtomically(const std::string &path, const std::string &bytes);
 // Files that belong together, each as WriteFileAtomically: every temporary file is written before
 // the first is renamed, so the set is never left half old and half new but for the moment between
 // the renames. On failure before the renames nothing is replaced.
-void WriteFilesAtomically(const std::vector<std::pair<std::string, std::string>> &pathsAndBytes);
+void WriteFilesAtomically(const std::vector<std::pair<std::string, std::string_view>> &pathsAndBytes);
