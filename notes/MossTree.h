@@ -16,6 +16,7 @@
 #include <string>
 
 class EOleException;
+class TMemoryStream;
 class TStream;
 class TTreeNode;
 class TTreeNodes;
@@ -63,7 +64,7 @@ public:
     void AddChildrenFromDB(TTreeNode *parent, int pid);
     void LoadTreeFromFiles(TTreeView &view);  // ETreeViewError or EStreamError on a broken file
     bool CheckStreamFile();                   // both files there and consistent with each other
-    void SaveToStream(TTreeView &view);       // rewrites both files, each replaced whole
+    void SaveToStream(TTreeView &view);       // rewrites both files, replaced whole and together
     void OneKeyBak();                         // every row's priority := its node's sibling index
     int FindNode(int start, const std::string &text);  // index of the node selected, or -1
 
@@ -92,7 +93,7 @@ private:
     void KeepNewAlarm(const TAlarmData &record);  // in memory, marked handled for today
     void DisableAlarmRecord(int id);              // its in-memory record switched off
     void DropFromQueue(int id);                   // every queued entry of the id
-    // The event's in-memory record replaced by a copy of `record`; false when the event has none in memory.
+    // The event's in-memory record replaced by a copy of `record`; false when it has none.
     bool ReplaceAlarmBuffer(int id, TMemoryStream &record);
     void AppendAlarmBuffer(const TAlarmData &record);  // kept in memory as the new last record
     void MarkHandledToday(int id);                     // into AlarmShown unless there already
