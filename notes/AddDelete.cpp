@@ -54,13 +54,16 @@ int TNodeTree::InsertEvent(int parentId, const std::string &title, uint8_t workd
     }
 }
 
-void TNodeTree::KeepNewAlarm(const TAlarmData &record)
+void TNodeTree::ShowNewEvent(TTreeView &view, TTreeNode *node, const TAlarmData &record)
 {
-    if (record.alarmyes != 1)
-        return;
-    AppendAlarmBuffer(record);
-    // Handled for today: it fires at its exact time but is not caught up later the same day.
-    MarkHandledToday(record.id);
+    SetNodeIcons(node, record.alarmyes == 1 ? imgAlarm : PlainNodeIcon(node));
+    view.SetSelected(node);
+    if (record.alarmyes == 1) {
+        AppendAlarmBuffer(record);
+        // Handled for today: it fires at its exact time but is not caught up later the same day.
+        MarkHandledToday(record.id);
+    }
+    SaveToStream(view);
 }
 
 void TNodeTree::AddNode(TTreeView &view, TTreeNode *selected, uint8_t workdays, uint8_t alarmOn,
@@ -78,11 +81,7 @@ void TNodeTree::AddNode(TTreeView &view, TTreeNode *selected, uint8_t workdays, 
         node = items.InsertObject(next, stored, id);
     else
         node = items.AddObject(selected, stored, id);  // last among the selected node's siblings
-    SetNodeIcons(node, alarmOn == 1 ? imgAlarm : PlainNodeIcon(node));
-    view.SetSelected(node);
-
-    KeepNewAlarm(record);
-    SaveToStream(view);
+    ShowNewEvent(view, node, record);
 }
 
 void TNodeTree::AddChildNode(TTreeView &view, TTreeNode *parent, uint8_t workdays, uint8_t alarmOn,
@@ -104,11 +103,7 @@ void TNodeTree::AddChildNode(TTreeView &view, TTreeNode *parent, uint8_t workday
     TTreeNode *node = items.AddChildObject(parent, stored, id);
     if (parent)
         SetNodeIcons(parent, parent->ImageIndex() == imgAlarm ? imgAlarm : imgFolder);
-    SetNodeIcons(node, alarmOn == 1 ? imgAlarm : PlainNodeIcon(node));
-    view.SetSelected(node);
-
-    KeepNewAlarm(record);
-    SaveToStream(view);
+    ShowNewEvent(view, node, record);
 }
 
 void TNodeTree::DisableAlarmRecord(int id)

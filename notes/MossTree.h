@@ -90,7 +90,9 @@ private:
     int InsertEvent(int parentId, const std::string &title, uint8_t workdays, uint8_t alarmOn, TDateTime alarmTime,
                     const std::string &alarmDate, const std::string &alarmType, const int *priority,
                     TAlarmData &record);
-    void KeepNewAlarm(const TAlarmData &record);  // in memory, marked handled for today
+    // A new event's node gets its icon and the selection; an active reminder is kept in memory,
+    // marked handled for today; the structure files are rewritten.
+    void ShowNewEvent(TTreeView &view, TTreeNode *node, const TAlarmData &record);
     void DisableAlarmRecord(int id);              // its in-memory record switched off
     void DropFromQueue(int id);                   // every queued entry of the id
     // The event's in-memory record replaced by a copy of `record`; false when it has none.

@@ -287,6 +287,16 @@ std::string FileStamp(const std::string &path)
     return std::to_string(size) + ":" + std::to_string(time);
 }
 
+// The document as the file's whole text; a refused write is "Unable to write to <file>".
+void WriteIniFile(const std::string &fileName, const TIniDocument &document)
+{
+    try {
+        WriteFileAtomically(fileName, ToAnsi(document.Text()));
+    } catch (const EStreamError &) {
+        throw EIniFileException("Unable to write to " + fileName);
+    }
+}
+
 }  // namespace
 
 TIniFile::TIniFile(const std::string &fileName) : TCustomIniFile(fileName) {}
@@ -314,11 +324,7 @@ void TIniFile::Change(const std::function<void(TIniDocument &)> &edit)
     Document();
     TIniDocument changed = document_;
     edit(changed);
-    try {
-        WriteFileAtomically(FileName(), ToAnsi(changed.Text()));
-    } catch (const EStreamError &) {
-        throw EIniFileException("Unable to write to " + FileName());
-    }
+    WriteIniFile(FileName(), changed);
     document_ = changed;
     loadedStamp_ = FileStamp(FileName());
 }
@@ -333,11 +339,4 @@ void TMemIniFile::SetStrings(const TStringList &lines) { document_.SetText(lines
 
 void TMemIniFile::GetStrings(TStringList &lines) const { lines.SetText(document_.Text()); }
 
-void TMemIniFile::UpdateFile()
-{
-    try {
-        WriteFileAtomically(FileName(), ToAnsi(document_.Text()));
-    } catch (const EStreamError &) {
-        throw EIniFileException("Unable to write to " + FileName());
-    }
-}
+void TMemIniFile::UpdateFile() { WriteIniFile(FileName(), document_); }
