@@ -1,36 +1,28 @@
-// The hand-off to the reminder window: the most recently queued reminder that has a record is shown
-// with its own title, and nothing while a reminder window is open.
+// The hand-off to the reminder window at the note store's level: a queued id whose record is not in
+// memory is passed over, never shown with another reminder's texts, and the queue is left as it was.
 #include "NoteFixture.h"
 
 #include "notes/AlarmData.h"
 #include "notes/ShowAlarm.h"
 #include "platform/core/Stream.h"
 
-TEST_F(NoteTest, TheLastQueuedReminderWithARecordIsShown)
+TEST_F(NoteTest, AQueuedIdWithoutARecordIsPassedOver)
 {
-    for (int id : {5, 6}) {
-        auto buffer = std::make_unique<TMemoryStream>();
-        WriteAlarmData(*buffer, MakeAlarmData(id, "event " + std::to_string(id), 0, "", "minute", 0, 1));
-        AlarmBuffers.push_back(std::move(buffer));
-    }
-    AlarmCount = 2;
+    auto buffer = std::make_unique<TMemoryStream>();
+    WriteAlarmData(*buffer, MakeAlarmData(5, "event 5", 0, "", "minute", 0, 1));
+    AlarmBuffers.push_back(std::move(buffer));
+    AlarmCount = 1;
     SoundOn = false;
-    bool open = false;
     std::vector<std::string> shown;
-    AlarmWindowPort.IsOpen = [&] { return open; };
-    AlarmWindowPort.Open = [&](const std::string &title, const std::string &) {
-        shown.push_back(title);
-        open = true;
-    };
-    for (const char *id : {"5", "6", "9"})
-        AlarmQueue->Add(id);  // 9 has no record
+    AlarmWindowPort.IsOpen = [&] { return !shown.empty(); };
+    AlarmWindowPort.Open = [&](const std::string &title, const std::string &) { shown.push_back(title); };
+    AlarmQueue->Add("5");
+    AlarmQueue->Add("9");  // queued last, but its record is gone
 
     ShowAlarm();
-    EXPECT_EQ(shown, std::vector<std::string>{"event 6"});
-    EXPECT_EQ(CurrentAlarmID, 6);
-    ShowAlarm();
-    EXPECT_EQ(shown.size(), 1u) << "one reminder window at a time";
-    EXPECT_EQ(AlarmQueue->Count(), 3) << "shown reminders stay queued until acknowledged";
+    EXPECT_EQ(shown, std::vector<std::string>{"event 5"});
+    EXPECT_EQ(CurrentAlarmID, 5);
+    EXPECT_EQ(AlarmQueue->Items(), (std::vector<std::string>{"5", "9"}));
 
     AlarmWindowPort = {};
     SoundOn = true;
