@@ -29,7 +29,8 @@ void TMenuItem::SetCaption(const std::string &caption)
 {
     FCaption = caption;
     FQAction->setSeparator(IsLine());
-    FQAction->setText(QString::fromStdString(caption));
+    // Qt's styles draw a separator's text beside its line: a line keeps none.
+    FQAction->setText(IsLine() ? QString() : QString::fromStdString(caption));
 }
 
 void TMenuItem::SetChecked(bool checked)
