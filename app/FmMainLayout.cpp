@@ -324,4 +324,5 @@ void TFm_Main::ConnectHandlers()
     pair(N13, N20, &TFm_Main::N13Click);
     pair(N10, N19, &TFm_Main::N10Click);
     pair(N14, N22, &TFm_Main::N14Click);
+    ConnectEditingHandlers();
 }

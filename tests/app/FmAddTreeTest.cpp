@@ -39,7 +39,6 @@ protected:
     {
         ProgramFixture::SetUp();
         StartLoggedIn();
-        Fm_Main->ConnectEditingHandlers();
     }
     void TearDown() override
     {

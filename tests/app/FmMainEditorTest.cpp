@@ -29,7 +29,6 @@ protected:
     {
         ProgramFixture::SetUp();
         StartLoggedIn();
-        Fm_Main->ConnectEditingHandlers();
     }
 
     // An event whose stored body is `body`, selected (its body loaded into the editor).

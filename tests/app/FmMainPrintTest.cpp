@@ -46,7 +46,6 @@ protected:
         // Wide margins: a layout for the whole page instead of its printable area loses lines here.
         Printer()->QtPrinter().setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
         StartLoggedIn();
-        Fm_Main->ConnectEditingHandlers();
     }
     void TearDown() override
     {
