@@ -88,8 +88,8 @@ void TFm_AddTree::bsSkinSpeedButton1Click(TObject *)
         Application->ShowException(e);
         return;
     }
-    std::string title = Ed_Title->Text();
-    if (title.empty()) title = "-";
+    const std::string typed = Ed_Title->Text();
+    const std::string title = typed.empty() ? std::string("-") : typed;
     const uint8_t workdays = Cb_cfm->Checked() ? 1 : 0;
     const uint8_t alarmOn = CB_Confirm->Checked() ? 1 : 0;
     try {
