@@ -6,6 +6,7 @@
 #include "app/Reg.h"
 #include "app/Settings.h"
 #include "app/WrenReg.h"
+#include "hints/OfficeHint.h"
 #include "notes/AlarmHook.h"
 #include "notes/MossTree.h"
 #include "notes/ShowAlarm.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Tray.h"
 #include "platform/ui/TreeViewControl.h"
+#include "skin/data/SkinData.h"
 
 #include <algorithm>
 
@@ -38,17 +40,6 @@ namespace {
 std::string ChangedQuestion() { return "[" + CurrentTitle + "] " + "的内容已更改，需要保存吗？"; }
 
 }  // namespace
-
-int ThemeIndexOfPath(const std::string &path)
-{
-    if (UpperCase(ExtractFileExt(path)).find(".SKN") != std::string::npos)
-        return -1;
-    std::string folder = UpperCase(ExtractFilePath(path));
-    for (int i = 0; i < static_cast<int>(std::size(ThemeNames)); ++i)
-        if (folder.find(UpperCase(ThemeNames[i])) != std::string::npos)
-            return i;
-    return -1;
-}
 
 int StatusTextWidth(const std::string &text)
 {
@@ -66,6 +57,15 @@ TFm_Main::TFm_Main(TComponent *owner) : TForm(owner)
     SetClientWidth(748);
     SetClientHeight(450);
     ConnectHandlers();
+    SKD_Main = new TbsSkinData(this);
+    SKD_Main->SetName("SKD_Main");
+    OfficeHint1 = new TOfficeHint(this);
+    OfficeHint1->SetName("OfficeHint1");
+    TFont hintFont;
+    hintFont.SetName("Tahoma");
+    hintFont.SetHeight(-11);
+    OfficeHint1->SetFont(hintFont);
+    OfficeHint1->HintColorTo = 0xDDFFFF;
     ShowAlarmHook = ShowAlarm;
     AlarmWindowPort.IsOpen = [] { return FM_Msg != nullptr; };
     AlarmWindowPort.Open = OpenAlarmWindow;
@@ -141,20 +141,6 @@ void TFm_Main::ApplySettings()
     RE_Text->SetModified(false);
 }
 
-void TFm_Main::LoadTheme()
-{
-    // The stored theme ticks its item; loading its pictures is the skin model's work.
-    std::string theme = TIniFile(ConfigFilePath).ReadString(secForm, "Theme", "");
-    if (theme.empty() || !FileExists(theme))
-        return;
-    if (UpperCase(ExtractFileExt(theme)).find(".INI") == std::string::npos)
-        return;
-    int index = ThemeIndexOfPath(theme);
-    if (index >= 0)
-        (index == 0 ? TI_01 : index == 1 ? TI_02 : index == 2 ? TI_03 : index == 3 ? TI_04 : index == 4 ? TI_05 : TI_06)
-            ->SetChecked(true);
-}
-
 void TFm_Main::LoadData()
 {
     TI->SetVisible(true);
@@ -196,11 +182,9 @@ void TFm_Main::AT_RefreshExecute(TObject *)
             TTreeNode *node = items.Item(i);
             tree.FindID(node->Data);
             if (tree.Query->FieldByName("alarmyes").AsBoolean())
-                SetIcons(node, imgAlarm);
-            else if (node->Level() > 0 && !node->HasChildren())
-                SetIcons(node, imgLeaf);
+                SetNodeIcons(node, imgAlarm);
             else
-                SetIcons(node, imgFolder);
+                SetNodeIcons(node, PlainNodeIcon(node));
         }
         // The icon pass moved the store's current row; put it back on the selected event, which
         // the commands without an id of their own work on.
@@ -295,13 +279,6 @@ void TFm_Main::SaveStructure()
     TNodeTree &tree = GetNodeTree();
     if (tree.Items)
         tree.SaveToStream(TV->View());
-}
-
-void TFm_Main::SetIcons(TTreeNode *node, int index)
-{
-    node->SetImageIndex(index);
-    node->SetSelectedIndex(index);
-    node->SetStateIndex(index);
 }
 
 void TFm_Main::ClearEditor()

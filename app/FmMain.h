@@ -1,9 +1,10 @@
 // TFm_Main, the program's one long-lived window: the event tree on the left, the selected event's
 // rich-text body on the right, a menu bar, two tool bars, pop-up menus, a status bar, the tray icon
 // and the one-second reminder timer. Its creation reads the paths, the start-with-Windows state and
-// Config.ini; LoadData (after the log-in) builds the tree and starts the reminders. It carries the
-// tree commands, the reminder tick and acknowledgement, the tray behaviour, the exit commands and
-// the options. Minimising or closing it hides the program in the tray; only the exit commands end it.
+// Config.ini and loads the stored theme into SKD_Main, the skin every window draws from; LoadData
+// (after the log-in) builds the tree and starts the reminders. It carries the tree commands, the
+// reminder tick and acknowledgement, the tray behaviour, the exit commands, the theme items and the
+// options. Minimising or closing it hides the program in the tray; only the exit commands end it.
 #pragma once
 
 #include "platform/ui/Form.h"
@@ -20,6 +21,8 @@ class TPopupMenu;
 class TRichEdit;
 class TSplitter;
 class TStatusBar;
+class TbsSkinData;
+class TOfficeHint;
 class TTimer;
 class TToolBar;
 class TToolButton;
@@ -69,6 +72,8 @@ public:
     TAction *AT_AddNode, *AT_DelNode, *AT_Rename, *AT_Refresh, *AT_Exit, *AT_Save;
     TTimer *TM_Alarm;
     TTrayIcon *TI;
+    TbsSkinData *SKD_Main;     // the theme in use, the skin of every window
+    TOfficeHint *OfficeHint1;  // draws every hint as a rounded office-style window
 
     // --- creation, loading, closing ----------------------------------------------------------------
     void FormCreate(TObject *sender);
@@ -116,6 +121,8 @@ public:
     void N8Click(TObject *sender);
     void BSFMinimize(TObject *sender);
     void N34Click(TObject *sender);
+    // Loads the item's theme folder; only a theme that loaded is ticked and stored, a failure is
+    // shown with its cause and leaves the look, the tick and the stored theme as they were.
     void ThemeClick(TMenuItem *item);
     void MI_AutoRunClick(TObject *sender);
     void N37Click(TObject *sender);
@@ -170,7 +177,8 @@ private:
     void ConnectHandlers();
     void ApplySettings();
     void LoadTheme();
-    void SetIcons(TTreeNode *node, int index);
+    TMenuItem *ThemeItem(int index) const;  // TI_01 .. TI_06
+    void TickTheme(int index);              // ticks that theme item alone; -1 unticks all
     void ClearEditor();
     bool StoreBody(int id);
 

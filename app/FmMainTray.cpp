@@ -1,6 +1,6 @@
 // The main window's life in the tray: the reminder tick, acknowledging a shown reminder, the tray
-// click and "显示主界面", minimising and closing to the tray, the exit commands, the theme items and
-// the option commands with their tray twins.
+// click and "显示主界面", minimising and closing to the tray, the exit commands and the option
+// commands with their tray twins.
 #include "app/FmMain.h"
 
 #include "app/Acknowledge.h"
@@ -119,15 +119,6 @@ void TFm_Main::N34Click(TObject *)
         return;
     }
     OpenExitPasswordWindow("Mossbrook 请输入退密码");
-}
-
-void TFm_Main::ThemeClick(TMenuItem *item)
-{
-    for (TMenuItem *theme : {TI_01, TI_02, TI_03, TI_04, TI_05, TI_06})
-        theme->SetChecked(theme == item);
-    std::string path = ProgramDir() + "Theme/" + item->Caption() + "/skin.ini";
-    if (FileExists(path))
-        TIniFile(ConfigFilePath).WriteString(secForm, "Theme", path);
 }
 
 void TFm_Main::MI_AutoRunClick(TObject *)

@@ -32,9 +32,6 @@ private:
 
 constexpr const char *FindEventPlaceholder = "请输入你要查找的事件名";  // the find-event box's silver text
 
-// The icon rule for a node without a reminder: 1 below the top level without children, else 0.
-int PlainIcon(const TTreeNode *node) { return node->Level() > 0 && !node->HasChildren() ? imgLeaf : imgFolder; }
-
 }  // namespace
 
 void TFm_Main::TVChange(TObject *, TTreeNode *node)
@@ -227,12 +224,9 @@ void TFm_Main::TVDragDrop(TObject *, TObject *, int x, int y)
             tree.MoveNode(moved->Data, 0);
             moved->MoveTo(nullptr, naAdd);
         }
-        if (moved->ImageIndex() != imgAlarm)
-            SetIcons(moved, PlainIcon(moved));
-        if (target && target->ImageIndex() != imgAlarm)
-            SetIcons(target, target->Level() == 0 || target->HasChildren() ? imgFolder : imgLeaf);
-        if (oldParent && oldParent->ImageIndex() != imgAlarm)
-            SetIcons(oldParent, PlainIcon(oldParent));
+        for (TTreeNode *node : {moved, target, oldParent})
+            if (node && node->ImageIndex() != imgAlarm)
+                SetNodeIcons(node, PlainNodeIcon(node));
         // Moving a row made another the store's current row; the selected event's comes back.
         tree.FindID(moved->Data);
         TV->Invalidate();

@@ -294,19 +294,4 @@ TEST_F(ReminderTrayExitTest, StartWithTheSystemAndARefusedRegistryWrite)
     EXPECT_EQ(dialogs.LastMessage().Icon, DialogIcon::Error);
 }
 
-TEST_F(ReminderTrayExitTest, ThemeItemsTickAndStoreOnlyAnExistingTheme)
-{
-    WriteConfig("[Form]\r\nTheme=" + Path("Theme/Mac/skin.ini") + "\r\n");
-    ForceDirectories(Path("Theme/Mac"));
-    WriteFileAtomically(Path("Theme/Mac/skin.ini"), "");
-    StartLoggedIn();
-    EXPECT_TRUE(Fm_Main->TI_05->Checked());
-    Fm_Main->TI_01->Click();  // no Corner folder: ticked, nothing stored
-    EXPECT_TRUE(Fm_Main->TI_01->Checked());
-    EXPECT_FALSE(Fm_Main->TI_05->Checked());
-    EXPECT_EQ(Config("Form", "Theme"), Path("Theme/Mac/skin.ini"));
-    Fm_Main->TI_05->Click();
-    EXPECT_EQ(Config("Form", "Theme"), ProgramPath("Theme\\Mac\\skin.ini"));
-}
-
 }  // namespace

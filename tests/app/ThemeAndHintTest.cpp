@@ -1,0 +1,207 @@
+// The main window's skin and hints: the generated themes load through the theme items and at start,
+// folder and compressed alike, and are announced to every form; a theme that does not load changes
+// neither the look, the tick nor the stored theme; the tool-bar hints show in the office hint window.
+#include "ProgramFixture.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+#include "app/FmMain.h"
+#include "hints/OfficeHint.h"
+#include "platform/core/ProgramDir.h"
+#include "platform/core/Stream.h"
+#include "platform/core/SysUtils.h"
+#include "platform/gfx/Color.h"
+#include "platform/gfx/Geometry.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/ToolBar.h"
+#include "skin/data/SkinData.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path BuiltTheme(const std::string &name) { return fs::path(MB_PROGRAM_DIR) / "Theme" / name; }
+
+class ThemeAndHintTest : public ProgramFixture {
+protected:
+    // The built theme, seen from this test's program folder without copying it.
+    void LinkTheme(const std::string &name)
+    {
+        fs::create_directories(Path("Theme"));
+        fs::create_directory_symlink(BuiltTheme(name), Path("Theme/" + name));
+    }
+    // A copy of the built theme that this test may damage.
+    void CopyTheme(const std::string &name, const std::string &as)
+    {
+        fs::create_directories(Path(as));
+        fs::copy(BuiltTheme(name), Path(as), fs::copy_options::recursive);
+    }
+    std::string Ini(const std::string &name) { return ProgramPath("Theme\\" + name + "\\skin.ini"); }
+    std::vector<int> Ticked()
+    {
+        std::vector<int> ticked;
+        for (int i = 0; i < 6; ++i)
+            if (Fm_Main->N42->Items(i)->Checked())
+                ticked.push_back(i);
+        return ticked;
+    }
+};
+
+// Records the skin messages every form hears, in the order they arrive.
+class SkinMessageLog {
+public:
+    void Watch(TForm *form)
+    {
+        TWndMethod previous = form->WindowProc;
+        form->WindowProc = [this, form, previous](TMessage &m) {
+            if (m.Msg >= WM_BEFORECHANGESKINDATA && m.Msg <= WM_AFTERCHANGESKINDATA)
+                heard.emplace_back(form, m.Msg);
+            previous(m);
+        };
+    }
+    std::vector<std::pair<TForm *, UINT>> heard;
+};
+
+TEST_F(ThemeAndHintTest, EveryGeneratedThemeLoadsThroughItsItemAndIsAnnouncedToEveryForm)
+{
+    for (const char *name : ThemeNames)
+        LinkTheme(name);
+    StartLoggedIn();
+    EXPECT_TRUE(Fm_Main->SKD_Main->Empty);  // no stored theme: the plain look
+    TForm other(Application);
+    SkinMessageLog log;
+    log.Watch(Fm_Main);
+    log.Watch(&other);
+
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(ThemeNames[i]);
+        dialogs.Clear();
+        Fm_Main->N42->Items(i)->Click();
+        EXPECT_TRUE(dialogs.Calls().empty());
+        EXPECT_FALSE(Fm_Main->SKD_Main->Empty);
+        EXPECT_EQ(Fm_Main->SKD_Main->SkinName, ThemeNames[i]);
+        EXPECT_GT(Fm_Main->SKD_Main->CtrlList.Count(), 0);
+        EXPECT_EQ(Ticked(), std::vector<int>{i});
+        EXPECT_EQ(Config("Form", "Theme"), Ini(ThemeNames[i]));
+    }
+    // Each load: before, changed, after; the owning main window first, then the other forms.
+    ASSERT_GE(log.heard.size(), 6u);
+    const std::vector<std::pair<TForm *, UINT>> first(log.heard.begin(), log.heard.begin() + 6);
+    const std::vector<std::pair<TForm *, UINT>> expected = {
+        {Fm_Main, WM_BEFORECHANGESKINDATA}, {&other, WM_BEFORECHANGESKINDATA},
+        {Fm_Main, WM_CHANGESKINDATA},       {&other, WM_CHANGESKINDATA},
+        {Fm_Main, WM_AFTERCHANGESKINDATA},  {&other, WM_AFTERCHANGESKINDATA}};
+    EXPECT_EQ(first, expected);
+    EXPECT_EQ(log.heard.size() % 6, 0u);
+}
+
+TEST_F(ThemeAndHintTest, StoredFolderThemeLoadsAtStartAndTicksItsItem)
+{
+    LinkTheme("MossLine");
+    WriteConfig("[Form]\r\nTheme=" + Ini("MossLine") + "\r\n");
+    StartLoggedIn();
+    EXPECT_TRUE(dialogs.MessageTexts().empty());
+    EXPECT_FALSE(Fm_Main->SKD_Main->Empty);
+    EXPECT_EQ(Fm_Main->SKD_Main->SkinName, "MossLine");
+    EXPECT_EQ(Ticked(), std::vector<int>{2});
+}
+
+TEST_F(ThemeAndHintTest, StoredCompressedThemeLoadsAtStartAndTicksNoItem)
+{
+    LinkTheme("MossLine");
+    {
+        TbsCompressedStoredSkin packed(nullptr);
+        ASSERT_TRUE(packed.LoadFromIniFile(Ini("MossLine")));
+        TFileStream file(Path("Packed.SKN"), fmCreate);  // the extension in capitals is compressed too
+        packed.SaveToStream(file);
+    }
+    WriteConfig("[Form]\r\nTheme=" + Path("Packed.SKN") + "\r\n");
+    StartLoggedIn();
+    EXPECT_TRUE(dialogs.MessageTexts().empty());
+    EXPECT_FALSE(Fm_Main->SKD_Main->Empty);
+    EXPECT_EQ(Fm_Main->SKD_Main->SkinName, "MossLine");
+    EXPECT_TRUE(Ticked().empty());
+}
+
+TEST_F(ThemeAndHintTest, AThemeThatDoesNotLoadKeepsTheSkinTheTickAndTheStoredTheme)
+{
+    LinkTheme("Mac");
+    CopyTheme("Corner", "Theme/Corner");
+    fs::remove(Path("Theme/Corner/frame.bmp"));
+    CopyTheme("Express", "Theme/Express");
+    WriteFileAtomically(Path("Theme/Express/skin.ini"), "[VERSION]\r\nskinname=Express\r\n");
+    StartLoggedIn();
+    Fm_Main->TI_05->Click();
+    ASSERT_EQ(Fm_Main->SKD_Main->SkinName, "Mac");
+    const std::string stored = Config("Form", "Theme");
+
+    struct Case {
+        TMenuItem *item;
+        const char *cause;  // part of the message's cause
+    } cases[] = {{Fm_Main->TI_01, "frame.bmp"},  // a picture the skin names is missing
+                 {Fm_Main->TI_04, "not a skin"},  // skin.ini lacks sections
+                 {Fm_Main->TI_02, "does not exist"}};  // no Creative folder
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.item->Caption());
+        dialogs.Clear();
+        c.item->Click();
+        ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
+        EXPECT_EQ(dialogs.LastMessage().Icon, DialogIcon::Error);
+        EXPECT_NE(dialogs.LastMessage().Text.find("主题 [" + c.item->Caption() + "] 无法加载"), std::string::npos);
+        EXPECT_NE(dialogs.LastMessage().Text.find(c.cause), std::string::npos) << dialogs.LastMessage().Text;
+        EXPECT_FALSE(Fm_Main->SKD_Main->Empty);
+        EXPECT_EQ(Fm_Main->SKD_Main->SkinName, "Mac");
+        EXPECT_EQ(Ticked(), std::vector<int>{4});
+        EXPECT_EQ(Config("Form", "Theme"), stored);
+    }
+}
+
+TEST_F(ThemeAndHintTest, AStoredThemeThatNoLongerLoadsStartsThePlainLook)
+{
+    CopyTheme("VistaLight", "Theme/VistaLight");
+    WriteConfig("[Form]\r\nTheme=" + Ini("VistaLight") + "\r\n");
+    WriteFileAtomically(Path("Theme/VistaLight/frame.bmp"), "not a bitmap");
+    StartLoggedIn();  // the log-in still runs
+    EXPECT_TRUE(Fm_Main->SKD_Main->Empty);
+    EXPECT_TRUE(Ticked().empty());
+    ASSERT_FALSE(dialogs.MessageTexts().empty());
+    EXPECT_EQ(dialogs.MessageTexts().front().rfind("主题无法加载，将以默认外观运行：", 0), 0u);
+    EXPECT_EQ(Config("Form", "Theme"), Ini("VistaLight"));
+}
+
+TEST_F(ThemeAndHintTest, ToolBarHintsShowInTheOfficeHintWindow)
+{
+    StartLoggedIn();
+    TOfficeHint *hint = Fm_Main->OfficeHint1;
+    EXPECT_EQ(FindOfficeHint(), hint);
+    EXPECT_EQ(hint->Font().Name(), "Tahoma");
+    EXPECT_EQ(hint->Font().Height(), -11);
+    EXPECT_EQ(hint->HintColorTo, 0xDDFFFF);
+
+    Fm_Main->Show();
+    Settle();
+    Application->ActivateHint(Fm_Main->Tb_Add->ClientToScreen(Point(5, 5)));
+    auto *window = dynamic_cast<TOfficeHintWindow *>(Application->HintWindow());
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->IsShowing());
+    EXPECT_EQ(window->Caption(), "添加事件");
+    EXPECT_EQ(hint->HintControl, Fm_Main->Tb_Add);
+    // The main window's gradient runs from white to $DDFFFF, inside the grey border.
+    const QImage image = window->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const TColor top = FromQColor(image.pixelColor(image.width() / 2, 1));
+    const TColor bottom = FromQColor(image.pixelColor(image.width() / 2, image.height() - 3));
+    EXPECT_GE(GetBValue(top), 0xFA);
+    EXPECT_EQ(bottom & 0xFFFF, 0xFFFFu);  // full red and green
+    EXPECT_LE(GetBValue(bottom), 0xE2);
+    EXPECT_EQ(FromQColor(image.pixelColor(0, image.height() / 2)), 0x808080);
+    Application->HideHint();
+}
+
+}  // namespace
