@@ -23,18 +23,28 @@ public:
         Check(index);
         FOwner->Combo()->setItemText(index, QString::fromStdString(value));
     }
+    // Qt chooses an item by itself when the list changes (the first one added to an empty list, a
+    // neighbour of the chosen one removed); the framework leaves the choice as it was, or none.
     void Insert(int index, const std::string &value) override
     {
-        QSignalBlocker block(FOwner->Combo());
-        const QString keep = FOwner->Combo()->currentText();
-        FOwner->Combo()->insertItem(index, QString::fromStdString(value));
+        QComboBox *c = FOwner->Combo();
+        QSignalBlocker block(c);
+        const QString keep = c->currentText();
+        const bool noChoice = c->currentIndex() < 0;
+        c->insertItem(index, QString::fromStdString(value));
+        if (noChoice) c->setCurrentIndex(-1);
         FOwner->KeepText(keep);
     }
     void Delete(int index) override
     {
         Check(index);
-        QSignalBlocker block(FOwner->Combo());
-        FOwner->Combo()->removeItem(index);
+        QComboBox *c = FOwner->Combo();
+        QSignalBlocker block(c);
+        const QString keep = c->currentText();
+        const bool wasChosen = c->currentIndex() == index;
+        c->removeItem(index);
+        if (wasChosen) c->setCurrentIndex(-1);
+        FOwner->KeepText(keep);
     }
     void Clear() override
     {

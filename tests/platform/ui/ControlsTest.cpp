@@ -113,6 +113,31 @@ TEST(Controls, ComboBoxIsSilentForCodeAndSplitsDelimitedItems)
     EXPECT_EQ(changes, 0);
 }
 
+// Qt chooses the first item added to an empty pick-only list and a neighbour of a removed choice;
+// the framework leaves the choice to the program, as the reminder type and parameter lists need.
+TEST(Controls, PickOnlyComboBoxKeepsNoChoiceUntilOneIsMade)
+{
+    TForm form(nullptr);
+    TComboBox combo(&form);
+    combo.SetParent(&form);
+    combo.SetStyle(csDropDownList);
+    for (const char *day : {"1", "2", "3"}) combo.Items().Add(day);
+    EXPECT_EQ(combo.ItemIndex(), -1);
+    EXPECT_EQ(combo.Text(), "");
+    combo.Items().Insert(0, "0");
+    EXPECT_EQ(combo.ItemIndex(), -1);
+    combo.SetItemIndex(2);
+    combo.Items().Insert(0, "-1");  // the choice moves with its item
+    EXPECT_EQ(combo.ItemIndex(), 3);
+    combo.Items().Delete(0);
+    EXPECT_EQ(combo.Text(), "2");
+    combo.Items().Delete(2);  // the chosen item goes: no choice, not its neighbour
+    EXPECT_EQ(combo.ItemIndex(), -1);
+    combo.Items().Clear();
+    combo.Items().SetDelimitedText("周一 周二");
+    EXPECT_EQ(combo.ItemIndex(), -1);
+}
+
 TEST(Controls, LabelSizesToItsText)
 {
     TForm form(nullptr);
