@@ -6,16 +6,15 @@
 #include "platform/ui/ControlBridge_p.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/PlainMenuBar_p.h"
 #include "platform/ui/Screen.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -285,9 +284,7 @@ void TForm::SetMenu(TMainMenu *menu)
     delete FMenuBar;
     FMenuBar = nullptr;
     if (menu) {
-        FMenuBar = new QMenuBar(FWindow);
-        TMenuItem *root = menu->Items();
-        for (int i = 0; i < root->Count(); ++i) FMenuBar->addAction(root->Items(i)->Action());
+        FMenuBar = new PlainMenuBar(menu->Items()->EnsureSubMenu(), FWindow, [this] { FrameChanged(); });
         FMenuBar->show();
     }
     FrameChanged();  // the client area changes with the bar

@@ -76,7 +76,8 @@ public:
 
     void SetIcon(const QImage &icon);  // the window's icon
     TMainMenu *Menu() const { return FMenu; }
-    // Shown as a plain menu bar over the client area, with the top-level items the menu has when set.
+    // Shown as a plain menu bar over the client area; it follows top-level items added, removed or
+    // hidden later.
     void SetMenu(TMainMenu *menu);
 
     // --- showing and closing ---------------------------------------------------------------------
