@@ -106,6 +106,9 @@ private:
 // The one long-lived note store. Its query's connection is set from DBPath and LoginPassword at the
 // first call and kept.
 TNodeTree &GetNodeTree();
+// Test seam: frees the long-lived store (letting go of its database), so that the next GetNodeTree
+// starts afresh as in a new run of the program.
+void ResetNodeTree();
 
 // A query on DBPath with LoginPassword, holding the file alone once opened.
 std::unique_ptr<TADOQuery> NewNoteQuery();

@@ -28,14 +28,25 @@ std::unique_ptr<TADOQuery> NewNoteQuery()
     return query;
 }
 
+namespace {
+
+TNodeTree *LongLivedTree = nullptr;  // made by the first GetNodeTree, kept until the program ends
+
+}  // namespace
+
 TNodeTree &GetNodeTree()
 {
-    static TNodeTree *instance = [] {
-        auto *tree = new TNodeTree;  // lives until the program ends
-        tree->Query = NewNoteQuery();
-        return tree;
-    }();
-    return *instance;
+    if (!LongLivedTree) {
+        LongLivedTree = new TNodeTree;
+        LongLivedTree->Query = NewNoteQuery();
+    }
+    return *LongLivedTree;
+}
+
+void ResetNodeTree()
+{
+    delete LongLivedTree;
+    LongLivedTree = nullptr;
 }
 
 void ShowLoginFailure(const EOleException &failure)

@@ -66,7 +66,7 @@ TEST_F(EndToEndTest, FromLogInToAnAcknowledgedReminder)
     Fm_Main = nullptr;
 
     // The same day: the automatic log-in, hidden in the tray, and the reminder stays handled.
-    GetNodeTree().Query = NewNoteQuery();
+    ResetNodeTree();
     SetNow(EncodeDate(2011, 4, 6) + EncodeTime(10, 30, 0, 0));
     bool asked = false;
     Start([&](TFM_Login *) { asked = true; });

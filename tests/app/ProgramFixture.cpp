@@ -53,9 +53,11 @@ void ProgramFixture::SetUp()
     SoundOn = true;
     LoggedIn = false;
     Application->ShowMainForm = false;
-    // The one long-lived store starts afresh on this test's database.
-    GetNodeTree().Query = NewNoteQuery();
-    GetNodeTree().Items = nullptr;
+    Application->ResetTerminated();
+    // As in a new run: no store and no reminder lists until the log-in makes them.
+    ResetNodeTree();
+    AlarmQueue.reset();
+    AlarmShown.reset();
 }
 
 void ProgramFixture::TearDown()
@@ -65,8 +67,7 @@ void ProgramFixture::TearDown()
     delete Fm_Exit;
     delete Fm_AddTree;
     delete FM_Login;
-    GetNodeTree().Items = nullptr;
-    GetNodeTree().Query = NewNoteQuery();  // lets go of the test's database
+    ResetNodeTree();  // lets go of the test's database
     delete Fm_Main;
     Settle();
     ResetScreenLayout();
@@ -89,13 +90,6 @@ void ProgramFixture::SetDatabasePassword(const std::string &password)
     auto query = NewNoteQuery();
     query->Connection().Open();
     query->Connection().ChangePassword(password, LoginPassword);
-    query.reset();
-    // The long-lived store takes the password at its first use, which in the program comes after
-    // the log-in has set it.
-    std::string typed = LoginPassword;
-    LoginPassword = password;
-    GetNodeTree().Query = NewNoteQuery();
-    LoginPassword = typed;
 }
 
 void ProgramFixture::Start(std::function<void(TFM_Login *login)> user)

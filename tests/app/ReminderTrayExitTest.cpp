@@ -32,10 +32,6 @@ protected:
         StartLoggedIn();
         AddEvent("A");
         int id = AddEvent("喝水", false, "day", EncodeTime(9, 31, 0, 0))->Data;
-        // The store checks each second once: a tick the second before makes the next one count,
-        // whatever an earlier test's program last checked.
-        SetNow(EncodeDate(2011, 4, 6) + EncodeTime(9, 30, 59, 0));
-        Tick();
         SetNow(EncodeDate(2011, 4, 6) + EncodeTime(9, 31, 0, 0));
         Tick();
         EXPECT_NE(FM_Msg, nullptr);
