@@ -4,6 +4,7 @@
 #include "app/FmMain.h"
 #include "app/WrenReg.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormTransparency.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Timer.h"
@@ -69,6 +70,8 @@ TFM_Msg::TFM_Msg(TComponent *owner) : TForm(owner)
     LB_Detail->OnClick = [this](TObject *s) { LB_DetailClick(s); };
     TM_Show->SetOnTimer([this](TObject *s) { TM_ShowTimer(s); });
     TM_Close->SetOnTimer([this](TObject *s) { TM_CloseTimer(s); });
+    // Only the texts stand over the task bar: the white of the window is left out of it.
+    SetTransparentColor(*this, clWindow);
     DoCreate();
     Show();
 }

@@ -3,6 +3,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/ControlBridge_p.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/FormTransparency.h"
 #include "platform/ui/Screen.h"
 
 #include <QApplication>
@@ -149,10 +150,7 @@ int SetWindowRgn(HWND window, HRGN region, bool redraw)
     TWinControl *c = FindControl(window);
     QWidget *w = WindowWidget(c);
     if (!w) return 0;
-    if (region)
-        w->setMask(region->Region);
-    else
-        w->clearMask();
+    SetWindowShape(w, region ? &region->Region : nullptr);  // within it, a transparent colour cuts further
     if (redraw) w->update();
     return 1;
 }

@@ -1,0 +1,98 @@
+// The reminder window itself: only its texts stand over the task bar (its white is left out), the
+// slide arithmetic on a task bar at the bottom or the top of the screen, and "查看详情" for an event
+// that is still there.
+#include "ProgramFixture.h"
+
+#include "app/FmMain.h"
+#include "app/FmMsg.h"
+#include "app/WrenReg.h"
+#include "platform/core/SysUtils.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/TreeViewControl.h"
+
+#include <QRegion>
+#include <QWidget>
+
+namespace {
+
+class ReminderWindowTest : public ProgramFixture {};
+
+QRect Rectangle(const TControl *control)
+{
+    return QRect(control->Left(), control->Top(), control->Width(), control->Height());
+}
+
+TEST_F(ReminderWindowTest, OnlyTheTextsAreDrawnTheWhiteIsLeftOut)
+{
+    OpenAlarmWindow("喝水", "每天 [9:31:00]");
+    Settle();
+    const QRegion mask = FM_Msg->Widget()->mask();
+    EXPECT_FALSE(mask.contains(QPoint(2, 2)));        // the white background
+    EXPECT_FALSE(mask.contains(QPoint(120, 110)));
+    EXPECT_TRUE(mask.intersects(Rectangle(FM_Msg->Label1)));  // "提醒类型："
+    EXPECT_TRUE(mask.intersects(Rectangle(FM_Msg->Lb_Node)));
+    EXPECT_TRUE(mask.intersects(Rectangle(FM_Msg->LB_Detail)));
+    EXPECT_FALSE(mask.intersects(QRect(100, 30, 138, 62)));  // right of the short title: white
+
+    FM_Msg->Lb_Node->SetCaption("喝水，然后去散步，再回来读书");  // the title reaches further now
+    Settle();
+    EXPECT_TRUE(FM_Msg->Widget()->mask().intersects(QRect(100, 30, 138, 62)));
+}
+
+TEST_F(ReminderWindowTest, TheSlideFollowsTheTaskBarWhereverItIs)
+{
+    struct Case {
+        const char *name;
+        TRect workArea;               // the screen is 1280 x 800; the task bar is the rest
+        int start, risen, sunk;       // Top at creation, after the slide-in, at the slide-out's end
+    } cases[] = {
+        {"bottom", Rect(0, 0, 1280, 760), 760, 640, 800},  // risen: 760 - 121 + 2 = 641 passed by 5s
+        {"top", Rect(0, 40, 1280, 800), 0, -120, 40},      // the same arithmetic on the top bar
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetScreenLayout(Rect(0, 0, 1280, 800), c.workArea);
+        OpenAlarmWindow("喝水", "每天 [9:31:00]");
+        TFM_Msg *window = FM_Msg;
+        EXPECT_EQ(window->Left(), 1280 - window->Width());
+        EXPECT_EQ(window->Top(), c.start);
+        RunSlideIn();
+        EXPECT_EQ(window->Top(), c.risen);
+        EXPECT_TRUE(AlarmPopupShown);
+        window->StartSlideOut();
+        while (FM_Msg == window)
+            window->TM_CloseTimer(window->TM_Close);
+        EXPECT_EQ(window->Top(), c.sunk);  // gone once within 2 pixels of the bar's bottom
+        EXPECT_FALSE(AlarmPopupShown);
+        Settle();
+    }
+}
+
+TEST_F(ReminderWindowTest, DetailsShowTheEventWithoutAcknowledgingIt)
+{
+    StartLoggedIn();
+    AddEvent("A");
+    int id = AddEvent("喝水", false, "day", EncodeTime(9, 31, 0, 0))->Data;
+    Fm_Main->TV->SetSelected(Node("A"));
+    Fm_Main->HideToTray();
+    SetNow(EncodeDate(2011, 4, 6) + EncodeTime(9, 31, 0, 0));
+    Tick();
+    ASSERT_NE(FM_Msg, nullptr);
+    RunSlideIn();
+
+    FM_Msg->LB_DetailClick(nullptr);
+    EXPECT_TRUE(MainWindowShown);
+    EXPECT_TRUE(Fm_Main->Visible());
+    EXPECT_EQ(Fm_Main->TV->Selected(), Node("喝水"));
+    ASSERT_NE(FM_Msg, nullptr);
+    EXPECT_FALSE(FM_Msg->TM_Close->Enabled());  // it stays up
+    EXPECT_EQ(Config("Call Setting", "Called"), "<none>");
+
+    FM_Msg->Lb_Node->Click();  // a click on the title acknowledges as one on the window does
+    EXPECT_EQ(Config("Call Setting", "Called"), IntToHex(static_cast<unsigned char>('0' + id), 2) + "0D0A");
+    EXPECT_TRUE(FM_Msg->TM_Close->Enabled());
+}
+
+}  // namespace
