@@ -64,6 +64,7 @@ TEST_F(LoginTest, LogInFlows)
         EXPECT_EQ(dialogs.MessageTexts(), c.messages);
         EXPECT_EQ(LoggedIn, c.loggedIn);
         if (c.loggedIn) {
+            EXPECT_FALSE(Application->Terminated());
             EXPECT_EQ(Application->ShowMainForm, c.mainShown);
             EXPECT_EQ(MainWindowShown, c.mainShown);
             EXPECT_TRUE(tray.Visible());  // the data loading shows the tray icon
@@ -153,6 +154,47 @@ TEST_F(LoginTest, AnUndecodablePictureShowsNoneAndTheProgramStarts)
     });
     EXPECT_TRUE(empty);
     EXPECT_TRUE(LoggedIn);
+}
+
+TEST_F(LoginTest, OnlyTheLogInWindowShowsBeforeTheLoopAndItsPictureDragsIt)
+{
+    bool mainVisible = true, topMost = false;
+    int left = 0;
+    std::string caption;
+    TPoint before, after, afterRightPress;
+    Start([&](TFM_Login *login) {
+        mainVisible = Fm_Main->Visible();
+        topMost = login->FormStyle() == fsStayOnTop;
+        caption = login->Caption();
+        left = login->Left();
+        // A right press starts no drag; a left one does, and moving with it held moves the window.
+        login->Image1->OnMouseDown(login->Image1, mbRight, ssRight, 10, 10);
+        login->Image1->OnMouseMove(login->Image1, ssLeft, 30, 30);
+        afterRightPress = TPoint{login->Left(), login->Top()};
+        before = afterRightPress;
+        login->Image1->OnMouseDown(login->Image1, mbLeft, ssLeft, 10, 10);
+        login->Image1->OnMouseMove(login->Image1, ssLeft, 25, 5);
+        login->Image1->OnMouseMove(login->Image1, 0, 90, 90);  // button up: stays
+        after = TPoint{login->Left(), login->Top()};
+        TypeAndLogIn(login, "");
+    });
+    EXPECT_FALSE(mainVisible);
+    EXPECT_TRUE(topMost);
+    EXPECT_EQ(caption, "Mossbrook");
+    EXPECT_EQ(left, 1280 - 186 - 20);
+    EXPECT_EQ(afterRightPress.X, left);
+    EXPECT_EQ(after.X, before.X + 15);
+    EXPECT_EQ(after.Y, before.Y - 5);
+
+    // The automatic log-in shows nothing at all: the program starts in the tray.
+    TearDown();
+    SetUp();
+    WriteConfig("[Setting]\r\nAutoRun=1\r\nAutoPS=1\r\nPS=0D0A\r\n");
+    Start();
+    ASSERT_TRUE(LoggedIn);
+    EXPECT_EQ(FM_Login, nullptr);
+    EXPECT_FALSE(Fm_Main->Visible());
+    EXPECT_FALSE(Application->ShowMainForm);
 }
 
 }  // namespace

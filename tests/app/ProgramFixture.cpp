@@ -51,6 +51,8 @@ void ProgramFixture::SetUp()
     MainWindowShown = true;
     RootBold = false;
     SoundOn = true;
+    DragHorz = DragVert = DragActive = false;
+    DragOriginX = DragOriginY = 0;
     LoggedIn = false;
     Application->ShowMainForm = false;
     Application->ResetTerminated();
