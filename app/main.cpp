@@ -1,9 +1,7 @@
-// The program's start block: the application starts with the main window kept hidden, the main
-// window is created (paths, settings, theme), then the log-in window, whose creation runs the whole
-// log-in before the message loop; the loop then runs until an exit command ends the program.
-#include "app/FmLogin.h"
-#include "app/FmMain.h"
+// The program: Qt set up for the desktop, the start block (the main window, then the log-in), and
+// the message loop until an exit command ends the program.
 #include "app/Icons.h"
+#include "app/Startup.h"
 #include "platform/core/ProgramDir.h"
 #include "platform/ui/Application.h"
 
@@ -20,9 +18,8 @@ int main(int argc, char **argv)
     SetProgramDir("");
 
     Application->Initialize();
-    Application->ShowMainForm = false;
-    Application->CreateForm(Fm_Main);
-    new TFM_Login(Application);
+    if (!StartProgram())
+        return 1;
     Application->Run();
     return 0;
 }

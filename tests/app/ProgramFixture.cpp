@@ -7,6 +7,7 @@
 #include "app/FmLogin.h"
 #include "app/FmMain.h"
 #include "app/FmMsg.h"
+#include "app/Startup.h"
 #include "app/WrenReg.h"
 #include "notes/MossTree.h"
 #include "notes/NoteSchema.h"
@@ -100,8 +101,7 @@ void ProgramFixture::Start(std::function<void(TFM_Login *login)> user)
         if (auto *login = dynamic_cast<TFM_Login *>(form); login && user)
             user(login);
     };
-    Application->CreateForm(Fm_Main);
-    new TFM_Login(Application);
+    StartProgram();
     Application->ModalRunner = nullptr;
     Settle();
 }
