@@ -91,6 +91,7 @@ TEST(Controls, EditReportsChangesAndSwallowsClearedKeys)
     EXPECT_TRUE(edit.Modified());
     edit.SetPasswordChar(U'*');
     EXPECT_EQ(edit.LineEdit()->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(edit.LineEdit()->displayText(), "*");  // the character asked for, not the style's dot
 }
 
 TEST(Controls, ComboBoxIsSilentForCodeAndSplitsDelimitedItems)
