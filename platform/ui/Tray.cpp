@@ -3,6 +3,7 @@
 #include "platform/ui/ControlBridge_p.h"
 #include "platform/ui/Menus.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QPixmap>
@@ -22,7 +23,16 @@ public:
             if (reason == QSystemTrayIcon::Context) OnActivated(TrayActivation::Context);
         });
     }
-    void SetVisible(bool visible) override { FIcon.setVisible(visible && QSystemTrayIcon::isSystemTrayAvailable()); }
+    // Qt keeps the wish and docks the icon whenever a notification area turns up: on X11 it
+    // watches the tray's selection, and a StatusNotifier icon registers again when the watcher
+    // service returns. So the icon comes back after the panel restarts (what "TaskbarCreated"
+    // announces elsewhere) and shows when the panel starts after the program, as long as the wish
+    // reaches Qt even with no tray up yet. Only a platform with neither (offscreen) is not asked.
+    void SetVisible(bool visible) override
+    {
+        const bool canWatch = QGuiApplication::platformName() == QLatin1String("xcb");
+        FIcon.setVisible(visible && (canWatch || QSystemTrayIcon::isSystemTrayAvailable()));
+    }
     void SetHint(const std::string &hint) override { FIcon.setToolTip(QString::fromStdString(hint)); }
     void SetIcon(const QImage &icon) override { FIcon.setIcon(QIcon(QPixmap::fromImage(icon))); }
     void SetMenu(QMenu *menu) override { FIcon.setContextMenu(menu); }
