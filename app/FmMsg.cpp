@@ -103,7 +103,6 @@ void TFM_Msg::TM_CloseTimer(TObject *)
     SetTop(Top() + AlarmSlideStep);
     if (Top() >= TaskBar().Bottom - 2) {
         TM_Close->SetEnabled(false);
-        TM_Show->SetEnabled(false);  // a slide-out started while rising ends the rising too
         FM_Msg = nullptr;
         Release();
     }
@@ -111,6 +110,9 @@ void TFM_Msg::TM_CloseTimer(TObject *)
 
 void TFM_Msg::StartSlideOut()
 {
+    // A slide-out started while the window still rises (the tray click) ends the rising: the two
+    // steps would cancel each other out and leave the window hanging half-way for good.
+    TM_Show->SetEnabled(false);
     TM_Close->SetInterval(AlarmSlideInterval);
     TM_Close->SetEnabled(true);
 }

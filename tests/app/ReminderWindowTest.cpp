@@ -95,4 +95,23 @@ TEST_F(ReminderWindowTest, DetailsShowTheEventWithoutAcknowledgingIt)
     EXPECT_TRUE(FM_Msg->TM_Close->Enabled());
 }
 
+TEST_F(ReminderWindowTest, ASlideOutStartedWhileRisingEndsTheWindow)
+{
+    StartLoggedIn();
+    Fm_Main->Show();
+    OpenAlarmWindow("喝水", "每天 [9:31:00]");
+    for (int step = 0; step < 5; ++step)
+        FM_Msg->TM_ShowTimer(FM_Msg->TM_Show);
+    tray.Click();  // acknowledges and slides it out while it still rises
+    // Both timers tick as the message loop would run them.
+    for (int step = 0; FM_Msg && step < 1000; ++step) {
+        if (FM_Msg->TM_Show->Enabled())
+            FM_Msg->TM_ShowTimer(FM_Msg->TM_Show);
+        if (FM_Msg && FM_Msg->TM_Close->Enabled())
+            FM_Msg->TM_CloseTimer(FM_Msg->TM_Close);
+    }
+    EXPECT_EQ(FM_Msg, nullptr);
+    EXPECT_FALSE(AlarmPopupShown);
+}
+
 }  // namespace
