@@ -4,6 +4,7 @@
 #include "platform/core/SysUtils.h"
 #include "platform/core/Text.h"
 #include "platform/ui/ControlBridge_p.h"
+#include "platform/ui/MemoLines_p.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -31,60 +32,10 @@ bool LooksLikeRichText(const std::string &bytes)
 
 }  // namespace
 
-// The editor's text as lines: one line per paragraph.
-class TRichEdit::LineList : public TStrings {
+// The editor's lines, loaded and saved as rich text in the editor's own format.
+class TRichEdit::RichLines : public MemoLines {
 public:
-    explicit LineList(TRichEdit *owner) : FOwner(owner) {}
-    QTextDocument *Doc() const { return FOwner->Editor()->document(); }
-    int Count() const override
-    {
-        if (Doc()->isEmpty()) return 0;
-        return Doc()->blockCount();
-    }
-    std::string Get(int index) const override
-    {
-        Check(index);
-        return Doc()->findBlockByNumber(index).text().toStdString();
-    }
-    void Put(int index, const std::string &value) override
-    {
-        Check(index);
-        QTextCursor c(Doc()->findBlockByNumber(index));
-        c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        c.insertText(QString::fromStdString(value));
-    }
-    void Insert(int index, const std::string &value) override
-    {
-        const int count = Count();
-        if (index < 0 || index > count) throw Exception("List index out of bounds (" + std::to_string(index) + ")");
-        const QString text = QString::fromStdString(value);
-        if (count == 0) {
-            QTextCursor(Doc()).insertText(text);
-        } else if (index == count) {
-            QTextCursor c(Doc());
-            c.movePosition(QTextCursor::End);
-            c.insertBlock();
-            c.insertText(text);
-        } else {
-            QTextCursor c(Doc()->findBlockByNumber(index));
-            c.insertText(text);
-            c.insertBlock();
-        }
-    }
-    void Delete(int index) override
-    {
-        Check(index);
-        QTextCursor c(Doc()->findBlockByNumber(index));
-        c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        if (index + 1 < Doc()->blockCount())
-            c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-        else if (index > 0) {
-            c.setPosition(Doc()->findBlockByNumber(index - 1).position() + Doc()->findBlockByNumber(index - 1).length() - 1);
-            c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-        }
-        c.removeSelectedText();
-    }
-    void Clear() override { FOwner->Editor()->clear(); }
+    explicit RichLines(TRichEdit *owner) : MemoLines(owner), FOwner(owner) {}
 
     // Rich text in the editor's own format; anything else as plain code page 936 text.
     void LoadFromStream(TStream &stream) override
@@ -106,10 +57,6 @@ public:
     }
 
 private:
-    void Check(int index) const
-    {
-        if (index < 0 || index >= Count()) throw Exception("List index out of bounds (" + std::to_string(index) + ")");
-    }
     TRichEdit *FOwner;
 };
 
@@ -237,60 +184,22 @@ void TTextAttributes::AssignTo(TFont &font) const
 // --- the editor --------------------------------------------------------------------------------------
 
 TRichEdit::TRichEdit(TComponent *owner)
-    : TWinControl(owner), FLines(new LineList(this)), FSelAttributes(this, TTextAttributes::Selection),
+    : TCustomMemo(owner, true), FSelAttributes(this, TTextAttributes::Selection),
       FDefAttributes(this, TTextAttributes::Default)
 {
-    auto *editor = new QTextEdit();
-    editor->setAcceptRichText(true);
-    editor->setUndoRedoEnabled(true);
-    SetTabStop(true);
-    SetColor(clWindow);
-    FControlStyle &= ~csClickEvents;
-    AttachWidget(editor, bridge::kWatchKeys | bridge::kWatchFocus);
-    bridge::WatchWidget(this, editor->viewport(), bridge::kWatchMouse);
-    SetBounds(0, 0, 185, 89);
-    QObject::connect(editor, &QTextEdit::textChanged, [this] { bridge::Guarded([this] { Change(); }); });
+    FLines = std::make_unique<RichLines>(this);
+    QTextEdit *editor = Editor();
     QObject::connect(editor->document(), &QTextDocument::contentsChange, [this](int, int, int) {
         if (!FUndoing) FUndone = false;  // a new change: the next EM_UNDO takes it back
     });
     QObject::connect(editor, &QTextEdit::selectionChanged, [this] {
         if (OnSelectionChange) bridge::Guarded([this] { OnSelectionChange(this); });
     });
-    ColorChanged();
 }
 
 TRichEdit::~TRichEdit()
 {
     delete FLayout;
-    delete FLines;
-}
-
-QTextEdit *TRichEdit::Editor() const
-{
-    return static_cast<QTextEdit *>(Widget());
-}
-
-std::string TRichEdit::GetText() const
-{
-    if (!Editor()) return FText;
-    std::string text = Editor()->toPlainText().toStdString();
-    return StringReplaceAll(text, "\n", "\r\n");
-}
-
-void TRichEdit::SetTextValue(const std::string &text)
-{
-    FText = text;
-    if (Editor()) Editor()->setPlainText(QString::fromStdString(StringReplaceAll(text, "\r\n", "\n")));
-}
-
-void TRichEdit::ColorChanged()
-{
-    if (QTextEdit *e = Editor()) {
-        QPalette pal = e->palette();
-        pal.setColor(QPalette::Base, ToQColor(Color()));
-        e->setPalette(pal);
-    }
-    TWinControl::ColorChanged();
 }
 
 void TRichEdit::FontChanged()
@@ -298,11 +207,6 @@ void TRichEdit::FontChanged()
     TWinControl::FontChanged();
     if (QTextEdit *e = Editor()) e->document()->setDefaultFont(Font().ToQFont());
     FDefaultColor = Font().Color();
-}
-
-void TRichEdit::Change()
-{
-    if (OnChange) OnChange(this);
 }
 
 bool TRichEdit::Modified() const
@@ -315,16 +219,6 @@ void TRichEdit::SetModified(bool modified)
     Editor()->document()->setModified(modified);
 }
 
-bool TRichEdit::ReadOnly() const
-{
-    return Editor()->isReadOnly();
-}
-
-void TRichEdit::SetReadOnly(bool readOnly)
-{
-    Editor()->setReadOnly(readOnly);
-}
-
 bool TRichEdit::WantTabs() const
 {
     return !Editor()->tabChangesFocus();
@@ -333,24 +227,6 @@ bool TRichEdit::WantTabs() const
 void TRichEdit::SetWantTabs(bool want)
 {
     Editor()->setTabChangesFocus(!want);
-}
-
-bool TRichEdit::WordWrap() const
-{
-    return Editor()->lineWrapMode() != QTextEdit::NoWrap;
-}
-
-void TRichEdit::SetWordWrap(bool wrap)
-{
-    Editor()->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
-}
-
-void TRichEdit::SetScrollBars(TScrollStyle style)
-{
-    Editor()->setVerticalScrollBarPolicy((style == ssVertical || style == ssBoth) ? Qt::ScrollBarAlwaysOn
-                                                                                  : Qt::ScrollBarAsNeeded);
-    Editor()->setHorizontalScrollBarPolicy((style == ssHorizontal || style == ssBoth) ? Qt::ScrollBarAlwaysOn
-                                                                                      : Qt::ScrollBarAsNeeded);
 }
 
 int TRichEdit::SelStart() const

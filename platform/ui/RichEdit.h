@@ -6,9 +6,8 @@
 #pragma once
 
 #include "platform/gfx/Font.h"
+#include "platform/ui/CustomMemo.h"
 #include "platform/ui/Printer.h"
-#include "platform/ui/Strings.h"
-#include "platform/ui/WinControl.h"
 
 class QTextEdit;
 class QTextDocument;
@@ -37,7 +36,6 @@ struct GETTEXTLENGTHEX {
 
 enum TSearchType { stWholeWord = 0x1, stMatchCase = 0x2 };
 using TSearchTypes = unsigned;
-enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 // Character attributes of the selection (SelAttributes) or of new text (DefAttributes).
 class TTextAttributes {
@@ -67,22 +65,16 @@ private:
 };
 
 // A rich-text editor.
-class TRichEdit : public TWinControl {
+class TRichEdit : public TCustomMemo {
 public:
     explicit TRichEdit(TComponent *owner);
     ~TRichEdit() override;
 
-    TStrings &Lines() { return *FLines; }
     bool Modified() const;
     void SetModified(bool modified);
-    bool ReadOnly() const;
-    void SetReadOnly(bool readOnly);
     bool PlainText = false;   // Lines load and save plain text
     bool WantTabs() const;
     void SetWantTabs(bool want);
-    bool WordWrap() const;
-    void SetWordWrap(bool wrap);
-    void SetScrollBars(TScrollStyle style);
     bool HideSelection = true;
 
     int SelStart() const;
@@ -108,25 +100,18 @@ public:
     TTextAttributes &SelAttributes() { return FSelAttributes; }
     TTextAttributes &DefAttributes() { return FDefAttributes; }
 
-    TNotifyEvent OnChange;
     TNotifyEvent OnSelectionChange;
-    QTextEdit *Editor() const;
 
 protected:
     void Dispatch(TMessage &message) override;
-    std::string GetText() const override;
-    void SetTextValue(const std::string &text) override;
-    void ColorChanged() override;
     void FontChanged() override;
-    virtual void Change();
 
 private:
-    class LineList;
+    class RichLines;
     friend class TTextAttributes;
     LRESULT FormatRange(bool render, const FORMATRANGE *range);
     void UndoToggle();
 
-    TStrings *FLines;
     TTextAttributes FSelAttributes;
     TTextAttributes FDefAttributes;
     TColor FDefaultColor = clWindowText;
