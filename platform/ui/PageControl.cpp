@@ -168,6 +168,9 @@ void TPageControl::Paint()
         c.FillRect(tab);
         TRect edge = tab;
         Frame3D(c, edge, clBtnHighlight, clBtnShadow, 1);
+        // A tab has no bottom edge: the others stand on the page's top edge, the active one
+        // reaches over it and opens into its page.
+        c.FillRect(Rect(tab.Left + 1, tab.Bottom - 1, tab.Right - 1, tab.Bottom));
         c.Brush.Style = bsClear;
         DrawText(c, Pages(i)->Caption(), tab, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
         c.Brush.Style = bsSolid;
