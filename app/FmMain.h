@@ -35,6 +35,11 @@ constexpr int sbProgress = 0;  // progress and results of long commands
 constexpr int sbCurrent = 1;   // "当前事件：" and the title
 constexpr int sbSaved = 2;     // result of saving
 
+// The find boxes' placeholder texts, shown in silver until the user types.
+inline constexpr const char *FindEventPlaceholder = "请输入你要查找的事件名";  // Ed_Find
+inline constexpr const char *FindTextPlaceholder = "请输入你要查找的关键字";   // Ed_Text
+inline constexpr unsigned PlaceholderColor = 0xC0C0C0;                          // silver
+
 // The main window.
 class TFm_Main : public TForm {
 public:

@@ -20,7 +20,6 @@
 
 namespace {
 
-inline constexpr const char *FindTextPlaceholder = "请输入你要查找的关键字";  // the find-text box's hint
 
 }  // namespace
 

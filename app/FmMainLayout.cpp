@@ -64,12 +64,15 @@ TImageList *TreeImages()
     return images;
 }
 
-TEdit *FindBox(TComponent *owner, TWinControl *parent, const char *name)
+// A hidden find box holding its silver placeholder, as the window is designed.
+TEdit *FindBox(TComponent *owner, TWinControl *parent, const char *name, const char *placeholder)
 {
     auto *edit = new TEdit(owner);
     edit->SetName(name);
     edit->SetParent(parent);
     edit->SetAlign(alTop);
+    edit->SetText(placeholder);
+    edit->Font().SetColor(PlaceholderColor);
     edit->SetVisible(false);
     return edit;
 }
@@ -190,7 +193,7 @@ void TFm_Main::BuildPanels()
     Tb_Down = Button(TB_Tree, "Tb_Down", glyphDown, "事件下调");
     Tb_Find = Button(TB_Tree, "Tb_Find", glyphFind, "查找事件");
     Tb_Find->SetVisible(false);
-    Ed_Find = FindBox(this, Panel1, "Ed_Find");
+    Ed_Find = FindBox(this, Panel1, "Ed_Find", FindEventPlaceholder);
     TV = new TTreeViewControl(this);
     TV->SetName("TV");
     TV->SetParent(Panel1);
@@ -228,7 +231,7 @@ void TFm_Main::BuildPanels()
     TB_Search = Button(TB_Text, "TB_Search", glyphFind, "查找文本");
     TB_Search->SetVisible(false);
     TB_Print = Button(TB_Text, "TB_Print", glyphPrint, "打印");
-    Ed_Text = FindBox(this, Panel2, "Ed_Text");
+    Ed_Text = FindBox(this, Panel2, "Ed_Text", FindTextPlaceholder);
     RE_Text = new TRichEdit(this);
     RE_Text->SetName("RE_Text");
     RE_Text->SetParent(Panel2);

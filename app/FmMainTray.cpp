@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr TColor PlaceholderColor = 0xC0C0C0;  // the find boxes' silver placeholder text
 
 // Ticks or unticks a menu item and its tray twin together.
 void Tick(TMenuItem *item, TMenuItem *twin, bool checked)
@@ -167,7 +166,7 @@ void TFm_Main::N5Click(TObject *)
 void TFm_Main::N9Click(TObject *)
 {
     bool show = !Ed_Find->Visible();
-    ShowFindBox(Ed_Find, Tb_Find, "请输入你要查找的事件名", show);
+    ShowFindBox(Ed_Find, Tb_Find, FindEventPlaceholder, show);
     SetStatus(sbSaved, "");
     Tick(N9, N17, show);
     TIniFile(ConfigFilePath).WriteBool(secSetting, "Show SR", show);
@@ -176,7 +175,7 @@ void TFm_Main::N9Click(TObject *)
 void TFm_Main::N23Click(TObject *)
 {
     bool show = !Ed_Text->Visible();
-    ShowFindBox(Ed_Text, TB_Search, "请输入你要查找的关键字", show);
+    ShowFindBox(Ed_Text, TB_Search, FindTextPlaceholder, show);
     Tick(N23, N28, show);
     TIniFile(ConfigFilePath).WriteBool(secSetting, "SR Text", show);
 }

@@ -30,7 +30,6 @@ private:
     TRichEdit &FEditor;
 };
 
-constexpr const char *FindEventPlaceholder = "请输入你要查找的事件名";  // the find-event box's silver text
 
 }  // namespace
 

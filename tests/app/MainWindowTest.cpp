@@ -87,6 +87,8 @@ TEST_F(MainWindowTest, AnExistingFileSetsTheWindowUp)
     StartLoggedIn();
     EXPECT_EQ(Fm_Main->BoundsRect(), Bounds(20, 10, 600, 400));
     EXPECT_TRUE(Fm_Main->Ed_Find->Visible());
+    EXPECT_EQ(Fm_Main->Ed_Find->Text(), FindEventPlaceholder);  // shown at start with its silver text
+    EXPECT_EQ(Fm_Main->Ed_Find->Font().Color(), TColor(PlaceholderColor));
     EXPECT_TRUE(Fm_Main->N17->Checked());
     EXPECT_FALSE(Fm_Main->Ed_Text->Visible());
     EXPECT_EQ(Fm_Main->Panel1->Width(), 170);
