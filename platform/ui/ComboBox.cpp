@@ -92,6 +92,7 @@ TComboBox::TComboBox(TComponent *owner) : TWinControl(owner), FItems(new ItemLis
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     SetTabStop(true);
+    FColorFillsField = true;
     SetColor(clWindow);
     FControlStyle &= ~csClickEvents;
     AttachWidget(combo, bridge::kWatchMouse | bridge::kWatchFocus);
@@ -209,16 +210,6 @@ void TComboBox::SetTextValue(const std::string &text)
     } else if (match >= 0) {
         c->setCurrentIndex(match);
     }
-}
-
-void TComboBox::ColorChanged()
-{
-    if (QComboBox *c = Combo()) {
-        QPalette pal = c->palette();
-        pal.setColor(QPalette::Base, ToQColor(Color()));
-        c->setPalette(pal);
-    }
-    TWinControl::ColorChanged();
 }
 
 void TComboBox::Change()

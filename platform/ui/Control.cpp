@@ -111,6 +111,7 @@ void TControl::AttachWidget(QWidget *widget, unsigned watchKinds)
     if (!dynamic_cast<ControlSurface *>(widget) && watchKinds != 0)
         bridge::WatchWidget(this, widget, watchKinds & bridge::kWatchAll);
     widget->setFont(FFont.ToQFont());
+    ApplyFieldColor();
     widget->setEnabled(FEnabled);
     if (!FTopLevel && !FParent) widget->hide();
 }
@@ -447,9 +448,18 @@ void TControl::ParentColorChanged()
 
 void TControl::ColorChanged()
 {
+    ApplyFieldColor();
     if (auto *win = dynamic_cast<TWinControl *>(this))
         for (int i = 0; i < win->ControlCount(); ++i) win->Controls(i)->ParentColorChanged();
     Invalidate();
+}
+
+void TControl::ApplyFieldColor()
+{
+    if (!FColorFillsField || !FWidget) return;
+    QPalette pal = FWidget->palette();
+    pal.setColor(QPalette::Base, ToQColor(FColor));
+    FWidget->setPalette(pal);
 }
 
 void TControl::SetCursor(TCursor cursor)

@@ -229,6 +229,7 @@ protected:
     bool FTopLevel = false;  // the widget is a window of its own (forms, hint windows)
     bool FVisible = true;
     bool FParentColor = false;
+    bool FColorFillsField = false;  // an input widget: Color is the background of its text area
     bool FClickPending = false;  // a press on the control waits for its release to be a click
 
     std::string FText;
@@ -246,6 +247,7 @@ private:
     void ParentColorChanged();
     void ParentShowHintChanged();
     void ApplyCursor();
+    void ApplyFieldColor();
     void ApplyVisibility();
 
     TWinControl *FParent = nullptr;

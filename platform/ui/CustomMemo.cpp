@@ -88,13 +88,13 @@ TCustomMemo::TCustomMemo(TComponent *owner, bool richText) : TWinControl(owner),
     editor->setAcceptRichText(richText);
     editor->setUndoRedoEnabled(true);
     SetTabStop(true);
+    FColorFillsField = true;
     SetColor(clWindow);
     FControlStyle &= ~csClickEvents;
     AttachWidget(editor, bridge::kWatchKeys | bridge::kWatchFocus);
     bridge::WatchWidget(this, editor->viewport(), bridge::kWatchMouse);
     SetBounds(0, 0, 185, 89);
     QObject::connect(editor, &QTextEdit::textChanged, [this] { bridge::Guarded([this] { Change(); }); });
-    ColorChanged();
 }
 
 TCustomMemo::~TCustomMemo() = default;
@@ -113,16 +113,6 @@ void TCustomMemo::SetTextValue(const std::string &text)
 {
     FText = text;
     if (Editor()) Editor()->setPlainText(QString::fromStdString(StringReplaceAll(text, "\r\n", "\n")));
-}
-
-void TCustomMemo::ColorChanged()
-{
-    if (QTextEdit *e = Editor()) {
-        QPalette pal = e->palette();
-        pal.setColor(QPalette::Base, ToQColor(Color()));
-        e->setPalette(pal);
-    }
-    TWinControl::ColorChanged();
 }
 
 void TCustomMemo::Change()

@@ -7,6 +7,7 @@
 TEdit::TEdit(TComponent *owner) : TWinControl(owner)
 {
     auto *edit = new QLineEdit();
+    FColorFillsField = true;
     SetColor(clWindow);
     SetTabStop(true);
     FControlStyle &= ~csClickEvents;
@@ -16,7 +17,6 @@ TEdit::TEdit(TComponent *owner) : TWinControl(owner)
         bridge::Guarded([this] { Change(); });
     });
     QObject::connect(edit, &QLineEdit::textEdited, [this](const QString &) { FModified = true; });
-    ColorChanged();
 }
 
 QLineEdit *TEdit::LineEdit() const
@@ -38,16 +38,6 @@ void TEdit::SetTextValue(const std::string &text)
 void TEdit::Change()
 {
     if (OnChange) OnChange(this);
-}
-
-void TEdit::ColorChanged()
-{
-    if (QLineEdit *e = LineEdit()) {
-        QPalette pal = e->palette();
-        pal.setColor(QPalette::Base, ToQColor(Color()));
-        e->setPalette(pal);
-    }
-    TWinControl::ColorChanged();
 }
 
 void TEdit::SetPasswordChar(char32_t ch)

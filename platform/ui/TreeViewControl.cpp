@@ -79,6 +79,7 @@ TTreeViewControl::TTreeViewControl(TComponent *owner) : TWinControl(owner), FVie
     QTreeWidget *tree = FView->Widget();
     tree->setItemDelegate(new TreeNodeDelegate(this, tree->itemDelegate(), tree));
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);  // editing starts from the program only
+    FColorFillsField = true;
     SetColor(clWindow);
     SetTabStop(true);
     FControlStyle &= ~csClickEvents;
@@ -91,7 +92,6 @@ TTreeViewControl::TTreeViewControl(TComponent *owner) : TWinControl(owner), FVie
         if (OnChange)
             bridge::Guarded([&] { OnChange(this, node); });
     };
-    ColorChanged();
 }
 
 TTreeViewControl::~TTreeViewControl()
@@ -134,13 +134,6 @@ void TTreeViewControl::FullCollapse()
 {
     for (int i = 0; i < TreeWidget()->topLevelItemCount(); ++i)
         CollapseNode(static_cast<TTreeNode *>(TreeWidget()->topLevelItem(i)), true);
-}
-
-void TTreeViewControl::ColorChanged()
-{
-    QPalette palette = TreeWidget()->palette();
-    palette.setColor(QPalette::Base, ToQColor(Color()));
-    TreeWidget()->setPalette(palette);
 }
 
 void ExpandNode(TTreeNode *node, bool recursive)

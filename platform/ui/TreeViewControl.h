@@ -50,9 +50,6 @@ public:
 
     QTreeWidget *TreeWidget() const { return FView->Widget(); }
 
-protected:
-    void ColorChanged() override;
-
 private:
     friend class TreeNodeDelegate;
     std::unique_ptr<TTreeView> FView;

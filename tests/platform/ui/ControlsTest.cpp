@@ -9,10 +9,12 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Memo.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/TreeViewControl.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -137,6 +139,27 @@ TEST(Controls, PickOnlyComboBoxKeepsNoChoiceUntilOneIsMade)
     combo.Items().Clear();
     combo.Items().SetDelimitedText("周一 周二");
     EXPECT_EQ(combo.ItemIndex(), -1);
+}
+
+// Input controls show their Color behind their text, from the start and after every change; a
+// check box keeps its indicator as the style draws it.
+TEST(Controls, InputFieldsShowTheirColorBehindTheirText)
+{
+    TForm form(nullptr);
+    TEdit edit(&form);
+    TComboBox combo(&form);
+    TMemo memo(&form);
+    TTreeViewControl tree(&form);
+    TCheckBox box(&form);
+    for (TControl *c : std::initializer_list<TControl *>{&edit, &combo, &memo, &tree}) {
+        SCOPED_TRACE(typeid(*c).name());
+        EXPECT_EQ(c->Widget()->palette().color(QPalette::Base), ToQColor(clWindow));
+        c->SetColor(clYellow);
+        EXPECT_EQ(c->Widget()->palette().color(QPalette::Base), ToQColor(clYellow));
+    }
+    const QColor indicator = box.Widget()->palette().color(QPalette::Base);
+    box.SetColor(clYellow);
+    EXPECT_EQ(box.Widget()->palette().color(QPalette::Base), indicator);
 }
 
 TEST(Controls, LabelSizesToItsText)
