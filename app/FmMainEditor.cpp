@@ -18,11 +18,6 @@
 
 #include <QString>
 
-namespace {
-
-
-}  // namespace
-
 void TFm_Main::ConnectEditingHandlers()
 {
     auto click = [this](TMenuItem *item, void (TFm_Main::*handler)(TObject *)) {
