@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QEvent>
 #include <QImage>
+
+#include <set>
 
 #include "app/FmLogin.h"
 #include "app/FmPW.h"
@@ -171,8 +175,42 @@ TEST_F(FmPWTest, PictureChoice)
     EXPECT_EQ(FM_PW->Ed_Skin->Text(), good);
 }
 
+// Which windows a modal window blocks from input, as Qt tells each window.
+class ModalityWatch : public QObject {
+public:
+    ModalityWatch() { qApp->installEventFilter(this); }
+    ~ModalityWatch() override { qApp->removeEventFilter(this); }
+    bool Blocked(QObject *window) const { return blocked_.count(window) > 0; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowBlocked) blocked_.insert(watched);
+        if (event->type() == QEvent::WindowUnblocked) blocked_.erase(watched);
+        return false;
+    }
+
+private:
+    std::set<QObject *> blocked_;
+};
+
 // The settings window opened from the log-in window's settings button.
 class FmPWLoginTest : public ProgramFixture {};
+
+// The log-in window is modal; the settings window it opens must still take the user's input.
+TEST_F(FmPWLoginTest, SettingsWindowIsNotBlockedByTheModalLogInWindow)
+{
+    ModalityWatch modality;
+    Start([&](TFM_Login *login) {
+        login->BT_Setting->Click();
+        ASSERT_NE(FM_PW, nullptr);
+        QApplication::processEvents();
+        EXPECT_FALSE(modality.Blocked(FM_PW->Widget()));
+        FM_PW->Bt_Cancel->Click();
+        Settle();
+        TypeAndLogIn(login, "");
+    });
+}
 
 TEST_F(FmPWLoginTest, PictureShowsAtOnceAndTheLogInWindowComesBackOnClose)
 {
