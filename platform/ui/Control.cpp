@@ -8,11 +8,11 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/SelfPaint_p.h"
 #include "platform/ui/WinControl.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <QPainter>
 #include <QWidget>
 
 namespace {
@@ -618,28 +618,13 @@ TCanvas &TGraphicControl::Canvas()
 
 void TGraphicControl::PaintRequested()
 {
-    QPainter painter(Widget());
-    FCanvas->Attach(&painter);
-    FCanvas->Font = Font();
-    FCanvas->Brush.Color = Color();
-    Perform(WM_PAINT, 0, 0);
-    FCanvas->Detach();
+    bridge::PaintSurface(this, Widget(), *FCanvas, false);  // no background of its own to erase
 }
 
 void TGraphicControl::Dispatch(TMessage &m)
 {
     if (m.Msg == WM_PAINT) {
-        if (m.WParam) {
-            // Painting into another surface (a parent's picture of its children).
-            TCanvas *target = reinterpret_cast<TCanvas *>(m.WParam);
-            std::swap(FCanvas, target);
-            bridge::Guarded([&] { Paint(); });
-            std::swap(FCanvas, target);
-        } else if (FCanvas->HasSurface()) {
-            Paint();
-        } else {
-            Invalidate();  // outside a paint: paint at the next one
-        }
+        bridge::PaintMessage(this, FCanvas, m, [this] { Paint(); });
         return;
     }
     TControl::Dispatch(m);

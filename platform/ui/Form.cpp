@@ -8,6 +8,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/PlainMenuBar_p.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/SelfPaint_p.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -158,15 +159,7 @@ TCanvas &TForm::Canvas()
 
 void TForm::PaintRequested()
 {
-    QPainter painter(FClient);
-    FCanvas->Attach(&painter);
-    FCanvas->Font = Font();
-    FCanvas->Brush.Color = Color();
-    FCanvas->Brush.Style = bsSolid;
-    Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(FCanvas), 0);
-    FCanvas->Font = Font();
-    Perform(WM_PAINT, 0, 0);
-    FCanvas->Detach();
+    bridge::PaintSurface(this, FClient, *FCanvas, true);
 }
 
 void TForm::DoCreate()

@@ -3,9 +3,9 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/ControlBridge_p.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/SelfPaint_p.h"
 #include "platform/ui/WindowFunctions.h"
 
-#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -365,32 +365,13 @@ TCanvas &TCustomControl::Canvas()
 
 void TCustomControl::PaintRequested()
 {
-    QPainter painter(Widget());
-    FCanvas->Attach(&painter);
-    FCanvas->Font = Font();
-    FCanvas->Brush.Color = Color();
-    FCanvas->Brush.Style = bsSolid;
-    Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(FCanvas), 0);
-    FCanvas->Font = Font();
-    FCanvas->Brush.Color = Color();
-    FCanvas->Brush.Style = bsSolid;
-    Perform(WM_PAINT, 0, 0);
-    FCanvas->Detach();
+    bridge::PaintSurface(this, Widget(), *FCanvas, true);
 }
 
 void TCustomControl::Dispatch(TMessage &m)
 {
     if (m.Msg == WM_PAINT) {
-        if (m.WParam) {
-            TCanvas *target = reinterpret_cast<TCanvas *>(m.WParam);
-            std::swap(FCanvas, target);
-            bridge::Guarded([&] { Paint(); });
-            std::swap(FCanvas, target);
-        } else if (FCanvas->HasSurface()) {
-            bridge::Guarded([&] { Paint(); });
-        } else {
-            Invalidate();  // outside a paint: paint at the next one
-        }
+        bridge::PaintMessage(this, FCanvas, m, [this] { Paint(); });
         return;
     }
     TWinControl::Dispatch(m);

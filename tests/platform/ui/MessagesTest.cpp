@@ -1,5 +1,7 @@
 // The message path: WindowProc replacement, synchronous Perform and SendMessage, queued messages
 // through OnMessage, stale handles, ownership and free notifications, published properties.
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Panel.h"
@@ -7,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -104,6 +107,61 @@ TEST(Messages, PostedMessagesPassOnMessageFirst)
     Application->OnMessage = nullptr;
     EXPECT_EQ(filtered, (std::vector<WPARAM>{1, 2}));
     EXPECT_EQ(std::count(probe.Seen.begin(), probe.Seen.end(), WM_PROBE), 1);
+}
+
+// A self-painting control: its erase handler leaves the brush changed; Paint notes the brush it
+// finds and fills its client with it.
+template <class Base>
+class Painter : public Base {
+public:
+    explicit Painter(TComponent *owner) : Base(owner) { this->SetColor(clYellow); }
+    std::vector<std::string> Log;
+
+protected:
+    void Dispatch(TMessage &m) override
+    {
+        if (m.Msg == WM_ERASEBKGND) {
+            auto *canvas = reinterpret_cast<TCanvas *>(m.WParam);
+            Log.push_back("erase");
+            canvas->Brush.Color = clRed;
+            canvas->Brush.Style = bsClear;
+            return;
+        }
+        Base::Dispatch(m);
+    }
+    void Paint() override
+    {
+        TCanvas &c = this->Canvas();
+        Log.push_back(c.Brush.Color == clYellow && c.Brush.Style == bsSolid ? "paint" : "paint with a stale brush");
+        c.FillRect(this->ClientRect());
+    }
+};
+
+// Qt's paint becomes the erase (windowed controls only), then the paint with a fresh brush; a
+// WM_PAINT carrying a canvas draws there, and one outside a paint waits for the next paint.
+TEST(Messages, SelfPaintingControlsEraseThenPaintOnTheirCanvas)
+{
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 100, 100);
+    Painter<TCustomControl> windowed(&form);
+    Painter<TGraphicControl> windowless(&form);
+    for (TControl *c : std::initializer_list<TControl *>{&windowed, &windowless}) {
+        c->SetParent(&form);
+        c->SetBounds(0, 0, 8, 8);
+    }
+    windowed.Widget()->grab();
+    EXPECT_EQ(windowed.Log, (std::vector<std::string>{"erase", "paint"}));
+    windowless.Widget()->grab();
+    EXPECT_EQ(windowless.Log, (std::vector<std::string>{"paint"}));
+
+    windowed.Log.clear();
+    windowed.Perform(WM_PAINT, 0, 0);  // outside a paint
+    EXPECT_TRUE(windowed.Log.empty());
+    TBitmap picture(8, 8);
+    picture.Canvas().Brush.Color = clYellow;
+    windowed.Perform(WM_PAINT, reinterpret_cast<WPARAM>(&picture.Canvas()), 0);
+    EXPECT_EQ(windowed.Log, (std::vector<std::string>{"paint"}));
+    EXPECT_EQ(picture.Canvas().Pixels(4, 4), clYellow);
 }
 
 TEST(Components, OwnerFreesWhatItOwnsAndSiblingsHearOfRemovals)
