@@ -27,8 +27,9 @@ TFm_AddTree::TFm_AddTree(TComponent *owner) : TAlarmSettingForm(owner)
     // The plain window's own buttons stand in for the skinned frame's system-menu and minimise buttons.
     SetBorderIcons(biSystemMenu | biMinimize);
     DesktopOwned = true;
+    SetPosition(poScreenCenter);
     SetClientWidth(DesignedClientWidth);
-    SetHeight(AddTreeHeightPlain);
+    SetClientHeight(AddTreeClientHeightPlain);
 
     GB_Title = new TGroupBox(this);
     GB_Title->SetName("GB_Title");
@@ -54,7 +55,7 @@ TFm_AddTree::TFm_AddTree(TComponent *owner) : TAlarmSettingForm(owner)
     BT_Cancel->SetCaption("取消");
     BT_Cancel->SetBounds(311, 52, 75, 25);
 
-    GB_Alarm->SetBounds(8, 100, GroupWidth, 170);
+    GB_Alarm->SetBounds(8, AddTreeClientHeightPlain + 1, GroupWidth, 144);
     LayoutAlarmRows(22);
 
     BT_OK->OnClick = [this](TObject *s) { bsSkinSpeedButton1Click(s); };
@@ -73,7 +74,7 @@ TFm_AddTree::~TFm_AddTree()
 void TFm_AddTree::CB_ConfirmClick(TObject *sender)
 {
     TAlarmSettingForm::CB_ConfirmClick(sender);
-    SetHeight(CB_Confirm->Checked() ? AddTreeHeightWithAlarm : AddTreeHeightPlain);
+    SetClientHeight(CB_Confirm->Checked() ? AddTreeClientHeightWithAlarm : AddTreeClientHeightPlain);
 }
 
 void TFm_AddTree::bsSkinSpeedButton1Click(TObject *)

@@ -29,5 +29,7 @@ public:
 
 extern TFm_AddTree *Fm_AddTree;  // the add-event window, nullptr when none is open
 
-constexpr int AddTreeHeightWithAlarm = 280;  // window height with the reminder box ticked
-constexpr int AddTreeHeightPlain = 128;      // ... and unticked
+// The window is 128 pixels high with the reminder box unticked and 280 ticked, 33 of them caption
+// and borders: the client shows the title group alone, or the reminder group below it too.
+constexpr int AddTreeClientHeightPlain = 95;       // client height with the reminder box unticked
+constexpr int AddTreeClientHeightWithAlarm = 247;  // ... and ticked

@@ -20,6 +20,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/TreeViewControl.h"
 
 namespace {
@@ -127,10 +128,13 @@ TEST_F(FmAddTreeTest, ReminderValuesAreStored)
 {
     TFm_AddTree *form = OpenAdd(false);
     EXPECT_EQ(form->Caption(), "Mossbrook 添加事件");
-    EXPECT_EQ(form->Height(), AddTreeHeightPlain);
+    // Unticked the reminder group lies below the client; ticked the window grows to hold all of it.
+    EXPECT_EQ(form->ClientHeight(), AddTreeClientHeightPlain);
+    EXPECT_GE(form->GB_Alarm->Top(), form->ClientHeight());
     form->Ed_Title->SetText("Daily");
     form->CB_Confirm->SetChecked(true);
-    EXPECT_EQ(form->Height(), AddTreeHeightWithAlarm);
+    EXPECT_EQ(form->ClientHeight(), AddTreeClientHeightWithAlarm);
+    EXPECT_LE(form->GB_Alarm->BoundsRect().Bottom, form->ClientHeight());
     Choose(form->Cb_Type, atDay);
     Choose(form->Cb_HH, form->Cb_HH->Items().IndexOf("09"));
     form->CB_MI->SetText("5");
@@ -156,7 +160,7 @@ TEST_F(FmAddTreeTest, ReminderValuesAreStored)
     Choose(form->Cb_Type, atMinute);
     form->Cb_cfm->SetChecked(true);
     form->CB_Confirm->SetChecked(false);
-    EXPECT_EQ(form->Height(), AddTreeHeightPlain);
+    EXPECT_EQ(form->ClientHeight(), AddTreeClientHeightPlain);
     form->BT_OK->Click();
     Settle();
     const Row child = Stored(Fm_Main->TV->Selected());
