@@ -611,10 +611,7 @@ void TForm::DefaultHandler(TMessage &m)
 void TForm::SetBounds(int left, int top, int width, int height)
 {
     if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
-    WINDOWPOS pos{Handle(), 0, left, top, width, height, 0};
-    if (left == FLeft && top == FTop) pos.flags |= SWP_NOMOVE;
-    if (width == FWidth && height == FHeight) pos.flags |= SWP_NOSIZE;
-    Perform(WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+    WINDOWPOS pos = PosChanging(left, top, width, height);
     if (!(pos.flags & SWP_NOSIZE)) {
         const TRect work = WorkAreaRect();
         MINMAXINFO mmi;
@@ -626,12 +623,7 @@ void TForm::SetBounds(int left, int top, int width, int height)
         pos.cx = std::clamp(pos.cx, mmi.ptMinTrackSize.X, std::max(mmi.ptMinTrackSize.X, mmi.ptMaxTrackSize.X));
         pos.cy = std::clamp(pos.cy, mmi.ptMinTrackSize.Y, std::max(mmi.ptMinTrackSize.Y, mmi.ptMaxTrackSize.Y));
     }
-    const bool moved = pos.x != FLeft || pos.y != FTop;
-    const bool sized = pos.cx != FWidth || pos.cy != FHeight;
-    FLeft = pos.x;
-    FTop = pos.y;
-    FWidth = pos.cx;
-    FHeight = pos.cy;
+    const PosChange change = TakePos(pos);
     NCCALCSIZE_PARAMS nc;
     nc.rgrc[0] = Bounds(FLeft, FTop, FWidth, FHeight);
     nc.lppos = &pos;
@@ -642,7 +634,7 @@ void TForm::SetBounds(int left, int top, int width, int height)
     client.Bottom = std::max(client.Bottom, client.Top);
     FClientInWindow = client;
     ApplyGeometry();
-    NotifyMovedSized(moved, sized);
+    NotifyMovedSized(change);
 }
 
 TPoint TForm::ClientOrigin() const

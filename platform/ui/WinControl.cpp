@@ -165,32 +165,37 @@ void TWinControl::ApplyAnchors(int oldW, int oldH)
 void TWinControl::SetBounds(int left, int top, int width, int height)
 {
     if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
+    const PosChange change = TakePos(PosChanging(left, top, width, height));
+    ApplyGeometry();
+    NotifyMovedSized(change);
+    RequestAlign();
+}
+
+WINDOWPOS TWinControl::PosChanging(int left, int top, int width, int height)
+{
     WINDOWPOS pos{FHandle, 0, left, top, width, height, 0};
     if (left == FLeft && top == FTop) pos.flags |= SWP_NOMOVE;
     if (width == FWidth && height == FHeight) pos.flags |= SWP_NOSIZE;
     Perform(WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
-    const bool moved = pos.x != FLeft || pos.y != FTop;
-    const bool sized = pos.cx != FWidth || pos.cy != FHeight;
+    return pos;
+}
+
+TWinControl::PosChange TWinControl::TakePos(const WINDOWPOS &pos)
+{
+    const PosChange change{pos.x != FLeft || pos.y != FTop, pos.cx != FWidth || pos.cy != FHeight};
     FLeft = pos.x;
     FTop = pos.y;
     FWidth = pos.cx;
     FHeight = pos.cy;
-    ApplyGeometry();
-    NotifyMovedSized(moved, sized);
-    RequestAlign();
+    return change;
 }
 
-void TWinControl::ApplyGeometry()
+void TWinControl::NotifyMovedSized(PosChange change)
 {
-    TControl::ApplyGeometry();
-}
-
-void TWinControl::NotifyMovedSized(bool moved, bool sized)
-{
-    if (!moved && !sized) return;
+    if (!change.Moved && !change.Sized) return;
     WINDOWPOS pos{FHandle, 0, FLeft, FTop, FWidth, FHeight, 0};
-    if (!moved) pos.flags |= SWP_NOMOVE;
-    if (!sized) pos.flags |= SWP_NOSIZE;
+    if (!change.Moved) pos.flags |= SWP_NOMOVE;
+    if (!change.Sized) pos.flags |= SWP_NOSIZE;
     Perform(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
 }
 

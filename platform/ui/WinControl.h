@@ -8,6 +8,8 @@
 
 #include <vector>
 
+struct WINDOWPOS;
+
 // A control with a window handle, children and the keyboard focus.
 class TWinControl : public TControl {
 public:
@@ -59,10 +61,16 @@ protected:
     virtual void KeyPress(char32_t &key);
     virtual void DoEnter();
     virtual void DoExit();
-    // Moves the window through the window-position messages and applies the result.
-    void ApplyGeometry() override;
-    // Runs the size and move news (WM_WINDOWPOSCHANGED's default: WM_MOVE, WM_SIZE).
-    void NotifyMovedSized(bool moved, bool sized);
+    // The steps every move of a window takes. WM_WINDOWPOSCHANGING may change the rectangle asked
+    // for (SWP_NOMOVE, SWP_NOSIZE mark what stays); the rectangle settled on becomes the bounds;
+    // WM_WINDOWPOSCHANGED tells of the change (its default: WM_MOVE, WM_SIZE).
+    struct PosChange {
+        bool Moved;
+        bool Sized;
+    };
+    WINDOWPOS PosChanging(int left, int top, int width, int height);
+    PosChange TakePos(const WINDOWPOS &pos);
+    void NotifyMovedSized(PosChange change);
 
 private:
     friend class TControl;
