@@ -22,6 +22,8 @@ public:
     bool Play(const std::string &file, bool wait) override
     {
         if (!FileExists(file) || !Context()) return false;
+        // One sound at a time, as the system's player has it: a new one cuts the one still playing.
+        ca_context_cancel(FContext, kSoundId);
         if (!wait)
             return ca_context_play(FContext, kSoundId, CA_PROP_MEDIA_FILENAME, file.c_str(), nullptr) == CA_SUCCESS;
         Done done;

@@ -8,8 +8,6 @@
 constexpr unsigned SND_SYNC = 0x0000;       // wait until the sound has played
 constexpr unsigned SND_ASYNC = 0x0001;      // return at once, the sound plays on
 constexpr unsigned SND_NODEFAULT = 0x0002;  // no default sound when the file is missing (never one here)
-constexpr unsigned SND_LOOP = 0x0008;       // not supported: played once
-constexpr unsigned SND_NOSTOP = 0x0010;     // do not cut a sound that is playing
 
 // What plays sounds.
 class SoundSeam {
@@ -22,7 +20,8 @@ public:
 
 SoundSeam &SoundService();
 
-// Plays `file` (UTF-8 path); an empty name stops what is playing. False when nothing played.
+// Plays `file` (UTF-8 path), cutting a sound still playing; an empty name stops what is playing.
+// False when nothing played.
 bool sndPlaySound(const std::string &file, unsigned flags);
 
 // Test hook: while it lives it is the sound seam and records the files asked for.
