@@ -3,12 +3,12 @@
 #include "platform/core/SysUtils.h"
 #include "platform/gfx/Font.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/FontDialog_p.h"
 #include "platform/ui/Printer.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -61,20 +61,9 @@ public:
 
     bool ChooseFont(FontChoice &font) override
     {
-        QFont initial(Q(font.Name), font.Size);
-        initial.setBold(font.Bold);
-        initial.setItalic(font.Italic);
-        initial.setUnderline(font.Underline);
-        initial.setStrikeOut(font.StrikeOut);
-        bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, initial, QApplication::activeWindow());
-        if (!ok) return false;
-        font.Name = chosen.family().toStdString();
-        font.Size = chosen.pointSize() > 0 ? chosen.pointSize() : font.Size;
-        font.Bold = chosen.bold();
-        font.Italic = chosen.italic();
-        font.Underline = chosen.underline();
-        font.StrikeOut = chosen.strikeOut();
+        FontDialog dialog(font, QApplication::activeWindow());
+        if (dialog.exec() != QDialog::Accepted) return false;
+        font = dialog.Chosen();
         return true;
     }
 

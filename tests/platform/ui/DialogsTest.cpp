@@ -3,6 +3,10 @@
 #include "platform/gfx/Font.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FontDialog_p.h"
+
+#include <QComboBox>
+#include <QGroupBox>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +68,33 @@ TEST(Dialogs, CommonDialogsAnswerOrCancelFromTheScript)
     EXPECT_TRUE(open.Execute());
     EXPECT_EQ(open.FileName, "/tmp/login.jpg");
     EXPECT_EQ(script.Calls().back().Filter, open.Filter);
+}
+
+// Qt's font dialog has no colour; the real one offers the system dialog's sixteen colours among its
+// effects, preset from the font (a system colour resolved, one outside the list kept as it is).
+TEST(Dialogs, RealFontDialogOffersTheFontsColour)
+{
+    FontChoice preset;
+    preset.Size = 12;
+    preset.Bold = true;
+    preset.Color = clNavy;
+    FontDialog dialog(preset, nullptr);
+    QComboBox *colors = dialog.ColorBox();
+    EXPECT_NE(qobject_cast<QGroupBox *>(colors->parentWidget()), nullptr);  // with the effects
+    EXPECT_EQ(colors->count(), 16);
+    EXPECT_EQ(colors->currentText().toStdString(), "藏青色");
+    colors->setCurrentIndex(colors->findText("红色"));
+    const FontChoice chosen = dialog.Chosen();
+    EXPECT_EQ(chosen.Color, clRed);
+    EXPECT_EQ(chosen.Size, 12);
+    EXPECT_TRUE(chosen.Bold);
+
+    preset.Color = clWindowText;
+    EXPECT_EQ(FontDialog(preset, nullptr).Chosen().Color, clBlack);
+    preset.Color = 0x123456;
+    FontDialog custom(preset, nullptr);
+    EXPECT_EQ(custom.ColorBox()->count(), 17);
+    EXPECT_EQ(custom.Chosen().Color, 0x123456);
 }
 
 TEST(Dialogs, TheDefaultExceptionHandlerShowsAnErrorBox)
