@@ -133,13 +133,17 @@ TMenu::~TMenu()
 
 TPopupMenu::TPopupMenu(TComponent *owner) : TMenu(owner)
 {
+    // However the menu opens (Popup, or the notification area showing it by itself), OnPopup
+    // runs just before it shows.
+    QObject::connect(Items()->EnsureSubMenu(), &QMenu::aboutToShow, [this] {
+        if (OnPopup) bridge::Guarded([this] { OnPopup(this); });
+    });
 }
 
 TPopupMenu::~TPopupMenu() = default;
 
 void TPopupMenu::Popup(int x, int y)
 {
-    if (OnPopup) OnPopup(this);
     Items()->EnsureSubMenu()->popup(QPoint(x, y));
 }
 

@@ -92,8 +92,8 @@ public:
 
     bool AutoPopup = true;                   // a right click on its control shows it
     TComponent *PopupComponent = nullptr;    // what it was shown for
-    TNotifyEvent OnPopup;                    // before it shows, so items can be enabled
-    // Runs OnPopup, then shows the menu with its top-left at the screen point (without waiting).
+    TNotifyEvent OnPopup;                    // just before it shows, so items can be enabled
+    // Shows the menu with its top-left at the screen point (without waiting); OnPopup runs first.
     virtual void Popup(int x, int y);
     void CloseMenu();
     bool IsShown() const;

@@ -20,7 +20,6 @@ public:
             if (!OnActivated) return;
             if (reason == QSystemTrayIcon::Trigger) OnActivated(TrayActivation::Click);
             if (reason == QSystemTrayIcon::DoubleClick) OnActivated(TrayActivation::DoubleClick);
-            if (reason == QSystemTrayIcon::Context) OnActivated(TrayActivation::Context);
         });
     }
     // Qt keeps the wish and docks the icon whenever a notification area turns up: on X11 it
@@ -88,7 +87,7 @@ void TrayScript::DoubleClick()
 
 void TrayScript::RightClick()
 {
-    if (FCurrent && FCurrent->OnActivated) FCurrent->OnActivated(TrayActivation::Context);
+    if (FMenu) emit FMenu->aboutToShow();  // as the notification area opens the menu
 }
 
 TTrayIcon::TTrayIcon(TComponent *owner) : TComponent(owner)
@@ -126,7 +125,10 @@ void TTrayIcon::SetPopupMenu(TPopupMenu *menu)
 {
     if (FPopupMenu) FPopupMenu->RemoveFreeNotification(this);
     FPopupMenu = menu;
-    if (menu) menu->FreeNotification(this);
+    if (menu) {
+        menu->FreeNotification(this);
+        menu->PopupComponent = this;
+    }
     FBackend->SetMenu(menu ? menu->Menu() : nullptr);
 }
 
@@ -147,13 +149,6 @@ void TTrayIcon::Activated(TrayActivation how)
         break;
     case TrayActivation::DoubleClick:
         if (OnDblClick) OnDblClick(this);
-        break;
-    case TrayActivation::Context:
-        // The menu opens through the tray itself; its items are brought up to date first.
-        if (FPopupMenu) {
-            FPopupMenu->PopupComponent = this;
-            if (FPopupMenu->OnPopup) FPopupMenu->OnPopup(FPopupMenu);
-        }
         break;
     }
 }

@@ -14,7 +14,7 @@
 class QMenu;
 class TPopupMenu;
 
-enum class TrayActivation { Click, DoubleClick, Context };
+enum class TrayActivation { Click, DoubleClick };  // a right click opens the menu, with no report
 
 // What a tray icon needs of the notification area.
 class TrayBackend {

@@ -68,6 +68,13 @@ TEST(Seams, TrayIconShowsThroughTheScriptAndReportsClicks)
     tray.RightClick();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(popups, 1);
+    // The real notification area shows the menu itself; OnPopup runs once however it opens.
+    menu->Menu()->popup(QPoint(0, 0));
+    EXPECT_EQ(popups, 2);
+    menu->CloseMenu();
+    menu->Popup(0, 0);
+    EXPECT_EQ(popups, 3);
+    menu->CloseMenu();
     delete menu;  // the icon forgets it
     EXPECT_EQ(icon->PopupMenu(), nullptr);
     EXPECT_EQ(tray.Menu(), nullptr);
