@@ -17,26 +17,6 @@
 
 namespace {
 
-Qt::CursorShape QtCursor(TCursor cursor)
-{
-    switch (cursor) {
-    case crCross: return Qt::CrossCursor;
-    case crIBeam: return Qt::IBeamCursor;
-    case crSizeNESW: return Qt::SizeBDiagCursor;
-    case crSizeNS: return Qt::SizeVerCursor;
-    case crSizeNWSE: return Qt::SizeFDiagCursor;
-    case crSizeWE: return Qt::SizeHorCursor;
-    case crHourGlass: return Qt::WaitCursor;
-    case crDrag: return Qt::DragMoveCursor;
-    case crNoDrop:
-    case crNo: return Qt::ForbiddenCursor;
-    case crHSplit: return Qt::SplitHCursor;
-    case crVSplit: return Qt::SplitVCursor;
-    case crHandPoint: return Qt::PointingHandCursor;
-    default: return Qt::ArrowCursor;
-    }
-}
-
 TMouseButton ButtonOf(UINT msg)
 {
     switch (msg) {
@@ -475,7 +455,7 @@ void TControl::ApplyCursor()
     if (FCursor == crDefault)
         FWidget->unsetCursor();
     else
-        FWidget->setCursor(QtCursor(FCursor));
+        FWidget->setCursor(bridge::QtCursor(FCursor));
 }
 
 void TControl::SetPopupMenu(TPopupMenu *menu)

@@ -300,6 +300,26 @@ bool EventFilter::eventFilter(QObject *watched, QEvent *event)
     return (FKinds & kind) != 0 && TranslateEvent(FControl, widget, event);
 }
 
+Qt::CursorShape QtCursor(TCursor cursor)
+{
+    switch (cursor) {
+    case crCross: return Qt::CrossCursor;
+    case crIBeam: return Qt::IBeamCursor;
+    case crSizeNESW: return Qt::SizeBDiagCursor;
+    case crSizeNS: return Qt::SizeVerCursor;
+    case crSizeNWSE: return Qt::SizeFDiagCursor;
+    case crSizeWE: return Qt::SizeHorCursor;
+    case crHourGlass: return Qt::WaitCursor;
+    case crDrag: return Qt::DragMoveCursor;
+    case crNoDrop:
+    case crNo: return Qt::ForbiddenCursor;
+    case crHSplit: return Qt::SplitHCursor;
+    case crVSplit: return Qt::SplitVCursor;
+    case crHandPoint: return Qt::PointingHandCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+
 void WatchWidget(TControl *control, QWidget *widget, unsigned kinds)
 {
     widget->installEventFilter(new EventFilter(control, widget, kinds));

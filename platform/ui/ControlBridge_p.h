@@ -59,6 +59,9 @@ private:
     unsigned FKinds;
 };
 
+// The Qt cursor that shows a framework cursor.
+Qt::CursorShape QtCursor(TCursor cursor);
+
 // Installs the filter on `widget` for `control` (also used for inner widgets such as viewports).
 void WatchWidget(TControl *control, QWidget *widget, unsigned kinds = kWatchAll);
 

@@ -1,6 +1,7 @@
 #include "platform/ui/Screen.h"
 
 #include "platform/ui/Application.h"
+#include "platform/ui/ControlBridge_p.h"
 #include "platform/ui/Form.h"
 
 #include <QApplication>
@@ -124,8 +125,5 @@ void TScreen::SetCursor(TCursor cursor)
     const bool wasOverridden = FCursor != crDefault;
     FCursor = cursor;
     if (wasOverridden) QApplication::restoreOverrideCursor();
-    if (cursor == crHourGlass)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else if (cursor != crDefault)
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    if (cursor != crDefault) QApplication::setOverrideCursor(bridge::QtCursor(cursor));
 }

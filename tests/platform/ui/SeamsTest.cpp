@@ -7,6 +7,8 @@
 #include "platform/ui/WindowFunctions.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -114,6 +116,22 @@ TEST(Seams, RoundHalvesToEvenAsTheFrameworkDoes)
     };
     for (const Case &c : {Case{0.5, 0}, Case{1.5, 2}, Case{2.5, 2}, Case{-2.5, -2}, Case{2.51, 3}})
         EXPECT_EQ(Round(c.value), c.rounded) << c.value;
+}
+
+}  // namespace
+
+namespace {
+
+// The screen cursor once showed an arrow for every cursor but the hourglass.
+TEST(Seams, ScreenCursorOverridesWithTheCursorAskedFor)
+{
+    Screen->SetCursor(crHandPoint);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+    Screen->SetCursor(crHourGlass);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    Screen->SetCursor(crDefault);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace
