@@ -73,6 +73,11 @@ void TFm_Alarm::ShowStoredAlarm(bool alarmOn, const std::string &alarmType, cons
 void TFm_Alarm::bsSkinSpeedButton1Click(TObject *)
 {
     if (!CheckAlarmInput()) return;
+    TTreeNode *selected = Fm_Main->TV->Selected();
+    if (!selected || selected->Data != EventID) {
+        MessageDlg("请先选中事件 [" + EventTitle + "] 再修改提醒设置！", mtWarning, {mbOK});
+        return;
+    }
     std::string alarmType, alarmPar;
     TDateTime alarmTime = 0;  // what a reminder without a time of its own stores
     try {
@@ -109,6 +114,8 @@ void TFm_Main::TI_AlarmClick(TObject *)
 
     Fm_Alarm = new TFm_Alarm(Application);
     Fm_Alarm->SetCaption("Mossbrook 修改提醒设置");
+    Fm_Alarm->EventID = node->Data;
+    Fm_Alarm->EventTitle = node->Text();
     Fm_Alarm->ShowStoredAlarm(row.FieldByName("alarmyes").AsBoolean(), row.FieldByName("alarmtype").AsString(),
                               row.FieldByName("alarmdate").AsString(), row.FieldByName("alarmtime").AsDateTime(),
                               record.workdays != 0);

@@ -14,12 +14,17 @@ public:
     ~TFm_Alarm() override;
 
     TButton *BT_OK;  // "确定"
+    int EventID = 0;         // the event whose reminder the window was opened for
+    std::string EventTitle;  // ... and its title
+
 
     // Fills the controls from a stored reminder: the work-days tick, the reminder box, and with the
     // reminder on its type, parameter, date and time with the controls that type uses enabled.
     void ShowStoredAlarm(bool alarmOn, const std::string &alarmType, const std::string &alarmPar,
                          TDateTime alarmTime, bool workdays);
-    void bsSkinSpeedButton1Click(TObject *sender);  // OK: validate, change the reminder, close
+    // OK: validate, change the reminder, close. The window is not modal, so the tree's selection
+    // may have moved on: the change is stored only while its own event is the selected one.
+    void bsSkinSpeedButton1Click(TObject *sender);
     void FormClose(TObject *sender, TCloseAction &action);
 };
 

@@ -232,4 +232,38 @@ TEST_F(FmAddTreeTest, ChangeReminderWindowShowsAndStoresTheSelectedEventsReminde
     EXPECT_NE(daily->ImageIndex(), imgAlarm);
 }
 
+// The change window is not modal: when the tree's selection has moved to another event since it
+// opened, OK stores nothing and says which event to select; with that event selected again it stores.
+TEST_F(FmAddTreeTest, ChangeReminderWindowNeverChangesAnotherEvent)
+{
+    AddEvent("Plain");
+    AddEvent("Daily", false, "day", EncodeTime(9, 5, 0, 0));
+    TTreeNode *daily = Node("Daily");
+    TTreeNode *plain = Node("Plain");
+    Fm_Main->TV->SetSelected(daily);
+    Fm_Main->TI_Alarm->Click();
+    ASSERT_NE(Fm_Alarm, nullptr);
+    TFm_Alarm *form = Fm_Alarm;
+    Choose(form->Cb_Type, atHour);
+
+    Fm_Main->TV->SetSelected(plain);
+    form->BT_OK->Click();
+    EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"请先选中事件 [Daily] 再修改提醒设置！"});
+    Settle();
+    ASSERT_EQ(Fm_Alarm, form);
+    EXPECT_FALSE(Stored(plain).on);
+    EXPECT_EQ(Stored(daily).type, "day");
+
+    Fm_Main->TV->SetSelected(nullptr);  // nothing selected: the same
+    form->BT_OK->Click();
+    EXPECT_EQ(dialogs.MessageTexts().size(), 2u);
+
+    Fm_Main->TV->SetSelected(daily);
+    form->BT_OK->Click();
+    Settle();
+    EXPECT_EQ(Fm_Alarm, nullptr);
+    EXPECT_EQ(Stored(daily).type, "hour");
+    EXPECT_FALSE(Stored(plain).on);
+}
+
 }  // namespace
