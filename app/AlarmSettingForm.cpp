@@ -55,7 +55,6 @@ TAlarmSettingForm::TAlarmSettingForm(TComponent *owner) : TForm(owner)
     Cb_Type->SetName("Cb_Type");
     Cb_Type->SetStyle(csDropDownList);
     for (const char *caption : AlarmTypeCaptions) Cb_Type->Items().Add(caption);
-    Cb_Type->SetItemIndex(-1);  // no type until the user picks one
     Cb_Par = new TComboBox(this);
     Cb_Par->SetName("Cb_Par");
     Cb_Par->SetStyle(csDropDownList);
@@ -138,7 +137,6 @@ void TAlarmSettingForm::EnableForType(int typeIndex, bool refill)
             Cb_Par->Items().SetDelimitedText(WeekdayItems);
         else
             for (int day = 1; day <= 31; ++day) Cb_Par->Items().Add(IntToStr(day));
-        Cb_Par->SetItemIndex(-1);
     }
 }
 

@@ -4,9 +4,7 @@
 #include "app/FmMain.h"
 #include "app/Settings.h"
 #include "app/WrenReg.h"
-#include "notes/MossTree.h"
 #include "platform/core/IniFile.h"
-#include "platform/core/Stream.h"
 #include "platform/core/SysUtils.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Dialogs.h"
@@ -157,10 +155,7 @@ void TFm_Main::TB_SaveClick(TObject *)
         SetStatus(sbSaved, "");
         return;
     }
-    TMemoryStream body;
-    RE_Text->Lines().SaveToStream(body);
-    body.SetPosition(0);
-    if (GetNodeTree().SaveMsg(node->Data, body)) {
+    if (StoreBody(node->Data)) {
         SetStatus(sbSaved, "保存成功！");
         RE_Text->SetModified(false);
     } else {

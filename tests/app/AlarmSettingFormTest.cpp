@@ -110,6 +110,9 @@ TEST_F(AlarmSettingFormTest, EnablingPerType)
     Choose(form->Cb_Type, atWeek);
     EXPECT_EQ(form->Cb_Par->Items()[0], "周一");
     EXPECT_EQ(form->Cb_Par->Items()[6], "周日");
+    Choose(form->Cb_Par, 2);
+    Choose(form->Cb_Type, atMonth);
+    EXPECT_EQ(form->Cb_Par->ItemIndex(), -1);  // a choice made before the refill goes with the old list
 }
 
 TEST_F(AlarmSettingFormTest, BuilderForEveryType)
