@@ -64,24 +64,20 @@ private:
 
 namespace {
 
-// Keys reach an editable combo box on its inner line edit and a pick-only one on the box itself;
-// this filter passes on each key once, from wherever it arrives first.
+// The user's keys reach the combo box itself, editable or not (it is its line edit's focus proxy and
+// hands the keys on to it), so the box is where they are heard.
 class ComboKeys : public QObject {
 public:
-    ComboKeys(TComboBox *owner, QComboBox *combo) : QObject(combo), FOwner(owner), FCombo(combo) {}
+    explicit ComboKeys(TComboBox *owner) : QObject(owner->Combo()), FOwner(owner) {}
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
         if (!bridge::IsLive(FOwner)) return false;
-        const bool fromEdit = FCombo->isEditable() && watched == FCombo->lineEdit();
-        const bool fromBox = !FCombo->isEditable() && watched == FCombo;
-        if (!fromEdit && !fromBox) return false;
         return bridge::TranslateEvent(FOwner, static_cast<QWidget *>(watched), event);
     }
 
 private:
     TComboBox *FOwner;
-    QComboBox *FCombo;
 };
 
 }  // namespace
@@ -96,8 +92,7 @@ TComboBox::TComboBox(TComponent *owner) : TWinControl(owner), FItems(new ItemLis
     SetColor(clWindow);
     FControlStyle &= ~csClickEvents;
     AttachWidget(combo, bridge::kWatchMouse | bridge::kWatchFocus);
-    FKeys = new ComboKeys(this, combo);
-    combo->installEventFilter(FKeys);
+    combo->installEventFilter(new ComboKeys(this));
     WatchLineEdit();
     SetBounds(0, 0, 145, 21);
     QObject::connect(combo, &QComboBox::activated, [this](int) {
@@ -114,7 +109,6 @@ void TComboBox::WatchLineEdit()
 {
     QLineEdit *edit = Combo()->lineEdit();
     if (!edit) return;
-    edit->installEventFilter(FKeys);
     QObject::connect(edit, &QLineEdit::textEdited, [this](const QString &) {
         bridge::Guarded([this] { Change(); });
     });

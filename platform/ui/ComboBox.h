@@ -7,7 +7,6 @@
 #include "platform/ui/WinControl.h"
 
 class QComboBox;
-class QObject;
 class QString;
 
 enum TComboBoxStyle { csDropDown, csDropDownList };
@@ -43,5 +42,4 @@ private:
 
     TComboBoxStyle FStyle = csDropDown;
     TStrings *FItems;
-    QObject *FKeys = nullptr;
 };

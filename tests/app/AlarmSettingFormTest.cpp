@@ -3,7 +3,9 @@
 // filling the controls from a stored reminder.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "app/FmAlarm.h"
@@ -30,6 +32,16 @@ void TypeInto(TComboBox *box, const std::string &text)
     QLineEdit *edit = box->Combo()->lineEdit();
     edit->setText(QString::fromStdString(text));
     emit edit->textEdited(edit->text());
+}
+
+// The user presses a key in a combo box: the key event goes where Qt delivers the keys of the box
+// that has the focus, the box itself (editable or not).
+void PressKey(TComboBox *box, Qt::Key key, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(box->Combo(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(box->Combo(), &release);
 }
 
 class AlarmSettingFormTest : public testing::Test {
@@ -192,13 +204,19 @@ TEST_F(AlarmSettingFormTest, MinuteBoxTakesDigitsOnlyAndAtMost59)
 {
     form->CB_Confirm->SetChecked(true);
     Choose(form->Cb_Type, atDay);
-    for (char32_t key : {U'a', U'\b', U':', U'\r'}) {
+    form->CB_MI->SetText("1");
+    const std::pair<Qt::Key, QString> refused[] = {
+        {Qt::Key_A, "a"}, {Qt::Key_Backspace, "\b"}, {Qt::Key_Colon, ":"}, {Qt::Key_Return, "\r"}};
+    for (const auto &[key, text] : refused) {
+        SCOPED_TRACE(text.toStdString());
         dialogs.Clear();
-        EXPECT_EQ(form->CB_MI->Perform(WM_CHAR, key), 1) << static_cast<int>(key);  // swallowed
+        PressKey(form->CB_MI, key, text);
+        EXPECT_EQ(form->CB_MI->Text(), "1");  // swallowed
         EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"请输入0到59之间的数字！"});
     }
     dialogs.Clear();
-    EXPECT_EQ(form->CB_MI->Perform(WM_CHAR, U'7'), 0);
+    PressKey(form->CB_MI, Qt::Key_7, "7");
+    EXPECT_EQ(form->CB_MI->Text(), "17");
     EXPECT_TRUE(dialogs.Calls().empty());
 
     TypeInto(form->CB_MI, "75");  // pasted: becomes the largest minute at once

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 void Key(QWidget *w, Qt::Key key, const QString &text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier)
@@ -114,6 +116,29 @@ TEST(Controls, ComboBoxIsSilentForCodeAndSplitsDelimitedItems)
     combo.Items().Clear();  // refilling clears the choice but keeps a typed text
     EXPECT_EQ(combo.Text(), "60");
     EXPECT_EQ(changes, 0);
+}
+
+// Qt delivers the user's keys to the combo box itself, editable or not: each is heard once there,
+// and a key its handler clears never reaches the text.
+TEST(Controls, ComboBoxHearsEachKeyOnceEditableOrNot)
+{
+    for (TComboBoxStyle style : {csDropDown, csDropDownList}) {
+        SCOPED_TRACE(style);
+        TForm form(nullptr);
+        TComboBox combo(&form);
+        combo.SetParent(&form);
+        combo.SetStyle(style);
+        combo.Items().SetDelimitedText("1 2");
+        std::vector<char32_t> heard;
+        combo.OnKeyPress = [&](TObject *, char32_t &key) {
+            heard.push_back(key);
+            if (key == U'x') key = 0;
+        };
+        Key(combo.Widget(), Qt::Key_1, "1");
+        Key(combo.Widget(), Qt::Key_X, "x");
+        EXPECT_EQ(heard, (std::vector<char32_t>{U'1', U'x'}));
+        if (style == csDropDown) EXPECT_EQ(combo.Text(), "1");
+    }
 }
 
 // Qt chooses the first item added to an empty pick-only list and a neighbour of a removed choice;
