@@ -91,6 +91,7 @@ void TControl::AttachWidget(QWidget *widget, unsigned watchKinds)
     if (!dynamic_cast<ControlSurface *>(widget) && watchKinds != 0)
         bridge::WatchWidget(this, widget, watchKinds & bridge::kWatchAll);
     widget->setFont(FFont.ToQFont());
+    ApplyTextColor();
     ApplyFieldColor();
     widget->setEnabled(FEnabled);
     if (!FTopLevel && !FParent) widget->hide();
@@ -395,10 +396,7 @@ void TControl::FontChanged()
 {
     if (FWidget) {
         FWidget->setFont(FFont.ToQFont());
-        QPalette pal = FWidget->palette();
-        pal.setColor(QPalette::WindowText, ToQColor(FFont.Color()));
-        pal.setColor(QPalette::Text, ToQColor(FFont.Color()));
-        FWidget->setPalette(pal);
+        ApplyTextColor();
     }
     if (auto *win = dynamic_cast<TWinControl *>(this))
         for (int i = 0; i < win->ControlCount(); ++i) win->Controls(i)->ParentFontChanged();
@@ -434,11 +432,27 @@ void TControl::ColorChanged()
     Invalidate();
 }
 
+// A disabled control shows its text in the system's grey whatever its font's colour.
+void TControl::ApplyTextColor()
+{
+    QPalette pal = FWidget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::WindowText, ToQColor(FFont.Color()));
+        pal.setColor(group, QPalette::Text, ToQColor(FFont.Color()));
+    }
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, ToQColor(clGrayText));
+    pal.setColor(QPalette::Disabled, QPalette::Text, ToQColor(clGrayText));
+    FWidget->setPalette(pal);
+}
+
+// A disabled input field shows the button face behind its text instead of its Color.
 void TControl::ApplyFieldColor()
 {
     if (!FColorFillsField || !FWidget) return;
     QPalette pal = FWidget->palette();
-    pal.setColor(QPalette::Base, ToQColor(FColor));
+    pal.setColor(QPalette::Active, QPalette::Base, ToQColor(FColor));
+    pal.setColor(QPalette::Inactive, QPalette::Base, ToQColor(FColor));
+    pal.setColor(QPalette::Disabled, QPalette::Base, ToQColor(clBtnFace));
     FWidget->setPalette(pal);
 }
 

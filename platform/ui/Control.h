@@ -247,6 +247,7 @@ private:
     void ParentColorChanged();
     void ParentShowHintChanged();
     void ApplyCursor();
+    void ApplyTextColor();
     void ApplyFieldColor();
     void ApplyVisibility();
 

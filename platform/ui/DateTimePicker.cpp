@@ -23,6 +23,7 @@ TDateTimePicker::TDateTimePicker(TComponent *owner) : TWinControl(owner)
     edit->setCalendarPopup(true);
     edit->setDisplayFormat("yyyy/M/d");
     SetTabStop(true);
+    FColorFillsField = true;
     SetColor(clWindow);
     FControlStyle &= ~csClickEvents;
     AttachWidget(edit);

@@ -6,6 +6,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DateTimePicker.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
@@ -24,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -185,6 +188,49 @@ TEST(Controls, InputFieldsShowTheirColorBehindTheirText)
     const QColor indicator = box.Widget()->palette().color(QPalette::Base);
     box.SetColor(clYellow);
     EXPECT_EQ(box.Widget()->palette().color(QPalette::Base), indicator);
+}
+
+// A disabled input field looks disabled as the system draws it: grey text on the button face, not
+// its font's colour on its Color.
+TEST(Controls, DisabledInputFieldsShowGreyTextOnTheButtonFace)
+{
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 400, 200);
+    TEdit edit(&form);
+    TComboBox minutes(&form);
+    TDateTimePicker picker(&form);
+    int top = 8;
+    for (TWinControl *c : std::initializer_list<TWinControl *>{&edit, &minutes, &picker}) {
+        c->SetParent(&form);
+        c->SetBounds(8, top, 150, 21);
+        top += 30;
+    }
+    edit.SetText("55");
+    minutes.SetText("55");
+    picker.SetDate(EncodeDate(2011, 4, 6));
+    form.Show();
+    struct Look {
+        std::string field;  // the colour behind the text, right of it
+        int darkest;   // the darkest grey among the text's pixels
+    };
+    auto look = [](TControl *c) {
+        const QImage image = c->Widget()->grab().toImage();
+        Look result{image.pixelColor(image.width() * 6 / 10, image.height() / 2).name().toStdString(), 255};
+        for (int y = 4; y < image.height() - 4; ++y)
+            for (int x = 4; x < image.width() / 2; ++x) result.darkest = std::min(result.darkest, qGray(image.pixel(x, y)));
+        return result;
+    };
+    for (TWinControl *c : std::initializer_list<TWinControl *>{&edit, &minutes, &picker}) {
+        SCOPED_TRACE(typeid(*c).name());
+        const Look enabled = look(c);
+        EXPECT_EQ(enabled.field, ToQColor(clWindow).name().toStdString());
+        EXPECT_LT(enabled.darkest, 64);  // black text
+        c->SetEnabled(false);
+        const Look disabled = look(c);
+        EXPECT_EQ(disabled.field, ToQColor(clBtnFace).name().toStdString());
+        EXPECT_GE(disabled.darkest, qGray(ToQColor(clGrayText).rgb()) - 8);  // nothing darker than the grey
+        EXPECT_LT(disabled.darkest, qGray(ToQColor(clBtnFace).rgb()));       // but the text is there
+    }
 }
 
 TEST(Controls, LabelSizesToItsText)
