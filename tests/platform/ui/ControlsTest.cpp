@@ -140,7 +140,9 @@ TEST(Controls, ComboBoxHearsEachKeyOnceEditableOrNot)
         Key(combo.Widget(), Qt::Key_1, "1");
         Key(combo.Widget(), Qt::Key_X, "x");
         EXPECT_EQ(heard, (std::vector<char32_t>{U'1', U'x'}));
-        if (style == csDropDown) EXPECT_EQ(combo.Text(), "1");
+        if (style == csDropDown) {
+            EXPECT_EQ(combo.Text(), "1");
+        }
     }
 }
 
