@@ -14,9 +14,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PageControl.h"
 
-#include <QWidget>
-#include <QWindow>
-
 TFM_PW *FM_PW = nullptr;
 
 namespace {
@@ -53,15 +50,6 @@ TButton *NewButton(TComponent *owner, TWinControl *parent, const char *name, con
     button->SetCaption(caption);
     button->SetBounds(left, top, 75, 25);
     return button;
-}
-
-// A modal window blocks only the windows that were there before it; Qt would block every other
-// window, so one opened from it is tied to it for input (and for nothing else).
-void TakeInputBesideModal(TForm *window, TForm *modal)
-{
-    QWidget *widget = window->Widget();
-    widget->winId();  // the window system's window exists from here on
-    widget->windowHandle()->setTransientParent(modal->Widget()->windowHandle());
 }
 
 }  // namespace
@@ -205,6 +193,5 @@ void OpenSettingsWindow()
     FM_PW = new TFM_PW(Application);
     FM_PW->SetCaption("Mossbrook 系统设置");
     FM_PW->SetPosition(poScreenCenter);
-    if (FM_Login && FM_Login->Modal()) TakeInputBesideModal(FM_PW, FM_Login);
     FM_PW->Show();
 }

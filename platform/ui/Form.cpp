@@ -6,6 +6,7 @@
 #include "platform/ui/ControlBridge_p.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/ModalHold_p.h"
 #include "platform/ui/PlainMenuBar_p.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SelfPaint_p.h"
@@ -22,6 +23,7 @@
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
+#include <optional>
 
 // The form's top-level widget: the whole window rectangle. It reports what the window manager did
 // (moves, resizes, state changes, close requests, activation) and, when frameless, paints the
@@ -417,7 +419,9 @@ int TForm::ShowModal()
     if (FModal || FVisible) throw Exception("Cannot make a visible window modal");
     FModal = true;
     ModalResult = 0;
-    if (FWindow) FWindow->setWindowModality(Qt::ApplicationModal);
+    // Only the windows up now are held: one opened while this runs (from it) takes input.
+    std::optional<modal::InputHold> hold;
+    if (FWindow) hold.emplace(FWindow);
     Show();
     if (Application->ModalRunner) {
         Application->ModalRunner(this);
@@ -439,8 +443,8 @@ int TForm::ShowModal()
     if (!bridge::IsLive(this)) return mrCancel;
     const int result = ModalResult;
     FModal = false;
+    hold.reset();  // given back first, so the window activated next takes input
     Hide();
-    if (FWindow) FWindow->setWindowModality(Qt::NonModal);
     return result;
 }
 

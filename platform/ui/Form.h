@@ -82,7 +82,9 @@ public:
 
     // --- showing and closing ---------------------------------------------------------------------
     void SetVisible(bool visible) override;
-    int ShowModal();  // returns ModalResult when the window closes
+    // Holds the windows up now from the user's input until the window closes (one opened while it
+    // runs takes input); returns ModalResult.
+    int ShowModal();
     bool Modal() const { return FModal; }
     int ModalResult = 0;
     void Close();

@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QEvent>
 #include <QImage>
-
-#include <set>
+#include <QWidget>
+#include <QtTest/QTest>
 
 #include "app/FmLogin.h"
 #include "app/FmPW.h"
@@ -175,24 +173,12 @@ TEST_F(FmPWTest, PictureChoice)
     EXPECT_EQ(FM_PW->Ed_Skin->Text(), good);
 }
 
-// Which windows a modal window blocks from input, as Qt tells each window.
-class ModalityWatch : public QObject {
-public:
-    ModalityWatch() { qApp->installEventFilter(this); }
-    ~ModalityWatch() override { qApp->removeEventFilter(this); }
-    bool Blocked(QObject *window) const { return blocked_.count(window) > 0; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::WindowBlocked) blocked_.insert(watched);
-        if (event->type() == QEvent::WindowUnblocked) blocked_.erase(watched);
-        return false;
-    }
-
-private:
-    std::set<QObject *> blocked_;
-};
+// The user clicks a button, as the window system delivers the click (where Qt blocks windows too).
+void ClickAsUser(TButton *button)
+{
+    QWidget *w = button->Widget();
+    QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {}, w->mapTo(w->window(), w->rect().center()));
+}
 
 // The settings window opened from the log-in window's settings button.
 class FmPWLoginTest : public ProgramFixture {};
@@ -200,14 +186,13 @@ class FmPWLoginTest : public ProgramFixture {};
 // The log-in window is modal; the settings window it opens must still take the user's input.
 TEST_F(FmPWLoginTest, SettingsWindowIsNotBlockedByTheModalLogInWindow)
 {
-    ModalityWatch modality;
     Start([&](TFM_Login *login) {
-        login->BT_Setting->Click();
+        ClickAsUser(login->BT_Setting);
         ASSERT_NE(FM_PW, nullptr);
-        QApplication::processEvents();
-        EXPECT_FALSE(modality.Blocked(FM_PW->Widget()));
-        FM_PW->Bt_Cancel->Click();
+        FM_PW->SPC_Setting->SetActivePage(FM_PW->STS_Pass);
+        ClickAsUser(FM_PW->Bt_Cancel);
         Settle();
+        EXPECT_EQ(FM_PW, nullptr);  // the click reached it and closed it
         TypeAndLogIn(login, "");
     });
 }
