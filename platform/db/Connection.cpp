@@ -38,11 +38,12 @@ void TADOConnection::OpenFile(const std::string &path, const std::string &passwo
     sqlite3 *db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     auto fail = [&](int code, const std::string &doing) {
-        std::string cause = sqlite3_errmsg(db);
-        int extended = sqlite3_extended_errcode(db);
-        sqlite3_close(db);
-        throw EOleException(doing + " \"" + path + "\": " + cause,
-                            OleCodeOfSqlite((extended & 0xFF) == (code & 0xFF) ? extended : code));
+        try {
+            ThrowSqlite(db, code, doing + " \"" + path + "\"");
+        } catch (...) {
+            sqlite3_close(db);
+            throw;
+        }
     };
     if (rc != SQLITE_OK)
         fail(rc, "Cannot open the database");

@@ -24,10 +24,13 @@ bool CreateDatabase(const std::string &path, const std::string &schemaSql)
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, ("BEGIN;" + schemaSql + ";COMMIT;").c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        std::string cause = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-        sqlite3_close(db);
-        DeleteFile(path);
-        throw EOleException("Cannot create the database \"" + path + "\": " + cause, OleCodeOfSqlite(rc));
+        try {
+            ThrowSqlite(db, rc, "Cannot create the database \"" + path + "\"");
+        } catch (...) {
+            sqlite3_close(db);
+            DeleteFile(path);
+            throw;
+        }
     }
     sqlite3_close(db);
     return true;
