@@ -10,13 +10,6 @@ int TStrings::Add(const std::string &value)
     return index;
 }
 
-void TStrings::AddStrings(const std::vector<std::string> &values)
-{
-    BeginUpdate();
-    for (const std::string &v : values) Add(v);
-    EndUpdate();
-}
-
 int TStrings::IndexOf(const std::string &value) const
 {
     for (int i = 0; i < Count(); ++i)
@@ -53,7 +46,9 @@ void TStrings::SetText(const std::string &text)
     Assign(list.Items());
 }
 
-std::vector<std::string> SplitDelimited(const std::string &text, char delimiter)
+// Splits `text` as DelimitedText reads it: `delimiter` and blanks separate items, double quotes
+// group (a doubled quote inside stands for one).
+static std::vector<std::string> SplitDelimited(const std::string &text, char delimiter)
 {
     std::vector<std::string> out;
     size_t i = 0;
@@ -76,10 +71,8 @@ std::vector<std::string> SplitDelimited(const std::string &text, char delimiter)
                 }
                 item += text[i++];
             }
-            while (i < n && text[i] != delimiter && !isSpace(text[i])) item += text[i++];
-        } else {
-            while (i < n && text[i] != delimiter && !isSpace(text[i])) item += text[i++];
         }
+        while (i < n && text[i] != delimiter && !isSpace(text[i])) item += text[i++];
         out.push_back(item);
         while (i < n && isSpace(text[i])) ++i;
         if (i < n && text[i] == delimiter) {
@@ -91,48 +84,9 @@ std::vector<std::string> SplitDelimited(const std::string &text, char delimiter)
     return out;
 }
 
-static std::string Quoted(const std::string &item, char delimiter)
-{
-    bool needs = item.empty();
-    for (char c : item)
-        if ((c > 0 && c <= ' ') || c == delimiter || c == '"') needs = true;
-    if (!needs) return item;
-    std::string out = "\"";
-    for (char c : item) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
-
-std::string TStrings::DelimitedText() const
-{
-    std::string out;
-    for (int i = 0; i < Count(); ++i) {
-        if (i) out += Delimiter;
-        out += Quoted(Get(i), Delimiter);
-    }
-    return out;
-}
-
 void TStrings::SetDelimitedText(const std::string &text)
 {
     Assign(SplitDelimited(text, Delimiter));
-}
-
-std::string TStrings::CommaText() const
-{
-    std::string out;
-    for (int i = 0; i < Count(); ++i) {
-        if (i) out += ',';
-        out += Quoted(Get(i), ',');
-    }
-    return out;
-}
-
-void TStrings::SetCommaText(const std::string &text)
-{
-    Assign(SplitDelimited(text, ','));
 }
 
 void TStrings::LoadFromStream(TStream &stream)

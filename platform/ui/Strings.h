@@ -1,6 +1,6 @@
 // TStrings: the list-of-lines interface of the controls that show lines or items (combo-box items,
-// memo lines, rich-edit lines), with the framework's text forms: Text (CR LF after every line),
-// CommaText and DelimitedText (blanks and the delimiter separate, double quotes keep them).
+// memo lines, rich-edit lines), with the framework's text forms: Text (CR LF after every line) and
+// DelimitedText (blanks and the delimiter separate, double quotes keep them).
 #pragma once
 
 #include <string>
@@ -23,17 +23,13 @@ public:
     std::string Strings(int index) const { return Get(index); }
     std::string operator[](int index) const { return Get(index); }
     int Add(const std::string &value);
-    void AddStrings(const std::vector<std::string> &values);
     int IndexOf(const std::string &value) const;  // exact match; -1 when absent
     std::vector<std::string> ToVector() const;
     void Assign(const std::vector<std::string> &values);
 
     virtual std::string Text() const;
     virtual void SetText(const std::string &text);  // splits at CR LF, LF or CR
-    std::string CommaText() const;
-    void SetCommaText(const std::string &text);
     char Delimiter = ',';
-    std::string DelimitedText() const;
     void SetDelimitedText(const std::string &text);
 
     virtual void LoadFromStream(TStream &stream);  // 8-bit text from the position to the end
@@ -43,7 +39,3 @@ public:
     virtual void BeginUpdate() {}
     virtual void EndUpdate() {}
 };
-
-// Splits `text` the way DelimitedText does: `delimiter` and blanks separate items, double quotes
-// group (a doubled quote inside stands for one).
-std::vector<std::string> SplitDelimited(const std::string &text, char delimiter);
