@@ -229,7 +229,6 @@ bool LoadCompressedPayload(TStream &payload, TbsSkinModel &model)
     lines.LoadFromStream(payload);
     TMemIniFile ini("");
     ini.SetStrings(lines);
-    ReadStrings(ini, kPictures, "activepictures", model.ActivePictureNames);
     LoadSkinSections(ini, model);
     return true;
 }

@@ -11,12 +11,6 @@ namespace {
 const char *const kPictures = "PICTURES";
 const char *const kFormInfo = "FORMINFO";
 
-// Counts come from outside: a negative one reads nothing, a huge one no more than the cap.
-int CappedCount(TCustomIniFile &ini, const std::string &section, const std::string &key)
-{
-    return std::clamp(ini.ReadInteger(section, key, 0), 0, kMaxSkinListCount);
-}
-
 void LoadPicture(TBitmap &bitmap, const std::string &folder, const std::string &name)
 {
     if (name.empty()) {
@@ -29,9 +23,10 @@ void LoadPicture(TBitmap &bitmap, const std::string &folder, const std::string &
 template <class List, class Factory>
 void LoadDescriptors(TCustomIniFile &ini, const char *section, List &list, Factory create)
 {
-    const int count = CappedCount(ini, section, "count");
-    for (int i = 0; i < count; ++i) {
-        const auto [idName, type] = SplitIDNameAndType(ini.ReadString(section, IntToStr(i), ""));
+    TStringList items;
+    ReadStrings(ini, section, "", items);  // "count", then "0", "1", ...
+    for (const std::string &item : items.Items()) {
+        const auto [idName, type] = SplitIDNameAndType(item);
         auto descriptor = create(type, idName);
         if (!descriptor)
             continue;  // an unknown or missing type word makes no descriptor
@@ -66,12 +61,10 @@ std::string SkinPicturePath(const std::string &folder, const std::string &name)
     return exact;
 }
 
-void LoadActivePictures(TCustomIniFile &ini, TbsSkinModel &model, const std::string &folder)
+void LoadActivePictures(TbsSkinModel &model, const std::string &folder)
 {
-    const int count = CappedCount(ini, kPictures, "activepicturescount");
-    for (int i = 0; i < count; ++i) {
-        const std::string name = ini.ReadString(kPictures, IntToStr(i), "");
-        model.ActivePictureNames.Add(name);
+    for (int i = 0; i < model.ActivePictureNames.Count(); ++i) {
+        const std::string &name = model.ActivePictureNames[i];
         if (name.empty())
             throw EStreamError("Picture " + IntToStr(i) + " of the active pictures has no file name");
         auto bitmap = std::make_unique<TBitmap>();
@@ -161,6 +154,7 @@ void LoadSkinSections(TCustomIniFile &ini, TbsSkinModel &model)
     model.PictureName = ini.ReadString(kPictures, "picture", "");
     model.InActivePictureName = ini.ReadString(kPictures, "inactivepicture", "");
     model.MaskName = ini.ReadString(kPictures, "mask", "");
+    ReadStrings(ini, kPictures, "activepictures", model.ActivePictureNames);
     LoadFormInfo(ini, model);
     model.PopupWindow.LoadFromFile(ini);
     model.HintWindow.LoadFromFile(ini);
@@ -172,9 +166,9 @@ void LoadSkinSections(TCustomIniFile &ini, TbsSkinModel &model)
 void LoadFolderSkin(TCustomIniFile &ini, const std::string &folder, TbsSkinModel &model)
 {
     model.ClearModel();
-    LoadPicture(*model.Picture, folder, ini.ReadString(kPictures, "picture", ""));
-    LoadPicture(*model.InActivePicture, folder, ini.ReadString(kPictures, "inactivepicture", ""));
-    LoadPicture(*model.Mask, folder, ini.ReadString(kPictures, "mask", ""));
-    LoadActivePictures(ini, model, folder);
     LoadSkinSections(ini, model);
+    LoadPicture(*model.Picture, folder, model.PictureName);
+    LoadPicture(*model.InActivePicture, folder, model.InActivePictureName);
+    LoadPicture(*model.Mask, folder, model.MaskName);
+    LoadActivePictures(model, folder);
 }

@@ -17,15 +17,15 @@ std::pair<std::string, std::string> SplitIDNameAndType(const std::string &item);
 // file has exactly that name, a file of the same folder whose name differs only in case.
 std::string SkinPicturePath(const std::string &folder, const std::string &name);
 
-// The activepictures list of [PICTURES], each loaded from `folder`.
-void LoadActivePictures(TCustomIniFile &ini, TbsSkinModel &model, const std::string &folder);
+// The pictures model.ActivePictureNames names, each loaded from `folder`.
+void LoadActivePictures(TbsSkinModel &model, const std::string &folder);
 // [FORMINFO] with the mask and corner-point adjustments.
 void LoadFormInfo(TCustomIniFile &ini, TbsSkinModel &model);
 // [SKINOBJECTS] and [SKINCONTROLS]: one descriptor per item of a known type word, reading its section.
 void LoadObjects(TCustomIniFile &ini, TbsSkinModel &model);
 void LoadControls(TCustomIniFile &ini, TbsSkinModel &model);
-// [VERSION] texts and [PICTURES] names, then [FORMINFO], [POPUPWINDOW], [HINTWINDOW], [SKINCOLORS],
+// [VERSION] texts and [PICTURES] names (the active pictures' too), then [FORMINFO], [POPUPWINDOW], [HINTWINDOW], [SKINCOLORS],
 // the objects and the controls: everything but the pictures themselves.
 void LoadSkinSections(TCustomIniFile &ini, TbsSkinModel &model);
-// A whole folder skin: the three frame pictures, the active pictures and every section.
+// A whole folder skin: every section, then the three frame pictures and the active pictures.
 void LoadFolderSkin(TCustomIniFile &ini, const std::string &folder, TbsSkinModel &model);
