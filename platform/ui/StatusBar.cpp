@@ -62,18 +62,6 @@ TStatusBar::~TStatusBar()
     delete FPanels;
 }
 
-void TStatusBar::SetSimplePanel(bool simple)
-{
-    FSimplePanel = simple;
-    Invalidate();
-}
-
-void TStatusBar::SetSimpleText(const std::string &text)
-{
-    FSimpleText = text;
-    Invalidate();
-}
-
 TRect TStatusBar::PanelRect(int index) const
 {
     int left = 0;
@@ -90,21 +78,18 @@ void TStatusBar::Paint()
     c.Brush.Style = bsSolid;
     c.FillRect(ClientRect());
     c.Font = Font();
-    auto panel = [&](TRect r, const std::string &text, TAlignment alignment) {
+    for (int i = 0; i < FPanels->Count(); ++i) {
+        const TStatusPanel *panel = FPanels->Items(i);
+        TRect r = PanelRect(i);
         r.Top += 2;
         r.Right -= 2;
-        if (r.Width() <= 0) return;
+        if (r.Width() <= 0) continue;
         Frame3D(c, r, clBtnShadow, clBtnHighlight, 1);
         c.Brush.Style = bsClear;
         uint32_t flags = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
-        if (alignment == taCenter) flags |= DT_CENTER;
-        if (alignment == taRightJustify) flags |= DT_RIGHT;
+        if (panel->Alignment() == taCenter) flags |= DT_CENTER;
+        if (panel->Alignment() == taRightJustify) flags |= DT_RIGHT;
         r.Left += 2;
-        DrawText(c, text, r, flags);
-    };
-    if (FSimplePanel) {
-        panel(ClientRect(), FSimpleText, taLeftJustify);
-        return;
+        DrawText(c, panel->Text(), r, flags);
     }
-    for (int i = 0; i < FPanels->Count(); ++i) panel(PanelRect(i), FPanels->Items(i)->Text(), FPanels->Items(i)->Alignment());
 }

@@ -51,10 +51,6 @@ public:
     ~TStatusBar() override;
 
     TStatusPanels &Panels() { return *FPanels; }
-    bool SimplePanel() const { return FSimplePanel; }
-    void SetSimplePanel(bool simple);
-    const std::string &SimpleText() const { return FSimpleText; }
-    void SetSimpleText(const std::string &text);
     // The rectangle panel `index` occupies (client coordinates).
     TRect PanelRect(int index) const;
 
@@ -63,6 +59,4 @@ protected:
 
 private:
     TStatusPanels *FPanels;
-    bool FSimplePanel = false;
-    std::string FSimpleText;
 };
