@@ -15,7 +15,7 @@ std::vector<std::unique_ptr<TMemoryStream>> AlarmBuffers;
 int AlarmCount = 0;
 int AlarmCountTemp = 0;
 bool AlarmFound = false;
-std::array<std::string, 7> WeekdayNames;
+const std::array<std::string, 7> WeekdayNames = {"周日", "周一", "周二", "周三", "周四", "周五", "周六"};
 
 int CurrentAlarmID = 0;
 int CurrentNodeID = -1;

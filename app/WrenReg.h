@@ -29,7 +29,7 @@ extern std::vector<std::unique_ptr<TMemoryStream>> AlarmBuffers;
 extern int AlarmCount;      // used entries of AlarmBuffers
 extern int AlarmCountTemp;  // scratch length while AlarmBuffers grows
 extern bool AlarmFound;     // the reminder change found the event's record
-extern std::array<std::string, 7> WeekdayNames;  // Sunday first
+extern const std::array<std::string, 7> WeekdayNames;  // weekday names as the reminders store them, Sunday first
 
 extern int CurrentAlarmID;        // the reminder in the reminder window
 extern int CurrentNodeID;         // the event shown in the editor, -1 for none

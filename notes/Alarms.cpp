@@ -136,7 +136,6 @@ void TNodeTree::ChangeAlarm(TTreeView &view, const std::string &alarmType, uint8
 
 void TNodeTree::SaveAlarmToBuffer()
 {
-    WeekdayNames = WeekdayNameTable;
     // One reading of the clock serves the whole check.
     TDateTime now = Now();
     TDueMoment moment = MakeDueMoment(now, lastCheckSecond_);

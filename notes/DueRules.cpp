@@ -1,5 +1,6 @@
 #include "notes/DueRules.h"
 
+#include "app/WrenReg.h"
 #include "notes/AlarmData.h"
 #include "platform/core/SysUtils.h"
 #include "platform/core/Text.h"
@@ -8,8 +9,6 @@
 #include <cmath>
 #include <cstring>
 #include <string_view>
-
-const std::array<std::string, 7> WeekdayNameTable = {"周日", "周一", "周二", "周三", "周四", "周五", "周六"};
 
 namespace {
 
@@ -36,7 +35,7 @@ TDueMoment MakeDueMoment(TDateTime now, int64_t previousCheck)
     TDueMoment moment;
     DecodeDate(now, moment.year, moment.month, moment.day);
     int weekday = DayOfWeek(now) - 1;  // Sunday = 0
-    moment.weekdayAnsi = ToAnsi(WeekdayNameTable[static_cast<size_t>(weekday)]);
+    moment.weekdayAnsi = ToAnsi(WeekdayNames[static_cast<size_t>(weekday)]);
     moment.dayText = IntToStr(moment.day);
     moment.workday = weekday != 0 && weekday != 6;
     int64_t current = WholeSecond(now);

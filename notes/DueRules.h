@@ -5,12 +5,8 @@
 
 #include "platform/core/DateTime.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
-
-// Weekday names, Sunday first, as the reminders store them.
-extern const std::array<std::string, 7> WeekdayNameTable;
 
 // The clock as the rules read it.
 struct TDueMoment {
