@@ -134,8 +134,8 @@ void TCanvas::ApplyState()
 
 QRegion TCanvas::SurfaceBounds() const
 {
-    if (QImage *img = SurfaceImage(); img && image_)
-        return QRegion(img->rect());
+    if (image_)
+        return QRegion(image_->rect());
     if (lent_ && lent_->device())
         return QRegion(0, 0, lent_->device()->width(), lent_->device()->height());
     return QRegion(0, 0, kUnboundedSurface, kUnboundedSurface);
@@ -585,12 +585,7 @@ void TCanvas::CopyRect(const TRect &dest, TCanvas &source, const TRect &sourceRe
         return;
     TRect from = sourceRect;
     OffsetRect(from, source.origin_.X, source.origin_.Y);
-    if (img == SurfaceImage()) {
-        const QImage copy = img->copy(ToQRect(from));
-        DrawImage(dest, copy, Rect(0, 0, copy.width(), copy.height()));
-        return;
-    }
-    DrawImage(dest, *img, from);
+    DrawImage(dest, *img, from);  // copies first when source and target are one image
 }
 
 void TCanvas::DrawImage(const TRect &dest, const QImage &image, const TRect &from)

@@ -183,3 +183,12 @@ TEST(Canvas, CopyRectScalesAndDrawHonoursTransparency)
     EXPECT_EQ(At(back, 1, 0), clBlue);
     EXPECT_EQ(At(back, 2, 0), clLime);
 }
+
+TEST(Canvas, CopyRectWithinOneBitmapReadsTheSourceBeforeWriting)
+{
+    TBitmap b = WhiteBitmap(5, 1);
+    b.Canvas().SetPixels(0, 0, clRed);
+    b.Canvas().SetPixels(1, 0, clRed);
+    b.Canvas().CopyRect(Rect(1, 0, 4, 1), b.Canvas(), Rect(0, 0, 3, 1));  // overlapping shift right
+    EXPECT_EQ(Row(b, 0, clRed), "###..");
+}
