@@ -2,7 +2,6 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/ControlBridge_p.h"
-#include "platform/ui/Form.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -104,19 +103,6 @@ int TScreen::FormCount() const
 TForm *TScreen::Forms(int index) const
 {
     return Application->Forms(index);
-}
-
-TForm *TScreen::ActiveForm() const
-{
-    for (int i = 0; i < Application->FormCount(); ++i)
-        if (Application->Forms(i)->Active()) return Application->Forms(i);
-    return nullptr;
-}
-
-TWinControl *TScreen::ActiveControl() const
-{
-    TForm *form = ActiveForm();
-    return form ? form->ActiveControl() : nullptr;
 }
 
 void TScreen::SetCursor(TCursor cursor)

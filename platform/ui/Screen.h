@@ -1,13 +1,12 @@
 // The screen seam and the screen object: the screen and work-area rectangles (Qt's primary screen
 // unless a test fixes them), the task-bar rectangle (the screen less the work area), the cursor
-// position (replaceable), and TScreen with the forms list, the active form and the global cursor.
+// position (replaceable), and TScreen with the forms list and the global cursor.
 #pragma once
 
 #include "platform/gfx/Geometry.h"
 #include "platform/ui/Control.h"
 
 class TForm;
-class TWinControl;
 
 TRect ScreenRect();    // the primary screen in screen coordinates
 TRect WorkAreaRect();  // the part of it not covered by task bars and panels
@@ -29,17 +28,8 @@ void ResetCursorPos();
 class TScreen {
 public:
     int Width() const { return ScreenRect().Width(); }
-    int Height() const { return ScreenRect().Height(); }
-    TRect WorkAreaRect() const { return ::WorkAreaRect(); }
-    int WorkAreaWidth() const { return ::WorkAreaRect().Width(); }
-    int WorkAreaHeight() const { return ::WorkAreaRect().Height(); }
-    int WorkAreaLeft() const { return ::WorkAreaRect().Left; }
-    int WorkAreaTop() const { return ::WorkAreaRect().Top; }
-    int MonitorCount() const { return ::MonitorCount(); }
     int FormCount() const;
     TForm *Forms(int index) const;
-    TForm *ActiveForm() const;
-    TWinControl *ActiveControl() const;
     TCursor Cursor() const { return FCursor; }
     void SetCursor(TCursor cursor);  // crDefault lets each control's own cursor show
 
