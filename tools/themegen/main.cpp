@@ -5,13 +5,22 @@
 #include <fstream>
 #include <iostream>
 
-#include "BmpFile.h"
 #include "SkinIniText.h"
 #include "ThemeLayout.h"
 #include "ThemePainter.h"
 #include "ThemeStyle.h"
+#include "platform/gfx/Bitmap.h"
 
 namespace {
+
+// Skin pictures are stored as 24-bit BMP files.
+void SaveBmp24(const QImage &image, const std::string &path)
+{
+    TBitmap bitmap;
+    bitmap.SetPixelFormat(pf24bit);
+    bitmap.SetImage(image);
+    bitmap.SaveToFile(path);
+}
 
 void WriteTheme(const ThemeStyle &style, const std::string &themeRoot)
 {
