@@ -110,7 +110,6 @@ void TFM_Login::FormCreate(TObject *)
     bool autoLogin;
     {
         TIniFile ini(ConfigPath());
-        ini.ReadString(secForm, "Theme", "");  // the theme is the main window's; read and left
         std::string picture = ini.ReadString(secForm, "Skin", "");
         autoLogin = ini.ReadBool(secSetting, "AutoRun", false);
         SetCheckedQuietly(CB_Auto, autoLogin);

@@ -89,7 +89,6 @@ MainSettings ReadMainSettings(const std::string &path)
     int fontSize = ini.ReadInteger(secSetting, "Font Size", 0);
     s.FontSize = fontSize == 0 ? DefaultEditorFontSize : fontSize;
     s.ExitPassword = ini.ReadBool(secSetting, "IsPS", false);
-    s.Theme = ini.ReadString(secForm, "Theme", "");
     return s;
 }
 

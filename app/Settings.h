@@ -43,7 +43,6 @@ struct MainSettings {
     TColor FontColor = clBlack;                    // "Setting" "Font Color"
     int FontSize = DefaultEditorFontSize;          // "Setting" "Font Size"
     bool ExitPassword = false;                     // "Setting" "IsPS"
-    std::string Theme;                             // "Form" "Theme"
 };
 
 // Today's date as the file keeps it (short date format, compared as text only).
@@ -51,8 +50,9 @@ std::string TodayText();
 
 // First start: the window's designed bounds, both colours "clWhite" and today's date.
 void WriteNewSettings(const std::string &path, const TRect &bounds);
-// Reads every key the main window uses, in its order, and applies the day-change rule on the way:
-// an empty "Date" "Now" gets today; a different day erases "Call Setting" and writes today.
+// Reads every key the main window applies (the theme is loaded apart), in its order, and applies the
+// day-change rule on the way: an empty "Date" "Now" gets today; a different day erases
+// "Call Setting" and writes today.
 MainSettings ReadMainSettings(const std::string &path);
 // The main window's bounds and maximised state at a normal close.
 void WriteWindowBounds(const std::string &path, const TRect &bounds, bool maximized);
