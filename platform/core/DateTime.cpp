@@ -282,15 +282,3 @@ TDateTime StrToDate(const std::string &text)
         throw EConvertError("'" + text + "' is not a valid date");
     return value;
 }
-
-TDateTime StrToDateTime(const std::string &text)
-{
-    std::string trimmed = Trim(text);
-    size_t blank = trimmed.find(' ');
-    if (blank == std::string::npos)
-        return StrToDate(trimmed);
-    TDateTime date, time;
-    if (!TryStrToDate(trimmed.substr(0, blank), date) || !TryStrToTime(trimmed.substr(blank + 1), time))
-        throw EConvertError("'" + text + "' is not a valid date and time");
-    return date + time;
-}

@@ -34,7 +34,6 @@ std::string DateToStr(TDateTime value);      // short date format "yyyy/M/d"
 std::string DateTimeToStr(TDateTime value);  // date, then the time unless it is midnight
 TDateTime StrToTime(const std::string &text);      // "h:mm[:ss]"; EConvertError otherwise
 TDateTime StrToDate(const std::string &text);      // "yyyy/M/d" (also "-"); EConvertError otherwise
-TDateTime StrToDateTime(const std::string &text);  // a date, optionally a blank and a time
 bool TryStrToTime(const std::string &text, TDateTime &value);
 bool TryStrToDate(const std::string &text, TDateTime &value);
 
