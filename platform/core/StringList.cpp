@@ -91,8 +91,4 @@ void TStringList::SaveToStream(TStream &stream) const { stream.WriteString(ToAns
 
 void TStringList::LoadFromFile(const std::string &path) { SetText(FromAnsi(ReadFileBytes(path))); }
 
-void TStringList::SaveToFile(const std::string &path) const
-{
-    TFileStream file(path, fmCreate);
-    SaveToStream(file);
-}
+void TStringList::SaveToFile(const std::string &path) const { WriteFileAtomically(path, ToAnsi(Text())); }
