@@ -1,5 +1,5 @@
-// TImage: a picture drawn on its parent, at its own size from the top-left, centred, or stretched to
-// the control; transparent pictures let the parent show through.
+// TImage: a picture drawn on its parent at its own size, from the top-left or centred in the
+// control; transparent pictures let the parent show through.
 #pragma once
 
 #include "platform/gfx/Picture.h"
@@ -14,16 +14,8 @@ public:
     TPicture &Picture() { return *FPicture; }
     bool Center() const { return FCenter; }
     void SetCenter(bool center);
-    bool Stretch() const { return FStretch; }
-    void SetStretch(bool stretch);
-    bool Proportional() const { return FProportional; }
-    void SetProportional(bool proportional);
     bool Transparent() const { return FTransparent; }
     void SetTransparent(bool transparent);
-    bool AutoSize() const { return FAutoSize; }
-    void SetAutoSize(bool autoSize);
-    // Where the picture lands within the control.
-    TRect DestRect() const;
 
 protected:
     void Paint() override;
@@ -33,8 +25,5 @@ private:
 
     TPicture *FPicture;
     bool FCenter = false;
-    bool FStretch = false;
-    bool FProportional = false;
     bool FTransparent = false;
-    bool FAutoSize = false;
 };
