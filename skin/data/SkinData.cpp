@@ -78,7 +78,6 @@ void TbsSkinData::AdoptSkin(TbsSkinModel &&loaded)
     Empty = true;
     Loading = true;
     SendSkinDataMessage(WM_BEFORECHANGESKINDATA);
-    ClearAll();
     // The frame pictures keep their identity across loads; only their pixels change.
     auto picture = std::move(Picture);
     auto inActivePicture = std::move(InActivePicture);
