@@ -1,7 +1,8 @@
 // TGpPicture: a picture that keeps its encoded bytes as loaded and decodes them only to measure
 // or draw. A BMP is drawn at its own size with its transparent colour (the bottom-left pixel);
 // any other format is scaled to the rectangle. Bytes that cannot be decoded draw nothing and
-// measure 0 x 0. OnClear runs before the bytes are replaced by a file or cleared, OnChange after.
+// measure 0 x 0. OnClear runs once the bytes are replaced by a file (before OnChange) or cleared
+// (after OnChange).
 #pragma once
 
 #include <functional>
@@ -43,7 +44,7 @@ public:
 
     const TMemoryStream &Data() const { return data_; }
 
-    std::function<void()> OnClear;  // before the bytes are replaced or cleared
+    std::function<void()> OnClear;  // the bytes were replaced by a file or cleared
 
 private:
     std::string CopyOfData() const;
