@@ -5,4 +5,4 @@
 
 // Draws a one-pixel edge around `r` (top-left in `topLeft`, bottom-right in `bottomRight`) and
 // shrinks `r` inside it.
-void Frame3D(TCanvas &canvas, TRect &r, TColor topLeft, TColor bottomRight, int width);
+void Frame3D(TCanvas &canvas, TRect &r, TColor topLeft, TColor bottomRight);

@@ -159,7 +159,7 @@ void TPageControl::Paint()
     c.Brush.Style = bsSolid;
     c.FillRect(ClientRect());
     TRect body = Rect(0, TabStripHeight(), Width(), Height());
-    Frame3D(c, body, clBtnHighlight, clBtnShadow, 1);
+    Frame3D(c, body, clBtnHighlight, clBtnShadow);
     c.Font = Font();
     for (int i = 0; i < PageCount(); ++i) {
         TRect tab = TabRect(i);
@@ -167,7 +167,7 @@ void TPageControl::Paint()
         c.Brush.Color = Color();
         c.FillRect(tab);
         TRect edge = tab;
-        Frame3D(c, edge, clBtnHighlight, clBtnShadow, 1);
+        Frame3D(c, edge, clBtnHighlight, clBtnShadow);
         // A tab has no bottom edge: the others stand on the page's top edge, the active one
         // reaches over it and opens into its page.
         c.FillRect(Rect(tab.Left + 1, tab.Bottom - 1, tab.Right - 1, tab.Bottom));

@@ -12,34 +12,11 @@ TPanel::TPanel(TComponent *owner) : TCustomControl(owner)
     SetBounds(0, 0, 185, 41);
 }
 
-void TPanel::Relayout()
-{
-    Realign();
-    Invalidate();
-}
-
 void TPanel::SetBevelOuter(TBevelCut cut)
 {
     FBevelOuter = cut;
-    Relayout();
-}
-
-void TPanel::SetBevelInner(TBevelCut cut)
-{
-    FBevelInner = cut;
-    Relayout();
-}
-
-void TPanel::SetBevelWidth(int width)
-{
-    FBevelWidth = width;
-    Relayout();
-}
-
-void TPanel::SetBorderWidth(int width)
-{
-    FBorderWidth = width;
-    Relayout();
+    Realign();
+    Invalidate();
 }
 
 void TPanel::SetAlignment(TAlignment alignment)
@@ -50,9 +27,7 @@ void TPanel::SetAlignment(TAlignment alignment)
 
 void TPanel::AdjustClientRect(TRect &rect) const
 {
-    int inset = FBorderWidth;
-    if (FBevelOuter != bvNone) inset += FBevelWidth;
-    if (FBevelInner != bvNone) inset += FBevelWidth;
+    const int inset = FBevelOuter == bvNone ? 0 : 1;
     InflateRect(rect, -inset, -inset);
 }
 
@@ -60,19 +35,12 @@ void TPanel::Paint()
 {
     TCanvas &c = Canvas();
     TRect r = ClientRect();
-    auto edge = [&](TBevelCut cut) {
-        if (cut == bvNone) return;
-        if (cut == bvSpace) {
-            InflateRect(r, -FBevelWidth, -FBevelWidth);
-            return;
-        }
-        const bool raised = cut == bvRaised;
-        Frame3D(c, r, raised ? clBtnHighlight : clBtnShadow, raised ? clBtnShadow : clBtnHighlight, FBevelWidth);
-    };
-    edge(FBevelOuter);
-    c.Pen.Color = Color();
-    Frame3D(c, r, Color(), Color(), FBorderWidth);
-    edge(FBevelInner);
+    if (FBevelOuter == bvSpace) {
+        InflateRect(r, -1, -1);
+    } else if (FBevelOuter != bvNone) {
+        const bool raised = FBevelOuter == bvRaised;
+        Frame3D(c, r, raised ? clBtnHighlight : clBtnShadow, raised ? clBtnShadow : clBtnHighlight);
+    }
     c.Brush.Color = Color();
     c.Brush.Style = bsSolid;
     c.FillRect(r);
@@ -106,8 +74,8 @@ void TGroupBox::Paint()
     TRect r = Rect(0, textHeight / 2 - 1, Width(), Height());
     c.Brush.Style = bsClear;
     TRect outer = r;
-    Frame3D(c, outer, clBtnShadow, clBtnHighlight, 1);
-    Frame3D(c, outer, clBtnHighlight, clBtnShadow, 1);
+    Frame3D(c, outer, clBtnShadow, clBtnHighlight);
+    Frame3D(c, outer, clBtnHighlight, clBtnShadow);
     if (Caption().empty()) return;
     TRect t = Rect(8, 0, 8 + c.TextWidth(Caption()) + 4, textHeight);
     c.Brush.Color = Color();

@@ -1,4 +1,4 @@
-// TPanel: a container with raised or lowered bevels and a centred caption; TGroupBox: a container
+// TPanel: a container with a raised or lowered bevel and a centred caption; TGroupBox: a container
 // with an etched frame and its caption in the top edge. Children align inside the frames.
 #pragma once
 
@@ -14,12 +14,6 @@ public:
 
     TBevelCut BevelOuter() const { return FBevelOuter; }
     void SetBevelOuter(TBevelCut cut);
-    TBevelCut BevelInner() const { return FBevelInner; }
-    void SetBevelInner(TBevelCut cut);
-    int BevelWidth() const { return FBevelWidth; }
-    void SetBevelWidth(int width);
-    int BorderWidth() const { return FBorderWidth; }
-    void SetBorderWidth(int width);
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment alignment);
 
@@ -28,12 +22,7 @@ protected:
     void AdjustClientRect(TRect &rect) const override;
 
 private:
-    void Relayout();
-
     TBevelCut FBevelOuter = bvRaised;
-    TBevelCut FBevelInner = bvNone;
-    int FBevelWidth = 1;
-    int FBorderWidth = 0;
     TAlignment FAlignment = taCenter;
 };
 

@@ -84,7 +84,7 @@ void TStatusBar::Paint()
         r.Top += 2;
         r.Right -= 2;
         if (r.Width() <= 0) continue;
-        Frame3D(c, r, clBtnShadow, clBtnHighlight, 1);
+        Frame3D(c, r, clBtnShadow, clBtnHighlight);
         c.Brush.Style = bsClear;
         uint32_t flags = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
         if (panel->Alignment() == taCenter) flags |= DT_CENTER;

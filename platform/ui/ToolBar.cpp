@@ -150,14 +150,14 @@ void TToolButton::Paint()
     if (FStyle == tbsSeparator || FStyle == tbsDivider) {
         if (FStyle == tbsDivider) {
             TRect line = Rect(r.Width() / 2 - 1, 2, r.Width() / 2 + 1, r.Height() - 2);
-            Frame3D(c, line, clBtnShadow, clBtnHighlight, 1);
+            Frame3D(c, line, clBtnShadow, clBtnHighlight);
         }
         return;
     }
     if (Enabled() && (FPressed || FDown))
-        Frame3D(c, r, clBtnShadow, clBtnHighlight, 1);
+        Frame3D(c, r, clBtnShadow, clBtnHighlight);
     else if (Enabled() && FHot)
-        Frame3D(c, r, clBtnHighlight, clBtnShadow, 1);
+        Frame3D(c, r, clBtnHighlight, clBtnShadow);
     TToolBar *bar = ToolBar();
     TImageList *images = bar ? bar->Images() : nullptr;
     const int contentWidth = Width() - (FStyle == tbsDropDown ? kArrowWidth : 0);
