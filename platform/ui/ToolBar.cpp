@@ -1,21 +1,20 @@
 #include "platform/ui/ToolBar.h"
 
 #include "platform/gfx/Canvas.h"
-#include "platform/gfx/DrawText.h"
 #include "platform/ui/Bevel_p.h"
-#include "platform/ui/ControlBridge_p.h"
 #include "platform/ui/Menus.h"
 
 namespace {
 
-constexpr int kArrowWidth = 12;     // the drop-down part of a drop-down button
-constexpr int kSeparatorWidth = 8;  // a separator's gap
+constexpr int kButtonWidth = 23;   // a button's picture part
+constexpr int kButtonHeight = 22;  // every button's height
+constexpr int kArrowWidth = 12;    // the drop-down part of a drop-down button
 
 }  // namespace
 
 TToolButton::TToolButton(TComponent *owner) : TGraphicControl(owner)
 {
-    SetBounds(0, 0, 23, 22);
+    SetBounds(0, 0, kButtonWidth, kButtonHeight);
 }
 
 TToolBar *TToolButton::ToolBar() const
@@ -33,23 +32,6 @@ void TToolButton::SetStyle(TToolButtonStyle style)
 void TToolButton::SetImageIndex(int index)
 {
     FImageIndex = index;
-    Invalidate();
-}
-
-void TToolButton::SetDown(bool down)
-{
-    if (down == FDown) return;
-    FDown = down;
-    // One button of a group is down at a time.
-    if (down && Grouped && FStyle == tbsCheck)
-        if (TToolBar *bar = ToolBar())
-            for (int i = 0; i < bar->ButtonCount(); ++i) {
-                TToolButton *b = bar->Buttons(i);
-                if (b != this && b->Grouped && b->FStyle == tbsCheck) {
-                    b->FDown = false;
-                    b->Invalidate();
-                }
-            }
     Invalidate();
 }
 
@@ -78,12 +60,6 @@ void TToolButton::SetEnabled(bool enabled)
     Invalidate();
 }
 
-void TToolButton::SetTextValue(const std::string &text)
-{
-    TGraphicControl::SetTextValue(text);
-    if (TToolBar *bar = ToolBar(); bar && bar->ShowCaptions()) bar->ArrangeButtons();
-}
-
 bool TToolButton::InArrow(int x) const
 {
     return FStyle == tbsDropDown && x >= Width() - kArrowWidth;
@@ -100,7 +76,6 @@ void TToolButton::CheckMenuDropdown()
 void TToolButton::Click()
 {
     if (!Enabled()) return;
-    if (FStyle == tbsCheck) SetDown(Grouped ? true : !FDown);
     TGraphicControl::Click();
 }
 
@@ -147,34 +122,18 @@ void TToolButton::Paint()
 {
     TCanvas &c = Canvas();
     TRect r = ClientRect();
-    if (FStyle == tbsSeparator || FStyle == tbsDivider) {
-        if (FStyle == tbsDivider) {
-            TRect line = Rect(r.Width() / 2 - 1, 2, r.Width() / 2 + 1, r.Height() - 2);
-            Frame3D(c, line, clBtnShadow, clBtnHighlight);
-        }
-        return;
-    }
-    if (Enabled() && (FPressed || FDown))
+    if (Enabled() && FPressed)
         Frame3D(c, r, clBtnShadow, clBtnHighlight);
     else if (Enabled() && FHot)
         Frame3D(c, r, clBtnHighlight, clBtnShadow);
     TToolBar *bar = ToolBar();
     TImageList *images = bar ? bar->Images() : nullptr;
-    const int contentWidth = Width() - (FStyle == tbsDropDown ? kArrowWidth : 0);
-    const int shift = (FPressed || FDown) ? 1 : 0;
-    int textTop = 3;
     if (images && FImageIndex >= 0 && FImageIndex < images->Count()) {
+        const int contentWidth = Width() - (FStyle == tbsDropDown ? kArrowWidth : 0);
+        const int shift = FPressed ? 1 : 0;
         const int x = (contentWidth - images->Width()) / 2 + shift;
-        const int y = (bar->ShowCaptions() ? 3 : (Height() - images->Height()) / 2) + shift;
+        const int y = (Height() - images->Height()) / 2 + shift;
         images->Draw(c, x, y, FImageIndex, Enabled());
-        textTop = y + images->Height() + 1;
-    }
-    if (bar && bar->ShowCaptions() && !Caption().empty()) {
-        c.Font = Font();
-        if (!Enabled()) c.Font.SetColor(clGrayText);
-        c.Brush.Style = bsClear;
-        TRect t = Rect(0, textTop, contentWidth, Height());
-        DrawText(c, Caption(), t, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
     if (FStyle == tbsDropDown) {
         // A small downward triangle in the arrow part.
@@ -198,41 +157,7 @@ TToolBar::TToolBar(TComponent *owner) : TCustomControl(owner)
 void TToolBar::SetImages(TImageList *images)
 {
     FImages = images;
-    ArrangeButtons();
     Invalidate();
-}
-
-void TToolBar::SetButtonWidth(int width)
-{
-    FButtonWidth = width;
-    ArrangeButtons();
-}
-
-void TToolBar::SetButtonHeight(int height)
-{
-    FButtonHeight = height;
-    ArrangeButtons();
-}
-
-void TToolBar::SetShowCaptions(bool show)
-{
-    FShowCaptions = show;
-    ArrangeButtons();
-}
-
-int TToolBar::ButtonCount() const
-{
-    int n = 0;
-    for (int i = 0; i < ControlCount(); ++i)
-        if (dynamic_cast<TToolButton *>(Controls(i))) ++n;
-    return n;
-}
-
-TToolButton *TToolBar::Buttons(int index) const
-{
-    for (int i = 0; i < ControlCount(); ++i)
-        if (auto *b = dynamic_cast<TToolButton *>(Controls(i)); b && index-- == 0) return b;
-    return nullptr;
 }
 
 void TToolBar::InsertControl(TControl *control)
@@ -252,14 +177,12 @@ void TToolBar::ArrangeButtons()
 {
     if (FArranging) return;
     FArranging = true;
-    int x = Indent;
-    for (int i = 0; i < ButtonCount(); ++i) {
-        TToolButton *b = Buttons(i);
-        if (!b->Visible()) continue;
-        int width = FButtonWidth;
-        if (b->Style() == tbsSeparator || b->Style() == tbsDivider) width = kSeparatorWidth;
-        if (b->Style() == tbsDropDown) width += kArrowWidth;
-        b->SetBounds(x, 2, width, FButtonHeight);
+    int x = 0;
+    for (int i = 0; i < ControlCount(); ++i) {
+        auto *b = dynamic_cast<TToolButton *>(Controls(i));
+        if (!b || !b->Visible()) continue;
+        const int width = kButtonWidth + (b->Style() == tbsDropDown ? kArrowWidth : 0);
+        b->SetBounds(x, 2, width, kButtonHeight);
         x += width;
     }
     FArranging = false;

@@ -1,6 +1,6 @@
 // TToolBar and TToolButton: a row of flat buttons with pictures from the bar's image list, hints,
-// check buttons and drop-down buttons whose arrow opens a pop-up menu (its OnPopup runs first).
-// The bar lays its visible buttons out from the left in the order they were added.
+// and drop-down buttons whose arrow opens a pop-up menu (its OnPopup runs first). The bar lays its
+// visible buttons out from the left in the order they were added.
 #pragma once
 
 #include "platform/gfx/ImageList.h"
@@ -12,7 +12,7 @@
 class TPopupMenu;
 class TToolBar;
 
-enum TToolButtonStyle { tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tbsDivider };
+enum TToolButtonStyle { tbsButton, tbsDropDown };
 
 // A button of a tool bar.
 class TToolButton : public TGraphicControl {
@@ -23,15 +23,11 @@ public:
     void SetStyle(TToolButtonStyle style);
     int ImageIndex() const { return FImageIndex; }
     void SetImageIndex(int index);
-    bool Down() const { return FDown; }
-    void SetDown(bool down);
     TPopupMenu *DropdownMenu() const { return FDropdownMenu; }
     void SetDropdownMenu(TPopupMenu *menu);
-    bool Grouped = false;
     TToolBar *ToolBar() const;
     // Opens the drop-down menu under the button, as a press on its arrow does.
     void CheckMenuDropdown();
-    bool Hot() const { return FHot; }
 
     void Click() override;
     void SetVisible(bool visible) override;
@@ -43,14 +39,12 @@ protected:
     void Paint() override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
-    void SetTextValue(const std::string &text) override;
 
 private:
     bool InArrow(int x) const;
 
     TToolButtonStyle FStyle = tbsButton;
     int FImageIndex = -1;
-    bool FDown = false;
     bool FHot = false;
     bool FPressed = false;
     TPopupMenu *FDropdownMenu = nullptr;
@@ -63,17 +57,6 @@ public:
 
     TImageList *Images() const { return FImages; }
     void SetImages(TImageList *images);  // not owned
-    int ButtonWidth() const { return FButtonWidth; }
-    void SetButtonWidth(int width);
-    int ButtonHeight() const { return FButtonHeight; }
-    void SetButtonHeight(int height);
-    bool ShowCaptions() const { return FShowCaptions; }
-    void SetShowCaptions(bool show);
-    bool Flat = true;
-    int Indent = 0;
-
-    int ButtonCount() const;
-    TToolButton *Buttons(int index) const;
     // Places the visible buttons side by side.
     void ArrangeButtons();
 
@@ -85,8 +68,5 @@ protected:
 
 private:
     TImageList *FImages = nullptr;
-    int FButtonWidth = 23;
-    int FButtonHeight = 22;
-    bool FShowCaptions = false;
     bool FArranging = false;
 };
