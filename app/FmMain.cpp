@@ -177,15 +177,7 @@ void TFm_Main::AT_RefreshExecute(TObject *)
     try {
         TNodeTree &tree = GetNodeTree();
         tree.BuildTreeFromDB(TV->View());
-        TTreeNodes &items = TV->Items();
-        for (int i = 0; i < items.Count(); ++i) {
-            TTreeNode *node = items.Item(i);
-            tree.FindID(node->Data);
-            if (tree.Query->FieldByName("alarmyes").AsBoolean())
-                SetNodeIcons(node, imgAlarm);
-            else
-                SetNodeIcons(node, PlainNodeIcon(node));
-        }
+        tree.ShowAlarmIcons();
         // The icon pass moved the store's current row; put it back on the selected event, which
         // the commands without an id of their own work on.
         if (TV->Selected())

@@ -62,6 +62,7 @@ public:
     void BuildTree(TTreeView &view);        // from the structure files when usable, else from the table
     void BuildTreeFromDB(TTreeView &view);  // from the table; selects the first node
     void AddChildrenFromDB(TTreeNode *parent, int pid);
+    void ShowAlarmIcons();  // every node's icon from the table: the reminder icon where its reminder is on
     void LoadTreeFromFiles(TTreeView &view);  // ETreeViewError or EStreamError on a broken file
     bool CheckStreamFile();                   // both files there and consistent with each other
     void SaveToStream(TTreeView &view);       // rewrites both files, replaced whole and together

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <unordered_set>
 #include <vector>
 
 // The pointer file's integers are copied as they lie in memory: the file is little-endian.
@@ -80,11 +81,7 @@ void TNodeTree::BuildTree(TTreeView &view)
     items.BeginUpdate();
     try {
         AddChildrenFromDB(nullptr, 0);
-        for (int i = 0; i < items.Count(); ++i) {
-            TTreeNode *node = items.Item(i);
-            bool alarmOn = FindID(node->Data) && Query->FieldByName("alarmyes").AsBoolean();
-            SetNodeIcons(node, alarmOn ? imgAlarm : PlainNodeIcon(node));
-        }
+        ShowAlarmIcons();
     } catch (...) {
         items.EndUpdate();
         throw;
@@ -123,6 +120,21 @@ void TNodeTree::AddChildrenFromDB(TTreeNode *parent, int pid)
         // outside) would list the top level below itself without end.
         if (id != 0)
             AddChildrenFromDB(node, id);
+    }
+}
+
+void TNodeTree::ShowAlarmIcons()
+{
+    if (!Items)
+        throw Exception("The note store has no tree to draw");
+    // One query for the rows with a reminder on, not one per node.
+    std::unordered_set<int> alarmOn;
+    if (FindAlarm())
+        for (Query->First(); !Query->Eof(); Query->Next())
+            alarmOn.insert(Query->FieldByName("id").AsInteger());
+    for (int i = 0; i < Items->Count(); ++i) {
+        TTreeNode *node = Items->Item(i);
+        SetNodeIcons(node, alarmOn.count(node->Data) ? imgAlarm : PlainNodeIcon(node));
     }
 }
 

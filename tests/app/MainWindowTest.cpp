@@ -327,6 +327,8 @@ TEST_F(MainWindowTest, RefreshAsksFirstAndRebuildsFromTheDatabase)
 {
     StartLoggedIn();
     BuildSample();
+    Fm_Main->TV->SetSelected(Node("B"));
+    AddEvent("R", true, "day");  // a reminder: the reload gives it the reminder icon again
     Fm_Main->TV->SetSelected(Node("E"));
     Fm_Main->Tb_UpClick(nullptr);  // only the files know E comes first
     Fm_Main->RE_Text->SetText("typed");
@@ -336,7 +338,7 @@ TEST_F(MainWindowTest, RefreshAsksFirstAndRebuildsFromTheDatabase)
     Fm_Main->N10Click(nullptr);
     EXPECT_EQ(dialogs.MessageTexts(), (std::vector<std::string>{"你确定要从数据库刷新列表吗？", "[E] 的内容已更改，需要保存吗？",
                                                                 "刷新数据成功！"}));
-    EXPECT_EQ(Shape(), "E:0\nA:0\n B:0\n  C:1\n D:1\n");  // the order was stored before the reload
+    EXPECT_EQ(Shape(), "E:0\nA:0\n B:0\n  C:1\n  R:2\n D:1\n");  // the order was stored before the reload
     EXPECT_TRUE(Fm_Main->TM_Alarm->Enabled());
     EXPECT_EQ(Fm_Main->SBar->Panels()[sbProgress]->Text(), "刷新数据成功！");
 }
