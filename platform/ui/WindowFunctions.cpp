@@ -15,19 +15,12 @@
 
 namespace {
 
-constexpr HWND kDesktopHandle = 0x10001;  // stands for the desktop window
 constexpr HWND kTaskBarHandle = 0x10002;  // stands for the task bar ("Shell_TrayWnd")
 
 std::map<std::pair<HWND, UINT>, QTimer *> &Timers()
 {
     static std::map<std::pair<HWND, UINT>, QTimer *> timers;
     return timers;
-}
-
-// The widget that is the window of `control` (a form's whole window, else the control's widget).
-QWidget *WindowWidget(TWinControl *control)
-{
-    return control ? control->Widget() : nullptr;
 }
 
 TWinControl *WindowedAncestor(TControl *c)
@@ -61,14 +54,14 @@ bool SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
     if (form && (flags & SWP_FRAMECHANGED)) form->FrameChanged();
     c->SetBounds(left, top, width, height);
     if (flags & SWP_SHOWWINDOW) {
-        if (!form && WindowWidget(c)) {
-            WindowWidget(c)->show();
-            WindowWidget(c)->raise();
+        if (!form && c->Widget()) {
+            c->Widget()->show();
+            c->Widget()->raise();
         }
         c->Show();
     }
     if (flags & SWP_HIDEWINDOW) {
-        if (!form && WindowWidget(c)) WindowWidget(c)->hide();
+        if (!form && c->Widget()) c->Widget()->hide();
         c->Hide();
     }
     return true;
@@ -110,20 +103,10 @@ bool ShowWindow(HWND window, int command)
     return wasVisible;
 }
 
-bool IsWindowVisible(HWND window)
-{
-    TWinControl *c = FindControl(window);
-    return c && c->Showing();
-}
-
 bool GetWindowRect(HWND window, TRect &rect)
 {
     if (window == kTaskBarHandle) {
         rect = TaskBarRect();
-        return true;
-    }
-    if (window == kDesktopHandle) {
-        rect = ScreenRect();
         return true;
     }
     TWinControl *c = FindControl(window);
@@ -137,18 +120,10 @@ bool GetWindowRect(HWND window, TRect &rect)
     return true;
 }
 
-bool GetClientRect(HWND window, TRect &rect)
-{
-    TWinControl *c = FindControl(window);
-    if (!c) return false;
-    rect = c->ClientRect();
-    return true;
-}
-
 int SetWindowRgn(HWND window, HRGN region, bool redraw)
 {
     TWinControl *c = FindControl(window);
-    QWidget *w = WindowWidget(c);
+    QWidget *w = c ? c->Widget() : nullptr;
     if (!w) return 0;
     SetWindowShape(w, region ? &region->Region : nullptr);  // within it, a transparent colour cuts further
     if (redraw) w->update();
@@ -173,7 +148,7 @@ bool RedrawWindow(HWND window, const TRect *rect, HRGN, UINT flags)
     TWinControl *c = FindControl(window);
     if (!c) return false;
     if (flags & RDW_FRAME) {
-        if (QWidget *w = WindowWidget(c)) w->update();
+        if (QWidget *w = c->Widget()) w->update();
     }
     if (flags & (RDW_INVALIDATE | RDW_ERASE)) InvalidateRect(window, rect, true);
     if (flags & RDW_ALLCHILDREN)
@@ -211,21 +186,6 @@ HWND GetCapture()
 HWND WindowFromPoint(const TPoint &point)
 {
     return HandleOf(QApplication::widgetAt(ToQPoint(point)));
-}
-
-HWND GetDesktopWindow()
-{
-    return kDesktopHandle;
-}
-
-HWND GetForegroundWindow()
-{
-    return HandleOf(QApplication::activeWindow());
-}
-
-HWND GetActiveWindow()
-{
-    return GetForegroundWindow();
 }
 
 bool SetForegroundWindow(HWND window)
@@ -342,5 +302,5 @@ bool PostMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam)
 
 bool IsWindow(HWND window)
 {
-    return window == kDesktopHandle || window == kTaskBarHandle || FindControl(window) != nullptr;
+    return window == kTaskBarHandle || FindControl(window) != nullptr;
 }

@@ -105,9 +105,7 @@ struct NCCALCSIZE_PARAMS {
 
 bool SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 bool ShowWindow(HWND window, int command);  // the application handle minimises or restores the program
-bool IsWindowVisible(HWND window);
 bool GetWindowRect(HWND window, TRect &rect);  // screen coordinates
-bool GetClientRect(HWND window, TRect &rect);  // (0, 0, client width, client height)
 // Shapes the window by `region` (window coordinates; nullptr removes the shape). The region is
 // copied: the caller keeps its handle and deletes it when it likes.
 int SetWindowRgn(HWND window, HRGN region, bool redraw);
@@ -118,10 +116,7 @@ HWND SetCapture(HWND window);
 bool ReleaseCapture();
 HWND GetCapture();
 HWND WindowFromPoint(const TPoint &point);
-HWND GetDesktopWindow();     // a handle standing for the desktop
-HWND GetForegroundWindow();
 bool SetForegroundWindow(HWND window);
-HWND GetActiveWindow();
 // Window timers: WM_TIMER with wParam `id` goes to the window's WindowProc every `ms` milliseconds.
 UINT SetTimer(HWND window, UINT id, UINT ms);
 bool KillTimer(HWND window, UINT id);
