@@ -161,7 +161,8 @@ bool TNodeTree::DelSubNode(int pid)
             DisableAlarmRecord(child);
             if (alarmOn)
                 DropFromQueue(child);
-            DelSubNode(child);
+            if (!DelSubNode(child))
+                result = false;  // a descendant left in the table fails the whole delete
             try {
                 FindID(child);
                 Query->Delete();

@@ -4,6 +4,7 @@
 
 #include "notes/AlarmData.h"
 #include "platform/core/Stream.h"
+#include "platform/db/Connection.h"
 
 namespace {
 
@@ -129,3 +130,14 @@ TEST_F(NoteTest, DeletingASubtreeDeletesEveryDescendantAndSilencesItsReminders)
     EXPECT_EQ(store_->Query->FieldByName("id").AsInteger(), keep);
     EXPECT_EQ(view_.Items().Count(), 6) << "the tree nodes are the caller's to remove";
 }
+
+TEST_F(NoteTest, AFailedDeleteDeepInASubtreeFailsTheWholeDelete)
+{
+    TTreeNode *root = Add("root");
+    TTreeNode *one = Add("one", root);
+    Add("stuck", one);
+    store_->Query->Connection().Execute(
+        "CREATE TRIGGER keep_stuck BEFORE DELETE ON main WHEN old.title = 'stuck' BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    EXPECT_FALSE(store_->DelSubNode(root->Data)) << "a grandchild still in the table is no success";
+}
+
