@@ -78,18 +78,13 @@ SoundSeam *&Current()
 
 }  // namespace
 
-SoundSeam &SoundService()
-{
-    return *Current();
-}
-
 bool sndPlaySound(const std::string &file, unsigned flags)
 {
     if (file.empty()) {
-        SoundService().Stop();
+        Current()->Stop();
         return true;
     }
-    return SoundService().Play(file, (flags & SND_ASYNC) == 0);
+    return Current()->Play(file, (flags & SND_ASYNC) == 0);
 }
 
 SoundScript::SoundScript() : FPrevious(Current())

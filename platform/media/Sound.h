@@ -18,8 +18,6 @@ public:
     virtual void Stop() = 0;
 };
 
-SoundSeam &SoundService();
-
 // Plays `file` (UTF-8 path), cutting a sound still playing; an empty name stops what is playing.
 // False when nothing played.
 bool sndPlaySound(const std::string &file, unsigned flags);
