@@ -111,12 +111,10 @@ void TNodeTree::DisableAlarmRecord(int id)
     int index = AlarmBufferOf(id);
     if (index < 0)
         return;
-    std::unique_ptr<TMemoryStream> &buffer = AlarmBuffers[static_cast<size_t>(index)];
-    TAlarmData record = ReadAlarmData(*buffer);
+    TMemoryStream &buffer = *AlarmBuffers[static_cast<size_t>(index)];
+    TAlarmData record = ReadAlarmData(buffer);
     record.alarmyes = 0;
-    auto replaced = std::make_unique<TMemoryStream>();
-    WriteAlarmData(*replaced, record);
-    buffer = std::move(replaced);
+    WriteAlarmData(buffer, record);
 }
 
 void TNodeTree::DropFromQueue(int id)
