@@ -58,7 +58,7 @@ public:
     }
     void SetVisible(bool visible) override { FScript->FVisible = visible; }
     void SetHint(const std::string &hint) override { FScript->FHint = hint; }
-    void SetIcon(const QImage &icon) override { FScript->FHasIcon = !icon.isNull(); }
+    void SetIcon(const QImage &) override {}
     void SetMenu(QMenu *menu) override { FScript->FMenu = menu; }
 
 private:

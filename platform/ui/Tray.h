@@ -62,7 +62,6 @@ public:
     ~TrayScript();
     bool Visible() const { return FVisible; }
     const std::string &Hint() const { return FHint; }
-    bool HasIcon() const { return FHasIcon; }
     QMenu *Menu() const { return FMenu; }
     void Click();
     void DoubleClick();
@@ -74,7 +73,6 @@ private:
     friend class TTrayIcon;
     bool FVisible = false;
     std::string FHint;
-    bool FHasIcon = false;
     QMenu *FMenu = nullptr;
     Backend *FCurrent = nullptr;
 };
