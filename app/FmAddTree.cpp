@@ -61,7 +61,6 @@ TFm_AddTree::TFm_AddTree(TComponent *owner) : TAlarmSettingForm(owner)
     BT_OK->OnClick = [this](TObject *s) { bsSkinSpeedButton1Click(s); };
     BT_Cancel->OnClick = [this](TObject *s) { bsSkinSpeedButton2Click(s); };
     Ed_Title->OnKeyDown = [this](TObject *s, int &key, TShiftState shift) { Ed_TitleKeyDown(s, key, shift); };
-    Cb_cfm->OnClick = [this](TObject *s) { CB_ConfirmClick(s); };
     OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
     DoCreate();
 }
