@@ -3,7 +3,7 @@
 #include "app/FmMain.h"
 #include "app/FmMsg.h"
 #include "app/Settings.h"
-#include "platform/core/ProgramDir.h"
+#include "app/WrenReg.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
@@ -52,7 +52,7 @@ TFm_Exit::~TFm_Exit()
 
 void TFm_Exit::AT_DoExecute(TObject *)
 {
-    std::optional<std::string> stored = ReadStoredPassword(ProgramPath("Config.ini"));
+    std::optional<std::string> stored = ReadStoredPassword(ConfigFilePath);
     if (!stored) {
         MessageDlg("由于你第一次使用该功能，请重新设置密码！", mtWarning, {mbOK});
         Fm_Main->Close();

@@ -11,7 +11,6 @@
 #include "app/WrenReg.h"
 #include "notes/MossTree.h"
 #include "platform/core/IniFile.h"
-#include "platform/core/ProgramDir.h"
 #include "platform/core/SysUtils.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Application.h"
@@ -137,7 +136,7 @@ void TFm_Main::MI_AutoRunClick(TObject *)
 
 void TFm_Main::N37Click(TObject *)
 {
-    TIniFile ini(ProgramPath("Config.ini"));
+    TIniFile ini(ConfigFilePath);
     if (!ini.ReadBool(secSetting, "AutoRun", false)) {
         Tick(N37, N39, false);
         MessageDlg("当前系统未设置自动登陆！", mtInformation, {mbOK});
