@@ -58,6 +58,20 @@ std::string TTreeNode::Text() const { return text(0).toStdString(); }
 
 void TTreeNode::SetText(const std::string &text) { setText(0, QString::fromStdString(text)); }
 
+void TTreeNode::SetImageIndex(int index)
+{
+    if (index == imageIndex_) return;
+    imageIndex_ = index;
+    emitDataChanged();  // the picture is drawn from the index, outside the item's data
+}
+
+void TTreeNode::SetSelectedIndex(int index)
+{
+    if (index == selectedIndex_) return;
+    selectedIndex_ = index;
+    emitDataChanged();
+}
+
 int TTreeNode::Level() const
 {
     int level = 0;

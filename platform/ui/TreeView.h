@@ -47,9 +47,9 @@ public:
     std::string Text() const;
     void SetText(const std::string &text);
     int ImageIndex() const { return imageIndex_; }
-    void SetImageIndex(int index) { imageIndex_ = index; }
+    void SetImageIndex(int index);     // a shown node repaints with its new picture
     int SelectedIndex() const { return selectedIndex_; }
-    void SetSelectedIndex(int index) { selectedIndex_ = index; }
+    void SetSelectedIndex(int index);  // likewise
     int StateIndex() const { return stateIndex_; }
     void SetStateIndex(int index) { stateIndex_ = index; }
 

@@ -5,6 +5,7 @@
 #include "platform/gfx/ImageList.h"
 #include "platform/ui/TreeView.h"
 
+#include <QApplication>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -147,4 +148,32 @@ TEST(TreeView, NodesShowThePictureOfTheirImageIndexes)
     EXPECT_EQ(pictureAt(), qRgb(0, 0, 255));
     view.SetSelected(node);
     EXPECT_EQ(pictureAt(), qRgb(0, 255, 0));
+}
+
+// Counts the paints a widget gets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST(TreeView, AShownNodeRepaintsWhenItsPictureChanges)
+{
+    TTreeView view;
+    view.Widget()->resize(200, 100);
+    TTreeNode *node = view.Items().Add(nullptr, "node");
+    view.Widget()->show();
+    QApplication::processEvents();
+    PaintCounter counter;
+    view.Widget()->viewport()->installEventFilter(&counter);
+    for (auto change : {&TTreeNode::SetImageIndex, &TTreeNode::SetSelectedIndex}) {
+        counter.paints = 0;
+        (node->*change)(3);
+        QApplication::processEvents();
+        EXPECT_GT(counter.paints, 0);
+    }
 }
