@@ -96,11 +96,6 @@ void TApplication::Initialize()
     WatchInput();
 }
 
-std::string TApplication::ExeName() const
-{
-    return QCoreApplication::applicationFilePath().toStdString();
-}
-
 void TApplication::SetTitle(const std::string &title)
 {
     FTitle = title;

@@ -59,7 +59,6 @@ public:
     void ResetTerminated() { FTerminated = false; }  // test seam: the program may run again
     void ProcessMessages();  // runs what is queued, then returns
     HWND Handle() const { return FHandle; }  // the application window (never shown)
-    std::string ExeName() const;
 
     const std::string &Title() const { return FTitle; }
     void SetTitle(const std::string &title);

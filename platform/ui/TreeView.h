@@ -58,8 +58,6 @@ public:
     bool HasChildren() const { return childCount() > 0; }
     int Count() const { return childCount(); }                     // number of children
     TTreeNode *Item(int index) const;                               // child by index, nullptr when out of range
-    TTreeNode *GetFirstChild() const { return Item(0); }
-    TTreeNode *GetLastChild() const { return Item(childCount() - 1); }
     TTreeNode *GetNextSibling() const;
     TTreeNode *GetPrevSibling() const;
     int Index() const;          // position among its siblings
