@@ -1,0 +1,282 @@
+#include "RealInput.h"
+
+#include "platform/ui/Control.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Menus.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWindow>
+#include <QtTest/QTest>
+#include <QtTest/qtestspontaneevent.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace realinput {
+
+namespace {
+
+// The window the control shows in; nullptr (and a failed test) when it is not on screen.
+QWindow *WindowOf(TControl *control)
+{
+    QWidget *widget = control ? control->Widget() : nullptr;
+    if (!widget || !widget->isVisible()) {
+        ADD_FAILURE() << "real input: the control is not on screen";
+        return nullptr;
+    }
+    QWindow *window = widget->window()->windowHandle();
+    if (!window) ADD_FAILURE() << "real input: the control's window has no window handle";
+    return window;
+}
+
+// The point of the window under the control's client point; the cursor moves there too, as the
+// real one would, so code reading the cursor position sees the same point.
+QPoint WindowPoint(QWindow *window, TControl *control, TPoint at)
+{
+    const TPoint screen = control->ClientToScreen(at);
+    const QPoint global(screen.X, screen.Y);
+    QCursor::setPos(global);
+    return window->mapFromGlobal(global);
+}
+
+TPoint Centre(TControl *control)
+{
+    return Point(control->ClientWidth() / 2, control->ClientHeight() / 2);
+}
+
+// A point of a widget in the coordinates of its window.
+QPoint InWindow(QWidget *widget, QPoint at)
+{
+    QCursor::setPos(widget->mapToGlobal(at));
+    return widget->mapTo(widget->window(), at);
+}
+
+void ClickWidgetAt(QWidget *widget, QPoint at)
+{
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {}, InWindow(widget, at));
+    Pump();
+}
+
+// The levels from the menu's top entry down to `item` (the root of the menu left out).
+std::vector<TMenuItem *> PathTo(TMenuItem *item)
+{
+    std::vector<TMenuItem *> path;
+    for (TMenuItem *i = item; i && i->Parent(); i = i->Parent()) path.insert(path.begin(), i);
+    return path;
+}
+
+// The menu bar that shows `top` (an entry of a main menu), or nullptr.
+QMenuBar *MenuBarShowing(TMenuItem *top)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) continue;
+        for (QMenuBar *bar : window->findChildren<QMenuBar *>())
+            if (bar->isVisible() && bar->actions().contains(top->Action())) return bar;
+    }
+    return nullptr;
+}
+
+// Picks `item` in the open `menu` (and, for an entry with sub-items, waits for its sub-menu).
+bool PickIn(QMenu *menu, TMenuItem *item, bool last, MenuWay way)
+{
+    QAction *action = item->Action();
+    if (!menu->actions().contains(action) || !action->isVisible()) {
+        ADD_FAILURE() << "real input: \"" << item->Caption() << "\" is not in the open menu";
+        return false;
+    }
+    if (way == ByMouse) {
+        const QPoint at = menu->actionGeometry(action).center();
+        QWindow *window = menu->windowHandle();
+        QTest::mouseMove(window, InWindow(menu, at));
+        QTest::mouseClick(window, Qt::LeftButton, {}, InWindow(menu, at));
+    } else {
+        // Down until the entry is the active one; a disabled or hidden entry is never reached.
+        for (int step = 0; menu->activeAction() != action && step <= menu->actions().size(); ++step)
+            QTest::keyClick(menu->windowHandle(), Qt::Key_Down);
+        if (menu->activeAction() != action) {
+            ADD_FAILURE() << "real input: \"" << item->Caption() << "\" cannot be reached by the arrows";
+            return false;
+        }
+        QTest::keyClick(menu->windowHandle(), last ? Qt::Key_Return : Qt::Key_Right);
+    }
+    if (last) {
+        Pump();
+        return true;
+    }
+    if (!PumpUntil([&] { return item->SubMenu() && item->SubMenu()->isVisible(); })) {
+        ADD_FAILURE() << "real input: the sub-menu of \"" << item->Caption() << "\" did not open";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Click(TControl *control, Qt::MouseButton button, Qt::KeyboardModifiers keys)
+{
+    if (control) Click(control, Centre(control), button, keys);
+    else ADD_FAILURE() << "real input: no control to click";
+}
+
+void Click(TControl *control, TPoint at, Qt::MouseButton button, Qt::KeyboardModifiers keys)
+{
+    QWindow *window = WindowOf(control);
+    if (!window) return;
+    const QPoint p = WindowPoint(window, control, at);
+    QTest::mouseMove(window, p);
+    QTest::mouseClick(window, button, keys, p);
+    Pump();
+}
+
+void DoubleClick(TControl *control, TPoint at)
+{
+    QWindow *window = WindowOf(control);
+    if (!window) return;
+    const QPoint p = WindowPoint(window, control, at);
+    QTest::mouseMove(window, p);
+    QTest::mouseDClick(window, Qt::LeftButton, {}, p);
+    Pump();
+}
+
+void Drag(TControl *source, TPoint from, TControl *target, TPoint to)
+{
+    QWindow *window = WindowOf(source);
+    if (!window || !WindowOf(target)) return;
+    const QPoint start = WindowPoint(window, source, from);
+    QTest::mouseMove(window, start);
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    // The grab keeps the moves with the pressed window, wherever the target lies.
+    const TPoint end = target->ClientToScreen(to);
+    const TPoint begin = source->ClientToScreen(from);
+    constexpr int steps = 8;
+    QPoint p = start;
+    for (int i = 1; i <= steps; ++i) {
+        const TPoint screen = Point(begin.X + (end.X - begin.X) * i / steps, begin.Y + (end.Y - begin.Y) * i / steps);
+        QCursor::setPos(QPoint(screen.X, screen.Y));
+        p = window->mapFromGlobal(QPoint(screen.X, screen.Y));
+        QTest::mouseMove(window, p);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, p);
+    Pump();
+}
+
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWindow *window = QGuiApplication::focusWindow();
+    if (!window) {
+        ADD_FAILURE() << "real input: no window is active to take the key";
+        return;
+    }
+    QTest::keyClick(window, key, modifiers);
+    Pump();
+}
+
+void Type(const std::string &text)
+{
+    QWindow *window = QGuiApplication::focusWindow();
+    if (!window) {
+        ADD_FAILURE() << "real input: no window is active to take the text";
+        return;
+    }
+    const QString chars = QString::fromStdString(text);
+    for (const char32_t ch : chars.toUcs4()) {
+        const QString one = QString::fromUcs4(&ch, 1);
+        // The key code a keyboard gives: the letter's capital (Qt's codes), the character itself
+        // for one no key carries.
+        const int code = ch < 0x80 ? QTest::asciiToKey(static_cast<char>(ch)) : static_cast<int>(QChar::toUpper(ch));
+        QTest::sendKeyEvent(QTest::Click, window, static_cast<Qt::Key>(code), one,
+                            ch < 0x80 && QChar::isUpper(ch) ? Qt::ShiftModifier : Qt::NoModifier);
+        if (!QGuiApplication::focusWindow()) break;  // the typing closed the window
+        window = QGuiApplication::focusWindow();
+    }
+    Pump();
+}
+
+void Choose(TMenuItem *item, MenuWay way)
+{
+    const std::vector<TMenuItem *> path = PathTo(item);
+    if (path.empty()) {
+        ADD_FAILURE() << "real input: the item is in no menu";
+        return;
+    }
+    TMenuItem *root = path.front()->Parent();
+    QMenu *open = root->SubMenu() && root->SubMenu()->isVisible() ? root->SubMenu() : nullptr;
+    size_t level = 0;
+    if (!open) {
+        QMenuBar *bar = MenuBarShowing(path.front());
+        if (!bar) {
+            ADD_FAILURE() << "real input: \"" << item->Caption() << "\" is in no open menu and no menu bar";
+            return;
+        }
+        ClickWidgetAt(bar, bar->actionGeometry(path.front()->Action()).center());
+        if (path.size() == 1) return;
+        if (!PumpUntil([&] { return path.front()->SubMenu() && path.front()->SubMenu()->isVisible(); })) {
+            ADD_FAILURE() << "real input: the menu \"" << path.front()->Caption() << "\" did not open";
+            return;
+        }
+        open = path.front()->SubMenu();
+        level = 1;
+    }
+    for (; level < path.size(); ++level) {
+        const bool last = level + 1 == path.size();
+        if (!PickIn(open, path[level], last, way)) return;
+        if (!last) open = path[level]->SubMenu();
+    }
+}
+
+void SetWindowState(TForm *form, Qt::WindowState state)
+{
+    QWindow *window = WindowOf(form);
+    if (!window) return;
+    window->setWindowStates(state);  // the platform reports the change back, as a window manager does
+    Pump();
+}
+
+bool CloseWindow(TForm *form)
+{
+    QWindow *window = WindowOf(form);
+    if (!window) return false;
+    QCloseEvent close;
+    QSpontaneKeyEvent::setSpontaneous(&close);
+    QCoreApplication::sendEvent(window, &close);
+    Pump();
+    return close.isAccepted();
+}
+
+void Activate(TForm *form)
+{
+    QWindow *window = WindowOf(form);
+    if (!window) return;
+    window->requestActivate();
+    if (!PumpUntil([&] { return QGuiApplication::focusWindow() == window; }))
+        ADD_FAILURE() << "real input: the window did not become active";
+}
+
+bool PumpUntil(const std::function<bool()> &condition)
+{
+    QElapsedTimer spin;
+    spin.start();
+    while (!condition()) {
+        if (spin.elapsed() > 2000) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+void Pump()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+}  // namespace realinput
