@@ -1,6 +1,6 @@
 #include "platform/gfx/BmpFormat_p.h"
 
-#include <array>
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +13,7 @@ namespace {
 constexpr uint32_t kFileHeaderSize = 14;       // "BM", file size, reserved, pixel offset
 constexpr uint32_t kCoreHeaderSize = 12;       // the old OS/2 header with 16-bit sizes
 constexpr uint32_t kInfoHeaderSize = 40;       // the common header
+constexpr uint32_t kMasksInHeaderSize = 52;    // the smallest header that holds the channel masks
 constexpr uint32_t BI_RGB = 0;                 // uncompressed
 constexpr uint32_t BI_BITFIELDS = 3;           // uncompressed with channel masks
 constexpr uint32_t BI_ALPHABITFIELDS = 6;      // the same with an alpha mask
@@ -25,18 +26,33 @@ constexpr int32_t kPixelsPerMeter = 3780;         // 96 pixels per inch
     throw EInvalidGraphic("Bitmap image is not valid: " + cause);
 }
 
-uint16_t U16(const std::string &b, size_t at)
-{
-    return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8);
-}
+// The file's bytes, read only where they exist: a field that would reach past the end fails
+// naming what it is, so no header value is ever taken from beyond the file.
+class Bytes {
+public:
+    explicit Bytes(const std::string &bytes) : b_(bytes) {}
+    size_t Size() const { return b_.size(); }
+    uint16_t U16(size_t at, const char *failure) const
+    {
+        Need(at, 2, failure);
+        return static_cast<uint16_t>(Byte(at) | Byte(at + 1) << 8);
+    }
+    uint32_t U32(size_t at, const char *failure) const
+    {
+        Need(at, 4, failure);
+        return static_cast<uint32_t>(Byte(at)) | static_cast<uint32_t>(Byte(at + 1)) << 8 |
+               static_cast<uint32_t>(Byte(at + 2)) << 16 | static_cast<uint32_t>(Byte(at + 3)) << 24;
+    }
+    void Need(size_t at, size_t count, const char *failure) const
+    {
+        if (at > b_.size() || count > b_.size() - at)
+            Fail(failure);
+    }
 
-uint32_t U32(const std::string &b, size_t at)
-{
-    return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) |
-           static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8 |
-           static_cast<uint32_t>(static_cast<uint8_t>(b[at + 2])) << 16 |
-           static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24;
-}
+private:
+    uint8_t Byte(size_t at) const { return static_cast<uint8_t>(b_[at]); }
+    const std::string &b_;
+};
 
 // One colour channel given by a bit mask, scaled to 0..255.
 struct Channel {
@@ -69,34 +85,37 @@ void Put(std::string &out, uint32_t value, int bytes)
 
 QImage ReadBmp(const std::string &bytes, bool &was32bit)
 {
+    const Bytes in(bytes);
+    const char *const headerCut = "the header is cut short";
+    const char *const masksCut = "the channel masks are cut short";
     if (bytes.size() < kFileHeaderSize + 4)
         Fail("the file is too short");
     if (bytes[0] != 'B' || bytes[1] != 'M')
         Fail("the file does not start with \"BM\"");
-    const uint32_t pixelOffset = U32(bytes, 10);
-    const uint32_t headerSize = U32(bytes, kFileHeaderSize);
+    const uint32_t pixelOffset = in.U32(10, "the file header is cut short");
+    const uint32_t headerSize = in.U32(kFileHeaderSize, headerCut);
     const bool core = headerSize == kCoreHeaderSize;
     if (!core && headerSize < kInfoHeaderSize)
         Fail("unknown header size " + std::to_string(headerSize));
     if (headerSize > bytes.size() - kFileHeaderSize)
-        Fail("the header is cut short");
+        Fail(headerCut);
 
     const size_t h = kFileHeaderSize;
     int64_t width, height;
     uint16_t planes, bitCount;
     uint32_t compression = BI_RGB, colorsUsed = 0;
     if (core) {
-        width = U16(bytes, h + 4);
-        height = static_cast<int16_t>(U16(bytes, h + 6));
-        planes = U16(bytes, h + 8);
-        bitCount = U16(bytes, h + 10);
+        width = in.U16(h + 4, headerCut);
+        height = static_cast<int16_t>(in.U16(h + 6, headerCut));
+        planes = in.U16(h + 8, headerCut);
+        bitCount = in.U16(h + 10, headerCut);
     } else {
-        width = static_cast<int32_t>(U32(bytes, h + 4));
-        height = static_cast<int32_t>(U32(bytes, h + 8));
-        planes = U16(bytes, h + 12);
-        bitCount = U16(bytes, h + 14);
-        compression = U32(bytes, h + 16);
-        colorsUsed = U32(bytes, h + 32);
+        width = static_cast<int32_t>(in.U32(h + 4, headerCut));
+        height = static_cast<int32_t>(in.U32(h + 8, headerCut));
+        planes = in.U16(h + 12, headerCut);
+        bitCount = in.U16(h + 14, headerCut);
+        compression = in.U32(h + 16, headerCut);
+        colorsUsed = in.U32(h + 32, headerCut);
     }
     const bool topDown = height < 0;
     if (topDown)
@@ -114,32 +133,36 @@ QImage ReadBmp(const std::string &bytes, bool &was32bit)
     if (compression != BI_RGB && bitCount != 16 && bitCount != 32)
         Fail("channel masks with bit count " + std::to_string(bitCount));
 
-    // Channel masks: in the header from size 52 on, else right after the 40-byte header.
+    // Channel masks: inside a header of 52 bytes or more, else right after the 40-byte part of it
+    // (a header of 41 to 51 bytes holds them only in part: they then reach past its end).
     Channel red, green, blue;
     size_t tableAt = h + headerSize;
     if (compression != BI_RGB) {
-        size_t maskAt = h + kInfoHeaderSize;
-        if (headerSize == kInfoHeaderSize) {
-            tableAt += compression == BI_ALPHABITFIELDS ? 16 : 12;
-            if (tableAt > bytes.size())
-                Fail("the channel masks are cut short");
+        const size_t maskAt = h + kInfoHeaderSize;
+        const size_t masksEnd = maskAt + (compression == BI_ALPHABITFIELDS ? 16 : 12);
+        if (headerSize < kMasksInHeaderSize) {
+            in.Need(maskAt, masksEnd - maskAt, masksCut);
+            tableAt = std::max(tableAt, masksEnd);
         }
-        red = Channel(U32(bytes, maskAt));
-        green = Channel(U32(bytes, maskAt + 4));
-        blue = Channel(U32(bytes, maskAt + 8));
+        red = Channel(in.U32(maskAt, masksCut));
+        green = Channel(in.U32(maskAt + 4, masksCut));
+        blue = Channel(in.U32(maskAt + 8, masksCut));
     } else if (bitCount == 16) {
         red = Channel(0x7C00);
         green = Channel(0x03E0);
         blue = Channel(0x001F);
     }
+    // Pixels start after the headers and masks; an offset inside them (0 among others) is no
+    // picture this reader would decode sensibly.
+    if (pixelOffset < tableAt)
+        Fail("the pixel data offset " + std::to_string(pixelOffset) + " lies inside the header");
 
     std::vector<QRgb> palette;
     if (bitCount <= 8) {
         const uint32_t most = 1u << bitCount;
         uint32_t count = colorsUsed == 0 || colorsUsed > most ? most : colorsUsed;
         const int entry = core ? 3 : 4;
-        if (tableAt + size_t(count) * entry > bytes.size())
-            Fail("the colour table is cut short");
+        in.Need(tableAt, size_t(count) * entry, "the colour table is cut short");
         for (uint32_t i = 0; i < count; ++i) {
             const size_t at = tableAt + size_t(i) * entry;
             palette.push_back(qRgb(static_cast<uint8_t>(bytes[at + 2]), static_cast<uint8_t>(bytes[at + 1]),

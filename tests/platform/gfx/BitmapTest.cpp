@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+
 #include "GfxTestSupport.h"
 #include "platform/core/Stream.h"
 #include "platform/gfx/Bitmap.h"
@@ -124,6 +126,16 @@ TEST(BitmapFile, ReadsPaletteThirtyTwoBitAndTopDownFiles)
     EXPECT_EQ(At(b, 0, 1), clLime);
 }
 
+TEST(BitmapFile, ReadsSixteenBitChannelMasksAfterTheHeader)
+{
+    // 5-6-5 masks right after the 40-byte header; one red pixel.
+    const std::string redPixel = MakeBmp(1, 1, 16, std::string("\0\xF8\0\0", 4), {0xF800, 0x07E0, 0x001F}, 3);
+    TMemoryStream s(redPixel);
+    TBitmap b;
+    b.LoadFromStream(s);
+    EXPECT_EQ(At(b, 0, 0), clRed);
+}
+
 TEST(BitmapFile, MalformedFilesFailClearlyAndLeaveTheBitmapAsItWas)
 {
     const std::string good = MakeBmp(1, 1, 24, std::string("\0\0\xFF\0", 4));
@@ -133,6 +145,12 @@ TEST(BitmapFile, MalformedFilesFailClearlyAndLeaveTheBitmapAsItWas)
     std::string hugeOffset = good;
     hugeOffset[10] = '\x7F';
     hugeOffset[13] = '\x7F';
+    std::string zeroOffset = good;
+    zeroOffset[10] = '\0';
+    // A 42-byte header claiming channel masks: they would lie past the file's 56 bytes.
+    const std::string masksPastTheEnd = QByteArray::fromHex(
+        "424d3800000000000000000000002a0000000100000001000000010020000300000000000000000000000000000000000000"
+        "000000000000").toStdString();
     const struct {
         const char *name;
         std::string bytes;
@@ -142,6 +160,9 @@ TEST(BitmapFile, MalformedFilesFailClearlyAndLeaveTheBitmapAsItWas)
         {"bad magic", badMagic, "\"BM\""},
         {"short pixels", shortPixels, "pixel data is cut short"},
         {"pixel offset past the end", hugeOffset, "pixel data is cut short"},
+        {"pixel offset 0", zeroOffset, "offset 0 lies inside the header"},
+        {"channel masks past the end", masksPastTheEnd, "channel masks are cut short"},
+        {"header past the end", good.substr(0, 30), "header is cut short"},
         {"zero width", MakeBmp(0, 1, 24, ""), "empty"},
         {"huge size", MakeBmp(100000, 100000, 24, ""), "too large"},
         {"odd bit count", MakeBmp(1, 1, 7, std::string(4, '\0')), "bit count 7"},
