@@ -108,8 +108,7 @@ void TFm_Main::AT_DelNodeExecute(TObject *)
     ClearEditor();
     TNodeTree &tree = GetNodeTree();
     int id = node->Data;
-    bool deleted = tree.DelSubNode(id) && tree.DelNode(id);
-    if (!deleted && tree.FindID(id)) {
+    if (!tree.DeleteEvent(id) && tree.FindID(id)) {
         // The row is still there: keep its node, so the tree keeps showing what the database holds.
         MessageDlg("事件 [" + node->Text() + "] 删除失败！", mtError, {mbOK});
         TV->SetSelected(nullptr);

@@ -184,3 +184,38 @@ bool TNodeTree::DelSubNode(int pid)
     }
     return result;
 }
+
+bool TNodeTree::DeleteEvent(int id)
+{
+    // What the deletes change in memory, put back if the table keeps the rows after all.
+    std::vector<std::string> records;
+    for (int i = 0; i < AlarmCount; ++i)
+        records.push_back(AlarmBuffers[static_cast<size_t>(i)]->Bytes());
+    TStringList queue;
+    queue.Assign(*AlarmQueue);
+
+    bool deleted = false;
+    TADOConnection *connection = nullptr;
+    try {
+        EnsureQuery();
+        connection = &Query->Connection();
+        connection->BeginTrans();
+        deleted = DelSubNode(id) && DelNode(id);
+        if (deleted)
+            connection->CommitTrans();
+    } catch (const std::exception &) {
+        deleted = false;
+    }
+    if (!deleted) {
+        try {
+            if (connection)
+                connection->RollbackTrans();
+        } catch (const std::exception &) {
+            // A transaction that cannot be rolled back is dropped when the connection closes.
+        }
+        for (size_t i = 0; i < records.size(); ++i)
+            *AlarmBuffers[i] = TMemoryStream(records[i]);
+        AlarmQueue->Assign(queue);
+    }
+    return deleted;
+}

@@ -77,6 +77,9 @@ public:
                       int parentId);
     bool DelNode(int id);      // false on any failure
     bool DelSubNode(int pid);  // every descendant's row, deepest first; false on any failure
+    // The event's subtree and its own row as one transaction: every row goes, or on any failure
+    // none does and the in-memory reminder records and queue are as they were.
+    bool DeleteEvent(int id);
 
     // Reminders.
     void GetAlarmData();  // AlarmBuffers rebuilt from the rows with an active reminder

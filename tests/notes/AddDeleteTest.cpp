@@ -141,3 +141,30 @@ TEST_F(NoteTest, AFailedDeleteDeepInASubtreeFailsTheWholeDelete)
     EXPECT_FALSE(store_->DelSubNode(root->Data)) << "a grandchild still in the table is no success";
 }
 
+
+TEST_F(NoteTest, DeletingAnEventIsOneTransaction)
+{
+    TTreeNode *root = Add("root");
+    store_->AddChildNode(view_, root, 0, 1, nine, "", "minute", "child", root->Data);
+    const std::string child = std::to_string(view_.Selected()->Data);
+    Add("grandchild", view_.Selected());
+    AlarmShown->Clear();
+    store_->SaveAlarmToBuffer();
+    ASSERT_EQ(AlarmQueue->Items(), std::vector<std::string>{child});
+
+    // The event's own row is refused once its subtree is gone: nothing of the delete may stay.
+    TADOConnection &connection = store_->Query->Connection();
+    connection.Execute("CREATE TRIGGER keep_root BEFORE DELETE ON main WHEN old.title = 'root' "
+                       "BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    EXPECT_FALSE(store_->DeleteEvent(root->Data));
+    ASSERT_TRUE(store_->FindAll());
+    EXPECT_EQ(store_->Query->RecordCount(), 3) << "the children stay with their event";
+    EXPECT_EQ(ReadAlarmData(*AlarmBuffers[0]).alarmyes, 1) << "the child's reminder is still on";
+    EXPECT_EQ(AlarmQueue->Items(), std::vector<std::string>{child});
+
+    connection.Execute("DROP TRIGGER keep_root");
+    EXPECT_TRUE(store_->DeleteEvent(root->Data));
+    EXPECT_FALSE(store_->FindAll());
+    EXPECT_EQ(AlarmQueue->Count(), 0);
+    EXPECT_EQ(ReadAlarmData(*AlarmBuffers[0]).alarmyes, 0);
+}
