@@ -2,6 +2,8 @@
 
 #include "app/FmLogin.h"
 #include "app/FmMain.h"
+#include "app/WrenReg.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/Application.h"
 
 #include <exception>
@@ -11,6 +13,9 @@ bool StartProgram()
     Application->ShowMainForm = false;
     try {
         Application->CreateForm(Fm_Main);
+        // A password change cut short leaves its copy of the database behind, perhaps without a
+        // password: it goes before anyone logs in.
+        RemoveRekeyLeftovers(DBPath);
         new TFM_Login(Application);
         return true;
     } catch (const std::exception &failure) {

@@ -51,17 +51,36 @@ void ResetNodeTree()
 
 void ShowLoginFailure(const EOleException &failure)
 {
-    switch (failure.ErrorCode) {
-    case OLE_E_FILE_IN_USE:
+    // Every message about the file names it and says whether it was left as it is: the user may
+    // want a damaged or emptied database back.
+    const std::string file = "数据库文件 [" + DBPath + "] ";
+    const std::string untouched = "文件保持原样，未被改写。";
+    switch (DbFileFaultOf(failure.ErrorCode)) {
+    case TDbFileFault::InUse:
         MessageDlg("数据库文件正在被使用，无法验证密码！", mtWarning, {mbOK});
-        break;
-    case OLE_E_WRONG_PASSWORD:
+        return;
+    case TDbFileFault::WrongPassword:
         MessageDlg("密码错误，请重新输入！", mtError, {mbOK});
-        break;
-    default:
-        MessageDlg("错误代码：" + IntToStr(failure.ErrorCode), mtError, {mbOK});
+        return;
+    case TDbFileFault::Empty:
+        MessageDlg(file + "是空文件（0 字节），不是 Mossbrook 数据库！" + untouched, mtError, {mbOK});
+        return;
+    case TDbFileFault::Damaged:
+        MessageDlg(file + "已损坏（文件不完整或内容被改动），无法打开！" + untouched, mtError, {mbOK});
+        return;
+    case TDbFileFault::ReadOnly:
+        MessageDlg(file + "无法写入：文件或它所在的文件夹是只读的，修改无法保存！请检查权限。", mtError, {mbOK});
+        return;
+    case TDbFileFault::NotOpenable:
+        MessageDlg(file + "无法打开：" + failure.Message(), mtError, {mbOK});
+        return;
+    case TDbFileFault::NoTable:
+        MessageDlg(file + "不是 Mossbrook 数据库（没有事件表 main）！" + untouched, mtError, {mbOK});
+        return;
+    case TDbFileFault::Other:
         break;
     }
+    MessageDlg(file + "无法使用：" + failure.Message() + "\n错误代码：" + IntToStr(failure.ErrorCode), mtError, {mbOK});
 }
 
 bool TNodeTree::LoginDB()
@@ -86,16 +105,24 @@ bool TNodeTree::ChangePW(const std::string &oldPassword, const std::string &newP
 {
     if (!FileExists(DBPath))
         return false;
+    TADOConnection connection;
     try {
-        TADOConnection connection;
         connection.ConnectionString = "Data Source=" + QuoteConnectionValue(DBPath) + ";Mode=Share Exclusive";
         connection.Password = oldPassword;
         connection.Open();
         connection.ChangePassword(newPassword, oldPassword);
         connection.Close();
-    } catch (const std::exception &) {
-        MessageDlg("您输入的旧密码错误，请重新输入！", mtError, {mbOK});
-        return false;
+    } catch (const std::exception &failure) {
+        auto *oleFailure = dynamic_cast<const EOleException *>(&failure);
+        if (oleFailure && oleFailure->ErrorCode == OLE_E_WRONG_PASSWORD) {
+            MessageDlg("您输入的旧密码错误，请重新输入！", mtError, {mbOK});
+            return false;
+        }
+        // Only a failure after the file took the new password (reopening it) leaves the change made.
+        if (newPassword == oldPassword || connection.Password != newPassword) {
+            MessageDlg("修改密码失败，旧密码仍然有效！\n原因：" + std::string(failure.what()), mtError, {mbOK});
+            return false;
+        }
     }
     MessageDlg("修改密码成功！", mtInformation, {mbOK});
     return true;

@@ -7,14 +7,38 @@
 #include "platform/db/JetSql.h"
 #include "platform/db/Sqlite_p.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr size_t MaxCachedStatements = 32;  // distinct statements kept prepared per connection
 
+// Files SQLite would open without complaint and then fail on or damage, refused first: a zero-byte
+// file (SQLite writes a new empty database into it) and, for a connection that holds the file to
+// change it, a folder that cannot take the journal every change needs.
+void RefuseUnusableFile(const std::string &path, bool forChanges)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0)
+        throw EOleException("The database file \"" + path + "\" is empty (0 bytes)", DB_E_EMPTY_FILE);
+    std::string folder = ExtractFilePath(path);
+    if (forChanges && ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0 &&
+        (errno == EACCES || errno == EROFS))
+        throw EOleException("The folder \"" + folder + "\" of the database is read-only: " + std::strerror(errno),
+                            SQLITE_READONLY);
+}
+
 }  // namespace
+
+void RemoveRekeyLeftovers(const std::string &path)
+{
+    for (const char *suffix : {RekeySuffix, RekeyJournalSuffix})
+        DeleteFile(path + suffix);
+}
 
 std::string PasswordKeyBytes(const std::string &password) { return ToAnsi(password); }
 
@@ -35,6 +59,7 @@ void TADOConnection::OpenFile(const std::string &path, const std::string &passwo
 {
     if (path.empty())
         throw EOleException("No data source given in the connection string", SQLITE_CANTOPEN);
+    RefuseUnusableFile(path, exclusive_);
     sqlite3 *db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     auto fail = [&](int code, const std::string &doing) {
@@ -113,26 +138,24 @@ void TADOConnection::ChangePassword(const std::string &newPassword, const std::s
         throw EDatabaseError("Connection is not open");
     if (oldPassword != Password)
         throw EOleException("The old password is not the database password", OLE_E_WRONG_PASSWORD);
-    std::string newKey = PasswordKeyBytes(newPassword);
-    std::string oldKey = PasswordKeyBytes(oldPassword);
-    if (!newKey.empty() && !oldKey.empty()) {
-        statements_.clear();
-        int rc = sqlite3_rekey(db_, newKey.data(), static_cast<int>(newKey.size()));
-        if (rc != SQLITE_OK)
-            ThrowSqlite(db_, rc, "Cannot change the database password");
-    } else if (newKey != oldKey) {
-        // Rekeying to or from no key does nothing in SQLCipher: copy into a new file instead.
-        std::string temporary = path_ + ".rekey";
-        ExportTo(temporary, newPassword);
-        Close();
-        if (!RenameFile(temporary, path_)) {
-            DeleteFile(temporary);
-            OpenFile(path_, oldPassword);
-            throw EOleException("Cannot replace \"" + path_ + "\" with the re-keyed copy", SQLITE_IOERR);
-        }
-        OpenFile(path_, newPassword);
+    if (PasswordKeyBytes(newPassword) == PasswordKeyBytes(oldPassword)) {
+        Password = newPassword;
+        return;
     }
+    // Always through a copy renamed into place: SQLCipher's in-place rekey does nothing to or from
+    // no key, and reports success even when its writes fail (a full disk), leaving the old key.
+    std::string temporary = path_ + RekeySuffix;
+    ExportTo(temporary, newPassword);
+    Close();
+    if (!RenameFile(temporary, path_)) {
+        std::string cause = std::strerror(errno);
+        DeleteFile(temporary);
+        OpenFile(path_, oldPassword);
+        throw EOleException("Cannot replace \"" + path_ + "\" with the re-keyed copy: " + cause, SQLITE_IOERR);
+    }
+    // The file has the new password from here on, even if opening it again fails.
     Password = newPassword;
+    OpenFile(path_, newPassword);
 }
 
 void TADOConnection::ExportTo(const std::string &path, const std::string &newPassword)
@@ -141,7 +164,7 @@ void TADOConnection::ExportTo(const std::string &path, const std::string &newPas
     // An empty file is an empty database; the connection was opened without the right to create.
     int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
     if (fd < 0)
-        throw EOleException("Cannot create \"" + path + "\"", SQLITE_CANTOPEN);
+        throw EOleException("Cannot create \"" + path + "\": " + std::strerror(errno), SQLITE_CANTOPEN);
     ::close(fd);
     statements_.clear();
     std::string key = PasswordKeyBytes(newPassword);

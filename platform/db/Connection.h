@@ -1,8 +1,7 @@
 // TADOConnection: one open SQLCipher database file, opened from an ADO connection string and a
 // password given apart as key bytes (never inside SQL or the connection string). An exclusive
 // connection holds the file alone until it closes, as Jet's "Share Deny Read|Share Deny Write" did.
-// Also changes the database password: rekey between two non-empty passwords, an export into a new
-// file renamed into place when either side is empty.
+// Also changes the database password: an export into a new file renamed into place.
 #pragma once
 
 #include <map>
@@ -25,7 +24,8 @@ public:
 
     // Opens the file (never creates it), applies the key, checks the key by reading the schema and,
     // when exclusive, takes the file's lock at once. A wrong key is 0x80040E4D, a file held by
-    // another connection 0x80004005.
+    // another connection 0x80004005, a zero-byte file DB_E_EMPTY_FILE (left untouched) and, when
+    // exclusive, a folder that cannot be written SQLite's read-only code.
     void Open();
     void Close();
     bool Connected() const { return db_ != nullptr; }
@@ -37,7 +37,8 @@ public:
     void RollbackTrans();
     bool InTransaction() const;
     // Changes the password of the open database; oldPassword must be the one it was opened with.
-    // The connection stays open with the new password.
+    // The connection stays open with the new password. On failure the file keeps the old one,
+    // unless Password already names the new one (the change was made, but reopening failed).
     void ChangePassword(const std::string &newPassword, const std::string &oldPassword);
 
     sqlite3 *Handle() const { return db_; }
@@ -53,6 +54,14 @@ private:
     bool exclusive_ = false;
     std::map<std::string, std::unique_ptr<TSqliteStatement>> statements_;
 };
+
+// A password change to or from no password copies the database into the file of the database's
+// name with this suffix (with SQLite's journal beside it) and renames the copy into place.
+inline constexpr const char *RekeySuffix = ".rekey";
+inline constexpr const char *RekeyJournalSuffix = ".rekey-journal";
+// Removes a copy (and its journal) that a change cut short by a crash left behind: it may be the
+// database without its password.
+void RemoveRekeyLeftovers(const std::string &databasePath);
 
 // The bytes a password reaches SQLCipher as: its 8-bit (code page 936) form.
 std::string PasswordKeyBytes(const std::string &password);

@@ -6,6 +6,7 @@
 #include "app/FmMain.h"
 #include "app/Startup.h"
 #include "platform/core/ProgramDir.h"
+#include "platform/core/Stream.h"
 #include "platform/core/SysUtils.h"
 #include "platform/ui/Application.h"
 
@@ -28,6 +29,21 @@ TEST_F(StartupTest, AnUnwritableSettingsFileIsReportedAndEndsTheProgram)
     EXPECT_EQ(FM_Login, nullptr);
     EXPECT_FALSE(asked);  // no log-in window for a program that cannot start
     EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(StartupTest, LeftOverPasswordChangeCopiesGoBeforeTheLogIn)
+{
+    // A change cut short by a crash: perhaps the database without its password.
+    const std::string copy = ProgramPath("DB\\Mossbrook.mdb") + ".rekey";
+    WriteFileAtomically(copy, "copy");
+    WriteFileAtomically(copy + "-journal", "journal");
+    bool goneAtLogIn = false;
+    Start([&](TFM_Login *login) {
+        goneAtLogIn = !FileExists(copy) && !FileExists(copy + "-journal");
+        TypeAndLogIn(login, "");
+    });
+    EXPECT_TRUE(goneAtLogIn);
+    EXPECT_TRUE(LoggedIn);
 }
 
 }  // namespace

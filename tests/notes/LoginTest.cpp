@@ -2,7 +2,16 @@
 // failure shows.
 #include "NoteFixture.h"
 
+#include "platform/core/Stream.h"
+#include "platform/db/Connection.h"
+#include "platform/db/CreateDatabase.h"
 #include "platform/db/DbErrors.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -12,6 +21,60 @@ bool LoginWith(const std::string &password)
     TNodeTree probe;
     return probe.LoginDB();
 }
+
+// Runs `attempt` in a child process that the permission bits bind (root is not bound by them, so
+// as root the child becomes "nobody") and returns the messages it showed, one per line.
+std::string MessagesOfUnprivilegedChild(const std::function<void()> &attempt, DialogScript &dialogs)
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return "no pipe";
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        dialogs.Clear();
+        attempt();
+        std::string shown;
+        for (const std::string &text : dialogs.MessageTexts())
+            shown += text + "\n";
+        ssize_t written = ::write(pipeEnds[1], shown.data(), shown.size());
+        ::_exit(written == static_cast<ssize_t>(shown.size()) ? 0 : 3);
+    }
+    ::close(pipeEnds[1]);
+    std::string shown;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        shown.append(buffer, static_cast<size_t>(n));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    return shown;
+}
+
+// Writes beyond `bytes` into any file fail while it lives, as on a full disk.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
 
 }  // namespace
 
@@ -41,11 +104,66 @@ TEST_F(NoteTest, LoginAnswersAndMessages)
     EXPECT_TRUE(MessageTexts().empty()) << "a missing file fails silently";
 }
 
-TEST_F(NoteTest, OtherFailuresShowTheirSignedCode)
+TEST_F(NoteTest, OtherFailuresNameTheFileWithTheirCauseAndSignedCode)
 {
-    ShowLoginFailure(EOleException("syntax", static_cast<int32_t>(0x80040E14)));
-    ShowLoginFailure(EOleException("no table", 1));
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"错误代码：-2147217900", "错误代码：1"}));
+    ShowLoginFailure(EOleException("Cannot run: syntax", static_cast<int32_t>(0x80040E14)));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"数据库文件 [" + DBPath +
+                                                       "] 无法使用：Cannot run: syntax\n错误代码：-2147217900"});
+}
+
+TEST_F(NoteTest, UnusableDatabaseFilesAreNamedAndNeverRewritten)
+{
+    const std::string file = "数据库文件 [" + DBPath + "] ";
+    // A database of some size, so that a cut through it loses pages.
+    {
+        TADOConnection connection;
+        connection.ConnectionString = "Data Source=" + DBPath;
+        connection.Open();
+        for (int i = 0; i < 30; ++i)
+            connection.Execute("INSERT INTO main (title, maintext) VALUES ('event', randomblob(3000))");
+    }
+    const std::string whole = ReadFileBytes(DBPath);
+    const struct {
+        const char *name;
+        std::string bytes;
+        std::string message;
+    } cases[] = {
+        {"empty", "", file + "是空文件（0 字节），不是 Mossbrook 数据库！文件保持原样，未被改写。"},
+        {"cut short", whole.substr(0, whole.size() / 2),
+         file + "已损坏（文件不完整或内容被改动），无法打开！文件保持原样，未被改写。"},
+        {"another database", "", file + "不是 Mossbrook 数据库（没有事件表 main）！文件保持原样，未被改写。"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DeleteFile(DBPath);
+        std::string bytes = c.bytes;
+        if (std::string(c.name) == "another database") {
+            ASSERT_TRUE(CreateDatabase(DBPath, "CREATE TABLE notes (id INTEGER)"));
+            bytes = ReadFileBytes(DBPath);
+        } else {
+            WriteFileAtomically(DBPath, bytes);
+        }
+        dialogs_.Clear();
+        EXPECT_FALSE(LoginWith(""));
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(ReadFileBytes(DBPath), bytes) << "the file is left as it was";
+    }
+}
+
+TEST_F(NoteTest, ReadOnlyDatabaseFilesAndFoldersAreNamed)
+{
+    const std::string folder = ExtractFilePath(DBPath);
+    const std::string expected = "数据库文件 [" + DBPath + "] 无法写入：文件或它所在的文件夹是只读的，修改无法保存！请检查权限。\n";
+    // The child may be "nobody": it must reach the files.
+    ::chmod(dir_.path().toStdString().c_str(), 0755);
+    ::chmod(DBPath.c_str(), 0444);
+    ::chmod(folder.c_str(), 0777);
+    EXPECT_EQ(MessagesOfUnprivilegedChild([] { LoginWith(""); }, dialogs_), expected) << "a read-only file";
+    ::chmod(DBPath.c_str(), 0666);
+    ::chmod(folder.c_str(), 0555);
+    EXPECT_EQ(MessagesOfUnprivilegedChild([] { LoginWith(""); }, dialogs_), expected) << "a read-only folder";
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_TRUE(LoginWith(""));
 }
 
 TEST_F(NoteTest, PasswordChangesBetweenEveryKindOfPassword)
@@ -74,6 +192,30 @@ TEST_F(NoteTest, PasswordChangesBetweenEveryKindOfPassword)
     DeleteFile(DBPath);
     EXPECT_FALSE(temporary.ChangePW("", "x"));
     EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(NoteTest, AFailedPasswordChangeSaysWhyAndThatTheOldPasswordHolds)
+{
+    // A full disk, for a change through a copy of the file ("" -> "abc") and one in place.
+    const std::pair<std::string, std::string> changes[] = {{"", "abc"}, {"abc", "def"}};
+    TNodeTree temporary;
+    ASSERT_TRUE(temporary.ChangePW("", "abc"));
+    ASSERT_TRUE(temporary.ChangePW("abc", ""));
+    for (const auto &[from, to] : changes) {
+        SCOPED_TRACE(from + " -> " + to);
+        dialogs_.Clear();
+        {
+            FullDisk full(512);
+            EXPECT_FALSE(temporary.ChangePW(from, to));
+        }
+        ASSERT_EQ(MessageTexts().size(), 1u);
+        EXPECT_EQ(MessageTexts()[0].rfind("修改密码失败，旧密码仍然有效！\n原因：", 0), 0u) << MessageTexts()[0];
+        EXPECT_GT(MessageTexts()[0].size(), std::string("修改密码失败，旧密码仍然有效！\n原因：").size() + 5);
+        EXPECT_TRUE(LoginWith(from)) << "the old password still opens the database";
+        EXPECT_FALSE(FileExists(DBPath + ".rekey"));
+        dialogs_.Clear();
+        ASSERT_TRUE(temporary.ChangePW(from, to)) << "with room on the disk the same change succeeds";
+    }
 }
 
 TEST_F(NoteTest, EveryStoreMakesNewReminderLists)
