@@ -3,17 +3,29 @@
 #include "platform/ui/ControlBridge_p.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 // Wraps the view's own delegate (which draws each node's picture): before a node is drawn it lets
 // OnCustomDrawItem choose the font, and it hands an accepted in-place edit to OnEdited before the
-// caption changes.
+// caption changes. The wrapped delegate keeps its editor keys (Enter and a click elsewhere accept,
+// Esc cancels): its requests to commit and close reach the view as this delegate's own.
 class TreeNodeDelegate : public QAbstractItemDelegate {
 public:
     TreeNodeDelegate(TTreeViewControl *control, QAbstractItemDelegate *base, QObject *parent)
-        : QAbstractItemDelegate(parent), FControl(control), FBase(base) {}
+        : QAbstractItemDelegate(parent), FControl(control), FBase(base)
+    {
+        connect(base, &QAbstractItemDelegate::commitData, this, &QAbstractItemDelegate::commitData);
+        connect(base, &QAbstractItemDelegate::closeEditor, this, &QAbstractItemDelegate::closeEditor);
+    }
+
+    // The view installs this delegate, not the wrapped one, on each editor it opens.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return static_cast<QObject *>(FBase)->eventFilter(watched, event);
+    }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -74,6 +86,26 @@ private:
     QAbstractItemDelegate *FBase;
 };
 
+// Keeps the keys of an open in-place editor from the tree.
+class EditorKeyFilter : public QObject {
+public:
+    EditorKeyFilter(TTreeViewControl *control, QTreeWidget *tree) : QObject(tree), FControl(control), FTree(tree) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != FTree || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+            return false;
+        if (!FControl->IsEditing() || QApplication::focusWidget() == FTree)
+            return false;
+        event->accept();
+        return true;
+    }
+
+private:
+    TTreeViewControl *FControl;
+    QTreeWidget *FTree;
+};
+
 TTreeViewControl::TTreeViewControl(TComponent *owner) : TWinControl(owner), FView(std::make_unique<TTreeView>())
 {
     QTreeWidget *tree = FView->Widget();
@@ -86,6 +118,10 @@ TTreeViewControl::TTreeViewControl(TComponent *owner) : TWinControl(owner), FVie
     // Mouse input arrives on the viewport and keys on the tree: each is passed on from one place only,
     // so an event the viewport lets through to the tree is not heard twice.
     AttachWidget(tree, bridge::kWatchKeys | bridge::kWatchFocus);
+    // Installed last, so it sees keys first: keys typed into the in-place editor belong to the
+    // editor alone, as in a separate edit window; the ones it leaves (Enter, arrows) would otherwise
+    // reach the tree and collapse a node or move the selection under the open editor.
+    tree->installEventFilter(new EditorKeyFilter(this, tree));
     bridge::WatchWidget(this, tree->viewport(), bridge::kWatchMouse);
     SetBounds(0, 0, 121, 97);
     FView->OnChange = [this](TTreeNode *node) {

@@ -1,0 +1,109 @@
+// Renaming an event in place through the keyboard and the mouse, as a user does: F2, typing, then
+// Enter, Esc or a click elsewhere. A rename confirmed with Enter was once lost: the editor stayed
+// open, the Enter collapsed the node and nothing reached the table or the structure files.
+#include "ProgramFixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QtTest/QTest>
+
+#include "app/FmMain.h"
+#include "app/WrenReg.h"
+#include "notes/MossTree.h"
+#include "platform/core/ProgramDir.h"
+#include "platform/core/SysUtils.h"
+#include "platform/core/Text.h"
+#include "platform/db/Query.h"
+#include "platform/ui/RichEdit.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/TreeViewControl.h"
+
+namespace {
+
+class RenameInPlaceTest : public ProgramFixture {
+protected:
+    // The program started, "A" with the child "B", "A" selected and the tree focused in an active
+    // window.
+    void StartWithParent()
+    {
+        StartLoggedIn();
+        AddEvent("A");
+        AddEvent("B", true);
+        Fm_Main->TV->SetSelected(Node("A"));
+        Node("A")->setExpanded(true);
+        tree_ = Fm_Main->TV->TreeWidget();
+        Fm_Main->Show();
+        tree_->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(tree_->window()));
+        tree_->setFocus();
+        Settle();
+    }
+    QLineEdit *Editor() const { return tree_->viewport()->findChild<QLineEdit *>(); }
+    // F2 and a new title typed over the selected one.
+    void TypeNewTitle(const QString &title)
+    {
+        QTest::keyClick(tree_, Qt::Key_F2);
+        QLineEdit *editor = Editor();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(Fm_Main->TV->IsEditing());
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        for (QChar c : title)  // as an input method delivers them: a key event carrying the character
+            QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    std::string StoredTitle(TTreeNode *node)
+    {
+        GetNodeTree().FindID(node->Data);
+        return GetNodeTree().Query->FieldByName("title").AsString();
+    }
+
+    QTreeWidget *tree_ = nullptr;
+};
+
+TEST_F(RenameInPlaceTest, EnterStoresTheTitleAtOnce)
+{
+    StartWithParent();
+    TTreeNode *a = Node("A");
+    TypeNewTitle(QString::fromUtf8("甲乙"));
+    QTest::keyClick(Editor(), Qt::Key_Return);
+    Settle();
+
+    EXPECT_FALSE(Fm_Main->TV->IsEditing());
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(a->Text(), "甲乙");
+    EXPECT_TRUE(a->isExpanded()) << "the Enter that ends the edit is not the tree's";
+    EXPECT_EQ(StoredTitle(a), "甲乙");
+    EXPECT_EQ(Fm_Main->SBar->Panels()[sbCurrent]->Text(), "当前事件：甲乙");
+    EXPECT_NE(ReadFileBytes(TreeFilePath).find(ToAnsi("甲乙")), std::string::npos);
+}
+
+TEST_F(RenameInPlaceTest, EscapeKeepsTheOldTitle)
+{
+    StartWithParent();
+    TTreeNode *a = Node("A");
+    TypeNewTitle("X");
+    QTest::keyClick(Editor(), Qt::Key_Escape);
+    Settle();
+
+    EXPECT_FALSE(Fm_Main->TV->IsEditing());
+    EXPECT_EQ(a->Text(), "A");
+    EXPECT_EQ(StoredTitle(a), "A");
+    EXPECT_TRUE(a->isExpanded());
+}
+
+TEST_F(RenameInPlaceTest, AClickElsewhereStoresTheTitle)
+{
+    StartWithParent();
+    TTreeNode *a = Node("A");
+    TypeNewTitle("Z");
+    QWidget *editor = Fm_Main->RE_Text->Widget();
+    QTest::mouseClick(editor->window()->windowHandle(), Qt::LeftButton, {},
+                      editor->mapTo(editor->window(), editor->rect().center()));
+    Settle();
+
+    EXPECT_FALSE(Fm_Main->TV->IsEditing());
+    EXPECT_EQ(a->Text(), "Z");
+    EXPECT_EQ(StoredTitle(a), "Z");
+}
+
+}  // namespace
