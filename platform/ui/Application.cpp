@@ -98,8 +98,9 @@ void TApplication::Initialize()
 
 void TApplication::SetTitle(const std::string &title)
 {
+    // Kept apart from Qt's display name: Qt appends that to every window caption (" — Mossbrook"),
+    // and each caption must read exactly as its window sets it.
     FTitle = title;
-    QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
 }
 
 void TApplication::Run()

@@ -6,6 +6,7 @@
 #include "platform/ui/FontDialog_p.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QGroupBox>
 
 #include <gtest/gtest.h>
@@ -97,6 +98,24 @@ TEST(Dialogs, RealFontDialogOffersTheFontsColour)
     EXPECT_EQ(custom.Chosen().Color, 0x123456);
 }
 
+// The dialog once opened regular text on an oblique style, so OK without a change made it italic.
+TEST(Dialogs, RealFontDialogOpensOnTheFontsOwnStyle)
+{
+    for (const char *name : {"Arial", "Tahoma", "SimSun"})
+    for (bool bold : {false, true})
+        for (bool italic : {false, true}) {
+            FontChoice preset;
+            preset.Name = name;
+            preset.Size = 10;
+            preset.Bold = bold;
+            preset.Italic = italic;
+            const FontChoice chosen = FontDialog(preset, nullptr).Chosen();
+            EXPECT_EQ(chosen.Bold, bold) << name << bold << italic;
+            EXPECT_EQ(chosen.Italic, italic) << name << bold << italic;
+            EXPECT_EQ(chosen.Size, 10);
+        }
+}
+
 TEST(Dialogs, TheDefaultExceptionHandlerShowsAnErrorBox)
 {
     DialogScript script;
@@ -105,6 +124,14 @@ TEST(Dialogs, TheDefaultExceptionHandlerShowsAnErrorBox)
     EXPECT_EQ(script.LastMessage().Text, "Unable to write to /ro/Config.ini.");
     EXPECT_EQ(script.LastMessage().Caption, "Mossbrook");
     EXPECT_EQ(script.LastMessage().Icon, DialogIcon::Error);
+}
+
+TEST(Dialogs, TheApplicationTitleAddsNothingToWindowCaptions)
+{
+    // The window system appends Qt's display name, when one is set, to every caption it shows.
+    std::string before = QGuiApplication::applicationDisplayName().toStdString();
+    Application->SetTitle("Mossbrook");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(), before);
 }
 
 }  // namespace
