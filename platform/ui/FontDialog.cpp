@@ -4,12 +4,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QPixmap>
 
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -45,6 +48,45 @@ QLineEdit *Sample(QFontDialog *dialog)
     return nullptr;
 }
 
+// The dialog's list of the family's styles.
+QListView *StyleList(QFontDialog *dialog, const QStringList &styles)
+{
+    for (QListView *list : dialog->findChildren<QListView *>()) {
+        QAbstractItemModel *model = list->model();
+        if (!model || model->rowCount() != styles.size()) continue;
+        bool same = true;
+        for (int row = 0; row < styles.size() && same; ++row)
+            same = model->index(row, 0).data().toString() == styles[row];
+        if (same) return list;
+    }
+    return nullptr;
+}
+
+// Qt picks the style by its name and can land on "Oblique" for regular text (a family whose
+// upright style is called "Book"), so OK without a change would make the text italic. Select the
+// upright or slanted style of the font's weight instead, the plainest one when several fit.
+void SelectStyleOf(QFontDialog *dialog, const QFont &font)
+{
+    const QString family = dialog->currentFont().family();
+    const QStringList styles = QFontDatabase::styles(family);
+    QListView *list = StyleList(dialog, styles);
+    if (!list) return;
+    const int wanted = font.bold() ? QFont::Bold : QFont::Normal;
+    int best = -1, bestDistance = 0;
+    for (int row = 0; row < styles.size(); ++row) {
+        const QString &style = styles[row];
+        if (QFontDatabase::italic(family, style) != font.italic()) continue;
+        if ((QFontDatabase::weight(family, style) >= QFont::DemiBold) != font.bold()) continue;
+        // Closest weight first, then the shortest name ("Book" before "Condensed Book").
+        const int distance = std::abs(QFontDatabase::weight(family, style) - wanted) * 100 + int(style.size());
+        if (best < 0 || distance < bestDistance) {
+            best = row;
+            bestDistance = distance;
+        }
+    }
+    if (best >= 0) list->setCurrentIndex(list->model()->index(best, 0));
+}
+
 void ShowSampleIn(QLineEdit *sample, const QVariant &color)
 {
     if (!sample) return;
@@ -64,6 +106,7 @@ FontDialog::FontDialog(const FontChoice &font, QWidget *parent) : QFontDialog(pa
     initial.setUnderline(font.Underline);
     initial.setStrikeOut(font.StrikeOut);
     setCurrentFont(initial);
+    SelectStyleOf(this, initial);
 
     QWidget *effects = EffectsGroup(this);
     FColors = new QComboBox(effects ? effects : this);

@@ -1,0 +1,70 @@
+// The selection font dialog as a user meets it: the real dialog opened from the tool button with
+// a click and confirmed with Enter. It once opened regular text on an oblique style, so OK without
+// a change made the selection italic.
+#include "ProgramFixture.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest/QTest>
+
+#include "app/FmMain.h"
+#include "notes/MossTree.h"
+#include "platform/core/Stream.h"
+#include "platform/ui/FontDialog_p.h"
+#include "platform/ui/RichEdit.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/TreeViewControl.h"
+
+namespace {
+
+// The real font dialog, shown modally and confirmed with Enter as soon as it is up.
+class ConfirmFontWithEnter : public DialogScript {
+public:
+    bool ChooseFont(FontChoice &font) override
+    {
+        FontDialog dialog(font, QApplication::activeWindow());
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            Shown = dialog.isVisible();
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        });
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        font = dialog.Chosen();
+        return true;
+    }
+    static inline bool Shown = false;
+};
+
+class SelectionFontInputTest : public ProgramFixture {};
+
+TEST_F(SelectionFontInputTest, OkWithoutAChangeChangesNothing)
+{
+    StartLoggedIn();
+    TTreeNode *node = AddEvent("A");
+    TMemoryStream body;
+    body.WriteBuffer("plain text", 10);
+    body.SetPosition(0);
+    GetNodeTree().SaveMsg(node->Data, body);
+    Fm_Main->TV->SetSelected(nullptr);
+    Fm_Main->TV->SetSelected(node);
+    Fm_Main->Show();
+    Fm_Main->RE_Text->SelectAll();
+    const TFontStyles before = Fm_Main->RE_Text->SelAttributes().Style();
+    const int sizeBefore = Fm_Main->RE_Text->SelAttributes().Size();
+    ASSERT_FALSE(before.Contains(fsItalic));
+
+    ConfirmFontWithEnter real;
+    TToolButton *button = Fm_Main->TB_Font;
+    QWidget *bar = button->ToolBar()->Widget();
+    QPoint centre(button->Left() + button->Width() / 2, button->Top() + button->Height() / 2);
+    QTest::mouseClick(bar->window()->windowHandle(), Qt::LeftButton, {}, bar->mapTo(bar->window(), centre));
+    Settle();
+
+    EXPECT_TRUE(ConfirmFontWithEnter::Shown);
+    EXPECT_FALSE(Fm_Main->RE_Text->SelAttributes().Style().Contains(fsItalic));
+    EXPECT_EQ(Fm_Main->RE_Text->SelAttributes().Style(), before);
+    EXPECT_EQ(Fm_Main->RE_Text->SelAttributes().Size(), sizeBefore);
+}
+
+}  // namespace
