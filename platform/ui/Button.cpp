@@ -41,6 +41,34 @@ bool TButton::Default() const
 void TButton::SetDefault(bool isDefault)
 {
     Button()->setDefault(isDefault);
+    if (TForm *form = GetParentForm(this))
+        form->Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(form->ActiveControl()));
+    else
+        FActive = isDefault;
+}
+
+void TButton::Dispatch(TMessage &m)
+{
+    switch (m.Msg) {
+    case CM_FOCUSCHANGED: {
+        auto *focused = reinterpret_cast<TWinControl *>(m.LParam);
+        FActive = dynamic_cast<TButton *>(focused) ? focused == this : Default();
+        break;
+    }
+    case CM_DIALOGKEY: {
+        const bool plain = (KeyboardShiftState() & (ssShift | ssCtrl | ssAlt)) == 0 && !(m.LParam & KF_ALTDOWN);
+        if (plain && CanFocus() &&
+            ((m.WParam == VK_RETURN && FActive) || (m.WParam == VK_ESCAPE && FCancel))) {
+            Click();
+            m.Result = 1;
+            return;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    TWinControl::Dispatch(m);
 }
 
 void TButton::SetTextValue(const std::string &text)

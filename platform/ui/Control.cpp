@@ -10,6 +10,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/SelfPaint_p.h"
 #include "platform/ui/WinControl.h"
+#include "platform/ui/WindowFunctions.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -514,16 +515,25 @@ void TControl::SendToBack()
 
 bool TControl::MouseCapture() const
 {
+    if (auto *win = dynamic_cast<const TWinControl *>(this)) return GetCapture() == win->Handle();
     return FWidget && QWidget::mouseGrabber() == FWidget.data();
 }
 
 void TControl::SetMouseCapture(bool capture)
 {
     if (!FWidget) return;
-    if (capture)
-        FWidget->grabMouse();
-    else if (MouseCapture())
-        FWidget->releaseMouse();
+    auto *win = dynamic_cast<TWinControl *>(this);
+    if (capture) {
+        if (win)
+            SetCapture(win->Handle());
+        else
+            FWidget->grabMouse();
+    } else if (MouseCapture()) {
+        if (win)
+            ReleaseCapture();
+        else
+            FWidget->releaseMouse();
+    }
 }
 
 void TControl::PaintRequested()

@@ -1,6 +1,7 @@
 #include "platform/ui/ControlBridge_p.h"
 
 #include "platform/ui/Application.h"
+#include "platform/ui/KeyRouting_p.h"
 #include "platform/ui/Screen.h"
 
 #include <QApplication>
@@ -113,6 +114,20 @@ bool Queued(TControl *control, UINT msg, WPARAM w, LPARAM l)
     return Application->DispatchQueued(m);
 }
 
+// A press on a child window: every window above it hears WM_PARENTNOTIFY first, the nearest first
+// (lParam: the point in that window's client coordinates).
+void NotifyAncestorsOfPress(TControl *control, UINT press, const TPoint &screen)
+{
+    TControl *child = control;
+    while (child && !dynamic_cast<TWinControl *>(child)) child = child->Parent();
+    if (!child) return;
+    for (TWinControl *ancestor = child->Parent(); ancestor; ancestor = ancestor->Parent()) {
+        const TPoint p = ancestor->ScreenToClient(screen);
+        Guarded([&] { ancestor->Perform(WM_PARENTNOTIFY, MAKEWPARAM(static_cast<int>(press), 0), MAKELPARAM(p.X, p.Y)); });
+        if (!IsLive(ancestor) || !IsLive(control)) return;
+    }
+}
+
 bool MouseEvent(TControl *control, QWidget *widget, QMouseEvent *e)
 {
     if (e->type() == QEvent::MouseMove) {
@@ -126,32 +141,62 @@ bool MouseEvent(TControl *control, QWidget *widget, QMouseEvent *e)
     const TPoint p = ClientPoint(control, widget, e->position());
     TMessage m{msg, MouseKeys(e->buttons(), e->modifiers()), MAKELPARAM(p.X, p.Y), 0};
     if (Queued(control, m.Msg, m.WParam, m.LParam)) return true;
+    if (e->type() == QEvent::MouseButtonPress) {
+        NotifyAncestorsOfPress(control, msg, FromQPoint(widget->mapToGlobal(e->position().toPoint())));
+        if (!IsLive(control)) return true;
+    }
     return !DeliverFromQt(control, m);
+}
+
+// Alt went down with no other key since: its release is a request for the menu bar.
+bool &AltAlone()
+{
+    static bool alone = false;
+    return alone;
 }
 
 bool KeyEvent(TControl *control, QKeyEvent *e)
 {
-    const bool alt = e->modifiers() & Qt::AltModifier;
     const int vk = VirtualKey(e);
+    // Alt, and every key pressed while it is held, arrive as system keys.
+    const bool alt = (e->modifiers() & Qt::AltModifier) || vk == VK_MENU;
+    const LPARAM keyData = 1 | (alt ? KF_ALTDOWN : 0);
     if (e->type() == QEvent::KeyRelease) {
         if (vk == 0) return false;
-        TMessage m{static_cast<UINT>(alt ? WM_SYSKEYUP : WM_KEYUP), static_cast<WPARAM>(vk), 1, 0};
+        const bool menuRequest = vk == VK_MENU && AltAlone();
+        if (vk == VK_MENU) AltAlone() = false;
+        TMessage m{static_cast<UINT>(alt ? WM_SYSKEYUP : WM_KEYUP), static_cast<WPARAM>(vk), keyData, 0};
         if (Queued(control, m.Msg, m.WParam, m.LParam)) return true;
-        return !DeliverFromQt(control, m);
+        const bool untaken = DeliverFromQt(control, m);
+        if (menuRequest && untaken && IsLive(control)) SendKeyMenu(control, 0);
+        return !untaken;
     }
+    if (!e->isAutoRepeat()) AltAlone() = vk == VK_MENU;
     if (vk != 0) {
-        TMessage m{static_cast<UINT>(alt ? WM_SYSKEYDOWN : WM_KEYDOWN), static_cast<WPARAM>(vk), 1, 0};
+        TMessage m{static_cast<UINT>(alt ? WM_SYSKEYDOWN : WM_KEYDOWN), static_cast<WPARAM>(vk), keyData, 0};
         if (Queued(control, m.Msg, m.WParam, m.LParam)) return true;
+        bool taken = false;
+        Guarded([&] { taken = KeyTakenByForm(control, m); });
+        if (taken || !IsLive(control)) return true;
         if (!DeliverFromQt(control, m)) return true;
         if (!IsLive(control)) return true;
     }
     // The character the key types, as WM_CHAR (Enter, Escape and Backspace included).
-    const QString text = e->text();
+    QString text = e->text();
+    if (alt && text.isEmpty() && ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')))
+        text = QChar(vk).toLower();  // some keyboards type nothing with Alt: the key's own character
     if (text.isEmpty() || (e->modifiers() & Qt::ControlModifier && vk >= 'A' && vk <= 'Z')) return false;
     const char32_t ch = text.toUcs4().value(0);
-    TMessage c{static_cast<UINT>(alt ? WM_SYSCHAR : WM_CHAR), static_cast<WPARAM>(ch), 1, 0};
+    TMessage c{static_cast<UINT>(alt ? WM_SYSCHAR : WM_CHAR), static_cast<WPARAM>(ch), keyData, 0};
     if (Queued(control, c.Msg, c.WParam, c.LParam)) return true;
-    return !DeliverFromQt(control, c);
+    if (!alt) {
+        bool taken = false;
+        Guarded([&] { taken = CharTakenByForm(control, c); });
+        if (taken || !IsLive(control)) return true;
+    }
+    const bool untaken = DeliverFromQt(control, c);
+    if (alt && untaken && IsLive(control)) SendKeyMenu(control, ch);
+    return !untaken;
 }
 
 }  // namespace
@@ -244,8 +289,13 @@ bool TranslateEvent(TControl *control, QWidget *widget, QEvent *event)
     case QEvent::MouseMove:
         return MouseEvent(control, widget, static_cast<QMouseEvent *>(event));
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
+    case QEvent::KeyRelease: {
+        // A key another control left goes up to its parents in Qt; in the system it never
+        // reaches the window below, and it has been through the form's routing once already.
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && focus != widget && widget->isAncestorOf(focus) && ControlOfWidget(focus) != control) return false;
         return KeyEvent(control, static_cast<QKeyEvent *>(event));
+    }
     case QEvent::Wheel: {
         auto *e = static_cast<QWheelEvent *>(event);
         const QPoint g = e->globalPosition().toPoint();
@@ -338,7 +388,18 @@ bool ControlSurface::event(QEvent *event)
     if (FControl && bridge::IsLive(FControl) && event->type() != QEvent::Paint &&
         bridge::TranslateEvent(FControl, this, event))
         return true;
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        // A window's mouse input is its own: it never goes on to the window below.
+        event->accept();
+        return true;
+    default:
+        return handled;
+    }
 }
 
 void ControlSurface::paintEvent(QPaintEvent *)

@@ -4,6 +4,7 @@
 #include "platform/gfx/Font.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/FontDialog_p.h"
+#include "platform/ui/ModalHold_p.h"
 #include "platform/ui/Printer.h"
 
 #include <QApplication>
@@ -122,6 +123,17 @@ DialogSeam &DialogService()
     return *CurrentSeam();
 }
 
+namespace {
+
+// The seam for a dialog about to open: the modal window takes the input from the one active now.
+DialogSeam &ModalDialog()
+{
+    modal::CancelModes();
+    return DialogService();
+}
+
+}  // namespace
+
 DialogScript::DialogScript() : FPrevious(CurrentSeam())
 {
     CurrentSeam() = this;
@@ -213,12 +225,12 @@ int MessageDlg(const std::string &text, TMsgDlgType type, std::initializer_list<
     std::vector<int> order;
     for (TMsgDlgBtn b : buttons) order.push_back(results[b]);
     if (order.empty()) order.push_back(mrOk);
-    return DialogService().ShowMessageBox(MakeRequest(text, caption, icon, order));
+    return ModalDialog().ShowMessageBox(MakeRequest(text, caption, icon, order));
 }
 
 void ShowMessage(const std::string &text)
 {
-    DialogService().ShowMessageBox(MakeRequest(text, Application->Title(), DialogIcon::None, {mrOk}));
+    ModalDialog().ShowMessageBox(MakeRequest(text, Application->Title(), DialogIcon::None, {mrOk}));
 }
 
 int MessageBox(const std::string &text, const std::string &caption, unsigned flags)
@@ -239,13 +251,13 @@ int MessageBox(const std::string &text, const std::string &caption, unsigned fla
     default: break;
     }
     // The modal results and the ID* answers share their numbers.
-    return DialogService().ShowMessageBox(MakeRequest(text, caption, icon, results));
+    return ModalDialog().ShowMessageBox(MakeRequest(text, caption, icon, results));
 }
 
 bool TColorDialog::Execute()
 {
     TColor chosen = Color;
-    if (!DialogService().ChooseColor(chosen)) return false;
+    if (!ModalDialog().ChooseColor(chosen)) return false;
     Color = chosen;
     return true;
 }
@@ -253,7 +265,7 @@ bool TColorDialog::Execute()
 bool TOpenDialog::Execute()
 {
     std::string chosen = FileName;
-    if (!DialogService().ChooseOpenFile(Filter, Title, chosen)) return false;
+    if (!ModalDialog().ChooseOpenFile(Filter, Title, chosen)) return false;
     FileName = chosen;
     return true;
 }
@@ -278,7 +290,7 @@ bool TFontDialog::Execute()
     choice.Underline = FFont->Style().Contains(fsUnderline);
     choice.StrikeOut = FFont->Style().Contains(fsStrikeOut);
     choice.Charset = FFont->Charset();
-    if (!DialogService().ChooseFont(choice)) return false;
+    if (!ModalDialog().ChooseFont(choice)) return false;
     TFontStyles style;
     if (choice.Bold) style.Include(fsBold);
     if (choice.Italic) style.Include(fsItalic);
@@ -295,7 +307,7 @@ bool TFontDialog::Execute()
 bool TPrinterSetupDialog::Execute()
 {
     int index = Printer()->PrinterIndex();
-    if (!DialogService().PrinterSetup(index)) return false;
+    if (!ModalDialog().PrinterSetup(index)) return false;
     Printer()->SetPrinterIndex(index);
     return true;
 }

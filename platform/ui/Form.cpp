@@ -4,129 +4,24 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ControlBridge_p.h"
+#include "platform/ui/FormWindow_p.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ModalHold_p.h"
 #include "platform/ui/PlainMenuBar_p.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SelfPaint_p.h"
+#include "platform/ui/SizeMoveLoop_p.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QEventLoop>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 #include <optional>
-
-// The form's top-level widget: the whole window rectangle. It reports what the window manager did
-// (moves, resizes, state changes, close requests, activation) and, when frameless, paints the
-// non-client area and turns mouse input outside the client into the WM_NC* messages.
-class FormWindow : public ControlSurface {
-public:
-    explicit FormWindow(TForm *form) : ControlSurface(form), FForm(form)
-    {
-        setWindowFlag(Qt::Window);
-        setAttribute(Qt::WA_NoSystemBackground, false);
-    }
-
-protected:
-    bool event(QEvent *e) override
-    {
-        if (!bridge::IsLive(FForm) || FForm->DeliveryBlocked()) return QWidget::event(e);
-        switch (e->type()) {
-        case QEvent::Close:
-            if (e->spontaneous()) {
-                e->ignore();  // the form decides: the system close is a command like any other
-                bridge::Guarded([&] { FForm->Perform(WM_SYSCOMMAND, SC_CLOSE, 0); });
-                return true;
-            }
-            break;
-        case QEvent::WindowStateChange:
-            bridge::Guarded([&] { FForm->WindowStateChangedByUser(windowState() & Qt::WindowMinimized); });
-            break;
-        case QEvent::ActivationChange:
-            bridge::Guarded([&] { FForm->Activated(isActiveWindow()); });
-            break;
-        case QEvent::Move:
-        case QEvent::Resize:
-            if (!FForm->FPlacing && isVisible())
-                bridge::Guarded([&] { FForm->WindowMovedByUser(FromQRect(geometry())); });
-            break;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-            if (FForm->Frameless()) return NonClientMouse(static_cast<QMouseEvent *>(e));
-            break;
-        default:
-            break;
-        }
-        return ControlSurface::event(e);
-    }
-
-    void paintEvent(QPaintEvent *) override
-    {
-        if (!FForm->Frameless() || !bridge::IsLive(FForm)) return;
-        QPainter painter(this);
-        TCanvas canvas;
-        canvas.Attach(&painter);
-        bridge::Guarded([&] { FForm->Perform(WM_NCPAINT, reinterpret_cast<WPARAM>(&canvas), 0); });
-        canvas.Detach();
-    }
-
-private:
-    // Mouse input on the window outside its client area: hit test, then the non-client message.
-    bool NonClientMouse(QMouseEvent *e)
-    {
-        const QPoint g = e->globalPosition().toPoint();
-        if (FForm->FSizeMove.Active) {
-            bridge::Guarded([&] {
-                if (e->type() == QEvent::MouseMove) FForm->TrackSizeMove(FromQPoint(g));
-                if (e->type() == QEvent::MouseButtonRelease) FForm->EndSizeMove();
-            });
-            return true;
-        }
-        if (e->type() == QEvent::MouseButtonPress && !FForm->Active()) {
-            // A press into an inactive window activates it first.
-            bridge::Guarded([&] {
-                FForm->Perform(WM_MOUSEACTIVATE, FForm->Handle(), 0);
-                FForm->SetFocus();
-            });
-            if (!bridge::IsLive(FForm)) return true;
-        }
-        const LPARAM where = MAKELPARAM(g.x(), g.y());
-        LRESULT hit = HTCLIENT;
-        bridge::Guarded([&] { hit = FForm->Perform(WM_NCHITTEST, 0, where); });
-        if (!bridge::IsLive(FForm)) return true;
-        UINT msg = 0;
-        const int row = e->type() == QEvent::MouseButtonPress ? 0 : e->type() == QEvent::MouseButtonRelease ? 1 : 2;
-        if (e->type() == QEvent::MouseMove)
-            msg = WM_NCMOUSEMOVE;
-        else if (e->button() == Qt::LeftButton)
-            msg = WM_NCLBUTTONDOWN + row;
-        else if (e->button() == Qt::RightButton)
-            msg = WM_NCRBUTTONDOWN + row;
-        else if (e->button() == Qt::MiddleButton)
-            msg = WM_NCMBUTTONDOWN + row;
-        if (msg == 0) return true;
-        if (msg == WM_NCMOUSEMOVE) {
-            bridge::Guarded([&] { FForm->Perform(WM_SETCURSOR, FForm->Handle(), MAKELPARAM(static_cast<int>(hit), WM_MOUSEMOVE)); });
-            if (!bridge::IsLive(FForm)) return true;
-        }
-        TMessage m{msg, static_cast<WPARAM>(hit), where, 0};
-        bridge::DeliverFromQt(FForm, m);
-        return true;
-    }
-
-    TForm *FForm;
-};
 
 TForm::TForm(TComponent *owner) : TWinControl(owner), FCanvas(new TCanvas)
 {
@@ -148,6 +43,7 @@ TForm::~TForm()
     // Everything on the form goes while the form is still whole.
     DestroyComponents();
     while (ControlCount() > 0) delete Controls(ControlCount() - 1);
+    if (FSizeMoveLoop) FSizeMoveLoop->End(false);
     if (FWindow) FWindow->Forget();
     static_cast<ControlSurface *>(FClient)->Forget();
     if (OnDestroy) bridge::Guarded([this] { OnDestroy(this); });
@@ -420,6 +316,8 @@ int TForm::ShowModal()
     FModal = true;
     ModalResult = 0;
     // Only the windows up now are held: one opened while this runs (from it) takes input.
+    modal::CancelModes();
+    if (!bridge::IsLive(this)) return mrCancel;
     std::optional<modal::InputHold> hold;
     if (FWindow) hold.emplace(FWindow);
     Show();
@@ -476,6 +374,28 @@ void TForm::SetActiveControl(TWinControl *control)
     FActiveControl = control;
 }
 
+void TForm::SetFocusedControl(TWinControl *control)
+{
+    FActiveControl = control;
+    if (control == FFocusedControl && bridge::IsLive(control)) return;
+    FFocusedControl = control;
+    Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(control));
+}
+
+bool TForm::IsShortCut(TWMKey &msg)
+{
+    bool handled = false;
+    if (OnShortCut) OnShortCut(msg, handled);
+    return handled;
+}
+
+TForm *GetParentForm(const TControl *control)
+{
+    for (const TControl *c = control; c; c = c->Parent())
+        if (auto *form = dynamic_cast<const TForm *>(c)) return const_cast<TForm *>(form);
+    return nullptr;
+}
+
 void TForm::BringToFront()
 {
     if (!FWindow) return;
@@ -487,6 +407,9 @@ void TForm::Activated(bool active)
 {
     if (active == FActive) return;
     FActive = active;
+    // Another window takes the input: a capture or a mode of this one ends.
+    if (!active) Perform(WM_CANCELMODE);
+    if (!bridge::IsLive(this)) return;
     Perform(WM_NCACTIVATE, active ? 1 : 0, 0);
     if (bridge::IsLive(this)) Perform(WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0);
 }
@@ -531,11 +454,39 @@ void TForm::Dispatch(TMessage &m)
     case WM_CLOSE:
         Close();
         return;
+    case CM_DIALOGKEY:
+        if (DialogKey(m)) return;
+        TWinControl::Dispatch(m);
+        return;
     case WM_PAINT:
         if (FCanvas->HasSurface() && OnPaint) OnPaint(this);
         return;
     default:
         TWinControl::Dispatch(m);
+    }
+}
+
+bool TForm::DialogKey(TMessage &m)
+{
+    const TShiftState shift = KeyboardShiftState();
+    if (shift & ssAlt) return false;
+    switch (static_cast<int>(m.WParam)) {
+    case VK_TAB:
+        if (shift & ssCtrl) return false;
+        SelectNext(ActiveControl(), !(shift & ssShift), true);
+        m.Result = 1;
+        return true;
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+        if (TWinControl *active = ActiveControl(); active && active->Parent()) {
+            active->Parent()->SelectNext(active, m.WParam == VK_RIGHT || m.WParam == VK_DOWN, false);
+            m.Result = 1;
+        }
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -555,10 +506,15 @@ void TForm::DefaultHandler(TMessage &m)
         return;
     }
     case WM_NCLBUTTONDOWN:
-        // The caption moves the window and the edges size it, in the layer's own loop.
-        if (m.WParam == static_cast<WPARAM>(HTCAPTION) ||
-            (m.WParam >= static_cast<WPARAM>(HTLEFT) && m.WParam <= static_cast<WPARAM>(HTBOTTOMRIGHT)))
-            BeginSizeMove(static_cast<LRESULT>(m.WParam), Point(GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)));
+        // The caption moves the window and the edges size it, through the commands the system
+        // menu gives too; the move runs to its end before this returns.
+        if (m.WParam == static_cast<WPARAM>(HTCAPTION))
+            Perform(WM_SYSCOMMAND, SC_MOVE | HTCAPTION, m.LParam);
+        else if (const WPARAM edge = SizingEdgeOfHit(static_cast<LRESULT>(m.WParam)))
+            Perform(WM_SYSCOMMAND, SC_SIZE | edge, m.LParam);
+        return;
+    case WM_CAPTURECHANGED:
+        if (FSizeMoveLoop) FSizeMoveLoop->End(false);  // the capture went elsewhere: the move ends
         return;
     case WM_NCPAINT: {
         auto *canvas = reinterpret_cast<TCanvas *>(m.WParam);
@@ -579,6 +535,8 @@ void TForm::DefaultHandler(TMessage &m)
                 SetWindowState(wsMinimized);
             return;
         case SC_MAXIMIZE: SetWindowState(wsMaximized); return;
+        case SC_MOVE:
+        case SC_SIZE: RunSizeMove(m.WParam, m.LParam); return;
         case SC_RESTORE:
             if (Application->Minimized())
                 Application->Restore();
@@ -589,27 +547,34 @@ void TForm::DefaultHandler(TMessage &m)
         }
     case WM_SETCURSOR:
         // The sizing edges show the sizing shapes; the rest of the frame the arrow.
-        if (FWindow) {
-            switch (static_cast<LRESULT>(LOWORD(m.LParam))) {
-            case HTLEFT:
-            case HTRIGHT: FWindow->setCursor(Qt::SizeHorCursor); break;
-            case HTTOP:
-            case HTBOTTOM: FWindow->setCursor(Qt::SizeVerCursor); break;
-            case HTTOPLEFT:
-            case HTBOTTOMRIGHT: FWindow->setCursor(Qt::SizeFDiagCursor); break;
-            case HTTOPRIGHT:
-            case HTBOTTOMLEFT: FWindow->setCursor(Qt::SizeBDiagCursor); break;
-            default: FWindow->setCursor(Qt::ArrowCursor); break;
-            }
-        }
+        if (FWindow) FWindow->setCursor(CursorOfHit(static_cast<LRESULT>(LOWORD(m.LParam))));
         m.Result = 1;
         return;
     case WM_GETMINMAXINFO:
     case WM_SHOWWINDOW:
         return;
+    case WM_CANCELMODE:
+        // Whatever on the form holds the capture lets it go.
+        if (TWinControl *holder = FindControl(GetCapture()); holder && (holder == this || ContainsControl(holder)))
+            ReleaseCapture();
+        return;
     default:
         TWinControl::DefaultHandler(m);
     }
+}
+
+void TForm::RunSizeMove(WPARAM command, LPARAM where)
+{
+    if (FSizeMoveLoop) return;
+    // SC_MOVE | HTCAPTION and SC_SIZE | WMSZ_* come from a press at `where`; the plain commands
+    // from the keyboard, which moves from the cursor's place.
+    const WPARAM detail = command & 0xF;
+    const bool keyboard = detail == 0;
+    LRESULT hit = HTCAPTION;
+    if ((command & 0xFFF0) == SC_SIZE) hit = keyboard ? 0 : static_cast<LRESULT>(detail) - WMSZ_LEFT + HTLEFT;
+    const TPoint start = keyboard ? CursorPos() : Point(GET_X_LPARAM(where), GET_Y_LPARAM(where));
+    SizeMoveLoop loop(*this, hit, start, keyboard);
+    loop.Run();
 }
 
 void TForm::SetBounds(int left, int top, int width, int height)
@@ -644,52 +609,4 @@ void TForm::SetBounds(int left, int top, int width, int height)
 TPoint TForm::ClientOrigin() const
 {
     return {FLeft + FClientInWindow.Left, FTop + FClientInWindow.Top};
-}
-
-// --- moving and sizing ------------------------------------------------------------------------------------
-
-void TForm::BeginSizeMove(LRESULT hit, const TPoint &cursor)
-{
-    FSizeMove = {true, hit, cursor, BoundsRect()};
-    Perform(WM_ENTERSIZEMOVE);
-    if (FWindow && bridge::IsLive(this)) FWindow->grabMouse();
-}
-
-void TForm::TrackSizeMove(const TPoint &cursor)
-{
-    const int dx = cursor.X - FSizeMove.Start.X, dy = cursor.Y - FSizeMove.Start.Y;
-    TRect r = FSizeMove.StartRect;
-    if (FSizeMove.Hit == HTCAPTION) {
-        OffsetRect(r, dx, dy);
-        Perform(WM_MOVING, 0, reinterpret_cast<LPARAM>(&r));
-    } else {
-        WPARAM edge = 0;
-        switch (FSizeMove.Hit) {
-        case HTLEFT: r.Left += dx; edge = WMSZ_LEFT; break;
-        case HTRIGHT: r.Right += dx; edge = WMSZ_RIGHT; break;
-        case HTTOP: r.Top += dy; edge = WMSZ_TOP; break;
-        case HTBOTTOM: r.Bottom += dy; edge = WMSZ_BOTTOM; break;
-        case HTTOPLEFT: r.Left += dx; r.Top += dy; edge = WMSZ_TOPLEFT; break;
-        case HTTOPRIGHT: r.Right += dx; r.Top += dy; edge = WMSZ_TOPRIGHT; break;
-        case HTBOTTOMLEFT: r.Left += dx; r.Bottom += dy; edge = WMSZ_BOTTOMLEFT; break;
-        case HTBOTTOMRIGHT: r.Right += dx; r.Bottom += dy; edge = WMSZ_BOTTOMRIGHT; break;
-        default: break;
-        }
-        Perform(WM_SIZING, edge, reinterpret_cast<LPARAM>(&r));
-    }
-    if (!bridge::IsLive(this)) return;
-    SetBounds(r.Left, r.Top, r.Width(), r.Height());
-    // A limited size keeps the edge opposite the one dragged where it was.
-    const bool left = FSizeMove.Hit == HTLEFT || FSizeMove.Hit == HTTOPLEFT || FSizeMove.Hit == HTBOTTOMLEFT;
-    const bool top = FSizeMove.Hit == HTTOP || FSizeMove.Hit == HTTOPLEFT || FSizeMove.Hit == HTTOPRIGHT;
-    if ((left && Width() != r.Width()) || (top && Height() != r.Height()))
-        SetBounds(left ? r.Right - Width() : Left(), top ? r.Bottom - Height() : Top(), Width(), Height());
-}
-
-void TForm::EndSizeMove()
-{
-    if (!FSizeMove.Active) return;
-    FSizeMove.Active = false;
-    if (FWindow) FWindow->releaseMouse();
-    Perform(WM_EXITSIZEMOVE);
 }

@@ -4,6 +4,11 @@
 // an ordinary decorated Qt window whose client area is the whole rectangle; a frame can make it
 // frameless and answer WM_NCCALCSIZE to carve out its own non-client area. Showing, modal showing,
 // closing with OnCloseQuery/OnClose and the close actions, releasing, activation and key preview.
+// Keys: OnShortCut sees a key press before anything else; Tab and Shift+Tab (CM_DIALOGKEY) move the
+// focus along the tab order, the arrows among the focused control's siblings; other dialog keys
+// and characters are broadcast to the controls (a default button takes Enter, a cancel button
+// Escape). A form losing activation gets WM_CANCELMODE, as does the active form when a modal
+// window or message box opens.
 #pragma once
 
 #include "platform/gfx/Geometry.h"
@@ -16,6 +21,7 @@ class QImage;
 class TMainMenu;
 class QMenuBar;
 class FormWindow;
+class SizeMoveLoop;
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 using TBorderIcons = unsigned;
@@ -34,6 +40,7 @@ enum TCloseAction { caNone, caHide, caFree, caMinimize };
 
 using TCloseEvent = std::function<void(TObject *sender, TCloseAction &action)>;
 using TCloseQueryEvent = std::function<void(TObject *sender, bool &canClose)>;
+using TShortCutEvent = std::function<void(TWMKey &msg, bool &handled)>;
 
 // A top-level window.
 class TForm : public TWinControl {
@@ -69,6 +76,10 @@ public:
     TWindowState WindowState() const { return FWindowState; }
     void SetWindowState(TWindowState state);
     bool KeyPreview = false;  // the form sees key events before its focused control
+    // Runs before any control or menu sees a key press; `handled` keeps the key from them.
+    TShortCutEvent OnShortCut;
+    // The key is a short-cut of the form: OnShortCut took it.
+    bool IsShortCut(TWMKey &msg);
     // The window has the desktop as its owner window: it stays up when the application minimises.
     bool DesktopOwned = false;
     bool AutoScroll = false;  // kept for the Parts that switch it off; the layer never scrolls
@@ -94,6 +105,8 @@ public:
     void SetFocus();  // activates the window
     TWinControl *ActiveControl() const;
     void SetActiveControl(TWinControl *control);
+    // The control that has the focus now; a change broadcasts CM_FOCUSCHANGED to the controls.
+    void SetFocusedControl(TWinControl *control);
     void BringToFront();
 
     // The client area's canvas while the form paints (OnPaint).
@@ -123,8 +136,10 @@ protected:
 
 private:
     friend class FormWindow;
+    friend class SizeMoveLoop;
     friend class TApplication;
     void ApplyWindowFlags();
+    bool DialogKey(TMessage &message);  // Tab and the arrows move the focus
     void FirstShowPlacement();
     void ShowWindowNow(bool visible);
     void WindowMovedByUser(const TRect &windowRect);
@@ -132,17 +147,9 @@ private:
     void Activated(bool active);
     void CloseModal();
     void PlaceClient();
-    void BeginSizeMove(LRESULT hit, const TPoint &cursor);
-    void TrackSizeMove(const TPoint &cursor);
-    void EndSizeMove();
+    void RunSizeMove(WPARAM command, LPARAM where);  // SC_MOVE, SC_SIZE
 
-    // A move or size the layer runs from a press on the caption or an edge.
-    struct SizeMove {
-        bool Active = false;
-        LRESULT Hit = 0;
-        TPoint Start;     // cursor at the press, screen
-        TRect StartRect;  // window rectangle at the press
-    } FSizeMove;
+    SizeMoveLoop *FSizeMoveLoop = nullptr;  // the move or size running now
 
     FormWindow *FWindow;  // the top-level widget: the whole window rectangle
     TCanvas *FCanvas;
@@ -162,4 +169,8 @@ private:
     TWindowState FWindowState = wsNormal;
     TRect FNormalBounds;  // bounds to go back to from maximised
     TWinControl *FActiveControl = nullptr;
+    TWinControl *FFocusedControl = nullptr;
 };
+
+// The form `control` stands on (the form itself for a form); nullptr for a control on no form.
+TForm *GetParentForm(const TControl *control);

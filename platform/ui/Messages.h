@@ -145,6 +145,20 @@ constexpr UINT CM_HINTSHOW = CM_BASE + 48;         // lParam: THintInfo *; answe
 constexpr UINT CN_BASE = 0xBC00;
 constexpr UINT CN_COMMAND = CN_BASE + WM_COMMAND;
 
+// WM_GETDLGCODE answers: the keys a control handles itself instead of leaving them to its form.
+constexpr LRESULT DLGC_WANTARROWS = 0x0001;   // the arrow keys
+constexpr LRESULT DLGC_WANTTAB = 0x0002;      // Tab
+constexpr LRESULT DLGC_WANTALLKEYS = 0x0004;  // Enter and Escape too
+constexpr LRESULT DLGC_WANTCHARS = 0x0080;    // every character (no accelerators for it)
+constexpr LRESULT DLGC_BUTTON = 0x2000;       // a push button
+
+// WM_MOUSEACTIVATE answers.
+constexpr LRESULT MA_ACTIVATE = 1;    // the press activates the window
+constexpr LRESULT MA_NOACTIVATE = 3;  // the window is never activated by a press
+
+// Key messages: lParam carries this bit while Alt is held (the system-key context).
+constexpr LPARAM KF_ALTDOWN = 0x20000000;
+
 // WM_SIZE kinds.
 constexpr WPARAM SIZE_RESTORED = 0;   // an ordinary resize
 constexpr WPARAM SIZE_MINIMIZED = 1;  // the window was minimised
@@ -192,6 +206,7 @@ constexpr WPARAM MK_CONTROL = 0x0008;  // Ctrl held
 constexpr WPARAM MK_MBUTTON = 0x0010;  // middle button held
 
 // Virtual keys.
+constexpr int VK_CANCEL = 0x03;
 constexpr int VK_BACK = 0x08;
 constexpr int VK_TAB = 0x09;
 constexpr int VK_RETURN = 0x0D;  // 13: Enter
@@ -199,6 +214,7 @@ constexpr int VK_SHIFT = 0x10;
 constexpr int VK_CONTROL = 0x11;
 constexpr int VK_MENU = 0x12;    // Alt
 constexpr int VK_ESCAPE = 0x1B;
+constexpr int VK_EXECUTE = 0x2B;
 constexpr int VK_SPACE = 0x20;
 constexpr int VK_PRIOR = 0x21;
 constexpr int VK_NEXT = 0x22;
@@ -213,6 +229,14 @@ constexpr int VK_DELETE = 0x2E;
 constexpr int VK_F1 = 0x70;
 constexpr int VK_F2 = 0x71;
 constexpr int VK_F4 = 0x73;
+
+// A key message as the short-cut handlers see it (WM_KEYDOWN, WM_SYSKEYDOWN).
+struct TWMKey {
+    UINT Msg = 0;
+    int CharCode = 0;    // the virtual key
+    LPARAM KeyData = 0;  // repeat count; KF_ALTDOWN while Alt is held
+    LRESULT Result = 0;
+};
 
 // Delivers a message to the window at once and returns its answer; 0 for a handle that names no
 // window (for example one already destroyed).

@@ -1,5 +1,10 @@
 #include "platform/ui/ModalHold_p.h"
 
+#include "platform/ui/Application.h"
+#include "platform/ui/ControlBridge_p.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/WindowFunctions.h"
+
 #include <QApplication>
 #include <QEvent>
 
@@ -90,6 +95,17 @@ InputFilter *Filter()
 }
 
 }  // namespace
+
+void CancelModes()
+{
+    // The capture's holder first: its mode (a pressed button, a drag) is the one to end.
+    const HWND capture = GetCapture();
+    if (capture) bridge::Guarded([&] { SendMessage(capture, WM_CANCELMODE, 0, 0); });
+    for (int i = 0; i < Application->FormCount(); ++i) {
+        TForm *form = Application->Forms(i);
+        if (form->Active() && form->Handle() != capture) bridge::Guarded([&] { form->Perform(WM_CANCELMODE); });
+    }
+}
 
 InputHold::InputHold(QWidget *modal) : FModal(modal)
 {

@@ -12,6 +12,10 @@
 
 namespace modal {
 
+// A modal window or message box is opening: the active form and the window holding the capture
+// get WM_CANCELMODE, so a drag, a pressed button or an open menu of theirs ends.
+void CancelModes();
+
 // Holds every visible top-level window but `modal` from the user's input for its lifetime.
 class InputHold {
 public:

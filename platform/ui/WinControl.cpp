@@ -3,6 +3,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/ControlBridge_p.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/KeyRouting_p.h"
 #include "platform/ui/SelfPaint_p.h"
 #include "platform/ui/WindowFunctions.h"
 
@@ -14,9 +15,7 @@ namespace {
 
 TForm *FormOf(TControl *control)
 {
-    for (TControl *c = control; c; c = c->Parent())
-        if (auto *form = dynamic_cast<TForm *>(c)) return form;
-    return nullptr;
+    return GetParentForm(control);
 }
 
 TShiftState KeyShift()
@@ -48,7 +47,10 @@ QWidget *TWinControl::ClientWidget() const
 
 void TWinControl::InsertControl(TControl *control)
 {
-    if (std::find(FControls.begin(), FControls.end(), control) == FControls.end()) FControls.push_back(control);
+    if (std::find(FControls.begin(), FControls.end(), control) == FControls.end()) {
+        FControls.push_back(control);
+        if (auto *win = dynamic_cast<TWinControl *>(control)) FTabList.push_back(win);
+    }
     control->FParent = this;
 }
 
@@ -57,6 +59,7 @@ void TWinControl::RemoveControl(TControl *control)
     auto it = std::find(FControls.begin(), FControls.end(), control);
     if (it == FControls.end()) return;
     FControls.erase(it);
+    std::erase(FTabList, control);
     control->FParent = nullptr;
     if (control->Align() != alNone && !IsDestroying()) Realign();
 }
@@ -201,6 +204,73 @@ void TWinControl::NotifyMovedSized(PosChange change)
 
 // --- focus and keys ---------------------------------------------------------------------------------
 
+void TWinControl::SetTabStop(bool v)
+{
+    FTabStop = v;
+    // A self-painting control is focused by a click and by Tab only as a tab stop; a wrapped Qt
+    // widget keeps its own focus policy.
+    if (auto *surface = dynamic_cast<ControlSurface *>(Widget()); surface && !FTopLevel)
+        surface->setFocusPolicy(v ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+int TWinControl::TabOrder() const
+{
+    if (!Parent()) return -1;
+    const auto &list = Parent()->FTabList;
+    return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void TWinControl::SetTabOrder(int order)
+{
+    if (!Parent()) return;
+    auto &list = Parent()->FTabList;
+    std::erase(list, this);
+    const size_t at = static_cast<size_t>(std::clamp(order, 0, static_cast<int>(list.size())));
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
+}
+
+void TWinControl::GetTabOrderList(std::vector<TWinControl *> &list) const
+{
+    for (TWinControl *c : FTabList) {
+        list.push_back(c);
+        c->GetTabOrderList(list);
+    }
+}
+
+TWinControl *TWinControl::FindNextControl(TWinControl *current, bool forward, bool checkTabStop, bool checkParent) const
+{
+    std::vector<TWinControl *> list;
+    GetTabOrderList(list);
+    if (list.empty()) return nullptr;
+    const int count = static_cast<int>(list.size());
+    int start = static_cast<int>(std::find(list.begin(), list.end(), current) - list.begin());
+    if (start == count) start = forward ? count - 1 : 0;
+    int i = start;
+    do {
+        i = forward ? (i + 1) % count : (i + count - 1) % count;
+        TWinControl *c = list[static_cast<size_t>(i)];
+        if (c->CanFocus() && (!checkTabStop || c->TabStop()) && (!checkParent || c->Parent() == this)) return c;
+    } while (i != start);
+    return nullptr;
+}
+
+void TWinControl::SelectNext(TWinControl *current, bool forward, bool checkTabStop)
+{
+    if (TWinControl *next = FindNextControl(current, forward, checkTabStop, !checkTabStop)) next->SetFocus();
+}
+
+void TWinControl::Broadcast(TMessage &message)
+{
+    for (TControl *c : std::vector<TControl *>(FControls)) {
+        if (!bridge::IsLive(c)) continue;
+        if (c->WindowProc)
+            c->WindowProc(message);
+        else
+            c->WndProc(message);
+        if (message.Result != 0) return;
+    }
+}
+
 void TWinControl::SetFocus()
 {
     if (TForm *form = FormOf(this); form && form != this) form->SetActiveControl(this);
@@ -300,13 +370,19 @@ void TWinControl::Dispatch(TMessage &m)
         return;
     }
     case WM_SETFOCUS:
-        if (TForm *form = FormOf(this); form && form != this) form->SetActiveControl(this);
+        if (TForm *form = FormOf(this); form && form != this) form->SetFocusedControl(this);
+        if (!bridge::IsLive(this)) return;
         DoEnter();
         if (bridge::IsLive(this)) DefaultHandler(m);
         return;
     case WM_KILLFOCUS:
         DoExit();
         if (bridge::IsLive(this)) DefaultHandler(m);
+        return;
+    case CM_DIALOGKEY:
+    case CM_DIALOGCHAR:
+    case CM_FOCUSCHANGED:
+        Broadcast(m);
         return;
     default:
         TControl::Dispatch(m);
@@ -340,7 +416,14 @@ void TWinControl::DefaultHandler(TMessage &m)
         return;
     }
     case WM_MOUSEACTIVATE:
-        m.Result = 1;  // MA_ACTIVATE
+        m.Result = MA_ACTIVATE;
+        return;
+    case WM_GETDLGCODE:
+        m.Result = bridge::DialogCode(Widget());
+        return;
+    case WM_CANCELMODE:
+        // The mode a window is in ends with its capture.
+        if (GetCapture() == FHandle) ReleaseCapture();
         return;
     case WM_NCACTIVATE:
         m.Result = 1;

@@ -2,6 +2,14 @@
 // Align and Anchors, keyboard focus and key events; TCustomControl adds a canvas and Paint. Qt
 // events on the control's widget arrive as messages through WindowProc; what no handler takes goes
 // back to Qt's default handling.
+// Focus: the windowed children of each control form its tab list, in TabOrder (a control's index
+// in it; setting it moves the control there and shifts the others). Tab and the arrow keys move the
+// focus along that list (the form's CM_DIALOGKEY). A self-painting control takes the focus by a
+// click and by Tab exactly when TabStop is set; WM_SETFOCUS and WM_KILLFOCUS reach it. The form
+// broadcasts CM_FOCUSCHANGED (lParam: the control taking the focus) to all its controls whenever
+// the focus moves to another control. WM_GETDLGCODE tells which keys a control keeps to itself: a
+// self-painting control none, a wrapped input widget arrows and characters (a multi-line editor
+// all keys).
 #pragma once
 
 #include "platform/ui/Control.h"
@@ -40,9 +48,18 @@ public:
     bool Focused() const;
     virtual bool CanFocus() const;
     bool TabStop() const { return FTabStop; }
-    void SetTabStop(bool v) { FTabStop = v; }
-    int TabOrder() const { return FTabOrder; }
-    void SetTabOrder(int v) { FTabOrder = v; }
+    void SetTabStop(bool v);
+    int TabOrder() const;  // the index in the parent's tab list; -1 without a parent
+    void SetTabOrder(int order);
+    // Every windowed control on this one, depth first, each level in tab order.
+    void GetTabOrderList(std::vector<TWinControl *> &list) const;
+    // The control after (or before) `current` in the tab order that can take the focus, wrapping
+    // round; with `checkTabStop` only tab stops, with `checkParent` only direct children.
+    TWinControl *FindNextControl(TWinControl *current, bool forward, bool checkTabStop, bool checkParent) const;
+    // Focuses FindNextControl(current, forward, checkTabStop, !checkTabStop) when there is one.
+    void SelectNext(TWinControl *current, bool forward, bool checkTabStop);
+    // Sends the message to every child until one answers with a non-zero Result.
+    void Broadcast(TMessage &message);
 
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
@@ -80,10 +97,10 @@ private:
 
     HWND FHandle = 0;
     std::vector<TControl *> FControls;
+    std::vector<TWinControl *> FTabList;  // the windowed children in tab order
     int FAlignLevel = 0;
     bool FAlignPending = false;
     bool FTabStop = false;
-    int FTabOrder = 0;
     int FLastClientWidth = -1;
     int FLastClientHeight = -1;
 };

@@ -30,6 +30,13 @@ TWinControl *WindowedAncestor(TControl *c)
     return nullptr;
 }
 
+// The window SetCapture gave the mouse to; 0 when none did.
+HWND &CaptureHolder()
+{
+    static HWND holder = 0;
+    return holder;
+}
+
 HWND HandleOf(QWidget *widget)
 {
     TWinControl *w = WindowedAncestor(widget ? bridge::ControlOfWidget(widget) : nullptr);
@@ -168,19 +175,27 @@ bool UpdateWindow(HWND window)
 HWND SetCapture(HWND window)
 {
     const HWND previous = GetCapture();
-    if (TWinControl *c = FindControl(window)) c->SetMouseCapture(true);
+    TWinControl *c = FindControl(window);
+    if (!c || !c->Widget()) return previous;
+    CaptureHolder() = window;
+    c->Widget()->grabMouse();
+    if (previous && previous != window) SendMessage(previous, WM_CAPTURECHANGED, 0, static_cast<LPARAM>(window));
     return previous;
 }
 
 bool ReleaseCapture()
 {
+    const HWND previous = GetCapture();
+    CaptureHolder() = 0;
     if (QWidget *w = QWidget::mouseGrabber()) w->releaseMouse();
+    if (previous) SendMessage(previous, WM_CAPTURECHANGED, 0, 0);
     return true;
 }
 
 HWND GetCapture()
 {
-    return HandleOf(QWidget::mouseGrabber());
+    if (CaptureHolder() && !FindControl(CaptureHolder())) CaptureHolder() = 0;  // its window is gone
+    return CaptureHolder() ? CaptureHolder() : HandleOf(QWidget::mouseGrabber());
 }
 
 HWND WindowFromPoint(const TPoint &point)

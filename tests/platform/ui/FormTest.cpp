@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -210,8 +211,9 @@ void WindowMouse(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButtons held
     QApplication::sendEvent(w, &e);
 }
 
-TEST_F(FormTest, FramelessWindowMovesAndSizesInTheLayersLoop)
+TEST_F(FormTest, FramelessWindowMovesAndSizesInTheLayersModalLoop)
 {
+    constexpr UINT kPressReturned = 0;  // logged when the press handler gives control back
     auto *form = new TForm(Application);
     form->SetBounds(100, 100, 300, 200);
     std::vector<UINT> log;
@@ -235,9 +237,13 @@ TEST_F(FormTest, FramelessWindowMovesAndSizesInTheLayersLoop)
         case WM_GETMINMAXINFO:
             reinterpret_cast<MINMAXINFO *>(m.LParam)->ptMinTrackSize = {120, 25};
             break;
+        case WM_NCLBUTTONDOWN:
+            log.push_back(m.Msg);
+            saved(m);  // the whole move runs in here
+            log.push_back(kPressReturned);
+            return;
         case WM_NCACTIVATE:
         case WM_ACTIVATE:
-        case WM_NCLBUTTONDOWN:
         case WM_ENTERSIZEMOVE:
         case WM_EXITSIZEMOVE:
         case WM_SIZING:
@@ -251,19 +257,35 @@ TEST_F(FormTest, FramelessWindowMovesAndSizesInTheLayersLoop)
     form->SetFrameless(true);
     form->Show();
     QWidget *w = form->Widget();
+    // What the user does once the press is down arrives while the press is being handled.
+    const auto dragTo = [w](QPoint to) {
+        QTimer::singleShot(0, [w, to] {
+            WindowMouse(w, QEvent::MouseMove, to, Qt::LeftButton);
+            WindowMouse(w, QEvent::MouseButtonRelease, to, Qt::NoButton);
+        });
+    };
+    dragTo({50 - 95, 10 + 30});
     WindowMouse(w, QEvent::MouseButtonPress, {50, 10}, Qt::LeftButton);
-    WindowMouse(w, QEvent::MouseMove, {50 - 95, 10 + 30}, Qt::LeftButton);
-    WindowMouse(w, QEvent::MouseButtonRelease, {50 - 95, 10 + 30}, Qt::NoButton);
     EXPECT_EQ(form->BoundsRect(), Bounds(0, 130, 300, 200));  // moved, then snapped
-    EXPECT_EQ(log, (std::vector<UINT>{WM_NCACTIVATE, WM_ACTIVATE, WM_NCLBUTTONDOWN, WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE}));
+    EXPECT_EQ(log, (std::vector<UINT>{WM_NCACTIVATE, WM_ACTIVATE, WM_NCLBUTTONDOWN, WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE,
+                                      kPressReturned}));
 
     log.clear();
+    dragTo({98, 100});  // narrower than the minimum
     WindowMouse(w, QEvent::MouseButtonPress, {298, 100}, Qt::LeftButton);
-    WindowMouse(w, QEvent::MouseMove, {98, 100}, Qt::LeftButton);  // narrower than the minimum
-    WindowMouse(w, QEvent::MouseButtonRelease, {98, 100}, Qt::NoButton);
     EXPECT_EQ(form->Width(), 120);
     EXPECT_EQ(form->Left(), 0);
-    EXPECT_EQ(log, (std::vector<UINT>{WM_NCLBUTTONDOWN, WM_ENTERSIZEMOVE, WM_SIZING, WM_EXITSIZEMOVE}));
+    EXPECT_EQ(log, (std::vector<UINT>{WM_NCLBUTTONDOWN, WM_ENTERSIZEMOVE, WM_SIZING, WM_EXITSIZEMOVE, kPressReturned}));
+
+    // Escape puts the window back where the move started.
+    log.clear();
+    QTimer::singleShot(0, [w] {
+        WindowMouse(w, QEvent::MouseMove, {200, 200}, Qt::LeftButton);
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    WindowMouse(w, QEvent::MouseButtonPress, {50, 10}, Qt::LeftButton);
+    EXPECT_EQ(form->BoundsRect(), Bounds(0, 130, 120, 200));
+    EXPECT_EQ(log, (std::vector<UINT>{WM_NCLBUTTONDOWN, WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE, kPressReturned}));
 }
 
 }  // namespace

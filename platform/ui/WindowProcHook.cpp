@@ -1,0 +1,73 @@
+#include "platform/ui/WindowProcHook.h"
+
+#include "platform/ui/ControlBridge_p.h"
+
+struct TWindowProcHook::Link {
+    TWndMethod Proc;
+    TWndMethod Previous;
+    bool Linked = true;
+};
+
+namespace {
+
+// What stands in the control's WindowProc for a hook: recognisable by type, so removal can tell
+// whether the hook is still on top and find its neighbour in the chain.
+struct HookedProc {
+    std::shared_ptr<TWindowProcHook::Link> Link;
+    void operator()(TMessage &m) const
+    {
+        if (Link->Linked)
+            Link->Proc(m);
+        else if (Link->Previous)
+            Link->Previous(m);
+    }
+};
+
+std::shared_ptr<TWindowProcHook::Link> LinkOf(const TWndMethod &proc)
+{
+    const auto *hooked = proc.target<HookedProc>();
+    return hooked ? hooked->Link : nullptr;
+}
+
+}  // namespace
+
+TWindowProcHook::TWindowProcHook(TControl &control, TWndMethod proc)
+    : FControl(&control), FLink(std::make_shared<Link>())
+{
+    FLink->Proc = std::move(proc);
+    FLink->Previous = control.WindowProc;
+    control.WindowProc = HookedProc{FLink};
+}
+
+TWindowProcHook::~TWindowProcHook()
+{
+    Unhook();
+}
+
+void TWindowProcHook::CallPrevious(TMessage &message) const
+{
+    if (FLink->Previous) FLink->Previous(message);
+}
+
+bool TWindowProcHook::Hooked() const
+{
+    return FLink->Linked;
+}
+
+void TWindowProcHook::Unhook()
+{
+    if (!FLink->Linked) return;
+    FLink->Linked = false;
+    if (!bridge::IsLive(FControl)) return;
+    if (LinkOf(FControl->WindowProc) == FLink) {
+        FControl->WindowProc = FLink->Previous;
+        return;
+    }
+    // A later hook sits in front: the one whose previous is this hook skips it from now on.
+    for (auto above = LinkOf(FControl->WindowProc); above; above = LinkOf(above->Previous)) {
+        if (LinkOf(above->Previous) == FLink) {
+            above->Previous = FLink->Previous;
+            return;
+        }
+    }
+}
