@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 void TStream::ReadBuffer(void *buffer, int64_t count)
@@ -108,10 +109,15 @@ void TMemoryStream::SaveToFile(const std::string &path) const
         throw EStreamError("Cannot write file \"" + path + "\". " + std::strerror(errno));
 }
 
-TFileStream::TFileStream(const std::string &path, int mode) : path_(path)
+TFileStream::TFileStream(const std::string &path, int mode, unsigned rights) : path_(path)
 {
-    const char *how = mode == fmCreate ? "w+b" : mode == fmOpenRead ? "rb" : "r+b";
-    file_ = std::fopen(path.c_str(), how);
+    if (mode == fmCreate) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(rights));
+        file_ = fd < 0 ? nullptr : ::fdopen(fd, "w+b");
+        if (fd >= 0 && !file_) ::close(fd);
+    } else {
+        file_ = std::fopen(path.c_str(), mode == fmOpenRead ? "rb" : "r+b");
+    }
     if (!file_)
         throw EStreamError(std::string(mode == fmCreate ? "Cannot create file \"" : "Cannot open file \"") + path
                            + "\". " + std::strerror(errno));
@@ -172,7 +178,8 @@ namespace {
 std::string WriteTemporary(const std::string &path, std::string_view bytes)
 {
     std::string temporary = path + ".tmp";
-    TFileStream file(temporary, fmCreate);
+    DeleteFile(temporary);  // a stale one would keep its old mode
+    TFileStream file(temporary, fmCreate, 0600);
     if (file.Write(bytes.data(), static_cast<int64_t>(bytes.size())) != static_cast<int64_t>(bytes.size())
         || !file.Flush()) {
         std::string cause = std::strerror(errno);

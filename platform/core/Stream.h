@@ -63,7 +63,9 @@ constexpr int fmOpenReadWrite = 0x0002; // existing file, read and write
 // A stream on a file; opening failures raise EStreamError naming the file and the cause.
 class TFileStream : public TStream {
 public:
-    TFileStream(const std::string &path, int mode);
+    // `rights` are the permission bits a file made by fmCreate gets (less the umask); an existing
+    // file keeps its own.
+    TFileStream(const std::string &path, int mode, unsigned rights = 0666);
     ~TFileStream() override;
     TFileStream(const TFileStream &) = delete;
     TFileStream &operator=(const TFileStream &) = delete;
@@ -83,7 +85,9 @@ private:
 // Reads a whole file as bytes; EStreamError when it cannot be opened.
 std::string ReadFileBytes(const std::string &path);
 // Writes bytes to a temporary file beside `path` and renames it into place, so a reader never sees
-// a half-written file; EStreamError with the cause on failure (the old file then stays).
+// a half-written file; EStreamError with the cause on failure (the old file then stays). The file
+// is readable and writable by its owner alone, whatever the umask and the old file's mode: the
+// program's files hold the notes' structure and the remembered password.
 void WriteFileAtomically(const std::string &path, const std::string &bytes);
 // Files that belong together, each as WriteFileAtomically: every temporary file is written before
 // the first is renamed, so the set is never left half old and half new but for the moment between

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sys/stat.h>
+
 TEST(Stream, MemoryStreamReadsWritesAndSeeks)
 {
     TMemoryStream stream;
@@ -33,6 +36,22 @@ TEST(Stream, FilesAreReplacedWholeAndMissingFilesNameTheCause)
         EXPECT_NE(std::string(e.what()).find("missing"), std::string::npos);
     }
     EXPECT_THROW(WriteFileAtomically(dir.Path("no/such/folder/f"), "x"), EStreamError);
+}
+
+TEST(Stream, FilesWrittenWholeAreReadableByTheOwnerAlone)
+{
+    TempDir dir;
+    const mode_t oldMask = ::umask(022);
+    std::ofstream(dir.Path("open")) << "old";  // an older file, readable by everyone
+    std::ofstream(dir.Path("open.tmp")) << "stale";
+    WriteFileAtomically(dir.Path("open"), "new");
+    WriteFilesAtomically({{dir.Path("a"), "a"}, {dir.Path("b"), "b"}});
+    ::umask(oldMask);
+    for (const char *name : {"open", "a", "b"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(dir.Path(name).c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << name;
+    }
 }
 
 TEST(Stream, FilesThatBelongTogetherAreReplacedAllOrNone)
