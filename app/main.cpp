@@ -4,6 +4,7 @@
 #include "app/Startup.h"
 #include "platform/core/ProgramDir.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/DisplayPlatform.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -11,7 +12,7 @@
 
 int main(int argc, char **argv)
 {
-    PreferX11Platform();  // skinned windows place and shape themselves: XWayland under Wayland
+    PrepareDisplay();
     QApplication application(argc, argv);
     QApplication::setApplicationName("Mossbrook");
     // The main window hides to the tray, so closing the last window does not end the program.

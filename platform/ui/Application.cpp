@@ -78,13 +78,6 @@ std::string ShortHint(const std::string &hint)
 
 }  // namespace
 
-void PreferX11Platform()
-{
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
-    const bool wayland = qEnvironmentVariable("XDG_SESSION_TYPE") == "wayland" || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-    if (wayland) qputenv("QT_QPA_PLATFORM", "xcb");
-}
-
 TApplication::TApplication() : TComponent(nullptr), FHandle(kApplicationHandle)
 {
 }

@@ -150,8 +150,3 @@ private:
 };
 
 extern TApplication *const Application;
-
-// Call before the QApplication exists: in a Wayland session Qt is asked for its X11 platform
-// (XWayland), since the program's windows place and shape themselves; an explicit
-// QT_QPA_PLATFORM is left alone.
-void PreferX11Platform();

@@ -1,0 +1,30 @@
+// How the program meets the display, settled before the QApplication exists. Which of Qt's display
+// platforms it asks for: skinned windows place and shape themselves,
+// which only X11 allows, so in a Wayland session the program runs through XWayland when an X
+// display exists; a Wayland-only session gets Qt's Wayland platform, where windows open wherever
+// the compositor puts them, rather than no program at all. And one whole-number scale: bitmap skins
+// and the pictures drawn in code stay crisp only at whole factors, so a fractional desktop scale
+// (1.5) rounds to the nearest whole one.
+#pragma once
+
+#include <string>
+
+// What the environment says about the displays.
+struct DisplayEnvironment {
+    std::string QtPlatform;      // QT_QPA_PLATFORM: a user's explicit choice, left alone
+    std::string X11Display;      // DISPLAY
+    std::string WaylandDisplay;  // WAYLAND_DISPLAY
+    std::string SessionType;     // XDG_SESSION_TYPE
+};
+
+struct DisplayChoice {
+    std::string QtPlatform;  // what to put into QT_QPA_PLATFORM; empty: leave it as it is
+    bool WindowsCannotPlaceThemselves = false;  // running on Wayland
+};
+
+DisplayChoice ChooseDisplayPlatform(const DisplayEnvironment &environment);
+
+// Call before the QApplication exists: applies the platform choice for this process's environment,
+// saying once in the log when windows will not be able to place themselves, and sets the rounding
+// of the scale factor.
+void PrepareDisplay();
