@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include "app/FmAddTree.h"
+#include "app/FmMsg.h"
 #include "app/FmMain.h"
 #include "app/WrenReg.h"
 #include "notes/MossTree.h"
@@ -22,6 +23,12 @@
 #include "platform/ui/Timer.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/TreeViewControl.h"
+#include "notes/TreeFiles.h"
+#include "platform/core/Stream.h"
+#include "platform/core/Text.h"
+#include "tests/support/RealInput.h"
+
+#include <cstring>
 
 namespace {
 
@@ -54,18 +61,37 @@ protected:
         }
         return text;
     }
+    // The user selects `moved` and drags it onto `target` (nullptr: the empty space below every node).
+    // The click first: after a drag the tree loses the next click (see the disabled test below).
     void Drop(TTreeNode *moved, TTreeNode *target)
     {
-        Fm_Main->TV->SetSelected(moved);
-        int x = 0, y = 1000;  // below every node: empty space
-        if (target) {
-            QRect r = Fm_Main->TV->TreeWidget()->visualItemRect(target);
-            QPoint p = Fm_Main->TV->TreeWidget()->viewport()->mapTo(Fm_Main->TV->TreeWidget(), r.center());
-            x = p.x();
-            y = p.y();
-        }
-        Fm_Main->TVDragDrop(Fm_Main->TV, Fm_Main->TV, x, y);
+        const TPoint to = target ? At(target) : Point(20, Fm_Main->TV->ClientHeight() - 10);
+        ClickNode(moved);
+        realinput::Drag(Fm_Main->TV, At(moved), Fm_Main->TV, to);
     }
+    // Both structure files read back: "caption id" per node in file order, a blank per level.
+    static std::string StoredStructure()
+    {
+        const std::string tree = FromAnsi(ReadFileBytes(TreeFilePath));
+        const std::string pointer = ReadFileBytes(PointerFilePath);
+        std::string text;
+        size_t line = 0;
+        for (size_t at = 0; at < tree.size(); ++line) {
+            size_t end = tree.find("\r\n", at);
+            if (end == std::string::npos) end = tree.size();
+            std::string caption = tree.substr(at, end - at);
+            const size_t depth = caption.find_first_not_of('\t');
+            int32_t id = -1;
+            const size_t record = PointerHeaderSize + line * TreeDataSize + TreeDataIdAt;
+            if (record + 4 <= pointer.size()) std::memcpy(&id, pointer.data() + record, 4);
+            text += std::string(depth, ' ') + caption.substr(depth) + " " + std::to_string(id) + "\n";
+            at = end + 2;
+        }
+        int32_t count = -1;
+        if (pointer.size() >= 4) std::memcpy(&count, pointer.data(), 4);
+        return text + "count " + std::to_string(count) + "\n";
+    }
+    std::string Id(const char *title) { return std::to_string(Node(title)->Data); }
 };
 
 TEST_F(MainWindowTest, FirstStartWritesTheNewFileAndLeavesTheSoundOn)
@@ -119,24 +145,28 @@ TEST_F(MainWindowTest, StatusWidthAndThemeTicks)
 TEST_F(MainWindowTest, SiblingSwapsAndTheStructureFiles)
 {
     StartLoggedIn();
+    ShowMainWindow();
     BuildSample();
     DeleteFile(TreeFilePath);
-    Fm_Main->Tb_UpClick(nullptr);  // A is the first sibling
+    ClickNode(Node("A"));
+    realinput::Click(Fm_Main->Tb_Up);  // A is the first sibling
     EXPECT_FALSE(FileExists(TreeFilePath));
-    Fm_Main->TV->SetSelected(Node("E"));
-    Fm_Main->Tb_DownClick(nullptr);  // E is the last
+    ClickNode(Node("E"));
+    realinput::Click(Fm_Main->Tb_Down);  // E is the last
     EXPECT_FALSE(FileExists(TreeFilePath));
-    Fm_Main->Tb_UpClick(nullptr);
+    realinput::Click(Fm_Main->Tb_Up);
     EXPECT_EQ(Shape(), "E:0\nA:0\n B:0\n  C:1\n D:1\n");
-    EXPECT_TRUE(FileExists(TreeFilePath));
+    EXPECT_EQ(StoredStructure(), "E " + Id("E") + "\nA " + Id("A") + "\n B " + Id("B") + "\n  C " + Id("C") + "\n D " +
+                                     Id("D") + "\ncount 5\n");
     EXPECT_EQ(Fm_Main->TV->Selected(), Node("E"));
-    Fm_Main->Tb_DownClick(nullptr);
+    realinput::Click(Fm_Main->Tb_Down);
     EXPECT_EQ(Shape(), "A:0\n B:0\n  C:1\n D:1\nE:0\n");
 }
 
 TEST_F(MainWindowTest, DragAndDropMovesTheRowAndFixesTheIcons)
 {
     StartLoggedIn();
+    ShowMainWindow();
     BuildSample();
     Fm_Main->TV->SetSelected(Node("E"));
     AddEvent("R", true, "day", EncodeTime(8, 0, 0, 0));  // E gets a child with a reminder
@@ -165,67 +195,92 @@ TEST_F(MainWindowTest, DragAndDropMovesTheRowAndFixesTheIcons)
     GetNodeTree().Items = &Fm_Main->TV->Items();
 }
 
+// Disabled: after a drop the tree refuses (onto the node's own subtree), the first click on another
+// node selects nothing; a second click does. The drag engine takes the button's release, so the tree
+// never hears it.
+TEST_F(MainWindowTest, DISABLED_TheFirstClickAfterADragSelectsTheNode)
+{
+    StartLoggedIn();
+    ShowMainWindow();
+    BuildSample();
+    Fm_Main->TV->FullExpand();
+    realinput::Drag(Fm_Main->TV, At(Node("A")), Fm_Main->TV, At(Node("C")));  // refused: its own subtree
+    ASSERT_EQ(Fm_Main->TV->Selected(), Node("A"));
+    ClickNode(Node("D"));
+    EXPECT_EQ(Fm_Main->TV->Selected(), Node("D"));
+}
+
 TEST_F(MainWindowTest, FindByTitleWalksTheMatchesAndWraps)
 {
     StartLoggedIn();
+    ShowMainWindow();
     AddEvent("plan one");
     AddEvent("other");
     AddEvent("Plan two");
-    Fm_Main->N9Click(nullptr);  // shows the find box with its placeholder
+    realinput::Choose(Fm_Main->N9);  // shows the find box with its placeholder
     EXPECT_EQ(Fm_Main->Ed_Find->Text(), "请输入你要查找的事件名");
-    Fm_Main->Ed_FindMouseDown(nullptr, mbLeft, 0, 1, 1);
+    realinput::Click(Fm_Main->Ed_Find);
     EXPECT_EQ(Fm_Main->Ed_Find->Text(), "");
-    Fm_Main->Ed_Find->SetText("plan");
+    realinput::Type("plan");
     std::vector<std::string> found;
     for (int i = 0; i < 3; ++i) {
-        Fm_Main->Tb_FindClick(nullptr);
+        realinput::Click(Fm_Main->Ed_Find);  // a match takes the focus to the tree
+        realinput::Key(Qt::Key_Return);
         found.push_back(Fm_Main->TV->Selected()->Text());
+        EXPECT_TRUE(Fm_Main->TV->Focused());
     }
     EXPECT_EQ(found, (std::vector<std::string>{"plan one", "Plan two", "plan one"}));
-    Fm_Main->Ed_Find->SetText("nothing");
-    Fm_Main->Tb_FindClick(nullptr);
+    realinput::Click(Fm_Main->Ed_Find);
+    realinput::Key(Qt::Key_A, Qt::ControlModifier);
+    realinput::Type("nothing");
+    realinput::Click(Fm_Main->Tb_Find);
     EXPECT_EQ(FindIndex, 0);
+    EXPECT_EQ(Fm_Main->TV->Selected()->Text(), "plan one");
 }
 
 TEST_F(MainWindowTest, SelectingLoadsTheBodyAndAsksToSaveAChange)
 {
     StartLoggedIn();
+    ShowMainWindow();
     AddEvent("A");
     AddEvent("B");
-    Fm_Main->TV->SetSelected(Node("A"));
-    Fm_Main->RE_Text->SetText("text of A");
-    Fm_Main->RE_Text->SetModified(true);
+    ClickNode(Node("A"));
+    realinput::Click(Fm_Main->RE_Text);
+    realinput::Type("text of A");
     dialogs.Answer(mrYes);
-    Fm_Main->TV->SetSelected(Node("B"));
+    ClickNode(Node("B"));
     EXPECT_EQ(dialogs.LastMessage().Text, "[A] 的内容已更改，需要保存吗？");
     EXPECT_EQ(Fm_Main->SBar->Panels()[sbCurrent]->Text(), "当前事件：B");
     EXPECT_EQ(Fm_Main->SBar->Panels()[sbCurrent]->Width(), StatusTextWidth("当前事件：B"));
-    Fm_Main->TV->SetSelected(Node("A"));
+    ClickNode(Node("A"));
     EXPECT_EQ(Fm_Main->RE_Text->Lines().Text(), "text of A\r\n");
     EXPECT_FALSE(Fm_Main->RE_Text->Modified());
 
     // The tool-bar add asks like the menu items (the add window clears the editor).
-    Fm_Main->RE_Text->SetText("more");
-    Fm_Main->RE_Text->SetModified(true);
+    realinput::Click(Fm_Main->RE_Text);
+    realinput::Type("more");
     dialogs.Clear();
     dialogs.Answer(mrNo);
-    Fm_Main->Tb_AddClick(nullptr);
+    realinput::Click(Fm_Main->Tb_Add);
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"[A] 的内容已更改，需要保存吗？"});
 }
 
 TEST_F(MainWindowTest, TheAddCommandsOpenOneAddWindow)
 {
     StartLoggedIn();
+    ShowMainWindow();
     AddEvent("A");
-    Fm_Main->TI_AddChildNodeClick(nullptr);
+    ClickNode(Node("A"), Qt::RightButton);
+    realinput::Choose(Fm_Main->TI_AddChildNode);
     ASSERT_NE(Fm_AddTree, nullptr);
     EXPECT_EQ(Fm_AddTree->Caption(), "Mossbrook 添加子事件");
     TFm_AddTree *window = Fm_AddTree;
-    Fm_Main->Tb_AddClick(nullptr);  // one at most
+    realinput::Click(Fm_Main->Tb_Add);  // one at most
     EXPECT_EQ(Fm_AddTree, window);
     EXPECT_FALSE(AddAsChild);
     delete Fm_AddTree;
-    Fm_Main->TI_AddNodeClick(nullptr);
+    ClickNode(Node("A"), Qt::RightButton);
+    realinput::Choose(Fm_Main->TI_AddNode, realinput::ByKeyboard);
     ASSERT_NE(Fm_AddTree, nullptr);
     EXPECT_EQ(Fm_AddTree->Caption(), "Mossbrook 添加事件");
     delete Fm_AddTree;
@@ -249,11 +304,12 @@ TEST_F(MainWindowTest, AFailedSaveKeepsTheMarkAndSaysSo)
 TEST_F(MainWindowTest, AnEventGoneFromTheDatabaseIsReportedAndRemoved)
 {
     StartLoggedIn();
+    ShowMainWindow();
     AddEvent("A");
     AddEvent("B");
     GetNodeTree().Query->Connection().Execute("delete from main where title = 'B'");
-    Fm_Main->TV->SetSelected(Node("A"));
-    Fm_Main->TV->SetSelected(Node("B"));
+    ClickNode(Node("A"));
+    ClickNode(Node("B"));
     EXPECT_EQ(dialogs.LastMessage().Text, "事件 [B] 在数据库中不存在，将从列表中删除！");
     EXPECT_EQ(dialogs.LastMessage().Caption, "提示");
     EXPECT_EQ(Node("B"), nullptr);
@@ -262,31 +318,49 @@ TEST_F(MainWindowTest, AnEventGoneFromTheDatabaseIsReportedAndRemoved)
 TEST_F(MainWindowTest, DeleteRenameAndTheMenus)
 {
     StartLoggedIn();
+    ShowMainWindow();
     Fm_Main->TV->SetSelected(nullptr);
-    Fm_Main->PM_TVChange(nullptr);
+    auto openTreeMenu = [](TPoint at) {
+        realinput::Click(Fm_Main->TV, at, Qt::RightButton);
+        EXPECT_TRUE(Fm_Main->PM_TV->IsShown());
+    };
+    openTreeMenu(Point(30, 30));
     for (TMenuItem *item : {Fm_Main->TI_Expand, Fm_Main->TI_DelNode, Fm_Main->TI_Rename, Fm_Main->TI_AddChildNode, Fm_Main->TI_Alarm})
         EXPECT_FALSE(item->Enabled()) << item->Name();
+    Fm_Main->PM_TV->CloseMenu();
     BuildSample();
-    Fm_Main->PM_TVChange(nullptr);
-    Fm_Main->PM_AddNodeChange(nullptr);
+    Fm_Main->TV->SetSelected(Node("C"));
+    AddEvent("R", true, "minute", EncodeTime(9, 31, 0, 0));  // a reminder deep in A's subtree
+    openTreeMenu(At(Node("A")));
+    EXPECT_EQ(Fm_Main->TV->Selected(), Node("A"));  // the right click selects
     for (TMenuItem *item : {Fm_Main->TI_Expand, Fm_Main->TI_DelNode, Fm_Main->TI_Rename, Fm_Main->TI_AddChildNode,
-                            Fm_Main->TI_Alarm, Fm_Main->TI_AddChild})
+                            Fm_Main->TI_Alarm})
         EXPECT_TRUE(item->Enabled()) << item->Name();
+    Fm_Main->PM_TV->CloseMenu();
 
     std::string renamed = "A 新名";
     Fm_Main->TVEdited(Fm_Main->TV, Node("A"), renamed);
     GetNodeTree().FindID(Node("A 新名")->Data);
     EXPECT_EQ(GetNodeTree().Query->FieldByName("title").AsString(), "A 新名");
     EXPECT_EQ(Fm_Main->SBar->Panels()[sbCurrent]->Text(), "当前事件：A 新名");
+    EXPECT_EQ(StoredStructure(), "A 新名 " + Id("A 新名") + "\n B " + Id("B") + "\n  C " + Id("C") + "\n   R " + Id("R") +
+                                     "\n D " + Id("D") + "\nE " + Id("E") + "\ncount 6\n");
 
+    ClickNode(Node("A 新名"));
     dialogs.Answer(mrNo);
-    Fm_Main->AT_DelNodeExecute(nullptr);
+    realinput::Key(Qt::Key_Delete);
     EXPECT_NE(Node("A 新名"), nullptr);
     dialogs.Answer(mrYes);
-    Fm_Main->AT_DelNodeExecute(nullptr);
+    realinput::Key(Qt::Key_Delete);
     EXPECT_EQ(dialogs.LastMessage().Text, "你确定要删除事件 [A 新名] ？");
     EXPECT_EQ(Shape(), "E:0\n");
-    EXPECT_FALSE(GetNodeTree().FindPID(0) && GetNodeTree().Query->RecordCount() != 1);
+    EXPECT_EQ(StoredStructure(), "E " + Id("E") + "\ncount 1\n");
+    ASSERT_TRUE(GetNodeTree().FindAll());  // no row of any descendant is left
+    EXPECT_EQ(GetNodeTree().Query->RecordCount(), 1);
+    EXPECT_EQ(GetNodeTree().Query->FieldByName("id").AsInteger(), Node("E")->Data);
+    SetNow(EncodeDate(2011, 4, 6) + EncodeTime(9, 31, 0, 0));
+    Tick();  // the deleted reminder's minute comes: nothing is shown
+    EXPECT_EQ(FM_Msg, nullptr);
 }
 
 TEST_F(MainWindowTest, RenamingInPlaceStoresTheTitle)
@@ -326,16 +400,17 @@ TEST_F(MainWindowTest, TopLevelEventsAreBoldWhenAsked)
 TEST_F(MainWindowTest, RefreshAsksFirstAndRebuildsFromTheDatabase)
 {
     StartLoggedIn();
+    ShowMainWindow();
     BuildSample();
     Fm_Main->TV->SetSelected(Node("B"));
     AddEvent("R", true, "day");  // a reminder: the reload gives it the reminder icon again
-    Fm_Main->TV->SetSelected(Node("E"));
-    Fm_Main->Tb_UpClick(nullptr);  // only the files know E comes first
-    Fm_Main->RE_Text->SetText("typed");
-    Fm_Main->RE_Text->SetModified(true);
+    ClickNode(Node("E"));
+    realinput::Click(Fm_Main->Tb_Up);  // only the files know E comes first
+    realinput::Click(Fm_Main->RE_Text);
+    realinput::Type("typed");
     dialogs.Answer(mrYes);  // refresh
     dialogs.Answer(mrNo);   // do not save
-    Fm_Main->N10Click(nullptr);
+    realinput::Choose(Fm_Main->N10);
     EXPECT_EQ(dialogs.MessageTexts(), (std::vector<std::string>{"你确定要从数据库刷新列表吗？", "[E] 的内容已更改，需要保存吗？",
                                                                 "刷新数据成功！"}));
     EXPECT_EQ(Shape(), "E:0\nA:0\n B:0\n  C:1\n  R:2\n D:1\n");  // the order was stored before the reload

@@ -1,6 +1,7 @@
 #include "ProgramFixture.h"
 
 #include <QCoreApplication>
+#include <QTreeWidget>
 
 #include "app/FmAddTree.h"
 #include "app/FmExit.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/TreeViewControl.h"
+#include "tests/support/RealInput.h"
 
 void ProgramFixture::SetUp()
 {
@@ -108,8 +110,12 @@ void ProgramFixture::Start(std::function<void(TFM_Login *login)> user)
 
 void ProgramFixture::TypeAndLogIn(TFM_Login *login, const std::string &password)
 {
-    login->Ed_PD->SetText(password);
-    login->BT_Login->Click();
+    realinput::Activate(login);
+    realinput::Click(login->Ed_PD);
+    realinput::Key(Qt::Key_A, Qt::ControlModifier);  // whatever the box holds is typed over
+    realinput::Key(Qt::Key_Backspace);
+    realinput::Type(password);
+    realinput::Key(Qt::Key_Return);
 }
 
 void ProgramFixture::StartLoggedIn()
@@ -139,6 +145,25 @@ TTreeNode *ProgramFixture::Node(const std::string &title)
         if (items.Item(i)->Text() == title)
             return items.Item(i);
     return nullptr;
+}
+
+void ProgramFixture::ShowMainWindow()
+{
+    Fm_Main->Show();
+    realinput::Activate(Fm_Main);
+}
+
+TPoint ProgramFixture::At(TTreeNode *node)
+{
+    QTreeWidget *tree = Fm_Main->TV->TreeWidget();
+    tree->scrollToItem(node);
+    const QPoint centre = tree->viewport()->mapToGlobal(tree->visualItemRect(node).center());
+    return Fm_Main->TV->ScreenToClient(Point(centre.x(), centre.y()));
+}
+
+void ProgramFixture::ClickNode(TTreeNode *node, Qt::MouseButton button)
+{
+    realinput::Click(Fm_Main->TV, At(node), button);
 }
 
 void ProgramFixture::Tick() { Fm_Main->TM_Alarm->OnTimer(Fm_Main->TM_Alarm); }

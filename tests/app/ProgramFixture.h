@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/core/DateTime.h"
+#include "platform/gfx/Geometry.h"
 #include "platform/media/Sound.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Tray.h"
@@ -33,7 +34,7 @@ protected:
     // The start block: the main window, then the log-in window; `user` acts in the modal log-in
     // window (nothing when it does not open).
     void Start(std::function<void(TFM_Login *login)> user = nullptr);
-    // The user types `password` and presses "登陆".
+    // The user types `password` over what the password box holds and presses Enter.
     static void TypeAndLogIn(TFM_Login *login, const std::string &password);
     // Starts and logs in by hand with the empty password.
     void StartLoggedIn();
@@ -42,6 +43,12 @@ protected:
     TTreeNode *AddEvent(const std::string &title, bool asChild = false, const std::string &alarmType = "",
                         TDateTime alarmTime = 0, const std::string &alarmDate = "");
     TTreeNode *Node(const std::string &title);  // the first node with this title
+    // The main window up and active, as the user finds it after the log-in.
+    void ShowMainWindow();
+    // The centre of a node's caption in the tree's client coordinates (the node made visible).
+    static TPoint At(TTreeNode *node);
+    // The user clicks the node (with the right button: opens the tree's pop-up menu there).
+    static void ClickNode(TTreeNode *node, Qt::MouseButton button = Qt::LeftButton);
     void Tick();                                 // one reminder tick
     void RunSlideIn();                           // the reminder window's slide-in to its end
     void RunSlideOut();                          // its slide-out until it is gone

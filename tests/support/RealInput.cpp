@@ -117,6 +117,23 @@ bool PickIn(QMenu *menu, TMenuItem *item, bool last, MenuWay way)
     return true;
 }
 
+// The window that takes the keyboard. The offscreen platform leaves a closed pop-up menu the focus
+// window; on a desktop the window under it has the keyboard again.
+QWindow *KeyboardWindow()
+{
+    QWindow *window = QGuiApplication::focusWindow();
+    if (window && !window->isVisible() && QApplication::activeWindow()) {
+        window = QApplication::activeWindow()->windowHandle();
+        window->requestActivate();
+        PumpUntil([window] { return QGuiApplication::focusWindow() == window; });
+    }
+    if (!window || !window->isVisible()) {
+        ADD_FAILURE() << "real input: no window is active to take the keyboard";
+        return nullptr;
+    }
+    return window;
+}
+
 }  // namespace
 
 void Click(TControl *control, Qt::MouseButton button, Qt::KeyboardModifiers keys)
@@ -169,22 +186,16 @@ void Drag(TControl *source, TPoint from, TControl *target, TPoint to)
 
 void Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QWindow *window = QGuiApplication::focusWindow();
-    if (!window) {
-        ADD_FAILURE() << "real input: no window is active to take the key";
-        return;
-    }
+    QWindow *window = KeyboardWindow();
+    if (!window) return;
     QTest::keyClick(window, key, modifiers);
     Pump();
 }
 
 void Type(const std::string &text)
 {
-    QWindow *window = QGuiApplication::focusWindow();
-    if (!window) {
-        ADD_FAILURE() << "real input: no window is active to take the text";
-        return;
-    }
+    QWindow *window = KeyboardWindow();
+    if (!window) return;
     const QString chars = QString::fromStdString(text);
     for (const char32_t ch : chars.toUcs4()) {
         const QString one = QString::fromUcs4(&ch, 1);
