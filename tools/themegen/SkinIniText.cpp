@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -22,13 +23,15 @@ public:
     IniText &Key(const std::string &key, const Box &value) { return Key(key, value.text()); }
     IniText &Point(const std::string &key, int x, int y) { return Key(key, std::to_string(x) + "," + std::to_string(y)); }
     IniText &Color(const std::string &key, const QColor &c) { return Key(key, c.red() | (c.green() << 8) | (c.blue() << 16)); }
-    // Corner points and client rectangle of a nine-part picture w x h with equal margins m.
-    IniText &NinePart(int w, int h, int m, const Box &client)
+    IniText &Morph(const ThemeStyle &s) { return Key("morphing", s.morph ? 1 : 0).Key("morphkind", s.morphKind); }
+    // Corner points and client rectangle of a nine-part picture w x h with equal margins m; the
+    // edges stretch, the client stretches or is tiled.
+    IniText &NinePart(int w, int h, int m, const Box &client, bool stretchClient)
     {
         Point("lefttoppoint", m, m).Point("righttoppoint", w - m, m);
         Point("leftbottompoint", m, h - m).Point("rightbottompoint", w - m, h - m);
         Key("clientrect", client);
-        return Stretches(true);
+        return Stretches(stretchClient);
     }
     IniText &Stretches(bool client)
     {
@@ -49,29 +52,70 @@ private:
 QColor Lighter(const QColor &c) { return c.lighter(135); }
 QColor Darker(const QColor &c) { return c.darker(150); }
 
-void CaptionButton(IniText &ini, const ThemeStyle &s, const ThemeLayout &l, const char *name, const char *command,
-                   ButtonRow row, ButtonRow restoreRow)
+const char *CommandWord(ButtonRow row)
 {
-    ini.Section(name).Key("command", command).Key("skinrectinapicture", 1).Key("activepictureindex", picButtons);
-    ini.Key("skinrect", l.ButtonCell(row, stNormal)).Key("activeskinrect", l.ButtonCell(row, stHot));
-    ini.Key("downrect", l.ButtonCell(row, stDown)).Key("inactiveskinrect", l.ButtonCell(row, stInactive));
-    if (restoreRow != row) {
-        ini.Key("restorerect", l.ButtonCell(restoreRow, stNormal)).Key("restoreactiverect", l.ButtonCell(restoreRow, stHot));
-        ini.Key("restoredownrect", l.ButtonCell(restoreRow, stDown));
-        ini.Key("restoreinactiverect", l.ButtonCell(restoreRow, stInactive));
+    switch (row) {
+    case rowClose: return "cmclose";
+    case rowMax: return "cmmaximize";
+    case rowMin: return "cmminimize";
+    case rowRollUp: return "cmrollup";
+    case rowSysMenu: return "cmsysmenu";
+    default: return "cmminimizetotray";
     }
-    ini.Key("morphing", s.morph ? 1 : 0).Key("morphkind", s.morphKind);
 }
 
-void PushButton(IniText &ini, const ThemeStyle &s, const char *name, Box (*at)(FaceState), int width)
+// The look a caption button takes while the window is maximised, minimised or rolled up.
+ButtonRow RestoreRow(ButtonRow row)
 {
+    switch (row) {
+    case rowMax: return rowRestore;
+    case rowMin: return rowMinRestore;
+    case rowRollUp: return rowRollDown;
+    default: return row;
+    }
+}
+
+// A caption button of the row. Where the theme animates, it is an "animate" object that plays its
+// hover frames forwards when the pointer enters and backwards when it leaves (its skin rect is the
+// first frame, the others follow it to the right); otherwise a standard button that switches, or
+// morphs, between its normal and hot look.
+void CaptionButton(IniText &ini, const ThemeStyle &s, const ThemeLayout &l, const char *name, ButtonRow row,
+                   bool animated)
+{
+    ini.Section(name).Key("command", CommandWord(row)).Key("skinrectinapicture", 1).Key("activepictureindex", picButtons);
+    ini.Key("skinrect", l.ButtonCell(row, stNormal)).Key("activeskinrect", l.ButtonCell(row, stHot));
+    ini.Key(animated ? "downskinrect" : "downrect", l.ButtonCell(row, stDown));
+    ini.Key("inactiveskinrect", l.ButtonCell(row, stInactive));
+    const ButtonRow restore = RestoreRow(row);
+    if (restore != row) {
+        ini.Key("restorerect", l.ButtonCell(restore, stNormal)).Key("restoreactiverect", l.ButtonCell(restore, stHot));
+        ini.Key("restoredownrect", l.ButtonCell(restore, stDown));
+        ini.Key("restoreinactiverect", l.ButtonCell(restore, stInactive));
+    }
+    if (animated)
+        ini.Key("countframes", l.captionFrames).Key("cycle", 0).Key("buttonstyle", 1).Key("timerinterval", 25);
+    else
+        ini.Morph(s);
+}
+
+void PushButton(IniText &ini, const ThemeStyle &s, const ThemeLayout &l, const char *name, Box (*at)(FaceState),
+                const Box &frames)
+{
+    const int width = at(faceNormal).w();
     ini.Section(name).Key("pictureindex", picControls).Key("skinrect", at(faceNormal));
-    ini.NinePart(width, 24, 4, Box{4, 4, width - 4, 20});
+    ini.NinePart(width, 24, 4, Box{4, 4, width - 4, 20}, true);
     ini.Font(s, 13, false).Color("fontcolor", s.text).Color("activefontcolor", s.text);
     ini.Color("downfontcolor", s.text).Color("disabledfontcolor", s.disabledText);
     ini.Key("activeskinrect", at(faceHot)).Key("downskinrect", at(faceDown));
     ini.Key("disabledskinrect", at(faceDisabled)).Key("focusedskinrect", at(faceFocused));
-    ini.Key("morphing", s.morph ? 1 : 0).Key("morphkind", s.morphKind).Key("showfocus", 0);
+    if (l.buttonFrames > 0) {
+        // The hover frames replace morphing: a button that did both would cross-fade over its frames.
+        ini.Key("morphing", 0).Key("animateskinrect", frames).Key("framecount", l.buttonFrames);
+        ini.Key("animateinterval", 30);
+    } else {
+        ini.Morph(s);
+    }
+    ini.Key("showfocus", 0);
 }
 
 }  // namespace
@@ -96,8 +140,8 @@ std::string SkinIniText(const ThemeStyle &s, const ThemeLayout &l)
     ini.Point("leftbottompoint", l.lbX, l.bottomY).Point("rightbottompoint", l.rbX, l.bottomY);
     ini.Key("clientrect", l.client).Key("bgpictureindex", -1).Key("mdibgpictureindex", -1).Stretches(false);
     ini.Key("mdibgstretcheffect", 0).Key("mdibgstretchtype", "stfull");
-    if (masked)
-        ini.Key("maskrectarea", Box{s.topRadius, s.topRadius, w - s.bottomRadius, h - s.bottomRadius});
+    if (masked)  // the mask's rounded corners lie in the border bands around the client
+        ini.Key("maskrectarea", l.client);
     ini.Point("hittestlefttoppoint", 10, 10).Point("hittestrighttoppoint", w - 10, 10);
     ini.Point("hittestleftbottompoint", 10, h - 10).Point("hittestrightbottompoint", w - 10, h - 10);
     ini.Key("buttonsrect", l.buttonsRect).Key("captionrect", l.captionRect).Key("buttonsoffset", s.buttonGap);
@@ -122,11 +166,19 @@ std::string SkinIniText(const ThemeStyle &s, const ThemeLayout &l)
     ini.Key("clientrect", Box{5, 4, hint.w() - 5, hint.h() - 4}).Font(s, 13, false).Color("fontcolor", s.text);
     ini.Stretches(true);
 
-    const char *objects[] = {"caption:caption",         "closebutton:stdbutton",  "maxbutton:stdbutton",
-                             "minbutton:stdbutton",     "rollupbutton:stdbutton", "sysmenubutton:stdbutton",
-                             "menuitem:menuitem",       "mainmenubaritem:mainmenubaritem"};
-    ini.Section("SKINOBJECTS").Key("count", static_cast<int>(std::size(objects)));
-    for (size_t i = 0; i < std::size(objects); ++i)
+    // The caption buttons of the row, in the order the frame lays them out.
+    std::vector<std::pair<const char *, ButtonRow>> rowButtons = {
+        {"closebutton", rowClose}, {"maxbutton", rowMax}, {"minbutton", rowMin}, {"rollupbutton", rowRollUp}};
+    if (s.trayButton)
+        rowButtons.push_back({"traybutton", rowTray});
+    const std::string rowType = s.animated ? ":animate" : ":stdbutton";
+    std::vector<std::string> objects = {"caption:caption"};
+    for (const auto &[name, row] : rowButtons)
+        objects.push_back(name + rowType);
+    for (const char *object : {"sysmenubutton:stdbutton", "menuitem:menuitem", "mainmenubaritem:mainmenubaritem"})
+        objects.push_back(object);
+    ini.Section("SKINOBJECTS").Key("count", static_cast<int>(objects.size()));
+    for (size_t i = 0; i < objects.size(); ++i)
         ini.Key(std::to_string(i), objects[i]);
     const char *controls[] = {"button:button", "resizebutton:button", "toolbutton:button", "resizetoolbutton:button",
                               "mainmenubar:mainmenubar", "tab:tab", "hupdown:updown", "vupdown:updown",
@@ -140,11 +192,11 @@ std::string SkinIniText(const ThemeStyle &s, const ThemeLayout &l)
     ini.Color("activefontcolor", s.captionText).Key("shadow", s.captionShadow ? 1 : 0);
     ini.Color("shadowcolor", s.border).Color("activeshadowcolor", s.border);
     ini.Key("alignment", s.centreCaption ? "tacenter" : "taleftjustify").Key("stretcheffect", 1);
-    CaptionButton(ini, s, l, "closebutton", "cmclose", rowClose, rowClose);
-    CaptionButton(ini, s, l, "maxbutton", "cmmaximize", rowMax, rowRestore);
-    CaptionButton(ini, s, l, "minbutton", "cmminimize", rowMin, rowMinRestore);
-    CaptionButton(ini, s, l, "rollupbutton", "cmrollup", rowRollUp, rowRollDown);
-    CaptionButton(ini, s, l, "sysmenubutton", "cmsysmenu", rowSysMenu, rowSysMenu);
+    for (const auto &[name, row] : rowButtons)
+        CaptionButton(ini, s, l, name, row, s.animated);
+    // The system-menu button opens its menu on the press, so it never animates; it morphs where
+    // the theme does.
+    CaptionButton(ini, s, l, "sysmenubutton", rowSysMenu, false);
 
     const int column = ThemeLayout::glyphColumn;
     const Box row = ThemeLayout::menuRow;
@@ -154,7 +206,7 @@ std::string SkinIniText(const ThemeStyle &s, const ThemeLayout &l)
     ini.Key("itemleftoffset", column).Key("itemrightoffset", 4).Font(s, 13, false);
     ini.Color("unenabledfontcolor", s.disabledText).Color("fontcolor", s.text).Color("activefontcolor", s.accentText);
     ini.Key("textrect", Box{column + 4, 0, row.w() - 4, row.h()}).Key("imagerect", Box{2, 1, column - 2, row.h() - 1});
-    ini.Key("stretcheffect", 0).Key("morphing", s.morph ? 1 : 0).Key("morphkind", s.morphKind);
+    ini.Key("stretcheffect", 0).Morph(s);
     ini.Key("checkimagerect", ThemeLayout::MenuImage(0)).Key("activecheckimagerect", ThemeLayout::MenuImage(1));
     ini.Key("radioimagerect", ThemeLayout::MenuImage(2)).Key("activeradioimagerect", ThemeLayout::MenuImage(3));
     ini.Key("arrowimagerect", ThemeLayout::MenuImage(4)).Key("activearrowimagerect", ThemeLayout::MenuImage(5));
@@ -165,12 +217,12 @@ std::string SkinIniText(const ThemeStyle &s, const ThemeLayout &l)
     ini.Font(s, 13, false).Color("fontcolor", s.text).Color("activefontcolor", s.text);
     ini.Color("downfontcolor", s.accentText).Color("unenabledfontColor", s.disabledText);
     ini.Key("textrect", Box{4, 0, item.w() - 4, item.h()}).Key("itemleftoffset", 4).Key("itemrightoffset", 4);
-    ini.Key("stretcheffect", 1);
+    ini.Key("stretcheffect", 1).Morph(s);
 
-    PushButton(ini, s, "button", &ThemeLayout::PushButton, 64);
-    PushButton(ini, s, "resizebutton", &ThemeLayout::PushButton, 64);
-    PushButton(ini, s, "toolbutton", &ThemeLayout::ToolButton, 40);
-    PushButton(ini, s, "resizetoolbutton", &ThemeLayout::ToolButton, 40);
+    PushButton(ini, s, l, "button", &ThemeLayout::PushButton, l.PushButtonFrames());
+    PushButton(ini, s, l, "resizebutton", &ThemeLayout::PushButton, l.PushButtonFrames());
+    PushButton(ini, s, l, "toolbutton", &ThemeLayout::ToolButton, l.ToolButtonFrames());
+    PushButton(ini, s, l, "resizetoolbutton", &ThemeLayout::ToolButton, l.ToolButtonFrames());
 
     const Box bar = ThemeLayout::menuBar;
     ini.Section("mainmenubar").Key("pictureindex", picControls).Key("skinrect", bar);
@@ -180,12 +232,22 @@ std::string SkinIniText(const ThemeStyle &s, const ThemeLayout &l)
 
     const Box page = ThemeLayout::tabPage;
     ini.Section("tab").Key("pictureindex", picControls).Key("skinrect", page);
+    // The active tab is taller than the others on purpose (see ThemeLayout::Tab).
     ini.Key("tabrect", ThemeLayout::Tab(faceNormal)).Key("activetabrect", ThemeLayout::Tab(faceDown));
     ini.Key("focustabrect", ThemeLayout::Tab(faceFocused)).Key("mouseintabrect", ThemeLayout::Tab(faceHot));
     ini.Key("tableftoffset", 4).Key("tabrightoffset", 4).Font(s, 13, false);
     ini.Color("fontcolor", s.text).Color("activefontcolor", s.text).Color("focusfontcolor", s.text);
     ini.Color("mouseinfontcolor", s.text).Key("updown", "hupdown").Key("tabstretcheffect", 1);
-    ini.NinePart(page.w(), page.h(), 3, Box{2, 2, page.w() - 2, page.h() - 2}).Key("stretcheffect", 0);
+    ini.Key("tabsbgrect", ThemeLayout::tabsBackground);
+    // The page is tiled: a stretched page would have every sheet repaint its children on a resize.
+    ini.NinePart(page.w(), page.h(), 3, Box{2, 2, page.w() - 2, page.h() - 2}, false);
+    if (s.tabCloseButtons) {
+        // Drawn over tab faces of every state, so the cells' key colour is left out.
+        ini.Key("closebuttonrect", ThemeLayout::TabClose(faceNormal));
+        ini.Key("closebuttonactiverect", ThemeLayout::TabClose(faceHot));
+        ini.Key("closebuttondownrect", ThemeLayout::TabClose(faceDown));
+        ini.Key("buttontransparent", 1).Color("buttontransparentcolor", ThemeLayout::tabCloseKey);
+    }
 
     const int c = ThemeLayout::upDownCell;
     ini.Section("hupdown").Key("pictureindex", picHUpDown).Key("skinrect", Box{0, 0, 2 * c, c});
@@ -199,7 +261,7 @@ std::string SkinIniText(const ThemeStyle &s, const ThemeLayout &l)
 
     const Box panel = ThemeLayout::panel, status = ThemeLayout::statusBar;
     ini.Section("panel").Key("pictureindex", picControls).Key("skinrect", panel);
-    ini.NinePart(panel.w(), panel.h(), 3, Box{2, 2, panel.w() - 2, panel.h() - 2}).Key("stretcheffect", 0);
+    ini.NinePart(panel.w(), panel.h(), 3, Box{2, 2, panel.w() - 2, panel.h() - 2}, false);
     ini.Key("alignment", "taleftjustify").Font(s, 13, false).Color("fontcolor", s.text);
     ini.Section("statusbar").Key("pictureindex", picControls).Key("skinrect", status);
     ini.Point("lefttoppoint", 3, 3).Point("righttoppoint", status.w() - 3, 3);

@@ -1,21 +1,35 @@
 #include "ThemeLayout.h"
 
+#include <algorithm>
+
 std::string Box::text() const
 {
     return std::to_string(l) + "," + std::to_string(t) + "," + std::to_string(r) + "," + std::to_string(b);
 }
 
+namespace {
+
+// Frames of a caption button's hover animation and of a push button's, where a theme animates.
+constexpr int animatedCaptionFrames = 7;
+constexpr int animatedButtonFrames = 5;
+
+}  // namespace
+
 ThemeLayout::ThemeLayout(const ThemeStyle &style)
-    : buttonWidth(style.buttonWidth), buttonHeight(style.buttonHeight)
+    : captionFrames(style.animated ? animatedCaptionFrames : 2), buttonWidth(style.buttonWidth),
+      buttonHeight(style.buttonHeight), buttonFrames(style.animated ? animatedButtonFrames : 0),
+      controlsWidth(style.animated ? ToolButtonFrames().r : 240)
 {
     const int bw = style.borderWidth;
     const int ch = style.captionHeight;
-    client = {bw, ch, frameWidth - bw, frameHeight - bw};
     buttonTop = (ch - buttonHeight) / 2;
-    // Close, maximise, minimise and roll-up share the row; the system-menu button sits at the
-    // caption's start.
-    const int rowWidth = 4 * buttonWidth + 3 * style.buttonGap;
+    // Close, maximise, minimise, roll-up and minimise-to-tray share the row; the system-menu button
+    // sits at the caption's start.
+    const int rowButtons = style.trayButton ? 5 : 4;
+    const int rowWidth = rowButtons * buttonWidth + (rowButtons - 1) * style.buttonGap;
     const int sysMenuWidth = buttonWidth;
+    frameWidth = std::max(frameWidth, 2 * (bw + 3 + rowWidth) + 2);
+    client = {bw, ch, frameWidth - bw, frameHeight - bw};
     if (style.buttonsLeft) {
         buttonsRect = {bw + 5, buttonTop, bw + 5 + rowWidth, buttonTop + buttonHeight};
         captionRect = {buttonsRect.r + 6, buttonTop, frameWidth - bw - 4, buttonTop + buttonHeight};
@@ -36,9 +50,19 @@ ThemeLayout::ThemeLayout(const ThemeStyle &style)
     bottomY = frameHeight - 16;
 }
 
+Box ThemeLayout::ButtonFrame(ButtonRow row, int frame) const
+{
+    return Box{frame * buttonWidth, row * buttonHeight, (frame + 1) * buttonWidth, (row + 1) * buttonHeight};
+}
+
 Box ThemeLayout::ButtonCell(ButtonRow row, ButtonState state) const
 {
-    return Box{state * buttonWidth, row * buttonHeight, (state + 1) * buttonWidth, (row + 1) * buttonHeight};
+    switch (state) {
+    case stHot: return ButtonFrame(row, captionFrames - 1);
+    case stDown: return ButtonFrame(row, captionFrames);
+    case stInactive: return ButtonFrame(row, captionFrames + 1);
+    default: return ButtonFrame(row, 0);
+    }
 }
 
 Box ThemeLayout::Tab(FaceState s)

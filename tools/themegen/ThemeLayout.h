@@ -4,6 +4,7 @@
 // can never disagree.
 #pragma once
 
+#include <QColor>
 #include <QRect>
 
 #include <string>
@@ -20,9 +21,11 @@ struct Box {
     std::string text() const;  // "l,t,r,b"
 };
 
-// Rows of the caption-button picture (one row per glyph) and its columns (states).
-enum ButtonRow { rowClose, rowMax, rowMin, rowRollUp, rowSysMenu, rowRestore, rowMinRestore, rowRollDown, buttonRows };
-enum ButtonState { stNormal, stHot, stDown, stInactive, buttonStates };
+// Rows of the caption-button picture (one row per glyph). Its columns are the hover frames from the
+// normal look (frame 0) to the hot look (the last frame), then the pressed and the inactive look; a
+// still theme has just two frames, normal and hot.
+enum ButtonRow { rowClose, rowMax, rowMin, rowRollUp, rowSysMenu, rowRestore, rowMinRestore, rowRollDown, rowTray, buttonRows };
+enum ButtonState { stNormal, stHot, stDown, stInactive };
 
 // Push-button and tab states in the control picture.
 enum FaceState { faceNormal, faceHot, faceDown, faceDisabled, faceFocused, faceStates };
@@ -33,8 +36,9 @@ enum ActivePicture { picButtons, picControls, picMenu, picPopup, picHint, picHUp
 struct ThemeLayout {
     explicit ThemeLayout(const ThemeStyle &style);
 
-    // The frame picture.
-    int frameWidth = 240, frameHeight = 150;  // wide enough that the right-hand button row lies in the right half
+    // The frame picture: wide enough that the right-hand button row lies in the right half, where
+    // the frame moves it with the window's right edge.
+    int frameWidth = 240, frameHeight = 150;
     Box client;
     int ltX = 0, rtX = 0, cornerY = 0, lbX = 0, rbX = 0, bottomY = 0;
     Box buttonsRect;    // the caption-button row
@@ -44,15 +48,28 @@ struct ThemeLayout {
     int buttonTop = 0;
 
     // The caption-button picture.
-    Box ButtonCell(ButtonRow row, ButtonState state) const;
+    int captionFrames = 2;  // hover frames per glyph, normal and hot included
     int buttonWidth = 17, buttonHeight = 17;
+    int buttonColumns() const { return captionFrames + 2; }
+    Box ButtonFrame(ButtonRow row, int frame) const;  // frame 0 .. captionFrames - 1
+    Box ButtonCell(ButtonRow row, ButtonState state) const;
 
-    // The control picture.
-    static constexpr int controlsWidth = 240, controlsHeight = 166;
+    // The control picture. Animated themes add a column of hover frames beside each button kind:
+    // frame n of buttonFrames lies n - 1 cells below the column's top, between normal and hot.
+    int buttonFrames = 0;
+    int controlsWidth = 240;
+    static constexpr int controlsHeight = 166;
     static Box PushButton(FaceState s) { return Box{0, 24 * s, 64, 24 * s + 24}; }
     static Box ToolButton(FaceState s) { return Box{64, 24 * s, 104, 24 * s + 24}; }
+    Box PushButtonFrames() const { return Box{240, 0, 304, 24 * buttonFrames}; }
+    Box ToolButtonFrames() const { return Box{304, 0, 344, 24 * buttonFrames}; }
+    // Tabs 22 high for the normal and hot look; the active tab is 2 pixels taller on purpose: it
+    // reaches over the page's top border so the active page opens into its tab.
     static Box Tab(FaceState s);  // normal, hot (mouse in), active; focused as active
     static constexpr Box tabPage{104, 92, 164, 132};
+    static constexpr Box tabsBackground{212, 0, 240, 56};  // tiled behind the tab row
+    static Box TabClose(FaceState s) { return Box{164 + 14 * s, 92, 178 + 14 * s, 106}; }  // normal, hot, pressed
+    static inline const QColor tabCloseKey{255, 0, 255};  // left out when a close button is drawn
     static constexpr Box panel{164, 0, 212, 48};
     static constexpr Box statusBar{164, 48, 212, 70};
     static constexpr Box gripper{212, 58, 224, 70};

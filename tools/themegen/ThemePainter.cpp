@@ -5,6 +5,8 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -18,6 +20,19 @@ QColor WithAlpha(QColor c, int alpha)
 {
     c.setAlpha(alpha);
     return c;
+}
+
+// Progress t (0 .. 1) of a hover fade, eased so the fade starts and ends gently.
+double Eased(double t) { return t * t * (3 - 2 * t); }
+
+// The look between `from` (t = 0) and `to` (t = 1) of a hover fade.
+QImage Blend(const QImage &from, const QImage &to, double t)
+{
+    QImage result = from.copy();
+    QPainter p(&result);
+    p.setOpacity(Eased(t));
+    p.drawImage(0, 0, to);
+    return result;
 }
 
 QImage Canvas(int width, int height, const QColor &fill)
@@ -88,7 +103,7 @@ void Plate(QPainter &p, const QRectF &r, double radius, const QColor &top, const
     p.setPen(Qt::NoPen);
 }
 
-enum class Glyph { Close, Max, Min, RollUp, RollDown, Menu, Restore };
+enum class Glyph { Close, Max, Min, RollUp, RollDown, Menu, Restore, Tray };
 
 Glyph GlyphOf(ButtonRow row)
 {
@@ -99,6 +114,7 @@ Glyph GlyphOf(ButtonRow row)
     case rowRollUp: return Glyph::RollUp;
     case rowSysMenu: return Glyph::Menu;
     case rowRollDown: return Glyph::RollDown;
+    case rowTray: return Glyph::Tray;
     default: return Glyph::Restore;
     }
 }
@@ -145,6 +161,19 @@ void DrawGlyph(QPainter &p, Glyph glyph, const QRectF &cell, const QColor &color
         p.drawPolygon(tri);
         break;
     }
+    case Glyph::Tray: {
+        // An arrow down into the corner where the notification area sits.
+        const double box = size * 0.42;
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawRect(QRectF(g.right() - box, g.bottom() - box, box, box));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(color, w, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+        const QPointF tip(g.right() - box - w, g.bottom() - box - w);
+        p.drawLine(g.topLeft() + QPointF(w / 2, w / 2), tip);
+        p.drawPolyline(QPolygonF() << QPointF(tip.x() - size * 0.32, tip.y()) << tip << QPointF(tip.x(), tip.y() - size * 0.32));
+        break;
+    }
     case Glyph::Menu:
         for (int i = 0; i < 3; ++i) {
             const double y = g.top() + size * (0.2 + 0.3 * i);
@@ -165,6 +194,7 @@ QColor DiscColor(ButtonRow row)
     case rowMinRestore: return QColor(0xfe, 0xbc, 0x2e);
     case rowRollUp:
     case rowRollDown: return QColor(0x6c, 0xa0, 0xdc);
+    case rowTray: return QColor(0xb4, 0x8c, 0xe0);
     default: return QColor(0xa8, 0xa8, 0xae);
     }
 }
@@ -186,6 +216,35 @@ void DrawArrow(QPainter &p, const QRectF &cell, int direction, const QColor &col
     p.drawPolygon(tri);
     p.restore();
 }
+
+// A tab's close button on the key colour, drawn pixel-exact so no edge blends into the key: a
+// muted cross, and on hot and pressed a plate in the close colour with a white cross.
+void TabCloseButton(QPainter &p, const Box &cell, FaceState state, const ThemeStyle &s)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(cell.q(), ThemeLayout::tabCloseKey);
+    QColor cross = Mix(s.text, s.face, 0.3);
+    if (state != faceNormal) {
+        const QColor plate = state == faceDown ? s.closeHot.darker(125) : s.closeHot;
+        const QRect r = cell.q().adjusted(1, 1, -1, -1);
+        p.fillRect(r, plate.darker(125));
+        p.fillRect(r.adjusted(1, 1, -1, -1), plate);
+        for (const QPoint &corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+            p.fillRect(QRect(corner, QSize(1, 1)), ThemeLayout::tabCloseKey);
+        cross = Qt::white;
+    }
+    // Two pixels wide on each row, so the diagonals read as strokes rather than stairs.
+    const int size = 7, x0 = cell.l + (cell.w() - size - 1) / 2, y0 = cell.t + (cell.h() - size) / 2;
+    for (int i = 0; i < size; ++i) {
+        p.fillRect(QRect(x0 + i, y0 + i, 2, 1), cross);
+        p.fillRect(QRect(x0 + size - 1 - i, y0 + i, 2, 1), cross);
+    }
+    p.restore();
+}
+
+// Lightness difference below which a glyph no longer reads against its plate.
+constexpr int minimumGlyphContrast = 80;
 
 double Radius(const ThemeStyle &s) { return s.shape == ButtonShape::Flat ? 0.0 : 3.0; }
 
@@ -225,53 +284,80 @@ QImage ThemePainter::Mask() const
     return image;
 }
 
-QImage ThemePainter::Buttons() const
+QImage ThemePainter::ButtonPlate(ButtonRow row, ButtonState state, QColor *glyph) const
 {
-    QImage image = Canvas(buttonStates * l_.buttonWidth, buttonRows * l_.buttonHeight, s_.captionBottom);
+    QImage image = Canvas(l_.buttonWidth, l_.buttonHeight, s_.captionBottom);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    const QRectF cell(0, 0, l_.buttonWidth, l_.buttonHeight);
+    const bool active = state != stInactive;
+    PaintCaption(p, cell, -l_.buttonTop, s_, active);
+    *glyph = state == stInactive ? WithAlpha(s_.glyph, 120) : s_.glyph;
+    const bool hot = state == stHot || state == stDown;
+    if (s_.shape == ButtonShape::Circle) {
+        QColor disc = active ? DiscColor(row) : QColor(0xcf, 0xcf, 0xd2);
+        if (state == stDown)
+            disc = disc.darker(125);
+        const QRectF d = cell.adjusted(1, 1, -1, -1);
+        p.setPen(QPen(disc.darker(140), 1));
+        p.setBrush(disc);
+        p.drawEllipse(d.adjusted(0.5, 0.5, -0.5, -0.5));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 90));
+        p.drawEllipse(QRectF(d.left() + d.width() * 0.25, d.top() + 1.5, d.width() * 0.5, d.height() * 0.35));
+        *glyph = hot ? s_.glyphHot : Qt::transparent;
+    } else {
+        const bool isClose = row == rowClose;
+        const double radius = s_.shape == ButtonShape::Rounded ? 3.5 : 0.0;
+        const QRectF plate = s_.shape == ButtonShape::Flat ? cell : cell.adjusted(0.5, 0.5, -0.5, -0.5);
+        if (hot) {
+            QColor fill = isClose                  ? s_.closeHot
+                          : s_.captionHot.isValid() ? s_.captionHot
+                                                    : Mix(s_.captionTop, Qt::white, 0.35);
+            if (state == stDown)
+                fill = fill.darker(118);
+            Plate(p, plate, radius, fill.lighter(112), fill, WithAlpha(s_.border, 170), s_.glass);
+            *glyph = isClose && s_.closeHot.lightness() < 160 ? QColor(Qt::white) : s_.glyphHot;
+        } else if (s_.shape == ButtonShape::Rounded) {
+            Plate(p, plate, radius, QColor(255, 255, 255, active ? 70 : 40), QColor(255, 255, 255, active ? 20 : 10),
+                  WithAlpha(s_.border, active ? 120 : 60), s_.glass);
+        }
+    }
+    return image;
+}
+
+QImage ThemePainter::Buttons() const
+{
+    QImage image = Canvas(l_.buttonColumns() * l_.buttonWidth, buttonRows * l_.buttonHeight, s_.captionBottom);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    auto put = [&](const Box &cell, const QImage &plate, const QColor &glyph, bool pressed) {
+        p.drawImage(cell.q().topLeft(), plate);
+        if (glyph.alpha() > 0)
+            DrawGlyph(p, GlyphOf(static_cast<ButtonRow>(cell.t / l_.buttonHeight)),
+                      QRectF(cell.q()).translated(pressed ? 0.5 : 0, pressed ? 0.5 : 0), glyph, 0.5);
+    };
     for (int r = 0; r < buttonRows; ++r) {
         const auto row = static_cast<ButtonRow>(r);
-        for (int c = 0; c < buttonStates; ++c) {
-            const auto state = static_cast<ButtonState>(c);
-            const QRectF cell = l_.ButtonCell(row, state).q();
-            const bool active = state != stInactive;
-            p.save();
-            p.setClipRect(cell);
-            PaintCaption(p, cell, cell.top() - l_.buttonTop, s_, active);
-            QColor glyph = state == stInactive ? WithAlpha(s_.glyph, 120) : s_.glyph;
-            const bool hot = state == stHot || state == stDown;
-            if (s_.shape == ButtonShape::Circle) {
-                QColor disc = active ? DiscColor(row) : QColor(0xcf, 0xcf, 0xd2);
-                if (state == stDown)
-                    disc = disc.darker(125);
-                const QRectF d = cell.adjusted(1, 1, -1, -1);
-                p.setPen(QPen(disc.darker(140), 1));
-                p.setBrush(disc);
-                p.drawEllipse(d.adjusted(0.5, 0.5, -0.5, -0.5));
-                p.setPen(Qt::NoPen);
-                p.setBrush(QColor(255, 255, 255, 90));
-                p.drawEllipse(QRectF(d.left() + d.width() * 0.25, d.top() + 1.5, d.width() * 0.5, d.height() * 0.35));
-                glyph = hot ? s_.glyphHot : Qt::transparent;
-            } else {
-                const bool isClose = row == rowClose;
-                const double radius = s_.shape == ButtonShape::Rounded ? 3.5 : 0.0;
-                const QRectF plate = s_.shape == ButtonShape::Flat ? cell : cell.adjusted(0.5, 0.5, -0.5, -0.5);
-                if (hot) {
-                    QColor fill = isClose ? s_.closeHot : Mix(s_.captionTop, Qt::white, 0.35);
-                    if (state == stDown)
-                        fill = fill.darker(118);
-                    Plate(p, plate, radius, fill.lighter(112), fill, WithAlpha(s_.border, 170), s_.glass);
-                    glyph = isClose && s_.closeHot.lightness() < 160 ? QColor(Qt::white) : s_.glyphHot;
-                } else if (s_.shape == ButtonShape::Rounded) {
-                    Plate(p, plate, radius, QColor(255, 255, 255, active ? 70 : 40), QColor(255, 255, 255, active ? 20 : 10),
-                          WithAlpha(s_.border, active ? 120 : 60), s_.glass);
-                }
-            }
-            if (glyph.alpha() > 0)
-                DrawGlyph(p, GlyphOf(row), cell.translated(state == stDown ? 0.5 : 0, state == stDown ? 0.5 : 0), glyph,
-                          0.5);
-            p.restore();
+        QColor glyph, normalGlyph, hotGlyph;
+        for (ButtonState state : {stDown, stInactive})
+            put(l_.ButtonCell(row, state), ButtonPlate(row, state, &glyph), glyph, state == stDown);
+        const QImage normal = ButtonPlate(row, stNormal, &normalGlyph), hot = ButtonPlate(row, stHot, &hotGlyph);
+        // The hover frames, normal and hot included: plate and glyph fade together, but where the
+        // fading glyph would melt into the plate beneath it keeps whichever of its two colours
+        // stands out more, so it never vanishes midway.
+        const int last = l_.captionFrames - 1;
+        for (int f = 0; f <= last; ++f) {
+            const double t = double(f) / last;
+            const QImage plate = Blend(normal, hot, t);
+            const QColor under = plate.pixelColor(plate.width() / 2, plate.height() / 2);
+            auto contrast = [&](const QColor &c) { return std::abs(c.lightness() - under.lightness()) * c.alphaF(); };
+            QColor frameGlyph = f == 0 ? normalGlyph : f == last ? hotGlyph : Mix(normalGlyph, hotGlyph, Eased(t));
+            if (normalGlyph.alpha() == 0)  // a glyph that shows only when hot fades in
+                frameGlyph = WithAlpha(hotGlyph, qRound(hotGlyph.alpha() * Eased(t)));
+            else if (f != 0 && f != last && contrast(frameGlyph) < minimumGlyphContrast)
+                frameGlyph = contrast(normalGlyph) >= contrast(hotGlyph) ? normalGlyph : hotGlyph;
+            put(l_.ButtonFrame(row, f), plate, frameGlyph, false);
         }
     }
     return image;
@@ -279,7 +365,7 @@ QImage ThemePainter::Buttons() const
 
 QImage ThemePainter::Controls() const
 {
-    QImage image = Canvas(ThemeLayout::controlsWidth, ThemeLayout::controlsHeight, s_.face);
+    QImage image = Canvas(l_.controlsWidth, ThemeLayout::controlsHeight, s_.face);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double radius = Radius(s_);
@@ -313,10 +399,20 @@ QImage ThemePainter::Controls() const
     };
     faces(&ThemeLayout::PushButton, false);
     faces(&ThemeLayout::ToolButton, true);
+    // Hover frames of both button kinds, one below the other, strictly between normal and hot.
+    for (auto [at, frames] : {std::pair{&ThemeLayout::PushButton, l_.PushButtonFrames()},
+                              std::pair{&ThemeLayout::ToolButton, l_.ToolButtonFrames()}}) {
+        const QImage normal = image.copy(at(faceNormal).q()), hot = image.copy(at(faceHot).q());
+        for (int n = 1; n <= l_.buttonFrames; ++n)
+            p.drawImage(QPoint(frames.l, frames.t + (n - 1) * normal.height()),
+                        Blend(normal, hot, double(n) / (l_.buttonFrames + 1)));
+    }
 
     // Tabs: the inactive ones sit on the page's top line, the active one opens into the page.
     auto tab = [&](const Box &b, const QColor &top, const QColor &bottom, bool active) {
         const QRectF r = b.q();
+        p.save();
+        p.setClipRect(r);  // the active tab's open bottom reaches past its box
         QPainterPath path = WindowShape(r.adjusted(0.5, active ? 0.5 : 2.5, -0.5, active ? 1 : 0), radius, 0);
         p.fillPath(path, Vertical(r.top(), r.bottom(), top, bottom));
         p.setPen(QPen(s_.buttonBorder, 1));
@@ -326,10 +422,19 @@ QImage ThemePainter::Controls() const
             p.fillRect(QRectF(r.left(), r.bottom() - 1, r.width(), 1), s_.buttonBorder);
         else
             p.fillRect(QRectF(r.left() + 1, r.bottom() - 1, r.width() - 2, 1), s_.face);
+        p.restore();
     };
     tab(ThemeLayout::Tab(faceNormal), Mix(s_.buttonBottom, s_.face, 0.3), Mix(s_.buttonBottom, s_.border, 0.08), false);
     tab(ThemeLayout::Tab(faceHot), s_.hotTop, s_.hotBottom, false);
     tab(ThemeLayout::Tab(faceDown), s_.window, s_.face, true);
+    // Behind the tab row: the face at the top, where the inactive tabs leave it showing, shading
+    // towards the page.
+    const QRectF tabsBackground = ThemeLayout::tabsBackground.q();
+    p.fillRect(tabsBackground, Vertical(tabsBackground.top(), tabsBackground.top() + 24, s_.face,
+                                        Mix(s_.face, s_.buttonBottom, 0.45)));
+    if (s_.tabCloseButtons)
+        for (FaceState f : {faceNormal, faceHot, faceDown})
+            TabCloseButton(p, ThemeLayout::TabClose(f), f, s_);
     // The page under the tabs and a bevelled panel.
     p.fillRect(ThemeLayout::tabPage.q(), s_.face);
     p.setPen(QPen(s_.buttonBorder, 1));

@@ -23,6 +23,9 @@ public:
     QImage UpDown(bool horizontal) const;
 
 private:
+    // One caption button's cell without its glyph; `glyph` receives the glyph's colour there.
+    QImage ButtonPlate(ButtonRow row, ButtonState state, QColor *glyph) const;
+
     const ThemeStyle &s_;
     const ThemeLayout &l_;
 };

@@ -1,5 +1,6 @@
 // The look of one generated theme: its colours, frame proportions, caption-button shape and the
-// small choices (fonts, morphing, inactive rendering) that make the six themes distinct.
+// small choices (fonts, morphing, hover animation, inactive rendering) that make the six themes
+// distinct.
 #pragma once
 
 #include <QColor>
@@ -32,6 +33,7 @@ struct ThemeStyle {
     QColor downTop, downBottom;          // pressed push button
     QColor glyph, glyphHot;              // caption-button glyphs
     QColor closeHot;                     // close button under the pointer
+    QColor captionHot;                   // other caption buttons under the pointer; unset: the caption lightened
     int captionHeight = 26;
     int borderWidth = 4;
     int topRadius = 0;     // rounded top corners (mask) when above 0
@@ -47,6 +49,9 @@ struct ThemeStyle {
     bool captionShadow = false;
     bool morph = false;
     std::string morphKind = "mkdefault";
+    bool animated = false;  // push buttons and caption buttons fade into their hot look frame by frame
+    bool trayButton = false;       // a minimise-to-tray caption button beside minimise
+    bool tabCloseButtons = false;  // tabs carry their own close-button pictures
     bool autoInactive = false;  // render the inactive frame by effect instead of a picture
     std::string inactiveEffect = "iebrightness";
 };

@@ -157,6 +157,11 @@ ThemeStyle Express()
     s.fontName = "Tahoma";
     s.captionFontHeight = 14;
     s.captionShadow = true;
+    s.morph = true;
+    s.morphKind = "mkgradient";
+    s.animated = true;
+    s.trayButton = true;
+    s.tabCloseButtons = true;
     return s;
 }
 
@@ -235,6 +240,7 @@ ThemeStyle VistaLight()
     s.glyph = QColor(0x3c, 0x56, 0x78);
     s.glyphHot = QColor(0x10, 0x2a, 0x4c);
     s.closeHot = QColor(0xe6, 0x5a, 0x4a);
+    s.captionHot = QColor(0xa6, 0xd4, 0xf6);
     s.captionHeight = 27;
     s.borderWidth = 5;
     s.shape = ButtonShape::Rounded;
@@ -245,6 +251,9 @@ ThemeStyle VistaLight()
     s.boldCaption = false;
     s.morph = true;
     s.morphKind = "mkdefault";
+    s.animated = true;
+    s.trayButton = true;
+    s.tabCloseButtons = true;
     return s;
 }
 

@@ -1,9 +1,17 @@
-// The six generated themes: each loads, holds what the program's windows draw from, and packs
-// into a compressed skin that loads to the same model.
+// The six generated themes: each loads, holds what the program's windows draw from, keeps every
+// rectangle inside its picture, and packs into a compressed skin that loads to the same model.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "platform/core/IniFile.h"
 #include "platform/core/Stream.h"
 #include "skin/data/SkinCompressed.h"
 #include "skin/data/SkinData.h"
@@ -14,6 +22,139 @@ namespace {
 const char *const kThemes[] = {"Corner", "Creative", "MossLine", "Express", "Mac", "VistaLight"};
 
 std::string ThemeIni(const std::string &name) { return std::string(MB_PROGRAM_DIR) + "/Theme/" + name + "/skin.ini"; }
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// Every section and key the ini text repeats; the ini readers compare names without regard to case
+// and take the first of two equal keys, so a repeated one is never read.
+std::vector<std::string> RepeatedNames(const std::string &text)
+{
+    std::vector<std::string> repeated;
+    std::set<std::string> sections;
+    std::map<std::string, std::set<std::string>> keys;
+    std::string section, line;
+    std::istringstream lines(text);
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.size() > 1 && line.front() == '[' && line.back() == ']') {
+            section = Lower(line.substr(1, line.size() - 2));
+            if (!sections.insert(section).second)
+                repeated.push_back("[" + section + "]");
+        } else if (const size_t eq = line.find('='); eq != std::string::npos) {
+            if (!keys[section].insert(Lower(line.substr(0, eq))).second)
+                repeated.push_back("[" + section + "] " + line.substr(0, eq));
+        }
+    }
+    return repeated;
+}
+
+// Checks that each rectangle a descriptor names lies inside the picture it is cut from.
+class PictureRects {
+public:
+    PictureRects(const TBitmap *picture, std::string owner) : picture_(picture), owner_(std::move(owner)) {}
+
+    // An unset rectangle is no fault: the drawing code falls back to another one.
+    PictureRects &Rect(const char *what, const TRect &r)
+    {
+        if (IsNullRect(r))
+            return *this;
+        if (picture_ == nullptr) {
+            ADD_FAILURE() << owner_ << " " << what << ": no picture";
+            return *this;
+        }
+        EXPECT_TRUE(r.Left >= 0 && r.Top >= 0 && r.Right <= picture_->Width() && r.Bottom <= picture_->Height())
+            << owner_ << " " << what << " (" << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom
+            << ") outside its " << picture_->Width() << " x " << picture_->Height() << " picture";
+        return *this;
+    }
+    // A strip of `count` frames, each as large as `first`, side by side from it.
+    PictureRects &FramesBeside(const char *what, const TRect &first, int count)
+    {
+        return Rect(what, ::Rect(first.Left, first.Top, first.Right + (count - 1) * first.Width(), first.Bottom));
+    }
+
+private:
+    const TBitmap *picture_;
+    std::string owner_;
+};
+
+void ExpectControlRectsInside(const TbsSkinData &skin, const TbsDataSkinControl &control)
+{
+    PictureRects rects(skin.GetActivePicture(control.PictureIndex), control.IDName);
+    rects.Rect("skinrect", control.SkinRect);
+    if (const auto *button = dynamic_cast<const TbsDataSkinButtonControl *>(&control)) {
+        rects.Rect("activeskinrect", button->ActiveSkinRect).Rect("downskinrect", button->DownSkinRect);
+        rects.Rect("disabledskinrect", button->DisabledSkinRect).Rect("focusedskinrect", button->FocusedSkinRect);
+        rects.Rect("animateskinrect", button->AnimateSkinRect);
+        if (!IsNullRect(button->AnimateSkinRect)) {
+            // Frames lie one below the other, each exactly as large as the button.
+            EXPECT_EQ(button->AnimateSkinRect.Width(), control.SkinRect.Width()) << control.IDName;
+            EXPECT_EQ(button->AnimateSkinRect.Height(), button->FrameCount * control.SkinRect.Height()) << control.IDName;
+        }
+    } else if (const auto *tab = dynamic_cast<const TbsDataSkinTabControl *>(&control)) {
+        rects.Rect("tabrect", tab->TabRect).Rect("activetabrect", tab->ActiveTabRect);
+        rects.Rect("focustabrect", tab->FocusTabRect).Rect("mouseintabrect", tab->MouseInTabRect);
+        rects.Rect("tabsbgrect", tab->TabsBGRect).Rect("closebuttonrect", tab->CloseButtonRect);
+        rects.Rect("closebuttonactiverect", tab->CloseButtonActiveRect);
+        rects.Rect("closebuttondownrect", tab->CloseButtonDownRect);
+    } else if (const auto *updown = dynamic_cast<const TbsDataSkinUpDownControl *>(&control)) {
+        rects.Rect("upbuttonrect", updown->UpButtonRect).Rect("activeupbuttonrect", updown->ActiveUpButtonRect);
+        rects.Rect("downupbuttonrect", updown->DownUpButtonRect).Rect("downbuttonrect", updown->DownButtonRect);
+        rects.Rect("activedownbuttonrect", updown->ActiveDownButtonRect);
+        rects.Rect("downdownbuttonrect", updown->DownDownButtonRect);
+    } else if (const auto *panel = dynamic_cast<const TbsDataSkinPanelControl *>(&control)) {
+        rects.Rect("gripperrect", panel->GripperRect);
+    }
+}
+
+void ExpectObjectRectsInside(const TbsSkinData &skin, const TbsDataSkinObject &object)
+{
+    // A normal look outside the active picture lies in the frame picture.
+    const bool inActivePicture = object.SkinRectInAPicture || dynamic_cast<const TbsDataSkinMenuItem *>(&object) ||
+                                 dynamic_cast<const TbsDataSkinMainMenuItem *>(&object);
+    PictureRects own(inActivePicture ? skin.GetActivePicture(object.ActivePictureIndex) : skin.Picture.get(),
+                     object.IDName);
+    PictureRects active(skin.GetActivePicture(object.ActivePictureIndex), object.IDName);
+    active.Rect("activeskinrect", object.ActiveSkinRect).Rect("inactiveskinrect", object.InActiveSkinRect);
+    if (const auto *animate = dynamic_cast<const TbsDataSkinAnimate *>(&object)) {
+        active.FramesBeside("frames of skinrect", object.SkinRect, animate->CountFrames);
+        active.FramesBeside("frames of restorerect", animate->RestoreRect, animate->CountFrames);
+        active.Rect("downskinrect", animate->DownSkinRect).Rect("restoredownrect", animate->RestoreDownRect);
+        active.Rect("restoreinactiverect", animate->RestoreInActiveRect);
+        return;
+    }
+    own.Rect("skinrect", object.SkinRect);
+    if (const auto *button = dynamic_cast<const TbsDataSkinStdButton *>(&object)) {
+        active.Rect("downrect", button->DownRect).Rect("restorerect", button->RestoreRect);
+        active.Rect("restoreactiverect", button->RestoreActiveRect).Rect("restoredownrect", button->RestoreDownRect);
+        active.Rect("restoreinactiverect", button->RestoreInActiveRect);
+    } else if (const auto *item = dynamic_cast<const TbsDataSkinMenuItem *>(&object)) {
+        active.Rect("dividerrect", item->DividerRect).Rect("checkimagerect", item->CheckImageRect);
+        active.Rect("activecheckimagerect", item->ActiveCheckImageRect).Rect("radioimagerect", item->RadioImageRect);
+        active.Rect("activeradioimagerect", item->ActiveRadioImageRect).Rect("arrowimagerect", item->ArrowImageRect);
+        active.Rect("activearrowimagerect", item->ActiveArrowImageRect);
+    } else if (const auto *barItem = dynamic_cast<const TbsDataSkinMainMenuItem *>(&object)) {
+        active.Rect("downrect", barItem->DownRect);
+    }
+}
+
+// The caption buttons of a theme, standard or animated, by command.
+std::map<TbsStdCommand, const TbsDataSkinObject *> CaptionButtons(const TbsSkinData &skin)
+{
+    std::map<TbsStdCommand, const TbsDataSkinObject *> buttons;
+    for (const auto &object : skin.ObjectList) {
+        if (const auto *button = dynamic_cast<const TbsDataSkinStdButton *>(object.get()))
+            buttons[button->Command] = button;
+        else if (const auto *animate = dynamic_cast<const TbsDataSkinAnimate *>(object.get()))
+            buttons[animate->Command] = animate;
+    }
+    return buttons;
+}
 
 }  // namespace
 
@@ -34,30 +175,81 @@ TEST(SkinThemes, EveryThemeLoadsCompletely)
                                     "statusbar", "label"}) {
             const int index = skin.GetControlIndex(control);
             ASSERT_NE(index, -1) << control;
-            const auto *descriptor = skin.CtrlList[index];
-            EXPECT_NE(skin.GetActivePicture(descriptor->PictureIndex), nullptr) << control;
-            const TBitmap *picture = skin.GetActivePicture(descriptor->PictureIndex);
-            EXPECT_LE(descriptor->SkinRect.Right, picture->Width()) << control;
-            EXPECT_LE(descriptor->SkinRect.Bottom, picture->Height()) << control;
+            EXPECT_NE(skin.GetActivePicture(skin.CtrlList[index]->PictureIndex), nullptr) << control;
         }
         const auto *bar = dynamic_cast<const TbsDataSkinMainMenuBar *>(skin.CtrlList[skin.GetControlIndex("mainmenubar")]);
         ASSERT_NE(bar, nullptr);
         EXPECT_NE(skin.GetIndex(bar->MenuBarItem), -1);
         EXPECT_NE(skin.GetIndex("menuitem"), -1);
         EXPECT_NE(skin.GetIndex("caption"), -1);
-        int commands = 0;
-        for (const auto &object : skin.ObjectList)
-            if (const auto *button = dynamic_cast<const TbsDataSkinStdButton *>(object.get())) {
-                commands |= 1 << button->Command;
-                EXPECT_NE(skin.GetActivePicture(button->ActivePictureIndex), nullptr);
-                if (button->Command == cmMaximize || button->Command == cmMinimize || button->Command == cmRollUp) {
-                    EXPECT_FALSE(IsNullRect(button->RestoreRect)) << button->IDName;
-                }
-            }
-        EXPECT_EQ(commands, (1 << cmClose) | (1 << cmMaximize) | (1 << cmMinimize) | (1 << cmRollUp) | (1 << cmSysMenu));
+        const auto buttons = CaptionButtons(skin);
+        for (TbsStdCommand command : {cmClose, cmMaximize, cmMinimize, cmRollUp, cmSysMenu})
+            EXPECT_EQ(buttons.count(command), 1u) << "command " << command;
+        for (const auto &[command, button] : buttons) {
+            EXPECT_TRUE(button->SkinRectInAPicture) << button->IDName;
+            EXPECT_NE(skin.GetActivePicture(button->ActivePictureIndex), nullptr) << button->IDName;
+            const auto *stdButton = dynamic_cast<const TbsDataSkinStdButton *>(button);
+            const auto *animate = dynamic_cast<const TbsDataSkinAnimate *>(button);
+            if (command == cmMaximize || command == cmMinimize || command == cmRollUp)
+                EXPECT_FALSE(IsNullRect(stdButton ? stdButton->RestoreRect : animate->RestoreRect)) << button->IDName;
+        }
         EXPECT_NE(skin.GetActivePicture(skin.PopupWindow.WindowPictureIndex), nullptr);
         EXPECT_NE(skin.GetActivePicture(skin.HintWindow.WindowPictureIndex), nullptr);
     }
+}
+
+TEST(SkinThemes, EveryRectangleLiesInsideItsPicture)
+{
+    for (const char *name : kThemes) {
+        SCOPED_TRACE(name);
+        TbsSkinData skin(nullptr);
+        ASSERT_TRUE(skin.LoadFromFile(ThemeIni(name))) << skin.LastLoadError();
+        PictureRects frame(skin.Picture.get(), "FORMINFO");
+        frame.Rect("clientrect", skin.ClientRect).Rect("buttonsrect", skin.ButtonsRect);
+        frame.Rect("captionrect", skin.CaptionRect);
+        for (const auto &control : skin.CtrlList)
+            ExpectControlRectsInside(skin, *control);
+        for (const auto &object : skin.ObjectList)
+            ExpectObjectRectsInside(skin, *object);
+    }
+}
+
+TEST(SkinThemes, NoSectionRepeatsAKey)
+{
+    // The check itself: a key written twice, in other capitals, is found.
+    EXPECT_EQ(RepeatedNames("[tab]\r\nstretcheffect=1\r\nStretchEffect=0\r\n[panel]\r\nstretcheffect=0\r\n"),
+              std::vector<std::string>{"[tab] StretchEffect"});
+    for (const char *name : kThemes) {
+        std::ifstream file(ThemeIni(name), std::ios::binary);
+        ASSERT_TRUE(file) << name;
+        std::ostringstream text;
+        text << file.rdbuf();
+        EXPECT_EQ(RepeatedNames(text.str()), std::vector<std::string>{}) << name;
+    }
+}
+
+TEST(SkinThemes, AtLeastTwoThemesAnimateAndOneStaysStill)
+{
+    int lively = 0, still = 0;
+    for (const char *name : kThemes) {
+        TbsSkinData skin(nullptr);
+        ASSERT_TRUE(skin.LoadFromFile(ThemeIni(name))) << name;
+        const auto *button = dynamic_cast<const TbsDataSkinButtonControl *>(skin.CtrlList[skin.GetControlIndex("button")]);
+        const auto *tab = dynamic_cast<const TbsDataSkinTabControl *>(skin.CtrlList[skin.GetControlIndex("tab")]);
+        ASSERT_TRUE(button && tab) << name;
+        const auto buttons = CaptionButtons(skin);
+        const bool animatedButtons = button->FrameCount > 1 && !IsNullRect(button->AnimateSkinRect);
+        const auto *close = dynamic_cast<const TbsDataSkinAnimate *>(buttons.at(cmClose));
+        const bool animatedCaption = close && close->ButtonStyle && close->CountFrames > 1;
+        const bool morphs = std::any_of(skin.ObjectList.begin(), skin.ObjectList.end(),
+                                        [](const auto &object) { return object->Morphing; });
+        const bool closableTabs = !IsNullRect(tab->CloseButtonRect);
+        const bool trayButton = buttons.count(cmMinimizeToTray) == 1;
+        lively += animatedButtons && animatedCaption && morphs && closableTabs && trayButton;
+        still += !animatedButtons && !animatedCaption && !morphs && !closableTabs && !trayButton;
+    }
+    EXPECT_GE(lively, 2);
+    EXPECT_GE(still, 1);
 }
 
 TEST(SkinThemes, RoundedThemesShapeTheirWindowWithAMask)
@@ -72,6 +264,12 @@ TEST(SkinThemes, RoundedThemesShapeTheirWindowWithAMask)
             const QImage mask = skin.Mask->Image();
             EXPECT_EQ(QColor(mask.pixel(0, 0)), QColor(Qt::white)) << name;  // the rounded corner is outside
             EXPECT_EQ(QColor(mask.pixel(mask.width() / 2, mask.height() / 2)), QColor(Qt::black)) << name;
+            // As written, not only as the loader widens it: the mask area holds the client.
+            TIniFile ini(ThemeIni(name));
+            const TRect area = ReadRect(ini, "FORMINFO", "maskrectarea");
+            EXPECT_TRUE(area.Left <= skin.ClientRect.Left && area.Top <= skin.ClientRect.Top &&
+                        area.Right >= skin.ClientRect.Right && area.Bottom >= skin.ClientRect.Bottom)
+                << name;
         }
     }
     TbsSkinData mac(nullptr);
