@@ -4,12 +4,13 @@
 #include "app/WrenReg.h"
 #include "notes/MossTree.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TreeViewControl.h"
+#include "skin/controls/SkinChangeWalk.h"
+#include "skin/controls/SkinSpeedButton.h"
 
 TFm_AddTree *Fm_AddTree = nullptr;
 
@@ -44,16 +45,18 @@ TFm_AddTree::TFm_AddTree(TComponent *owner) : TAlarmSettingForm(owner)
     LB_Confirm->SetBounds(16, 59, 64, 13);
     CB_Confirm->SetParent(GB_Title);
     CB_Confirm->SetBounds(84, 57, 40, 17);
-    BT_OK = new TButton(this);
+    BT_OK = new TbsSkinSpeedButton(this);
     BT_OK->SetName("BT_OK");
     BT_OK->SetParent(GB_Title);
     BT_OK->SetCaption("确定");
     BT_OK->SetBounds(230, 52, 75, 25);
-    BT_Cancel = new TButton(this);
+    BT_Cancel = new TbsSkinSpeedButton(this);
     BT_Cancel->SetName("BT_Cancel");
     BT_Cancel->SetParent(GB_Title);
     BT_Cancel->SetCaption("取消");
     BT_Cancel->SetBounds(311, 52, 75, 25);
+    for (TbsSkinSpeedButton *button : {BT_OK, BT_Cancel}) button->SetSkinData(MainSkinData());
+    FollowSkinChanges(*this);
 
     GB_Alarm->SetBounds(8, AddTreeClientHeightPlain + 1, GroupWidth, 144);
     LayoutAlarmRows(22);

@@ -5,7 +5,7 @@
 
 #include "app/AlarmSettingForm.h"
 
-class TButton;
+class TbsSkinSpeedButton;
 class TEdit;
 
 // The add-event window.
@@ -16,8 +16,8 @@ public:
 
     TGroupBox *GB_Title;  // "事件名"
     TEdit *Ed_Title;
-    TButton *BT_OK;       // "确定"
-    TButton *BT_Cancel;   // "取消"
+    TbsSkinSpeedButton *BT_OK;      // "确定"
+    TbsSkinSpeedButton *BT_Cancel;  // "取消"
 
     // Also the height: the reminder group shows only while the reminder box is ticked.
     void CB_ConfirmClick(TObject *sender) override;

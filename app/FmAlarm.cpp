@@ -4,7 +4,6 @@
 #include "notes/MossTree.h"
 #include "platform/core/Stream.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DateTimePicker.h"
@@ -12,6 +11,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TreeViewControl.h"
+#include "skin/controls/SkinChangeWalk.h"
+#include "skin/controls/SkinSpeedButton.h"
 
 TFm_Alarm *Fm_Alarm = nullptr;
 
@@ -39,11 +40,13 @@ TFm_Alarm::TFm_Alarm(TComponent *owner) : TAlarmSettingForm(owner)
     CB_Confirm->SetParent(GB_Alarm);
     CB_Confirm->SetBounds(112, 23, 40, 17);
     LayoutAlarmRows(52);
-    BT_OK = new TButton(this);
+    BT_OK = new TbsSkinSpeedButton(this);
     BT_OK->SetName("BT_OK");
     BT_OK->SetParent(GB_Alarm);
     BT_OK->SetCaption("确定");
     BT_OK->SetBounds(316, 140, 75, 25);
+    BT_OK->SetSkinData(MainSkinData());
+    FollowSkinChanges(*this);
 
     BT_OK->OnClick = [this](TObject *s) { bsSkinSpeedButton1Click(s); };
     OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };

@@ -5,7 +5,7 @@
 
 #include "app/AlarmSettingForm.h"
 
-class TButton;
+class TbsSkinSpeedButton;
 
 // The change-reminder window.
 class TFm_Alarm : public TAlarmSettingForm {
@@ -13,7 +13,7 @@ public:
     explicit TFm_Alarm(TComponent *owner);
     ~TFm_Alarm() override;
 
-    TButton *BT_OK;  // "确定"
+    TbsSkinSpeedButton *BT_OK;  // "确定"
     int EventID = 0;         // the event whose reminder the window was opened for
     std::string EventTitle;  // ... and its title
 

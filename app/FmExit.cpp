@@ -6,10 +6,11 @@
 #include "app/WrenReg.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
+#include "skin/controls/SkinButton.h"
+#include "skin/controls/SkinChangeWalk.h"
 
 TFm_Exit *Fm_Exit = nullptr;
 
@@ -29,10 +30,12 @@ TFm_Exit::TFm_Exit(TComponent *owner) : TForm(owner)
     Ed_PS->SetParent(this);
     Ed_PS->SetBounds(16, 40, 260, 21);
     Ed_PS->SetPasswordChar(U'*');
-    Bt_OK = new TButton(this);
+    Bt_OK = new TbsSkinButton(this);
     Bt_OK->SetParent(this);
     Bt_OK->SetBounds(292, 38, 75, 25);
     Bt_OK->SetCaption("确认");
+    Bt_OK->SetSkinData(MainSkinData());
+    FollowSkinChanges(*this);
     AL = new TActionList(this);
     AT_Do = new TAction(this);
     AT_Do->SetActionList(AL);

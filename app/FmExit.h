@@ -8,7 +8,7 @@
 
 class TAction;
 class TActionList;
-class TButton;
+class TbsSkinButton;
 class TEdit;
 class TLabel;
 
@@ -20,7 +20,7 @@ public:
 
     TLabel *Lb_PS;   // "请输入退出密码："
     TEdit *Ed_PS;    // the typed exit password; Enter runs AT_Do
-    TButton *Bt_OK;  // "确认"
+    TbsSkinButton *Bt_OK;  // "确认"
     TActionList *AL;
     TAction *AT_Do;  // the check
 

@@ -10,12 +10,13 @@
 #include "platform/core/SysUtils.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Screen.h"
+#include "skin/controls/SkinChangeWalk.h"
+#include "skin/controls/SkinSpeedButton.h"
 
 TFM_Login *FM_Login = nullptr;
 bool LoggedIn = false;
@@ -68,14 +69,16 @@ TFM_Login::TFM_Login(TComponent *owner) : TForm(owner)
     CB_Auto->SetParent(this);
     CB_Auto->SetBounds(96, 368, 75, 17);
     CB_Auto->SetCaption("自动登陆");
-    BT_Login = new TButton(this);
+    BT_Login = new TbsSkinSpeedButton(this);
     BT_Login->SetParent(this);
     BT_Login->SetBounds(20, 398, 70, 25);
     BT_Login->SetCaption("登陆");
-    BT_Setting = new TButton(this);
+    BT_Setting = new TbsSkinSpeedButton(this);
     BT_Setting->SetParent(this);
     BT_Setting->SetBounds(96, 398, 70, 25);
     BT_Setting->SetCaption("设置");
+    for (TbsSkinSpeedButton *button : {BT_Login, BT_Setting}) button->SetSkinData(MainSkinData());
+    FollowSkinChanges(*this);
     AL = new TActionList(this);
     AT_In = new TAction(this);
     AT_In->SetActionList(AL);

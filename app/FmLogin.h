@@ -11,12 +11,12 @@
 
 class TAction;
 class TActionList;
-class TButton;
 class TCheckBox;
 class TEdit;
 class TImage;
 class TLabel;
 class TNodeTree;
+class TbsSkinSpeedButton;
 
 // The log-in window.
 class TFM_Login : public TForm {
@@ -29,8 +29,8 @@ public:
     TEdit *Ed_PD;          // the typed password; Enter runs AT_In
     TCheckBox *CB_PS;      // "记住密码"
     TCheckBox *CB_Auto;    // "自动登陆"
-    TButton *BT_Login;     // "登陆"
-    TButton *BT_Setting;   // "设置": the settings window
+    TbsSkinSpeedButton *BT_Login;    // "登陆"
+    TbsSkinSpeedButton *BT_Setting;  // "设置": the settings window
     TActionList *AL;
     TAction *AT_In;        // the log-in command
 

@@ -197,5 +197,7 @@ inline constexpr const char *ThemeNames[] = {"Corner", "Creative", "MossLine", "
 // The theme item a stored theme path ticks: the first theme name found (ignoring case) anywhere in
 // the file's folder path; -1 for none and for a compressed (".skn") theme.
 int ThemeIndexOfPath(const std::string &path);
+// The skin every window's skinned parts draw from: the main window's, nullptr before it exists.
+TbsSkinData *MainSkinData();
 // The status-bar width rule: the text's length in 8-bit bytes times 8, less 20, never below 0.
 int StatusTextWidth(const std::string &text);

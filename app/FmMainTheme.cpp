@@ -36,6 +36,8 @@ int ThemeIndexOfPath(const std::string &path)
     return -1;
 }
 
+TbsSkinData *MainSkinData() { return Fm_Main ? Fm_Main->SKD_Main : nullptr; }
+
 TMenuItem *TFm_Main::ThemeItem(int index) const
 {
     TMenuItem *const items[] = {TI_01, TI_02, TI_03, TI_04, TI_05, TI_06};

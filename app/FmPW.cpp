@@ -7,12 +7,15 @@
 #include "platform/core/ProgramDir.h"
 #include "platform/gfx/Picture.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PageControl.h"
+#include "skin/controls/SkinButton.h"
+#include "skin/controls/SkinSpeedButton.h"
+#include "skin/controls/SkinChangeWalk.h"
+#include "app/FmMain.h"
 
 TFM_PW *FM_PW = nullptr;
 
@@ -42,13 +45,14 @@ TEdit *NewEdit(TComponent *owner, TWinControl *parent, const char *name, int lef
     return edit;
 }
 
-TButton *NewButton(TComponent *owner, TWinControl *parent, const char *name, const char *caption, int left, int top)
+TbsSkinButton *NewButton(TComponent *owner, TWinControl *parent, const char *name, const char *caption, int left, int top)
 {
-    auto *button = new TButton(owner);
+    auto *button = new TbsSkinButton(owner);
     button->SetName(name);
     button->SetParent(parent);
     button->SetCaption(caption);
     button->SetBounds(left, top, 75, 25);
+    button->SetSkinData(MainSkinData());
     return button;
 }
 
@@ -93,6 +97,7 @@ TFM_PW::TFM_PW(TComponent *owner) : TForm(owner)
     Bt_OK = NewButton(this, STS_Pass, "Bt_OK", "确定", 120, 180);
     Bt_Cancel = NewButton(this, STS_Pass, "Bt_Cancel", "取消", 210, 180);
     SPC_Setting->SetActivePage(STS_Theme);
+    FollowSkinChanges(*this);
 
     BT_Open->OnClick = [this](TObject *s) { BT_OpenClick(s); };
     ED_OPD->OnKeyPress = [this](TObject *s, char32_t &key) { ED_OPDKeyPress(s, key); };

@@ -6,7 +6,7 @@
 
 #include "platform/ui/Form.h"
 
-class TButton;
+class TbsSkinButton;
 class TEdit;
 class TLabel;
 class TPageControl;
@@ -22,15 +22,15 @@ public:
     TTabSheet *STS_Theme;  // "登陆界面皮肤修改"
     TLabel *LB_Skin;
     TEdit *Ed_Skin;        // path of the log-in picture
-    TButton *BT_Open;      // "打开"
+    TbsSkinButton *BT_Open;      // "打开"
     TLabel *Label1;
     TTabSheet *STS_Pass;   // "密码修改"
     TLabel *Label2, *Label3, *Label4, *Label5;
     TEdit *ED_OPD;         // old password
     TEdit *ED_NPD;         // new password
     TEdit *Ed_CPD;         // the new password again
-    TButton *Bt_OK;        // "确定"
-    TButton *Bt_Cancel;    // "取消"
+    TbsSkinButton *Bt_OK;        // "确定"
+    TbsSkinButton *Bt_Cancel;    // "取消"
 
     void FormCreate(TObject *sender);
     void BT_OpenClick(TObject *sender);

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "skin/controls/SkinSpeedButton.h"
 #include "app/FmAlarm.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/Application.h"

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 
+#include "skin/controls/SkinSpeedButton.h"
 #include "app/FmAddTree.h"
 #include "app/FmAlarm.h"
 #include "app/FmMain.h"

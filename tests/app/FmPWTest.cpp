@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <QtTest/QTest>
 
+#include "skin/controls/SkinButton.h"
+#include "skin/controls/SkinSpeedButton.h"
 #include "app/FmLogin.h"
 #include "app/FmPW.h"
 #include "app/WrenReg.h"
@@ -174,7 +176,7 @@ TEST_F(FmPWTest, PictureChoice)
 }
 
 // The user clicks a button, as the window system delivers the click (where Qt blocks windows too).
-void ClickAsUser(TButton *button)
+void ClickAsUser(TControl *button)
 {
     QWidget *w = button->Widget();
     QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {}, w->mapTo(w->window(), w->rect().center()));

@@ -2,6 +2,7 @@
 // check boxes, the remembered password and the acknowledged list read back after a log-in.
 #include "ProgramFixture.h"
 
+#include "skin/controls/SkinSpeedButton.h"
 #include "app/FmLogin.h"
 #include "app/FmMain.h"
 #include "app/FmPW.h"

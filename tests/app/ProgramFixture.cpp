@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTreeWidget>
 
+#include "skin/controls/SkinSpeedButton.h"
 #include "app/FmAddTree.h"
 #include "app/FmExit.h"
 #include "app/FmLogin.h"

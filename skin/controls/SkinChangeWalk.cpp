@@ -1,0 +1,35 @@
+#include "skin/controls/SkinChangeWalk.h"
+
+#include <vector>
+
+#include "platform/ui/Form.h"
+#include "skin/controls/SkinControl.h"
+#include "skin/data/SkinMessages.h"
+
+void ApplySkinDataToControls(TWinControl *root, TbsSkinData *skin)
+{
+    // Collected first: applying a skin may resize controls, but never adds or removes any.
+    std::vector<TControl *> controls;
+    std::vector<TWinControl *> pending{root};
+    while (!pending.empty()) {
+        TWinControl *parent = pending.back();
+        pending.pop_back();
+        for (int i = 0; i < parent->ControlCount(); ++i) {
+            TControl *child = parent->Controls(i);
+            controls.push_back(child);
+            if (auto *win = dynamic_cast<TWinControl *>(child)) pending.push_back(win);
+        }
+    }
+    for (TControl *control : controls)
+        if (auto *skinned = dynamic_cast<TbsSkinAware *>(control); skinned && (!skin || skinned->SkinData() == skin))
+            skinned->ApplySkinData();
+}
+
+void FollowSkinChanges(TForm &form)
+{
+    TWndMethod previous = form.WindowProc;
+    form.WindowProc = [previous, &form](TMessage &m) {
+        previous(m);
+        if (m.Msg == WM_CHANGESKINDATA) ApplySkinDataToControls(&form, reinterpret_cast<TbsSkinData *>(m.WParam));
+    };
+}

@@ -1,0 +1,208 @@
+#include "skin/controls/SkinSpeedButton.h"
+
+#include "skin/controls/Accelerator.h"
+#include "skin/data/ParentImage.h"
+
+TbsSkinSpeedButton::TbsSkinSpeedButton(TComponent *owner) : TbsButtonBase(owner)
+{
+    SetSkinDataName("toolbutton");
+    SetImageIndexValue(0);
+    SetBounds(Left(), Top(), 25, 25);
+}
+
+void TbsSkinSpeedButton::SetShowCaption(bool value)
+{
+    if (value == FShowCaption) return;
+    FShowCaption = value;
+    if (WidthWithCaption >= 1 && WidthWithoutCaption >= 1)
+        SetWidth(value ? WidthWithCaption : WidthWithoutCaption);
+    else
+        Repaint();
+}
+
+void TbsSkinSpeedButton::SetTransparent(bool value)
+{
+    FTransparent = value;
+    SetControlStyle(value ? ControlStyle() & ~csOpaque : ControlStyle() | csOpaque);
+    Repaint();
+}
+
+void TbsSkinSpeedButton::SetFlat(bool value)
+{
+    FFlat = value;
+    SetTransparent(value);
+}
+
+void TbsSkinSpeedButton::ApplySkinData()
+{
+    StopAnimation();
+    StopMorph();
+    TbsButtonBase::ApplySkinData();
+    if (MorphEnabled() && FMouseIn) FMorphProgress = 1;
+}
+
+void TbsSkinSpeedButton::CalcSkinSize(int &width, int &height)
+{
+    if (UseSkinSize || Geometry.ResizeMode == rmNinePart) {
+        TbsButtonBase::CalcSkinSize(width, height);
+        return;
+    }
+    const TRect &cl = Geometry.ClRect;
+    Geometry.NewClRect = Rect(cl.Left, cl.Top, cl.Right + width - RectWidth(Geometry.SkinRect),
+                              cl.Bottom + height - RectHeight(Geometry.SkinRect));
+}
+
+void TbsSkinSpeedButton::Dispatch(TMessage &m)
+{
+    switch (m.Msg) {
+    case CM_MOUSEENTER:
+        TbsButtonBase::Dispatch(m);
+        if (!Enabled() || IsDesigning()) return;
+        FMouseIn = true;
+        if (GroupIndex() == 0 || !Down()) {
+            if (Down()) {
+                if (MorphEnabled()) FMorphProgress = 1;
+                Repaint();
+            } else {
+                StartAnimation(true);
+                Redraw();
+            }
+        }
+        RestartRepeatOnEnter();
+        return;
+    case CM_MOUSELEAVE:
+        TbsButtonBase::Dispatch(m);
+        if (!Enabled() || IsDesigning()) return;
+        FMouseIn = false;
+        if (GroupIndex() == 0 || !Down()) {
+            StartAnimation(false);
+            Redraw();
+        }
+        PauseRepeatOnLeave();
+        return;
+    case CM_ENABLEDCHANGED:
+        TbsButtonBase::Dispatch(m);
+        FMouseIn = false;
+        AbandonPress();
+        Repaint();
+        return;
+    case CM_VISIBLECHANGED:
+        TbsButtonBase::Dispatch(m);
+        if (m.WParam == 0) AbandonPress();
+        return;
+    case WM_CANCELMODE:
+    case WM_CAPTURECHANGED:
+        AbandonPress();
+        TbsButtonBase::Dispatch(m);
+        return;
+    case CM_TEXTCHANGED:
+        Repaint();
+        return;
+    case CM_DIALOGCHAR:
+        if (IsAccel(static_cast<char32_t>(m.WParam), Caption()) && Enabled() && Visible() && Parent() &&
+            Parent()->Showing()) {
+            ButtonClick();
+            m.Result = 1;
+            return;
+        }
+        TbsButtonBase::Dispatch(m);
+        return;
+    default:
+        TbsButtonBase::Dispatch(m);
+    }
+}
+
+void TbsSkinSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    TbsButtonBase::MouseDown(button, shift, x, y);
+    if (button == mbLeft) PressLeft();
+}
+
+void TbsSkinSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
+{
+    TbsButtonBase::MouseUp(button, shift, x, y);
+    if (button == mbLeft) ReleaseLeft();
+}
+
+// --- painting --------------------------------------------------------------------------------------
+
+void TbsSkinSpeedButton::Paint()
+{
+    if (Width() < 1 || Height() < 1) return;
+    GetSkinData();
+    if (FIndex == -1) {
+        if (FTransparent && !FMouseIn && !DrawnDown()) {
+            DrawTransparentContent(Canvas(), ClientRect(), false);
+            return;
+        }
+        TbsButtonBase::Paint();
+        return;
+    }
+    if (MorphEnabled() && FMorphProgress > 0 && FMorphProgress < 1) {
+        DrawMorph(Canvas(), [this](TBitmap &face, const TRect &r, bool down, bool hot) { DrawFace(face, r, down, hot); });
+        return;
+    }
+    TBitmap b(Width(), Height());
+    if (DrawnDown()) {
+        DrawFace(b, FSkin.DownSkinRect, true, true);
+    } else if (!FMouseIn && MorphEnabled() && FMorphProgress == 1) {
+        DrawFace(b, FActiveRect, false, true);
+    } else if (!FMouseIn && FTransparent) {
+        DrawTransparentContent(Canvas(), Geometry.NewClRect, true);
+        return;
+    } else if (!FMouseIn) {
+        DrawFace(b, !Enabled() && !IsNullRect(FSkin.DisabledSkinRect) ? FSkin.DisabledSkinRect : FNormalRect, false,
+                 false);
+    } else {
+        DrawFace(b, FActiveRect, false, true);
+    }
+    Canvas().Draw(0, 0, b);
+}
+
+void TbsSkinSpeedButton::DrawFace(TBitmap &b, const TRect &r, bool down, bool hot)
+{
+    const TRect textRect = DrawSkinFace(b, r);
+    SetSkinFont(b.Canvas(), down, hot);
+    DrawContent(b.Canvas(), textRect, down, hot, down && hot, ShownCaption());
+}
+
+void TbsSkinSpeedButton::DrawTransparentContent(TCanvas &c, const TRect &r, bool skinned)
+{
+    // The parent's picture behind the button, then glyph and caption over it.
+    TBitmap b(Width(), Height());
+    GetParentImage(this, b.Canvas());
+    TCanvas &bc = b.Canvas();
+    if (skinned) {
+        if (UseSkinFont) {
+            bc.Font.SetName(FSkin.FontName);
+            bc.Font.SetHeight(FSkin.FontHeight);
+            bc.Font.SetStyle(FSkin.FontStyle);
+        } else {
+            bc.Font = DefaultFont();
+        }
+        const TbsSkinColors &colors = SkinData()->SkinColors;
+        bc.Font.SetColor(!Enabled() ? colors.BtnShadow : UseSkinFontColor ? colors.BtnText : DefaultFont().Color());
+    } else {
+        SetDefaultFont(bc);
+    }
+    DrawContent(bc, r, false, false, false, ShownCaption());
+    c.Draw(0, 0, b);
+}
+
+void TbsSkinSpeedButton::DrawDefaultImage(TBitmap &b)
+{
+    TCanvas &c = b.Canvas();
+    const TRect r = ClientRect();
+    const bool drawnDown = DrawnDown();
+    if (drawnDown || FMouseIn || !FFlat) {
+        DrawDefaultFace(c, r, drawnDown, FMouseIn);
+    } else if (!FTransparent) {
+        c.Brush.Color = clBtnFace;
+        c.Brush.Style = bsSolid;
+        c.FillRect(r);
+    } else {
+        GetParentImage(this, c);
+    }
+    SetDefaultFont(c);
+    DrawContent(c, r, Down(), FMouseIn, drawnDown, ShownCaption());
+}

@@ -1,0 +1,49 @@
+// TbsSkinSpeedButton: the windowless tool button of the skinning layer, drawn from a button
+// descriptor (default "toolbutton") or in its default look. It never takes the focus; it can be
+// flat (no face until hovered) or transparent (the parent shows through when not hot), and can hide
+// its caption, taking a width for each mode.
+#pragma once
+
+#include "skin/controls/ButtonBase.h"
+
+// A skinned tool button.
+class TbsSkinSpeedButton : public TbsButtonBase<TbsGraphicSkinCustomControl> {
+public:
+    explicit TbsSkinSpeedButton(TComponent *owner);
+
+    int WidthWithCaption = 0;     // width taken when the caption is shown again
+    int WidthWithoutCaption = 0;  // width taken when the caption is hidden
+    bool ShowCaption() const { return FShowCaption; }
+    void SetShowCaption(bool value);
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool value);  // not hot: no face, the parent shows through
+    bool Flat() const { return FFlat; }
+    void SetFlat(bool value);         // also Transparent
+    void SetImageIndex(int value) { SetImageIndexValue(value); }  // shown at the next repaint
+    void SetGroupIndex(int value) { SetGroupIndexValue(value); }
+
+    void ApplySkinData() override;
+
+protected:
+    void Dispatch(TMessage &m) override;
+    void Paint() override;
+    void DrawDefaultImage(TBitmap &b) override;
+    void DrawSkinImage(TBitmap &) override {}
+    void CalcSkinSize(int &width, int &height) override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    bool MorphAllowed() const override { return !FTransparent; }
+    bool AnimationAllowed() const override { return !FFlat; }
+
+private:
+    // Face, font, glyph and caption of one state.
+    void DrawFace(TBitmap &b, const TRect &r, bool down, bool hot);
+    // Glyph and caption straight on the canvas within r, no face.
+    void DrawTransparentContent(TCanvas &c, const TRect &r, bool skinned);
+    std::string ShownCaption() const { return FShowCaption ? Caption() : std::string(); }
+    bool DrawnDown() const { return Down() && (GroupIndex() != 0 || FMouseIn); }
+
+    bool FShowCaption = true;
+    bool FTransparent = false;
+    bool FFlat = false;
+};
