@@ -159,7 +159,12 @@ public:
             Geometry.Clear();
             return;
         }
-        if (!Geometry.Read(*this->SkinData(), this->Descriptor())) this->FIndex = -1;
+        if (!Geometry.Read(*this->SkinData(), this->Descriptor())) {
+            this->FIndex = -1;
+            return;
+        }
+        int w = this->Width(), h = this->Height();
+        CalcSkinSize(w, h);  // the corner points and client mapped to the current size
     }
 
     void ApplySkinData() override

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/FmAddTree.h"
+#include "app/FmExit.h"
 #include "app/FmMain.h"
 #include "hints/OfficeHint.h"
 #include "platform/core/ProgramDir.h"
@@ -21,6 +23,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
+#include "skin/controls/SkinButton.h"
+#include "skin/controls/SkinSpeedButton.h"
 #include "skin/data/SkinData.h"
 
 namespace {
@@ -100,6 +104,34 @@ TEST_F(ThemeAndHintTest, EveryGeneratedThemeLoadsThroughItsItemAndIsAnnouncedToE
         {Fm_Main, WM_AFTERCHANGESKINDATA},  {&other, WM_AFTERCHANGESKINDATA}};
     EXPECT_EQ(first, expected);
     EXPECT_EQ(log.heard.size() % 6, 0u);
+}
+
+// A theme chosen from the menu restyles the skinned buttons of every open window at once.
+TEST_F(ThemeAndHintTest, ThemeItemsRestyleTheSkinnedButtonsOfOpenWindows)
+{
+    LinkTheme("MossLine");
+    LinkTheme("Mac");
+    StartLoggedIn();
+    Fm_Main->AT_AddNode->Execute();
+    ASSERT_NE(Fm_AddTree, nullptr);
+    OpenExitPasswordWindow("Mossbrook");
+    ASSERT_NE(Fm_Exit, nullptr);
+    Fm_AddTree->Show();
+    Fm_Exit->Show();
+    auto face = [](TControl *c) { return c->Widget()->grab().toImage().pixel(c->Width() / 2, 2); };
+    EXPECT_EQ(Fm_AddTree->BT_OK->SkinIndex(), -1);
+    EXPECT_EQ(Fm_Exit->Bt_OK->SkinIndex(), -1);
+    const QRgb plainTool = face(Fm_AddTree->BT_OK), plainButton = face(Fm_Exit->Bt_OK);
+    Fm_Main->TI_03->Click();  // MossLine
+    EXPECT_NE(Fm_AddTree->BT_OK->SkinIndex(), -1);
+    EXPECT_NE(Fm_Exit->Bt_OK->SkinIndex(), -1);
+    const QRgb mossTool = face(Fm_AddTree->BT_OK), mossButton = face(Fm_Exit->Bt_OK);
+    EXPECT_NE(mossTool, plainTool);
+    EXPECT_NE(mossButton, plainButton);
+    Fm_Main->TI_05->Click();  // Mac
+    EXPECT_NE(face(Fm_Exit->Bt_OK), mossButton);
+    delete Fm_AddTree;
+    delete Fm_Exit;
 }
 
 TEST_F(ThemeAndHintTest, StoredFolderThemeLoadsAtStartAndTicksItsItem)
