@@ -154,6 +154,51 @@ public:
     }
 
 protected:
+    // A fixed or one-way skin drawn at any size (UseSkinSize off): the size stays, the client grows
+    // with it.
+    void CalcSkinSize(int &width, int &height) override
+    {
+        TbsSkinGeometry &g = this->Geometry;
+        if (UseSkinSize || g.ResizeMode == rmNinePart) {
+            Base::CalcSkinSize(width, height);
+            return;
+        }
+        g.NewClRect = Rect(g.ClRect.Left, g.ClRect.Top, g.ClRect.Right + width - RectWidth(g.SkinRect),
+                           g.ClRect.Bottom + height - RectHeight(g.SkinRect));
+    }
+
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override
+    {
+        Base::MouseDown(button, shift, x, y);
+        if (button == mbLeft) PressLeft();
+    }
+
+    // What ends a press and repaints the caption, alike for both buttons.
+    void Dispatch(TMessage &m) override
+    {
+        switch (m.Msg) {
+        case CM_VISIBLECHANGED:
+            Base::Dispatch(m);
+            if (m.WParam == 0) AbandonPress();
+            return;
+        case WM_CANCELMODE:
+            AbandonPress();
+            Base::Dispatch(m);
+            return;
+        case WM_CAPTURECHANGED:
+            if (!OwnsCapture(static_cast<HWND>(m.LParam))) AbandonPress();
+            Base::Dispatch(m);
+            return;
+        case CM_TEXTCHANGED:
+            this->Repaint();
+            return;
+        default:
+            Base::Dispatch(m);
+        }
+    }
+    // Whether the window taking the capture is this control's own.
+    virtual bool OwnsCapture(HWND window) const { return false; }
+
     // --- state ------------------------------------------------------------------------------------
     bool SetMouseInState(bool value) { return std::exchange(FMouseIn, value) != value; }
     bool MorphEnabled() const { return this->SkinEffectsOn() && this->FIndex != -1 && FSkin.Morphing && MorphAllowed(); }

@@ -66,18 +66,6 @@ void TbsSkinButton::ApplySkinData()
     if (MorphEnabled() && ((FCanFocused && Focused()) || FMouseIn)) FMorphProgress = 1;
 }
 
-void TbsSkinButton::CalcSkinSize(int &width, int &height)
-{
-    if (UseSkinSize || Geometry.ResizeMode == rmNinePart) {
-        TbsButtonBase::CalcSkinSize(width, height);
-        return;
-    }
-    // A fixed or one-way skin drawn at any size: the size stays, the client grows with it.
-    const TRect &cl = Geometry.ClRect;
-    Geometry.NewClRect = Rect(cl.Left, cl.Top, cl.Right + width - RectWidth(Geometry.SkinRect),
-                              cl.Bottom + height - RectHeight(Geometry.SkinRect));
-}
-
 // --- input -----------------------------------------------------------------------------------------
 
 void TbsSkinButton::WndProc(TMessage &m)
@@ -189,21 +177,6 @@ void TbsSkinButton::Dispatch(TMessage &m)
         AbandonPress();
         Repaint();
         return;
-    case CM_VISIBLECHANGED:
-        TbsButtonBase::Dispatch(m);
-        if (m.WParam == 0) AbandonPress();
-        return;
-    case WM_CANCELMODE:
-        AbandonPress();
-        TbsButtonBase::Dispatch(m);
-        return;
-    case WM_CAPTURECHANGED:
-        if (static_cast<HWND>(m.LParam) != Handle()) AbandonPress();
-        TbsButtonBase::Dispatch(m);
-        return;
-    case CM_TEXTCHANGED:
-        Repaint();
-        return;
     case CM_DIALOGKEY:
         if (m.WParam == VK_RETURN && FActive && Enabled()) {
             ButtonClick();
@@ -245,12 +218,6 @@ void TbsSkinButton::FocusChanged(TControl *to)
         FMouseIn = true;
         Redraw();
     }
-}
-
-void TbsSkinButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
-{
-    TbsButtonBase::MouseDown(button, shift, x, y);
-    if (button == mbLeft) PressLeft();
 }
 
 void TbsSkinButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)

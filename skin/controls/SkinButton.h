@@ -37,9 +37,8 @@ protected:
     void Paint() override;
     void DrawDefaultImage(TBitmap &b) override;
     void DrawSkinImage(TBitmap &) override {}
-    void CalcSkinSize(int &width, int &height) override;
-    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    bool OwnsCapture(HWND window) const override { return window == Handle(); }
     bool MorphTargetHot() const override { return FMouseIn || (FCanFocused && Focused()); }
 
 private:

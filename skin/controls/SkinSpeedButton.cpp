@@ -41,17 +41,6 @@ void TbsSkinSpeedButton::ApplySkinData()
     if (MorphEnabled() && FMouseIn) FMorphProgress = 1;
 }
 
-void TbsSkinSpeedButton::CalcSkinSize(int &width, int &height)
-{
-    if (UseSkinSize || Geometry.ResizeMode == rmNinePart) {
-        TbsButtonBase::CalcSkinSize(width, height);
-        return;
-    }
-    const TRect &cl = Geometry.ClRect;
-    Geometry.NewClRect = Rect(cl.Left, cl.Top, cl.Right + width - RectWidth(Geometry.SkinRect),
-                              cl.Bottom + height - RectHeight(Geometry.SkinRect));
-}
-
 void TbsSkinSpeedButton::Dispatch(TMessage &m)
 {
     switch (m.Msg) {
@@ -86,18 +75,6 @@ void TbsSkinSpeedButton::Dispatch(TMessage &m)
         AbandonPress();
         Repaint();
         return;
-    case CM_VISIBLECHANGED:
-        TbsButtonBase::Dispatch(m);
-        if (m.WParam == 0) AbandonPress();
-        return;
-    case WM_CANCELMODE:
-    case WM_CAPTURECHANGED:
-        AbandonPress();
-        TbsButtonBase::Dispatch(m);
-        return;
-    case CM_TEXTCHANGED:
-        Repaint();
-        return;
     case CM_DIALOGCHAR:
         if (IsAccel(static_cast<char32_t>(m.WParam), Caption()) && Enabled() && Visible() && Parent() &&
             Parent()->Showing()) {
@@ -110,12 +87,6 @@ void TbsSkinSpeedButton::Dispatch(TMessage &m)
     default:
         TbsButtonBase::Dispatch(m);
     }
-}
-
-void TbsSkinSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
-{
-    TbsButtonBase::MouseDown(button, shift, x, y);
-    if (button == mbLeft) PressLeft();
 }
 
 void TbsSkinSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)

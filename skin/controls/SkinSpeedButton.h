@@ -29,8 +29,6 @@ protected:
     void Paint() override;
     void DrawDefaultImage(TBitmap &b) override;
     void DrawSkinImage(TBitmap &) override {}
-    void CalcSkinSize(int &width, int &height) override;
-    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     bool MorphAllowed() const override { return !FTransparent; }
     bool AnimationAllowed() const override { return !FFlat; }
