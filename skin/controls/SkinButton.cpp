@@ -26,8 +26,6 @@ void TbsSkinButton::SetCanFocused(bool value)
 {
     FCanFocused = value;
     SetTabStop(value);
-    // The surface takes the keyboard by click and Tab only while the button may have the focus.
-    if (Widget()) Widget()->setFocusPolicy(value ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void TbsSkinButton::SetDefault(bool value)

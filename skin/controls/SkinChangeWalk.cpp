@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/WindowProcHook.h"
 #include "skin/controls/SkinControl.h"
 #include "skin/data/SkinMessages.h"
 
@@ -25,11 +26,24 @@ void ApplySkinDataToControls(TWinControl *root, TbsSkinData *skin)
             skinned->ApplySkinData();
 }
 
-void FollowSkinChanges(TForm &form)
-{
-    TWndMethod previous = form.WindowProc;
-    form.WindowProc = [previous, &form](TMessage &m) {
-        previous(m);
-        if (m.Msg == WM_CHANGESKINDATA) ApplySkinDataToControls(&form, reinterpret_cast<TbsSkinData *>(m.WParam));
-    };
-}
+namespace {
+
+// Owned by the form it watches, so its hook goes when the form does.
+class TbsSkinChangeFollower : public TComponent {
+public:
+    explicit TbsSkinChangeFollower(TForm &form)
+        : TComponent(&form), FHook(form, [this, &form](TMessage &m) {
+              FHook.CallPrevious(m);
+              if (m.Msg == WM_CHANGESKINDATA)
+                  ApplySkinDataToControls(&form, reinterpret_cast<TbsSkinData *>(m.WParam));
+          })
+    {
+    }
+
+private:
+    TWindowProcHook FHook;
+};
+
+}  // namespace
+
+void FollowSkinChanges(TForm &form) { new TbsSkinChangeFollower(form); }

@@ -144,8 +144,11 @@ TEST_F(ButtonTest, SpaceClicksOnReleaseAndOnceEachKeyDownInRepeatMode)
     EXPECT_EQ(Clicks, 2) << "one click per key-down, none more on the release";
 }
 
-TEST_F(ButtonTest, DialogKeysReachTheDefaultAndCancelButtons)
+TEST_F(ButtonTest, EnterPressesTheActiveButtonOnceAndEscTheCancelButton)
 {
+    auto *edit = new TEdit(Form);
+    edit->SetParent(Form);
+    edit->SetBounds(200, 200, 80, 21);
     auto *ok = Add<TbsSkinButton>(10, 10);
     auto *cancel = Add<TbsSkinButton>(100, 10);
     ok->SetDefault(true);
@@ -155,20 +158,24 @@ TEST_F(ButtonTest, DialogKeysReachTheDefaultAndCancelButtons)
     std::vector<std::string> log;
     ok->OnClick = [&](TObject *) { log.push_back("ok"); };
     cancel->OnClick = [&](TObject *) { log.push_back("cancel"); };
-    EXPECT_EQ(ok->Perform(CM_DIALOGKEY, VK_RETURN), 1);
+    edit->SetFocus();
+    Key(edit, Qt::Key_Return);
+    EXPECT_EQ(log, std::vector<std::string>{"ok"});
     EXPECT_EQ(Form->ModalResult, 1);
-    EXPECT_EQ(cancel->Perform(CM_DIALOGKEY, VK_RETURN), 0) << "only the active button answers Enter";
-    EXPECT_EQ(cancel->Perform(CM_DIALOGKEY, VK_ESCAPE), 1);
+    EXPECT_TRUE(ok->MouseIn()) << "the default button looks hot while the focus is on an edit";
+    Key(edit, Qt::Key_Escape);
+    EXPECT_EQ(log, (std::vector<std::string>{"ok", "cancel"}));
     EXPECT_EQ(Form->ModalResult, 2);
-    EXPECT_EQ(ok->Perform(CM_DIALOGKEY, VK_ESCAPE), 0);
-    // The focus on another button makes that one answer Enter.
-    Click(cancel);
+    // With the focus on another button, that one answers Enter, once.
     log.clear();
-    Form->Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(cancel));
-    ok->Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(cancel));
-    cancel->Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(cancel));
+    cancel->SetFocus();
     EXPECT_FALSE(ok->Active());
     EXPECT_TRUE(cancel->Active());
+    Key(cancel, Qt::Key_Return);
+    EXPECT_EQ(log, std::vector<std::string>{"cancel"});
+    // Tab moves on to the next button.
+    Key(cancel, Qt::Key_Tab);
+    EXPECT_FALSE(cancel->Focused());
 }
 
 TEST_F(ButtonTest, GroupedButtonsAreExclusiveWhateverAllowAllUpSays)
