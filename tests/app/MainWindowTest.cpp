@@ -129,9 +129,8 @@ TEST_F(MainWindowTest, AnExistingFileSetsTheWindowUp)
 
 TEST_F(MainWindowTest, StatusWidthAndThemeTicks)
 {
-    EXPECT_EQ(StatusTextWidth(""), 0);
+    EXPECT_EQ(StatusTextWidth(""), 0);  // no negative width for an empty or one-letter text
     EXPECT_EQ(StatusTextWidth("a"), 0);
-    EXPECT_EQ(StatusTextWidth("数据加载完成！"), 92);
     struct Case {
         const char *path;
         int index;
@@ -140,6 +139,30 @@ TEST_F(MainWindowTest, StatusWidthAndThemeTicks)
                  {"/x/Corner/theme.SKN", -1},           {"/x/none/skin.ini", -1}};
     for (const Case &c : cases)
         EXPECT_EQ(ThemeIndexOfPath(c.path), c.index) << c.path;
+}
+
+// The first two panels take 8 pixels per byte of their text less 20; the third keeps its width.
+TEST_F(MainWindowTest, StatusPanelsFollowTheirTextsWidth)
+{
+    StartLoggedIn();
+    ShowMainWindow();
+    auto panel = [](int index) { return Fm_Main->SBar->Panels()[index]; };
+    EXPECT_EQ(panel(sbProgress)->Text(), "数据加载完成！");
+    EXPECT_EQ(panel(sbProgress)->Width(), 14 * 8 - 20);
+    AddEvent("A");
+    AddEvent("Bc");
+    ClickNode(Node("Bc"));
+    EXPECT_EQ(panel(sbCurrent)->Text(), "当前事件：Bc");
+    EXPECT_EQ(panel(sbCurrent)->Width(), 12 * 8 - 20);
+    realinput::Click(Fm_Main->RE_Text);
+    realinput::Type("x");
+    realinput::Click(Fm_Main->TB_Save);
+    EXPECT_EQ(panel(sbSaved)->Text(), "保存成功！");
+    EXPECT_EQ(panel(sbSaved)->Width(), 50);
+    dialogs.Answer(mrYes);
+    realinput::Click(Fm_Main->Tb_Del);
+    EXPECT_EQ(panel(sbCurrent)->Text(), "");
+    EXPECT_EQ(panel(sbCurrent)->Width(), 0);
 }
 
 TEST_F(MainWindowTest, SiblingSwapsAndTheStructureFiles)
@@ -251,7 +274,6 @@ TEST_F(MainWindowTest, SelectingLoadsTheBodyAndAsksToSaveAChange)
     ClickNode(Node("B"));
     EXPECT_EQ(dialogs.LastMessage().Text, "[A] 的内容已更改，需要保存吗？");
     EXPECT_EQ(Fm_Main->SBar->Panels()[sbCurrent]->Text(), "当前事件：B");
-    EXPECT_EQ(Fm_Main->SBar->Panels()[sbCurrent]->Width(), StatusTextWidth("当前事件：B"));
     ClickNode(Node("A"));
     EXPECT_EQ(Fm_Main->RE_Text->Lines().Text(), "text of A\r\n");
     EXPECT_FALSE(Fm_Main->RE_Text->Modified());

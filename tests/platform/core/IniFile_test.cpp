@@ -27,6 +27,34 @@ TEST(IniFile, LookupsIgnoreCaseTakeTheFirstMatchAndTrim)
     EXPECT_EQ(keys.Count(), 0);
 }
 
+// A value in matching quotes, double or single, loses them (spaces inside kept); anything else is
+// read as it stands. Both readers and the section listing agree.
+TEST(IniFile, MatchingQuotesAroundAValueAreRemoved)
+{
+    const struct {
+        const char *stored, *read;
+    } cases[] = {
+        {"\"quoted\"", "quoted"}, {"'single'", "single"},   {"\"  padded \"", "  padded "},
+        {"\"\"", ""},             {"\"a\"b\"", "a\"b"},      {"\"open", "\"open"},
+        {"'mixed\"", "'mixed\""}, {"\"", "\""},                {"in\"side\"", "in\"side\""},
+    };
+    TempDir dir;
+    std::string text = "[Q]\r\n";
+    for (size_t i = 0; i < std::size(cases); ++i) text += "k" + std::to_string(i) + "=" + cases[i].stored + "\r\n";
+    WriteFileAtomically(dir.Path("q.ini"), text);
+    TIniFile ini(dir.Path("q.ini"));
+    TMemIniFile mem(dir.Path("q.ini"));
+    TStringList values;
+    ini.ReadSectionValues("Q", values);
+    ASSERT_EQ(values.Count(), static_cast<int>(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::string key = "k" + std::to_string(i);
+        EXPECT_EQ(ini.ReadString("Q", key, "?"), cases[i].read) << cases[i].stored;
+        EXPECT_EQ(mem.ReadString("Q", key, "?"), cases[i].read) << cases[i].stored;
+        EXPECT_EQ(values[static_cast<int>(i)], key + "=" + cases[i].read) << cases[i].stored;
+    }
+}
+
 TEST(IniFile, ReadingCreatesNothingAndWritesReachTheDiskAtOnce)
 {
     TempDir dir;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include <QByteArray>
 
 #include "GfxTestSupport.h"
@@ -186,10 +189,17 @@ TEST(BitmapFile, MalformedFilesFailClearlyAndLeaveTheBitmapAsItWas)
     }
 }
 
-TEST(BitmapFile, SurvivesArbitraryBytes)
+// Any bytes either load as the picture their header describes or leave the bitmap as it was.
+TEST(BitmapFile, ArbitraryBytesLoadWholeOrLeaveTheBitmapAlone)
 {
     const std::string good = MakeBmp(4, 3, 24, std::string(48, '\x55'));
+    auto int32At = [](const std::string &bytes, size_t at) {
+        int32_t v = 0;
+        std::memcpy(&v, bytes.data() + at, 4);
+        return v;
+    };
     uint32_t seed = 12345;
+    int loaded = 0, refused = 0;
     for (int round = 0; round < 400; ++round) {
         std::string bytes = good;
         for (int k = 0; k < 6; ++k) {
@@ -197,13 +207,25 @@ TEST(BitmapFile, SurvivesArbitraryBytes)
             bytes[(seed >> 8) % bytes.size()] = static_cast<char>(seed >> 24);
         }
         bytes.resize((seed >> 4) % (bytes.size() + 1));
+        TBitmap b = WhiteBitmap(2, 2);
+        b.Canvas().SetPixels(1, 1, clRed);
         TMemoryStream s(bytes);
-        TBitmap b;
         try {
             b.LoadFromStream(s);
+            ++loaded;
+            ASSERT_GE(bytes.size(), 26u) << "round " << round;
+            EXPECT_EQ(b.Width(), int32At(bytes, 18)) << "round " << round;
+            EXPECT_EQ(b.Height(), std::abs(int32At(bytes, 22))) << "round " << round;
         } catch (const EInvalidGraphic &) {
+            ++refused;
+            EXPECT_EQ(b.Width(), 2) << "round " << round;
+            EXPECT_EQ(b.Height(), 2) << "round " << round;
+            EXPECT_EQ(At(b, 1, 1), clRed) << "round " << round;
+            EXPECT_EQ(At(b, 0, 0), clWhite) << "round " << round;
         }
     }
+    EXPECT_GT(loaded, 0);  // the rounds reach both outcomes
+    EXPECT_GT(refused, 0);
 }
 
 TEST(BitmapFile, LoadFromFileNamesTheFileInItsError)
