@@ -18,6 +18,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QWindow>
 #include <QMenuBar>
 
 #include <algorithm>
@@ -245,7 +246,11 @@ void TForm::ShowWindowNow(bool visible)
         switch (FWindowState) {
         case wsMinimized: FWindow->showMinimized(); break;
         case wsMaximized: FWindow->showMaximized(); break;
-        case wsNormal: FWindow->show(); break;
+        case wsNormal:
+            // A window the window manager left iconic while it was hidden comes back open.
+            FWindow->setWindowState(FWindow->windowState() & ~Qt::WindowMinimized);
+            FWindow->show();
+            break;
         }
         FWindow->raise();
     } else {
@@ -399,6 +404,15 @@ TForm *GetParentForm(const TControl *control)
 void TForm::BringToFront()
 {
     if (!FWindow) return;
+    QWindow *handle = FWindow->windowHandle();
+    if (FWindow->isVisible() && handle && !handle->isExposed()) {
+        // Shown, yet kept out of sight by the window manager (on another desktop): a window mapped
+        // afresh comes up on the desktop in use.
+        FPlacing = true;
+        FWindow->hide();
+        FWindow->show();
+        FPlacing = false;
+    }
     FWindow->raise();
     FWindow->activateWindow();
 }
@@ -425,8 +439,13 @@ void TForm::WindowStateChangedByUser(bool minimized)
     if (FPlacing) return;
     if (minimized && FWindowState != wsMinimized) {
         // The window manager minimised it: the form hears the command it would have sent.
+        const TWindowState before = FWindowState;
         FWindowState = wsMinimized;
         Perform(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        // The command hid the window instead (the application minimised, or to the tray): the
+        // next show brings it back as it was before, not iconic.
+        if (bridge::IsLive(this) && FWindow && !FWindow->isVisible())
+            FWindowState = before;
     } else if (!minimized && FWindowState == wsMinimized) {
         FWindowState = FWindow && FWindow->isMaximized() ? wsMaximized : wsNormal;
     }

@@ -60,6 +60,7 @@ void ProgramFixture::SetUp()
     LoggedIn = false;
     Application->ShowMainForm = false;
     Application->ResetTerminated();
+    Application->Restore();  // a test that ended in the tray leaves the application minimised
     // As in a new run: no store and no reminder lists until the log-in makes them.
     ResetNodeTree();
     AlarmQueue.reset();
