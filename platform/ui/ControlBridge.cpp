@@ -1,7 +1,9 @@
 #include "platform/ui/ControlBridge_p.h"
 
 #include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/KeyRouting_p.h"
+#include "platform/ui/SizeMoveLoop_p.h"
 #include "platform/ui/Screen.h"
 
 #include <QApplication>
@@ -383,8 +385,38 @@ ControlSurface::ControlSurface(TControl *control, QWidget *parent) : QWidget(par
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
+bool ControlSurface::ChildSizing(QEvent *event)
+{
+    // Only a child window answers for itself; a form's own frame is the form window's.
+    auto *win = dynamic_cast<TWinControl *>(FControl);
+    if (!win || FControl->FTopLevel || !FControl->Parent()) return false;
+    const auto *e = static_cast<const QMouseEvent *>(event);
+    if (event->type() == QEvent::MouseButtonPress && e->button() != Qt::LeftButton) return false;
+    const QPoint g = e->globalPosition().toPoint();
+    LRESULT hit = HTCLIENT;
+    bridge::Guarded([&] { hit = win->Perform(WM_NCHITTEST, 0, MAKELPARAM(g.x(), g.y())); });
+    const WPARAM edge = SizingEdgeOfHit(hit);
+    if (event->type() == QEvent::MouseMove) {
+        // Over a sizing part (a status bar's grip) the sizing shape shows, elsewhere its own cursor.
+        if (edge)
+            setCursor(CursorOfHit(hit));
+        else if (FSizingCursor)
+            FControl->ApplyCursor();
+        FSizingCursor = edge != 0;
+        return false;
+    }
+    if (!edge) return false;
+    // A press there sizes the form the control stands on, as a press on the form's own edge would.
+    if (TForm *form = GetParentForm(FControl))
+        bridge::Guarded([&] { form->Perform(WM_SYSCOMMAND, SC_SIZE | edge, MAKELPARAM(g.x(), g.y())); });
+    return true;
+}
+
 bool ControlSurface::event(QEvent *event)
 {
+    if (FControl && bridge::IsLive(FControl) &&
+        (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress) && ChildSizing(event))
+        return true;
     if (FControl && bridge::IsLive(FControl) && event->type() != QEvent::Paint &&
         bridge::TranslateEvent(FControl, this, event))
         return true;

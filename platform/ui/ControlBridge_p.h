@@ -74,7 +74,8 @@ void ReportException();  // called inside a catch block
 }  // namespace bridge
 
 // The widget a self-painting control (TCustomControl, TGraphicControl, panels, forms) draws on:
-// paint arrives as WM_ERASEBKGND and WM_PAINT, input as the mouse and key messages.
+// paint arrives as WM_ERASEBKGND and WM_PAINT, input as the mouse and key messages; mouse input
+// it gets is its own and never goes on to the widget below.
 class ControlSurface : public QWidget {
 public:
     ControlSurface(TControl *control, QWidget *parent = nullptr);
@@ -86,7 +87,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // A child window answering WM_NCHITTEST with a sizing code sizes its form: true when a press
+    // started that; a move over such a part shows the sizing cursor.
+    bool ChildSizing(QEvent *event);
+
     TControl *FControl;
+    bool FSizingCursor = false;  // the sizing shape stands in for the control's cursor
 };
 
 template <typename F>

@@ -145,24 +145,40 @@ void TForm::SetFormStyle(TFormStyle style)
     ApplyWindowFlags();
 }
 
+void TForm::CreateParams(TCreateParams &params)
+{
+    params.Style = WS_CLIPSIBLINGS;
+    switch (FBorderStyle) {
+    case bsNone: params.Style |= WS_POPUP; break;
+    case bsSizeable:
+    case bsSizeToolWin: params.Style |= WS_CAPTION | WS_THICKFRAME; break;
+    default: params.Style |= WS_CAPTION; break;
+    }
+    if (FBorderStyle != bsNone) {
+        if (FBorderIcons & biSystemMenu) params.Style |= WS_SYSMENU;
+        if (FBorderIcons & biMinimize) params.Style |= WS_MINIMIZEBOX;
+        if (FBorderIcons & biMaximize) params.Style |= WS_MAXIMIZEBOX;
+    }
+    if (FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin) params.ExStyle |= WS_EX_TOOLWINDOW;
+    if (FFormStyle == fsStayOnTop) params.ExStyle |= WS_EX_TOPMOST;
+    if (FFrameless) params.Style &= ~WS_CAPTION;  // the layer draws the frame
+}
+
 void TForm::ApplyWindowFlags()
 {
     if (!FWindow) return;
-    Qt::WindowFlags flags = Qt::Window;
-    if (FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin) flags = Qt::Tool;
-    if (FFrameless || FBorderStyle == bsNone) {
-        flags |= Qt::FramelessWindowHint;
-    } else {
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (FBorderIcons & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (FBorderIcons & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
-        if (FBorderIcons & biMaximize) flags |= Qt::WindowMaximizeButtonHint;
-    }
-    if (FFormStyle == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+    TCreateParams params;
+    CreateParams(params);
+    const Qt::WindowFlags flags = WindowFlagsOf(params);
     if (FWindow->windowFlags() == flags) return;
     const bool shown = FWindow->isVisible();
     FWindow->setWindowFlags(flags);
     if (shown) FWindow->show();
+}
+
+void TForm::SetTopMost(bool topMost)
+{
+    if (topMost != (FFormStyle == fsStayOnTop)) SetFormStyle(topMost ? fsStayOnTop : fsNormal);
 }
 
 void TForm::SetIcon(const QImage &icon)

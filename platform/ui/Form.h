@@ -64,6 +64,7 @@ public:
     // The non-client area is worked out again (WM_NCCALCSIZE) for the same rectangle.
     void FrameChanged();
     void RecreateWnd() override { FrameChanged(); }
+    void SetTopMost(bool topMost) override;
 
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TFormBorderStyle style);
@@ -127,6 +128,8 @@ public:
 protected:
     void Dispatch(TMessage &message) override;
     void DefaultHandler(TMessage &message) override;
+    // The form's border style, icons and style as window parameters.
+    void CreateParams(TCreateParams &params) override;
     void ApplyGeometry() override;
     void PaintRequested() override;
     void SetTextValue(const std::string &text) override;

@@ -5,6 +5,7 @@
 #include "platform/ui/WindowFunctions.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 FormWindow::FormWindow(TForm *form) : ControlSurface(form), FForm(form)
@@ -47,12 +48,13 @@ bool FormWindow::event(QEvent *e)
     return ControlSurface::event(e);
 }
 
-void FormWindow::paintEvent(QPaintEvent *)
+void FormWindow::paintEvent(QPaintEvent *event)
 {
     if (!FForm->Frameless() || !bridge::IsLive(FForm)) return;
     QPainter painter(this);
     TCanvas canvas;
     canvas.Attach(&painter);
+    canvas.IntersectClipRect(FromQRect(event->region().boundingRect()));  // tells the frame which part is redrawn
     bridge::Guarded([&] { FForm->Perform(WM_NCPAINT, reinterpret_cast<WPARAM>(&canvas), 0); });
     canvas.Detach();
 }

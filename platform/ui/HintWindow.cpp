@@ -15,8 +15,6 @@ THintWindow::THintWindow(TComponent *owner) : TCustomControl(owner)
     FVisible = false;
     SetColor(clInfoBk);
     Widget()->setParent(nullptr);
-    Widget()->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
-    Widget()->setAttribute(Qt::WA_ShowWithoutActivating);
     Widget()->hide();
 }
 
@@ -27,16 +25,9 @@ void THintWindow::CreateParams(TCreateParams &params)
     params.WindowClassStyle = CS_SAVEBITS | CS_DROPSHADOW;  // the system answers as Windows 7
 }
 
-void THintWindow::ApplyParams()
-{
-    if (FParamsApplied) return;
-    FParamsApplied = true;
-    CreateParams(FParams);
-}
-
 TRect THintWindow::CalcHintRect(int maxWidth, const std::string &hint, void *)
 {
-    ApplyParams();
+    EnsureCreateParams();
     TRect r = Rect(0, 0, maxWidth, 0);
     TBitmap probe(1, 1);
     probe.Canvas().Font = Font();
@@ -53,7 +44,7 @@ void THintWindow::ActivateHintData(const TRect &rect, const std::string &hint, v
 
 void THintWindow::ActivateHint(const TRect &rect, const std::string &hint)
 {
-    ApplyParams();
+    EnsureCreateParams();
     SetCaption(hint);
     TRect r = rect;
     r.Bottom += 4;
@@ -85,7 +76,7 @@ void THintWindow::Paint()
 {
     TRect r = ClientRect();
     TCanvas &c = Canvas();
-    if (FParams.Style & WS_BORDER) {
+    if (Params().Style & WS_BORDER) {
         c.Brush.Color = clBlack;
         c.FrameRect(r);
         InflateRect(r, -1, -1);

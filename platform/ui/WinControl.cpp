@@ -45,6 +45,59 @@ QWidget *TWinControl::ClientWidget() const
     return Widget();
 }
 
+// --- window parameters ------------------------------------------------------------------------------
+
+void TWinControl::CreateParams(TCreateParams &params)
+{
+    params.Style = WS_CHILD | WS_CLIPSIBLINGS;
+    params.WndParent = Parent() ? Parent()->Handle() : 0;
+}
+
+void TWinControl::EnsureCreateParams()
+{
+    if (!FParamsTaken) ApplyCreateParams();
+}
+
+void TWinControl::RecreateWnd()
+{
+    ApplyCreateParams();
+}
+
+void TWinControl::ApplyCreateParams()
+{
+    FParamsTaken = true;
+    FParams = TCreateParams();
+    CreateParams(FParams);
+    if (Parent() || (FParams.Style & WS_CHILD) || !Widget()) return;
+    // A window of its own: the one place its parameters become Qt's window flags.
+    QWidget *w = Widget();
+    const bool shown = w->isVisible();
+    FTopLevel = true;
+    if (w->parentWidget()) w->setParent(nullptr);
+    if (w->windowFlags() != WindowFlagsOf(FParams)) w->setWindowFlags(WindowFlagsOf(FParams));
+    w->setAttribute(Qt::WA_ShowWithoutActivating, IsPopupWindow(FParams));
+    if (shown) w->show();
+}
+
+void TWinControl::SetVisible(bool visible)
+{
+    if (visible && !Parent()) EnsureCreateParams();
+    TControl::SetVisible(visible);
+    if (FTopLevel && Widget()) Widget()->setVisible(FVisible);
+}
+
+void TWinControl::SetTopMost(bool topMost)
+{
+    EnsureCreateParams();
+    const unsigned exStyle = topMost ? (FParams.ExStyle | WS_EX_TOPMOST) : (FParams.ExStyle & ~WS_EX_TOPMOST);
+    if (exStyle == FParams.ExStyle || !FTopLevel || !Widget()) return;
+    FParams.ExStyle = exStyle;
+    QWidget *w = Widget();
+    const bool shown = w->isVisible();
+    w->setWindowFlags(WindowFlagsOf(FParams));
+    if (shown) w->show();
+}
+
 void TWinControl::InsertControl(TControl *control)
 {
     if (std::find(FControls.begin(), FControls.end(), control) == FControls.end()) {

@@ -10,9 +10,12 @@
 // the focus moves to another control. WM_GETDLGCODE tells which keys a control keeps to itself: a
 // self-painting control none, a wrapped input widget arrows and characters (a multi-line editor
 // all keys).
+// Window parameters: CreateParams fills them (a child by default); a control with no parent whose
+// parameters make it a pop-up becomes a top-level window of that kind when it is first shown.
 #pragma once
 
 #include "platform/ui/Control.h"
+#include "platform/ui/CreateParams.h"
 
 #include <vector>
 
@@ -26,8 +29,14 @@ public:
 
     HWND Handle() const { return FHandle; }
     bool HandleAllocated() const { return FHandle != 0; }
-    // What recreating the window does here: the handle stays; a form works out its frame again.
-    virtual void RecreateWnd() {}
+    // What recreating the window does here: the handle stays; the window parameters are taken
+    // again (a form also works out its frame again).
+    virtual void RecreateWnd();
+    // The parameters the window was made with (CreateParams ran at its first show).
+    const TCreateParams &Params() const { return FParams; }
+    void SetVisible(bool visible) override;
+    // Above every ordinary window or back among them (SetWindowPos with HWND_TOPMOST/NOTOPMOST).
+    virtual void SetTopMost(bool topMost);
     // The widget children live in (the window's client area for a form).
     virtual QWidget *ClientWidget() const;
 
@@ -70,6 +79,9 @@ public:
 protected:
     void Dispatch(TMessage &message) override;
     void DefaultHandler(TMessage &message) override;
+    virtual void CreateParams(TCreateParams &params);
+    // Takes the window parameters when they have not been taken yet (the first show).
+    void EnsureCreateParams();
     virtual void AlignControls(TControl *control, TRect &rect);
     // The part of the client area children are aligned in (a panel leaves out its bevels).
     virtual void AdjustClientRect(TRect &rect) const {}
@@ -95,7 +107,11 @@ private:
     void AlignChild(TControl *child, TRect &rect);
     void ApplyAnchors(int oldClientWidth, int oldClientHeight);
 
+    void ApplyCreateParams();
+
     HWND FHandle = 0;
+    TCreateParams FParams;
+    bool FParamsTaken = false;
     std::vector<TControl *> FControls;
     std::vector<TWinControl *> FTabList;  // the windowed children in tab order
     int FAlignLevel = 0;

@@ -49,27 +49,22 @@ bool SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
 {
     TWinControl *c = FindControl(window);
     if (!c) return false;
-    auto *form = dynamic_cast<TForm *>(c);
-    if (form && !(flags & SWP_NOZORDER)) {
-        if (insertAfter == HWND_TOPMOST) form->SetFormStyle(fsStayOnTop);
-        if (insertAfter == HWND_NOTOPMOST) form->SetFormStyle(fsNormal);
-    }
+    if (!(flags & SWP_NOZORDER) && (insertAfter == HWND_TOPMOST || insertAfter == HWND_NOTOPMOST))
+        c->SetTopMost(insertAfter == HWND_TOPMOST);
+    if (flags & SWP_FRAMECHANGED) c->RecreateWnd();
     const int left = (flags & SWP_NOMOVE) ? c->Left() : x;
     const int top = (flags & SWP_NOMOVE) ? c->Top() : y;
     const int width = (flags & SWP_NOSIZE) ? c->Width() : cx;
     const int height = (flags & SWP_NOSIZE) ? c->Height() : cy;
-    if (form && (flags & SWP_FRAMECHANGED)) form->FrameChanged();
     c->SetBounds(left, top, width, height);
-    if (flags & SWP_SHOWWINDOW) {
-        if (!form && c->Widget()) {
-            c->Widget()->show();
-            c->Widget()->raise();
-        }
-        c->Show();
-    }
-    if (flags & SWP_HIDEWINDOW) {
-        if (!form && c->Widget()) c->Widget()->hide();
-        c->Hide();
+    if (QWidget *w = c->Widget(); w && (flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))) {
+        // Shown without activating when asked; a pop-up never activates anyway.
+        const bool quiet = w->testAttribute(Qt::WA_ShowWithoutActivating);
+        if (flags & SWP_NOACTIVATE) w->setAttribute(Qt::WA_ShowWithoutActivating, true);
+        c->SetVisible(!(flags & SWP_HIDEWINDOW));
+        if (!w->isWindow() || c->Visible() != w->isVisible()) w->setVisible(c->Visible());
+        if ((flags & SWP_SHOWWINDOW) && !(flags & SWP_NOZORDER)) w->raise();
+        w->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
     }
     return true;
 }
@@ -127,6 +122,30 @@ bool GetWindowRect(HWND window, TRect &rect)
     return true;
 }
 
+bool GetClientRect(HWND window, TRect &rect)
+{
+    TWinControl *c = FindControl(window);
+    if (!c) return false;
+    rect = c->ClientRect();
+    return true;
+}
+
+bool ScreenToClient(HWND window, TPoint &point)
+{
+    TWinControl *c = FindControl(window);
+    if (!c) return false;
+    point = c->ScreenToClient(point);
+    return true;
+}
+
+bool ClientToScreen(HWND window, TPoint &point)
+{
+    TWinControl *c = FindControl(window);
+    if (!c) return false;
+    point = c->ClientToScreen(point);
+    return true;
+}
+
 int SetWindowRgn(HWND window, HRGN region, bool redraw)
 {
     TWinControl *c = FindControl(window);
@@ -150,17 +169,39 @@ bool InvalidateRect(HWND window, const TRect *rect, bool)
     return true;
 }
 
-bool RedrawWindow(HWND window, const TRect *rect, HRGN, UINT flags)
+bool RedrawWindow(HWND window, const TRect *rect, HRGN region, UINT flags)
 {
     TWinControl *c = FindControl(window);
     if (!c) return false;
-    if (flags & RDW_FRAME) {
-        if (QWidget *w = c->Widget()) w->update();
+    // The part to redraw is in client coordinates; the frame's share of it lies outside the client.
+    auto *form = dynamic_cast<TForm *>(c);
+    if ((flags & RDW_FRAME) && form && form->Frameless() && form->Widget()) {
+        QWidget *w = form->Widget();
+        QRegion part = rect ? QRegion(ToQRect(*rect)) : region ? region->Region : QRegion();
+        if (rect || region)
+            part.translate(form->ClientRectInWindow().Left, form->ClientRectInWindow().Top);
+        else
+            part = w->rect();
+        if (flags & RDW_UPDATENOW)
+            w->repaint(part);  // at once, through the window's own paint (WM_NCPAINT)
+        else
+            w->update(part);
+    } else if ((flags & RDW_FRAME) && c->Widget()) {
+        c->Widget()->update();
     }
-    if (flags & (RDW_INVALIDATE | RDW_ERASE)) InvalidateRect(window, rect, true);
+    QWidget *client = c->ClientWidget();
+    if ((flags & (RDW_INVALIDATE | RDW_ERASE)) && client) {
+        // At once, only the part asked for: a caption button's redraw repaints no client area.
+        if (!(flags & RDW_UPDATENOW))
+            InvalidateRect(window, rect, true);
+        else if (rect)
+            client->repaint(ToQRect(*rect));
+        else
+            client->repaint();
+    }
     if (flags & RDW_ALLCHILDREN)
         for (int i = 0; i < c->ControlCount(); ++i) c->Controls(i)->Invalidate();
-    if (flags & RDW_UPDATENOW) c->Update();
+    if ((flags & RDW_UPDATENOW) && !(flags & (RDW_INVALIDATE | RDW_ERASE | RDW_FRAME))) c->Update();
     return true;
 }
 

@@ -106,6 +106,9 @@ struct NCCALCSIZE_PARAMS {
 bool SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 bool ShowWindow(HWND window, int command);  // the application handle minimises or restores the program
 bool GetWindowRect(HWND window, TRect &rect);  // screen coordinates
+bool GetClientRect(HWND window, TRect &rect);  // (0, 0, client width, client height)
+bool ScreenToClient(HWND window, TPoint &point);
+bool ClientToScreen(HWND window, TPoint &point);
 // Shapes the window by `region` (window coordinates; nullptr removes the shape). The region is
 // copied: the caller keeps its handle and deletes it when it likes.
 int SetWindowRgn(HWND window, HRGN region, bool redraw);
