@@ -24,6 +24,7 @@ class TbsSkinAware {
 public:
     virtual ~TbsSkinAware() = default;
     virtual TbsSkinData *SkinData() const = 0;
+    virtual void SetSkinData(TbsSkinData *value) = 0;
     virtual void ApplySkinData() = 0;  // reads the descriptor again and repaints
 };
 
@@ -45,7 +46,7 @@ public:
 
     TbsSkinData *SkinData() const override { return FSD; }
     // Stores the skin (not owned); a loaded skin is applied at once.
-    virtual void SetSkinData(TbsSkinData *value)
+    void SetSkinData(TbsSkinData *value) override
     {
         if (FSD) FSD->RemoveFreeNotification(this);
         FSD = value;
