@@ -23,6 +23,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TreeViewControl.h"
+#include "tests/support/RealInput.h"
 
 namespace {
 
@@ -78,16 +79,19 @@ protected:
     static TTreeNode *Add(const std::string &title, bool asChild)
     {
         TFm_AddTree *form = OpenAdd(asChild);
-        form->Ed_Title->SetText(title);
-        form->BT_OK->Click();
+        TypeTitle(form, title);
+        realinput::Click(form->BT_OK);
         Settle();
         return Fm_Main->TV->Selected();
     }
-    static void Choose(TComboBox *box, int index)
+    // The user types the title into the add window's title box.
+    static void TypeTitle(TFm_AddTree *form, const std::string &title)
     {
-        box->SetItemIndex(index);
-        emit box->Combo()->activated(index);
+        realinput::Activate(form);
+        realinput::Click(form->Ed_Title);
+        realinput::Type(title);
     }
+    static void Choose(TComboBox *box, int index) { realinput::Pick(box, index); }
 };
 
 TEST_F(FmAddTreeTest, SiblingsAndChildrenWithAndWithoutSelection)
@@ -132,15 +136,16 @@ TEST_F(FmAddTreeTest, ReminderValuesAreStored)
     // Unticked the reminder group lies below the client; ticked the window grows to hold all of it.
     EXPECT_EQ(form->ClientHeight(), AddTreeClientHeightPlain);
     EXPECT_GE(form->GB_Alarm->Top(), form->ClientHeight());
-    form->Ed_Title->SetText("Daily");
-    form->CB_Confirm->SetChecked(true);
+    TypeTitle(form, "Daily");
+    realinput::Click(form->CB_Confirm);
     EXPECT_EQ(form->ClientHeight(), AddTreeClientHeightWithAlarm);
     EXPECT_LE(form->GB_Alarm->BoundsRect().Bottom, form->ClientHeight());
     Choose(form->Cb_Type, atDay);
     Choose(form->Cb_HH, form->Cb_HH->Items().IndexOf("09"));
     form->CB_MI->SetText("5");
     form->Cb_cfm->SetChecked(true);
-    form->Ed_Title->Perform(WM_KEYDOWN, VK_RETURN);  // Enter in the title box is OK
+    realinput::Click(form->Ed_Title);
+    realinput::Key(Qt::Key_Return);  // Enter in the title box is OK
     Settle();
     TTreeNode *node = Fm_Main->TV->Selected();
     ASSERT_NE(node, nullptr);
@@ -156,13 +161,13 @@ TEST_F(FmAddTreeTest, ReminderValuesAreStored)
     Fm_Main->TV->SetSelected(node);
     form = OpenAdd(true);
     EXPECT_EQ(form->Caption(), "Mossbrook 添加子事件");
-    form->Ed_Title->SetText("Child");
-    form->CB_Confirm->SetChecked(true);
+    TypeTitle(form, "Child");
+    realinput::Click(form->CB_Confirm);
     Choose(form->Cb_Type, atMinute);
     form->Cb_cfm->SetChecked(true);
-    form->CB_Confirm->SetChecked(false);
+    realinput::Click(form->CB_Confirm);
     EXPECT_EQ(form->ClientHeight(), AddTreeClientHeightPlain);
-    form->BT_OK->Click();
+    realinput::Click(form->BT_OK);
     Settle();
     const Row child = Stored(Fm_Main->TV->Selected());
     EXPECT_FALSE(child.on);
@@ -173,9 +178,9 @@ TEST_F(FmAddTreeTest, ReminderValuesAreStored)
 TEST_F(FmAddTreeTest, RefusedReminderKeepsTheTypedEvent)
 {
     TFm_AddTree *form = OpenAdd(false);
-    form->Ed_Title->SetText("Typed");
-    form->CB_Confirm->SetChecked(true);
-    form->BT_OK->Click();
+    TypeTitle(form, "Typed");
+    realinput::Click(form->CB_Confirm);
+    realinput::Click(form->BT_OK);
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"提醒类型不能为空！"});
     Choose(form->Cb_Type, atCustom);
     form->CB_MI->SetText("60");
@@ -186,7 +191,8 @@ TEST_F(FmAddTreeTest, RefusedReminderKeepsTheTypedEvent)
     EXPECT_EQ(form->Ed_Title->Text(), "Typed");
     EXPECT_EQ(Fm_Main->TV->Items().Count(), 0);
 
-    form->Ed_Title->Perform(WM_KEYDOWN, VK_ESCAPE);  // Esc closes without adding
+    realinput::Click(form->Ed_Title);
+    realinput::Key(Qt::Key_Escape);  // Esc closes without adding
     Settle();
     EXPECT_EQ(Fm_AddTree, nullptr);
     EXPECT_EQ(Fm_Main->TV->Items().Count(), 0);

@@ -1,10 +1,13 @@
 #include "RealInput.h"
 
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -240,6 +243,23 @@ void Choose(TMenuItem *item, MenuWay way)
         if (!PickIn(open, path[level], last, way)) return;
         if (!last) open = path[level]->SubMenu();
     }
+}
+
+void Pick(TComboBox *box, int index)
+{
+    Click(box);
+    QComboBox *combo = box->Combo();
+    QAbstractItemView *list = combo->view();
+    if (!PumpUntil([list] { return list->isVisible(); })) {
+        ADD_FAILURE() << "real input: the drop-down list did not open";
+        return;
+    }
+    QWindow *window = list->window()->windowHandle();
+    for (int step = 0; list->currentIndex().row() != index && step <= combo->count(); ++step)
+        QTest::keyClick(window, list->currentIndex().row() < index ? Qt::Key_Down : Qt::Key_Up);
+    if (list->currentIndex().row() != index) ADD_FAILURE() << "real input: entry " << index << " cannot be reached";
+    QTest::keyClick(window, Qt::Key_Return);
+    Pump();
 }
 
 void SetWindowState(TForm *form, Qt::WindowState state)

@@ -25,6 +25,7 @@
 #include <functional>
 #include <string>
 
+class TComboBox;
 class TControl;
 class TForm;
 class TMenuItem;
@@ -53,6 +54,11 @@ enum MenuWay { ByMouse, ByKeyboard };
 // first), or the menu bar of its window. By mouse: a click on each level; by keyboard: the arrows
 // to each level and Enter (a menu of the menu bar is opened by a click on its title first).
 void Choose(TMenuItem *item, MenuWay way = ByMouse);
+
+// Picks entry `index` of a drop-down list: a click opens the list, the arrows go from the current
+// entry to it, Enter takes it. (A click on an entry is left out: the list ignores a release that
+// comes too soon after it opened, which would make a test depend on the wall clock.)
+void Pick(TComboBox *box, int index);
 
 // --- the window manager --------------------------------------------------------------------------
 // The user minimises (or restores, maximises) the window from its frame or the task bar: a window
