@@ -3,6 +3,7 @@
 // that is still there.
 #include "ProgramFixture.h"
 
+#include "../support/RealInput.h"
 #include "app/FmMain.h"
 #include "app/FmMsg.h"
 #include "app/WrenReg.h"
@@ -93,6 +94,38 @@ TEST_F(ReminderWindowTest, DetailsShowTheEventWithoutAcknowledgingIt)
     FM_Msg->Lb_Node->Click();  // a click on the title acknowledges as one on the window does
     EXPECT_EQ(Config("Call Setting", "Called"), IntToHex(static_cast<unsigned char>('0' + id), 2) + "0D0A");
     EXPECT_TRUE(FM_Msg->TM_Close->Enabled());
+}
+
+// A real click on "查看详情" once also reached the window beneath it and acknowledged the reminder.
+TEST_F(ReminderWindowTest, AClickOnDetailsShowsTheEventAndLeavesTheWindowUp)
+{
+    StartLoggedIn();
+    AddEvent("A");
+    AddEvent("喝水", false, "day", EncodeTime(9, 31, 0, 0));
+    Fm_Main->TV->SetSelected(Node("A"));
+    Fm_Main->HideToTray();
+    SetNow(EncodeDate(2011, 4, 6) + EncodeTime(9, 31, 0, 0));
+    Tick();
+    ASSERT_NE(FM_Msg, nullptr);
+    RunSlideIn();
+
+    // On a stroke of the text: the window is shaped to its texts, and a click between them passes
+    // through it.
+    QWidget *label = FM_Msg->LB_Detail->Widget();
+    const QRegion shape = FM_Msg->Widget()->mask();
+    TPoint onText = Point(-1, -1);
+    for (int y = 0; y < label->height() && onText.X < 0; ++y)
+        for (int x = 0; x < label->width() && onText.X < 0; ++x)
+            if (shape.contains(label->mapTo(FM_Msg->Widget(), QPoint(x, y))))
+                onText = Point(x, y);
+    ASSERT_GE(onText.X, 0);
+    realinput::Click(FM_Msg->LB_Detail, onText);
+    EXPECT_TRUE(MainWindowShown);
+    EXPECT_EQ(Fm_Main->TV->Selected(), Node("喝水"));
+    ASSERT_NE(FM_Msg, nullptr);
+    EXPECT_FALSE(FM_Msg->TM_Close->Enabled());
+    EXPECT_TRUE(AlarmPopupShown);
+    EXPECT_EQ(Config("Call Setting", "Called"), "<none>");
 }
 
 TEST_F(ReminderWindowTest, ASlideOutStartedWhileRisingEndsTheWindow)
