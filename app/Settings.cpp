@@ -69,7 +69,9 @@ MainSettings ReadMainSettings(const std::string &path)
     s.ShowFindText = ini.ReadBool(secSetting, "SR Text", false);
     int panel = ini.ReadInteger(secPanel, "Width", 0);
     s.PanelWidth = panel == 0 ? DefaultPanelWidth : panel;
-    s.SoundOn = ini.ReadBool(secSound, "On", false);
+    // A missing key is the setting's default (on), as on the first start: a file written without
+    // it must not silence the reminders the user never silenced.
+    s.SoundOn = ini.ReadBool(secSound, "On", true);
     s.RootBold = ini.ReadBool(secTreeView, "Bold", false);
     s.WindowColor = ReadColor(ini, "Window");
     s.TreeColor = ReadColor(ini, "Tree");

@@ -118,8 +118,9 @@ TEST_F(MainWindowTest, AnExistingFileSetsTheWindowUp)
     EXPECT_TRUE(Fm_Main->N17->Checked());
     EXPECT_FALSE(Fm_Main->Ed_Text->Visible());
     EXPECT_EQ(Fm_Main->Panel1->Width(), 170);
-    EXPECT_TRUE(Fm_Main->N5->Checked() && Fm_Main->N21->Checked());  // no "Sound" section: silent
-    EXPECT_FALSE(SoundOn);
+    // No "Sound" section, as the first start leaves the file: the sound stays on.
+    EXPECT_FALSE(Fm_Main->N5->Checked() || Fm_Main->N21->Checked());
+    EXPECT_TRUE(SoundOn);
     EXPECT_TRUE(RootBold && Fm_Main->N20->Checked());
     EXPECT_EQ(Fm_Main->RE_Text->Color(), clRed);
     EXPECT_EQ(Fm_Main->TV->Color(), clWhite);  // no "Tree" key

@@ -68,7 +68,7 @@ TEST_F(SettingsTest, DefaultsStandInForZeroEmptyAndUnreadableValues)
     EXPECT_EQ(s.FontColor, clBlack);
     EXPECT_EQ(s.WindowColor, clWhite);  // unreadable
     EXPECT_EQ(s.TreeColor, clWhite);    // missing
-    EXPECT_FALSE(s.SoundOn);            // an existing file without "Sound" starts silent
+    EXPECT_TRUE(s.SoundOn);             // without "Sound": the default, on
 
     Write("[Panel]\r\nWidth=240\r\n[Setting]\r\nFont Size=12\r\nFont Name=宋体\r\nFont Color=clRed\r\nIsPS=1\r\n"
           "[Color]\r\nWindow=$00123456\r\nTree=clSkyBlue\r\n[Sound]\r\nOn=1\r\n");
