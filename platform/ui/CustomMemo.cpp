@@ -75,6 +75,14 @@ void MemoLines::Clear()
     FOwner->Editor()->clear();
 }
 
+void MemoLines::SetText(const std::string &text)
+{
+    TStrings::SetText(text);
+    QTextEdit *editor = FOwner->Editor();
+    editor->moveCursor(QTextCursor::Start);
+    editor->ensureCursorVisible();
+}
+
 void MemoLines::Check(int index) const
 {
     if (index < 0 || index >= Count()) throw Exception("List index out of bounds (" + std::to_string(index) + ")");

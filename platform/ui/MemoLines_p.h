@@ -15,6 +15,8 @@ public:
     void Insert(int index, const std::string &value) override;
     void Delete(int index) override;
     void Clear() override;
+    // The whole text replaced, as setting a window's text does: caret and view at the top.
+    void SetText(const std::string &text) override;
 
 protected:
     QTextDocument *Doc() const;

@@ -5,6 +5,9 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Memo.h"
 
+#include <QScrollBar>
+#include <QTextEdit>
+
 namespace {
 
 TEST(FmAboutTest, OpensOnceShowsTheTextsAndEscClosesIt)
@@ -48,6 +51,22 @@ TEST(FmAboutTest, OpensOnceShowsTheTextsAndEscClosesIt)
     FM_About->Close();
     Application->ProcessMessages();
     EXPECT_EQ(FM_About, nullptr);
+}
+
+// The window once opened with its release history scrolled to the oldest release.
+TEST(FmAboutTest, OpensAtTheTop)
+{
+    OpenAboutWindow();
+    ASSERT_NE(FM_About, nullptr);
+    Application->ProcessMessages();
+    for (TMemo *memo : {FM_About->Memo1, FM_About->Memo2}) {
+        QTextEdit *editor = memo->Editor();
+        EXPECT_EQ(editor->verticalScrollBar()->value(), 0) << memo->Name();
+        EXPECT_EQ(editor->textCursor().position(), 0) << memo->Name();
+    }
+    EXPECT_GT(FM_About->Memo2->Editor()->verticalScrollBar()->maximum(), 0);  // the history is longer than the window
+    FM_About->Close();
+    Application->ProcessMessages();
 }
 
 }  // namespace
