@@ -31,6 +31,7 @@
 #include "platform/ui/TreeViewControl.h"
 #include "skin/data/SkinData.h"
 
+#include <QtGlobal>
 #include <algorithm>
 
 TFm_Main *Fm_Main = nullptr;
@@ -236,16 +237,17 @@ void TFm_Main::AT_SaveExecute(TObject *)
 
 void TFm_Main::FormClose(TObject *, TCloseAction &action)
 {
-    if (N29->Checked() && !Fm_Exit) {
+    if (FSessionEnding) {
+        SaveBodyUnasked();
+    } else if (N29->Checked() && !Fm_Exit) {
         OpenExitPasswordWindow("Mossbrook 请输入退出密码");
         action = caNone;
         return;
-    }
-    // With the exit password given (its window is open) the close runs every step as well.
-    if (TV->Selected() && RE_Text->Modified() &&
-        MessageDlg(ChangedQuestion(), mtConfirmation, {mbYes, mbNo}) == mrYes &&
-        !StoreBody(TV->Selected()->Data) &&
-        MessageDlg("[" + CurrentTitle + "] " + "的内容保存失败，仍要退出吗？", mtConfirmation, {mbYes, mbNo}) != mrYes) {
+    } else if (TV->Selected() && RE_Text->Modified() &&  // also with the exit password just given
+               MessageDlg(ChangedQuestion(), mtConfirmation, {mbYes, mbNo}) == mrYes &&
+               !StoreBody(TV->Selected()->Data) &&
+               MessageDlg("[" + CurrentTitle + "] " + "的内容保存失败，仍要退出吗？", mtConfirmation,
+                          {mbYes, mbNo}) != mrYes) {
         action = caNone;
         return;
     }
@@ -255,6 +257,18 @@ void TFm_Main::FormClose(TObject *, TCloseAction &action)
     AT_Exit->Execute();
     SaveStructure();
     WriteWindowBounds(ConfigFilePath, BoundsRect(), WindowState() == wsMaximized);
+}
+
+void TFm_Main::EndOfSession()
+{
+    FSessionEnding = true;
+    Close();
+}
+
+void TFm_Main::SaveBodyUnasked()
+{
+    if (TV->Selected() && RE_Text->Modified() && !StoreBody(TV->Selected()->Data))
+        qWarning("Mossbrook: the session ended; the text of [%s] could not be saved.", CurrentTitle.c_str());
 }
 
 void TFm_Main::SLMoved(TObject *) { TIniFile(ConfigFilePath).WriteInteger(secPanel, "Width", Panel1->Width()); }
@@ -282,6 +296,11 @@ void TFm_Main::ClearEditor()
 
 void TFm_Main::Dispatch(TMessage &message)
 {
+    if (message.Msg == WM_ENDSESSION) {
+        if (message.WParam)
+            EndOfSession();
+        return;
+    }
     if (message.Msg == WM_SYSCOMMAND) {
         WPARAM command = message.WParam & 0xFFF0;
         if (command == SC_MINIMIZE || command == SC_CLOSE) {

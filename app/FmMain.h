@@ -90,6 +90,9 @@ public:
     bool AskSaveChanges();
     void AT_SaveExecute(TObject *sender);
     void FormClose(TObject *sender, TCloseAction &action);
+    // The session ends (log-out, shutdown): the closing steps run with no question, since none can
+    // be asked now; a changed body is saved and the exit password is not asked for.
+    void EndOfSession();
     void SLMoved(TObject *sender);
 
     // --- tree commands -------------------------------------------------------------------------------
@@ -186,6 +189,9 @@ private:
     void TickTheme(int index);              // ticks that theme item alone; -1 unticks all
     void ClearEditor();
     bool StoreBody(int id);
+    void SaveBodyUnasked();  // at the session's end; a failure goes to the log
+
+    bool FSessionEnding = false;
 
     bool FTickFailed = false;  // the last reminder check failed and was reported
 };

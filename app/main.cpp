@@ -5,6 +5,7 @@
 #include "platform/core/ProgramDir.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DisplayPlatform.h"
+#include "platform/ui/Session.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -25,6 +26,7 @@ int main(int argc, char **argv)
     SetProgramDir("");
 
     Application->Initialize();
+    WatchSessionEnd();  // a log-out runs the main window's closing steps
     if (!StartProgram())
         return 1;
     Application->Run();

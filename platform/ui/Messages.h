@@ -47,6 +47,7 @@ constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_QUERYENDSESSION = 0x0011;
 constexpr UINT WM_QUIT = 0x0012;
 constexpr UINT WM_ERASEBKGND = 0x0014;        // wParam: a TCanvas * to erase into
+constexpr UINT WM_ENDSESSION = 0x0016;        // wParam: 1 the session ends now (nothing can be asked)
 constexpr UINT WM_SHOWWINDOW = 0x0018;        // wParam: 1 shown, 0 hidden
 constexpr UINT WM_ACTIVATEAPP = 0x001C;
 constexpr UINT WM_CANCELMODE = 0x001F;

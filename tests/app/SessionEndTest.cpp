@@ -1,0 +1,53 @@
+// A log-out ends the program: SIGTERM runs the main window's closing steps without a question,
+// saving the typed text, also with the exit password on.
+#include "ProgramFixture.h"
+
+#include "app/FmMain.h"
+#include "notes/MossTree.h"
+#include "platform/core/Stream.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/RichEdit.h"
+#include "platform/ui/Session.h"
+#include "platform/ui/TreeViewControl.h"
+
+#include <QCoreApplication>
+
+#include <csignal>
+
+namespace {
+
+class SessionEndTest : public ProgramFixture {
+protected:
+    std::string StoredBody(int id)
+    {
+        struct Body : TEditorLines {
+            std::string text;
+            void Clear() override { text.clear(); }
+            void LoadFromStream(TStream &s) override { text = s.ReadAll(); }
+        } body;
+        GetNodeTree().GetNode(id, body);
+        return body.text;
+    }
+};
+
+}  // namespace
+
+TEST_F(SessionEndTest, SigtermSavesTheTypedTextAndEndsWithoutAsking)
+{
+    WriteConfig("[Setting]\r\nIsPS=1\r\nPS=6162630D0A\r\n");  // the exit password cannot be asked now
+    StartLoggedIn();
+    const int id = AddEvent("A")->Data;
+    Fm_Main->RE_Text->SetText("typed before the log-out");
+    Fm_Main->RE_Text->SetModified(true);
+    dialogs.Clear();
+
+    WatchSessionEnd();
+    std::raise(SIGTERM);
+    for (int i = 0; i < 100 && !Application->Terminated(); ++i)
+        QCoreApplication::processEvents();
+
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_TRUE(dialogs.MessageTexts().empty());
+    EXPECT_NE(StoredBody(id).find("typed before the log-out"), std::string::npos);
+    EXPECT_EQ(Config("Form", "MAX"), "0");  // the closing steps ran: the bounds are written
+}
