@@ -307,6 +307,8 @@ void TFm_Main::Dispatch(TMessage &message)
             HideToTray();  // the system close never ends the program
             return;
         }
+        if (command == SC_RESTORE)
+            MainWindowShown = true;  // back from the task bar, where it waits when there is no tray
     }
     TForm::Dispatch(message);
 }

@@ -19,6 +19,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/Tray.h"
 #include "platform/ui/TreeViewControl.h"
 #include "platform/ui/WindowFunctions.h"
 
@@ -82,6 +83,14 @@ void TFm_Main::ShowFromTray()
 
 void TFm_Main::HideToTray()
 {
+    if (!TI->HostAvailable()) {
+        // With no notification area nothing could bring a hidden window back (and a second start
+        // cannot open the database this one holds): the window waits on the task bar instead.
+        SetWindowState(wsMinimized);
+        Show();
+        MainWindowShown = false;
+        return;
+    }
     Application->Minimize();
     ShowWindow(Application->Handle(), SW_HIDE);
     UpdateWindow(Application->Handle());

@@ -3,8 +3,10 @@
 #include "app/FmLogin.h"
 #include "app/FmMain.h"
 #include "app/WrenReg.h"
+#include "app/WrenReg.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Tray.h"
 
 #include <exception>
 
@@ -17,6 +19,10 @@ bool StartProgram()
         // password: it goes before anyone logs in.
         RemoveRekeyLeftovers(DBPath);
         new TFM_Login(Application);
+        // An automatic log-in leaves the program in the tray; with no notification area to reach it
+        // there, the main window waits on the task bar instead.
+        if (!Application->Terminated() && !MainWindowShown && !Fm_Main->TI->HostAvailable())
+            Fm_Main->HideToTray();
         return true;
     } catch (const std::exception &failure) {
         // A window whose creation failed is gone already; its global must not name it.

@@ -464,6 +464,7 @@ void TForm::WindowStateChangedByUser(bool minimized)
             FWindowState = before;
     } else if (!minimized && FWindowState == wsMinimized) {
         FWindowState = FWindow && FWindow->isMaximized() ? wsMaximized : wsNormal;
+        Perform(WM_SYSCOMMAND, SC_RESTORE, 0);  // restored from the task bar
     }
 }
 

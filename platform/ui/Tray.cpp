@@ -35,6 +35,7 @@ public:
     void SetHint(const std::string &hint) override { FIcon.setToolTip(QString::fromStdString(hint)); }
     void SetIcon(const QImage &icon) override { FIcon.setIcon(QIcon(QPixmap::fromImage(icon))); }
     void SetMenu(QMenu *menu) override { FIcon.setContextMenu(menu); }
+    bool HostAvailable() const override { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
 private:
     QSystemTrayIcon FIcon;
@@ -60,6 +61,7 @@ public:
     void SetHint(const std::string &hint) override { FScript->FHint = hint; }
     void SetIcon(const QImage &) override {}
     void SetMenu(QMenu *menu) override { FScript->FMenu = menu; }
+    bool HostAvailable() const override { return FScript->FHostAvailable; }
 
 private:
     TrayScript *FScript;
@@ -130,6 +132,11 @@ void TTrayIcon::SetPopupMenu(TPopupMenu *menu)
         menu->PopupComponent = this;
     }
     FBackend->SetMenu(menu ? menu->Menu() : nullptr);
+}
+
+bool TTrayIcon::HostAvailable() const
+{
+    return FBackend->HostAvailable();
 }
 
 void TTrayIcon::Notification(TComponent *component, TOperation operation)

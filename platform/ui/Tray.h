@@ -1,6 +1,7 @@
 // The notification-area icon: TTrayIcon (picture, hint, pop-up menu, click and double click) over a
-// replaceable tray backend. The real backend is QSystemTrayIcon; a test puts a TrayScript in place
-// to read what the icon shows and to click it.
+// replaceable tray backend. The real backend serves the desktop's notification area, which may be
+// missing or come and go; a test puts a TrayScript in place to read what the icon shows, to click
+// it and to take the notification area away.
 #pragma once
 
 #include "platform/ui/Component.h"
@@ -24,6 +25,9 @@ public:
     virtual void SetHint(const std::string &hint) = 0;
     virtual void SetIcon(const QImage &icon) = 0;
     virtual void SetMenu(QMenu *menu) = 0;
+    // A notification area is there to show the icon: while none is, a window hidden to the tray
+    // could not be brought back.
+    virtual bool HostAvailable() const = 0;
     std::function<void(TrayActivation)> OnActivated;  // set by the icon
 };
 
@@ -40,6 +44,7 @@ public:
     void SetIcon(const QImage &icon);
     TPopupMenu *PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TPopupMenu *menu);  // opened by a right click; its OnPopup runs first
+    bool HostAvailable() const;           // a notification area shows the icon now
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -66,6 +71,8 @@ public:
     void Click();
     void DoubleClick();
     void RightClick();  // the menu's OnPopup runs, as before it opens
+    // The notification area goes away (false) or comes (true); it is there at first.
+    void SetHostAvailable(bool available) { FHostAvailable = available; }
 
 private:
     class Backend;
@@ -74,5 +81,6 @@ private:
     bool FVisible = false;
     std::string FHint;
     QMenu *FMenu = nullptr;
+    bool FHostAvailable = true;
     Backend *FCurrent = nullptr;
 };

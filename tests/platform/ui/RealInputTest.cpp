@@ -132,7 +132,8 @@ TEST_F(RealInputTest, WindowManagerMinimisesAndCloses)
     Form->OnCloseQuery = [](TObject *, bool &canClose) { canClose = false; };
     EXPECT_FALSE(realinput::CloseWindow(Form));
     EXPECT_TRUE(Form->Visible());
-    EXPECT_EQ(commands, (std::vector<WPARAM>{SC_MINIMIZE, SC_CLOSE}));
+    // Restored from the task bar, the form hears the restore command too.
+    EXPECT_EQ(commands, (std::vector<WPARAM>{SC_MINIMIZE, SC_RESTORE, SC_CLOSE}));
 }
 
 }  // namespace
