@@ -7,6 +7,7 @@
 #include "app/FmMsg.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Edit.h"
+#include "tests/support/RealInput.h"
 
 namespace {
 
@@ -32,13 +33,14 @@ TEST_F(ExitPasswordTest, TheCheck)
         SetUp();
         WriteConfig(std::string("[Setting]\r\nIsPS=1\r\nPS=") + c.remembered + "\r\n");
         StartLoggedIn();
-        Fm_Main->Show();
+        ShowMainWindow();
         OpenAlarmWindow("喝水", "每天 [9:31:00]");
-        Fm_Main->N34Click(nullptr);
+        realinput::Choose(Fm_Main->N34);  // "退出"
         ASSERT_NE(Fm_Exit, nullptr);
-        Fm_Exit->Ed_PS->SetText(c.typed);
-        int key = VK_RETURN;
-        Fm_Exit->Ed_PS->OnKeyDown(Fm_Exit->Ed_PS, key, 0);  // Enter in the box runs the check
+        realinput::Activate(Fm_Exit);
+        realinput::Click(Fm_Exit->Ed_PS);
+        realinput::Type(c.typed);
+        realinput::Key(Qt::Key_Return);  // Enter in the box runs the check
         Settle();
         EXPECT_EQ(dialogs.MessageTexts(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
         EXPECT_EQ(Application->Terminated(), c.exits);

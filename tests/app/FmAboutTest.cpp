@@ -4,6 +4,7 @@
 #include "app/FmAbout.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Memo.h"
+#include "tests/support/RealInput.h"
 
 #include <QScrollBar>
 #include <QTextEdit>
@@ -40,7 +41,9 @@ TEST(FmAboutTest, OpensOnceShowsTheTextsAndEscClosesIt)
     EXPECT_TRUE(first->Memo1->ReadOnly());
     EXPECT_TRUE(first->Memo2->ReadOnly());
 
-    first->Memo2->Perform(WM_KEYDOWN, VK_ESCAPE);
+    realinput::Activate(first);
+    realinput::Click(first->Memo2);
+    realinput::Key(Qt::Key_Escape);
     EXPECT_EQ(FM_About, nullptr);
     Application->ProcessMessages();  // the window is freed after its close
     EXPECT_FALSE(Application->HasForm(first));

@@ -1,6 +1,7 @@
 // The reminder window's slide and acknowledgement, minimising and the tray click with a reminder up
 // or still rising, the exit commands with and without the exit password, and the option commands.
 #include "ProgramFixture.h"
+#include "tests/support/RealInput.h"
 
 #include "app/FmExit.h"
 #include "app/FmMain.h"
@@ -150,13 +151,20 @@ TEST_F(ReminderTrayExitTest, DetailsOfADeletedEventSayNotFoundAndSinkWithoutAckn
 TEST_F(ReminderTrayExitTest, SystemCloseAndMinimiseOnlyHide)
 {
     StartLoggedIn();
-    Fm_Main->Show();
-    for (WPARAM command : {SC_CLOSE, SC_MINIMIZE}) {
-        MainWindowShown = true;
-        Fm_Main->Perform(WM_SYSCOMMAND, command, 0);
-        EXPECT_FALSE(MainWindowShown);
-        EXPECT_EQ(Config("Form", "MAX"), "<none>");  // no close ran
-    }
+    auto outOfSight = [] { return !Fm_Main->Widget()->isVisible() || Fm_Main->Widget()->isMinimized(); };
+    ShowMainWindow();
+    MainWindowShown = true;
+    EXPECT_FALSE(realinput::CloseWindow(Fm_Main));  // from the window's frame
+    EXPECT_FALSE(MainWindowShown);
+    EXPECT_TRUE(outOfSight());
+    EXPECT_EQ(Config("Form", "MAX"), "<none>");  // no close ran
+
+    ShowMainWindow();
+    MainWindowShown = true;
+    realinput::SetWindowState(Fm_Main, Qt::WindowMinimized);  // from the frame or the task bar
+    EXPECT_FALSE(MainWindowShown);
+    EXPECT_TRUE(outOfSight());
+    EXPECT_EQ(Config("Form", "MAX"), "<none>");
 }
 
 TEST_F(ReminderTrayExitTest, ExitWithoutTheExitPassword)
