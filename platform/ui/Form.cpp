@@ -166,14 +166,7 @@ void TForm::CreateParams(TCreateParams &params)
 
 void TForm::ApplyWindowFlags()
 {
-    if (!FWindow) return;
-    TCreateParams params;
-    CreateParams(params);
-    const Qt::WindowFlags flags = WindowFlagsOf(params);
-    if (FWindow->windowFlags() == flags) return;
-    const bool shown = FWindow->isVisible();
-    FWindow->setWindowFlags(flags);
-    if (shown) FWindow->show();
+    if (FWindow) ApplyCreateParams();
 }
 
 void TForm::SetTopMost(bool topMost)

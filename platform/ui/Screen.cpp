@@ -8,20 +8,16 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <cstdint>
 #include <optional>
 
 TScreen *const Screen = new TScreen;  // lives as long as the program
 
 namespace {
 
-struct Layout {
-    TRect screen;
-    TRect workArea;
-};
-
-std::optional<Layout> &FixedLayout()
+std::optional<std::vector<MONITORINFO>> &FixedLayout()
 {
-    static std::optional<Layout> layout;
+    static std::optional<std::vector<MONITORINFO>> layout;
     return layout;
 }
 
@@ -31,20 +27,36 @@ std::optional<TPoint> &FixedCursor()
     return cursor;
 }
 
+// The monitors now: the fixed layout, else Qt's screens with the primary first.
+std::vector<MONITORINFO> Monitors()
+{
+    if (FixedLayout()) return *FixedLayout();
+    std::vector<MONITORINFO> monitors;
+    QScreen *primary = QGuiApplication::primaryScreen();
+    if (primary) monitors.push_back({FromQRect(primary->geometry()), FromQRect(primary->availableGeometry()), true});
+    for (QScreen *s : QGuiApplication::screens())
+        if (s != primary) monitors.push_back({FromQRect(s->geometry()), FromQRect(s->availableGeometry()), false});
+    if (monitors.empty()) monitors.push_back({Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 768), true});
+    return monitors;
+}
+
+int64_t DistanceSquared(const TRect &r, const TPoint &p)
+{
+    const int64_t dx = p.X < r.Left ? r.Left - p.X : (p.X >= r.Right ? p.X - r.Right + 1 : 0);
+    const int64_t dy = p.Y < r.Top ? r.Top - p.Y : (p.Y >= r.Bottom ? p.Y - r.Bottom + 1 : 0);
+    return dx * dx + dy * dy;
+}
+
 }  // namespace
 
 TRect ScreenRect()
 {
-    if (FixedLayout()) return FixedLayout()->screen;
-    if (QScreen *s = QGuiApplication::primaryScreen()) return FromQRect(s->geometry());
-    return Rect(0, 0, 1024, 768);
+    return Monitors().front().rcMonitor;
 }
 
 TRect WorkAreaRect()
 {
-    if (FixedLayout()) return FixedLayout()->workArea;
-    if (QScreen *s = QGuiApplication::primaryScreen()) return FromQRect(s->availableGeometry());
-    return Rect(0, 0, 1024, 768);
+    return Monitors().front().rcWork;
 }
 
 TRect TaskBarRect()
@@ -59,13 +71,60 @@ TRect TaskBarRect()
 
 int MonitorCount()
 {
-    if (FixedLayout()) return 1;
-    return std::max<int>(1, static_cast<int>(QGuiApplication::screens().size()));
+    return static_cast<int>(Monitors().size());
+}
+
+HMONITOR MonitorFromRect(const TRect &r, UINT flags)
+{
+    const std::vector<MONITORINFO> monitors = Monitors();
+    HMONITOR best = 0;
+    int64_t bestArea = 0;
+    for (size_t i = 0; i < monitors.size(); ++i) {
+        TRect common;
+        if (!IntersectRect(common, monitors[i].rcMonitor, r)) continue;
+        const int64_t area = int64_t(common.Width()) * common.Height();
+        if (area > bestArea) {
+            best = i + 1;
+            bestArea = area;
+        }
+    }
+    if (best || flags == MONITOR_DEFAULTTONULL) return best;
+    if (flags == MONITOR_DEFAULTTOPRIMARY) return 1;
+    const TPoint centre{r.Left + r.Width() / 2, r.Top + r.Height() / 2};
+    int64_t bestDistance = INT64_MAX;
+    for (size_t i = 0; i < monitors.size(); ++i) {
+        const int64_t d = DistanceSquared(monitors[i].rcMonitor, centre);
+        if (d < bestDistance) {
+            best = i + 1;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+HMONITOR MonitorFromPoint(const TPoint &p, UINT flags)
+{
+    return MonitorFromRect(Rect(p.X, p.Y, p.X + 1, p.Y + 1), flags);
+}
+
+bool GetMonitorInfo(HMONITOR monitor, MONITORINFO &info)
+{
+    const std::vector<MONITORINFO> monitors = Monitors();
+    if (monitor == 0 || monitor > monitors.size()) return false;
+    info = monitors[monitor - 1];
+    return true;
 }
 
 void SetScreenLayout(const TRect &screen, const TRect &workArea)
 {
-    FixedLayout() = Layout{screen, workArea};
+    FixedLayout() = std::vector<MONITORINFO>{{screen, workArea, true}};
+}
+
+void SetMonitorLayout(const std::vector<MONITORINFO> &monitors)
+{
+    if (monitors.empty()) return;
+    FixedLayout() = monitors;
+    for (size_t i = 0; i < monitors.size(); ++i) (*FixedLayout())[i].Primary = i == 0;
 }
 
 void ResetScreenLayout()

@@ -1,12 +1,27 @@
-// The screen seam and the screen object: the screen and work-area rectangles (Qt's primary screen
-// unless a test fixes them), the task-bar rectangle (the screen less the work area), the cursor
-// position (replaceable), and TScreen with the forms list and the global cursor.
+// The screen seam and the screen object: the monitors, each with its rectangle and its own work
+// area (Qt's screens unless a test fixes them), the primary screen and work-area rectangles, the
+// task-bar rectangle (the primary screen less its work area), the cursor position (replaceable),
+// and TScreen with the forms list and the global cursor.
 #pragma once
 
 #include "platform/gfx/Geometry.h"
 #include "platform/ui/Control.h"
 
+#include <vector>
+
 class TForm;
+
+// A monitor handle: 0 is none, monitor n (in the order of the screens, the primary first) is n + 1.
+using HMONITOR = std::uintptr_t;
+constexpr UINT MONITOR_DEFAULTTONULL = 0;     // no monitor when none is touched
+constexpr UINT MONITOR_DEFAULTTOPRIMARY = 1;  // the primary monitor then
+constexpr UINT MONITOR_DEFAULTTONEAREST = 2;  // the nearest monitor then
+// What GetMonitorInfo tells of a monitor (screen coordinates).
+struct MONITORINFO {
+    TRect rcMonitor;
+    TRect rcWork;  // less its task bars and panels
+    bool Primary = false;
+};
 
 TRect ScreenRect();    // the primary screen in screen coordinates
 TRect WorkAreaRect();  // the part of it not covered by task bars and panels
@@ -14,8 +29,14 @@ TRect WorkAreaRect();  // the part of it not covered by task bars and panels
 // a zero-height band at the bottom edge when the work area is the whole screen.
 TRect TaskBarRect();
 int MonitorCount();
-// Test seam: fixes the screen and work area until ResetScreenLayout.
+// The monitor sharing most of `r` with it; none touched: per `flags`.
+HMONITOR MonitorFromRect(const TRect &r, UINT flags);
+HMONITOR MonitorFromPoint(const TPoint &p, UINT flags);
+bool GetMonitorInfo(HMONITOR monitor, MONITORINFO &info);
+// Test seam: fixes the screen and work area (one monitor) until ResetScreenLayout.
 void SetScreenLayout(const TRect &screen, const TRect &workArea);
+// Test seam: fixes the monitors (the first is the primary) until ResetScreenLayout.
+void SetMonitorLayout(const std::vector<MONITORINFO> &monitors);
 void ResetScreenLayout();
 
 // The cursor position in screen coordinates; replaceable for tests.

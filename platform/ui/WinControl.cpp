@@ -86,6 +86,23 @@ void TWinControl::SetVisible(bool visible)
     if (FTopLevel && Widget()) Widget()->setVisible(FVisible);
 }
 
+void TWinControl::SetWindowStyle(unsigned style, unsigned exStyle)
+{
+    EnsureCreateParams();
+    const bool wasLayered = FParams.ExStyle & WS_EX_LAYERED;
+    const bool topMost = exStyle & WS_EX_TOPMOST;
+    FParams.Style = style;
+    FParams.ExStyle = (exStyle & ~WS_EX_TOPMOST) | (FParams.ExStyle & WS_EX_TOPMOST);
+    if (topMost != bool(FParams.ExStyle & WS_EX_TOPMOST)) SetTopMost(topMost);
+    if (wasLayered && !(exStyle & WS_EX_LAYERED)) SetAlpha(255);
+}
+
+void TWinControl::SetAlpha(int alpha)
+{
+    FAlpha = std::clamp(alpha, 0, 255);
+    if (Widget()) Widget()->window()->setWindowOpacity(FAlpha / 255.0);
+}
+
 void TWinControl::SetTopMost(bool topMost)
 {
     EnsureCreateParams();

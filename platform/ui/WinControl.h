@@ -37,6 +37,13 @@ public:
     void SetVisible(bool visible) override;
     // Above every ordinary window or back among them (SetWindowPos with HWND_TOPMOST/NOTOPMOST).
     virtual void SetTopMost(bool topMost);
+    // The style bits as SetWindowLong changes them on a made window: WS_EX_TOPMOST moves it among
+    // the top-most windows, taking WS_EX_LAYERED away makes it opaque again.
+    void SetWindowStyle(unsigned style, unsigned exStyle);
+    // The opacity of the whole window, 0..255 (SetLayeredWindowAttributes); without a compositor
+    // the desktop shows every window opaque.
+    int Alpha() const { return FAlpha; }
+    void SetAlpha(int alpha);
     // The widget children live in (the window's client area for a form).
     virtual QWidget *ClientWidget() const;
 
@@ -82,6 +89,8 @@ protected:
     virtual void CreateParams(TCreateParams &params);
     // Takes the window parameters when they have not been taken yet (the first show).
     void EnsureCreateParams();
+    // Takes them again now and gives a window of its own the Qt window flags they stand for.
+    void ApplyCreateParams();
     virtual void AlignControls(TControl *control, TRect &rect);
     // The part of the client area children are aligned in (a panel leaves out its bevels).
     virtual void AdjustClientRect(TRect &rect) const {}
@@ -107,11 +116,10 @@ private:
     void AlignChild(TControl *child, TRect &rect);
     void ApplyAnchors(int oldClientWidth, int oldClientHeight);
 
-    void ApplyCreateParams();
-
     HWND FHandle = 0;
     TCreateParams FParams;
     bool FParamsTaken = false;
+    int FAlpha = 255;
     std::vector<TControl *> FControls;
     std::vector<TWinControl *> FTabList;  // the windowed children in tab order
     int FAlignLevel = 0;

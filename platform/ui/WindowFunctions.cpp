@@ -284,6 +284,52 @@ bool KillTimer(HWND window, UINT id)
     return true;
 }
 
+long GetWindowLong(HWND window, int index)
+{
+    TWinControl *c = FindControl(window);
+    if (!c) return 0;
+    const TCreateParams &p = c->Params();
+    return static_cast<long>(index == GWL_EXSTYLE ? p.ExStyle : index == GWL_STYLE ? p.Style : 0);
+}
+
+long SetWindowLong(HWND window, int index, long value)
+{
+    TWinControl *c = FindControl(window);
+    if (!c || (index != GWL_STYLE && index != GWL_EXSTYLE)) return 0;
+    const long previous = GetWindowLong(window, index);
+    const auto v = static_cast<unsigned>(value);
+    if (index == GWL_STYLE)
+        c->SetWindowStyle(v, c->Params().ExStyle);
+    else
+        c->SetWindowStyle(c->Params().Style, v);
+    return previous;
+}
+
+bool SetLayeredWindowAttributes(HWND window, TColor, std::uint8_t alpha, UINT flags)
+{
+    TWinControl *c = FindControl(window);
+    if (!c) return false;
+    if (flags & LWA_ALPHA) c->SetAlpha(alpha);
+    return true;
+}
+
+bool GetLayeredWindowAttributes(HWND window, TColor *key, std::uint8_t *alpha, UINT *flags)
+{
+    TWinControl *c = FindControl(window);
+    if (!c) return false;
+    if (key) *key = 0;
+    if (alpha) *alpha = static_cast<std::uint8_t>(c->Alpha());
+    if (flags) *flags = LWA_ALPHA;
+    return true;
+}
+
+HMONITOR MonitorFromWindow(HWND window, UINT flags)
+{
+    TRect r;
+    if (!GetWindowRect(window, r)) return flags == MONITOR_DEFAULTTONULL ? 0 : MonitorFromPoint(Point(0, 0), flags);
+    return MonitorFromRect(r, flags);
+}
+
 int GetSystemMetrics(int index)
 {
     // The classic Windows 7 metrics at 96 pixels per inch.

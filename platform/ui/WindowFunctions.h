@@ -4,9 +4,20 @@
 // would, from the screen seam), and finding the task bar.
 #pragma once
 
+#include "platform/gfx/Color.h"
 #include "platform/gfx/Geometry.h"
 #include "platform/gfx/Region.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Screen.h"
+
+#include <cstdint>
+
+// GetWindowLong and SetWindowLong indexes.
+constexpr int GWL_EXSTYLE = -20;  // the extended style (WS_EX_*)
+constexpr int GWL_STYLE = -16;    // the style (WS_*)
+
+// SetLayeredWindowAttributes flags.
+constexpr UINT LWA_ALPHA = 0x2;  // the alpha applies
 
 // SetWindowPos flags.
 constexpr UINT SWP_NOSIZE = 0x0001;        // keep the size
@@ -123,6 +134,14 @@ bool SetForegroundWindow(HWND window);
 // Window timers: WM_TIMER with wParam `id` goes to the window's WindowProc every `ms` milliseconds.
 UINT SetTimer(HWND window, UINT id, UINT ms);
 bool KillTimer(HWND window, UINT id);
+// The window's style or extended style (its window parameters); setting gives the old value.
+long GetWindowLong(HWND window, int index);
+long SetWindowLong(HWND window, int index, long value);
+// The whole window drawn with opacity alpha / 255 (with LWA_ALPHA); false for no window.
+bool SetLayeredWindowAttributes(HWND window, TColor key, std::uint8_t alpha, UINT flags);
+bool GetLayeredWindowAttributes(HWND window, TColor *key, std::uint8_t *alpha, UINT *flags);
+// The monitor sharing most of the window's rectangle (see MonitorFromRect).
+HMONITOR MonitorFromWindow(HWND window, UINT flags);
 int GetSystemMetrics(int index);
 bool SystemParametersInfo(UINT action, UINT param, void *pvParam, UINT winIni);
 // FindWindow("Shell_TrayWnd", nullptr) answers a handle whose GetWindowRect is the task-bar rectangle.

@@ -8,6 +8,7 @@
 
 #include "platform/gfx/Geometry.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScrollBarInfo.h"
 
 uint32_t GetVersion();  // low byte major, next byte minor, high word the build: 7601, 6.1
 void GetWindowsVersion(int &major, int &minor);
@@ -28,22 +29,6 @@ void GetScreenWorkArea(bool workArea, TRect &r);
 // The work area (or with `workArea` clear the whole rectangle) of the monitor nearest `window`;
 // `r` is left alone when the window does not exist. With one monitor: GetScreenWorkArea.
 void GetMonitorWorkArea(HWND window, bool workArea, TRect &r);
-
-// Scroll-bar information as the platform reports it.
-constexpr int32_t OBJID_HSCROLL = -6;                  // the window's horizontal scroll bar
-constexpr int32_t OBJID_VSCROLL = -5;                  // the window's vertical scroll bar
-constexpr uint32_t STATE_SYSTEM_UNAVAILABLE = 0x0001;  // the bar is disabled
-constexpr uint32_t STATE_SYSTEM_INVISIBLE = 0x8000;    // the bar is not shown
-
-struct SCROLLBARINFO {
-    uint32_t cbSize = sizeof(SCROLLBARINFO);
-    TRect rcScrollBar;        // the bar in screen coordinates
-    int dxyLineButton = 0;    // length of an arrow button
-    int xyThumbTop = 0;       // thumb start, from the bar's start
-    int xyThumbBottom = 0;    // thumb end
-    int reserved = 0;
-    uint32_t rgstate[6] = {};  // [0] the bar, then arrow, page and thumb parts
-};
 
 // The window's scroll bar `objectId`: nonzero on success; 0 (the bar reported invisible) when the
 // window does not exist.

@@ -175,6 +175,30 @@ TEST_F(WindowFunctionsTest, TableOfWindowFunctions)
              return std::to_string(shaped.width()) + "x" + std::to_string(shaped.height()) +
                     (t.Panel->Widget()->mask().isEmpty() ? " whole" : " shaped");
          }, "20x10 whole"},
+        {"layered opacity, and opaque again without WS_EX_LAYERED", [](WindowFunctionsTest &t) {
+             const HWND h = t.Pop->Handle();
+             SetWindowLong(h, GWL_EXSTYLE, GetWindowLong(h, GWL_EXSTYLE) | WS_EX_LAYERED);
+             SetLayeredWindowAttributes(h, 0, 51, LWA_ALPHA);
+             std::uint8_t alpha = 0;
+             GetLayeredWindowAttributes(h, nullptr, &alpha, nullptr);
+             const std::string layered = std::to_string(alpha) + " " + std::to_string(t.Pop->Widget()->windowOpacity());
+             SetWindowLong(h, GWL_EXSTYLE, GetWindowLong(h, GWL_EXSTYLE) & ~WS_EX_LAYERED);
+             GetLayeredWindowAttributes(h, nullptr, &alpha, nullptr);
+             return layered + " " + std::to_string(alpha) + " " + std::to_string(t.Pop->Widget()->windowOpacity());
+         }, "51 0.200000 255 1.000000"},
+        {"each monitor with its own work area; a window's monitor is the one it lies on most", [](WindowFunctionsTest &t) {
+             SetMonitorLayout({{Rect(0, 0, 800, 600), Rect(0, 0, 800, 570), true},
+                               {Rect(800, 0, 2080, 1024), Rect(800, 30, 2080, 1024), false}});
+             std::string s;
+             for (TRect r : {Rect(700, 100, 1000, 300), Rect(100, 100, 400, 300), Rect(3000, 50, 3100, 80)}) {
+                 t.Pop->SetBoundsRect(r);
+                 MONITORINFO info;
+                 GetMonitorInfo(MonitorFromWindow(t.Pop->Handle(), MONITOR_DEFAULTTONEAREST), info);
+                 s += Str(info.rcWork) + " ";
+             }
+             ResetScreenLayout();
+             return s;
+         }, "800,30,2080,1024 0,0,800,570 800,30,2080,1024 "},
     };
     for (const Case &c : cases) EXPECT_EQ(c.run(*this), c.expected) << c.name;
 }
