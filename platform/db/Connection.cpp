@@ -32,6 +32,14 @@ void RefuseUnusableFile(const std::string &path, bool forChanges)
                             SQLITE_READONLY);
 }
 
+// A journal left by a program that ended without closing the file (killed, or an older version
+// that kept its journal) may still hold pages in the clear. Once the file is held alone and any
+// unfinished transaction was rolled back by the first read, the journal holds nothing needed.
+void RemoveStaleJournal(const std::string &databasePath)
+{
+    DeleteFile(databasePath + "-journal");
+}
+
 }  // namespace
 
 void RemoveRekeyLeftovers(const std::string &path)
@@ -78,6 +86,12 @@ void TADOConnection::OpenFile(const std::string &path, const std::string &passwo
         fail(rc, "Cannot apply the password to the database");
     if (exclusive_ && (rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr)) != SQLITE_OK)
         fail(rc, "Cannot open the database");
+    // Held exclusively, the default journal is kept between transactions with the pages it saved,
+    // in the clear when there is no password: truncated instead, it keeps nothing once a
+    // transaction ends. Sorting and temporary tables stay in memory, never in a file.
+    if ((rc = sqlite3_exec(db, "PRAGMA journal_mode=TRUNCATE; PRAGMA temp_store=MEMORY", nullptr, nullptr,
+                           nullptr)) != SQLITE_OK)
+        fail(rc, "Cannot set up the database's journal");
     // Reading the schema checks the key; taking a write lock and keeping it holds the file alone.
     if ((rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)) != SQLITE_OK)
         fail(rc, "Cannot read the database");
@@ -87,6 +101,8 @@ void TADOConnection::OpenFile(const std::string &path, const std::string &passwo
     }
     db_ = db;
     path_ = path;
+    if (exclusive_)
+        RemoveStaleJournal(path);
 }
 
 void TADOConnection::Close()
@@ -153,8 +169,11 @@ void TADOConnection::ChangePassword(const std::string &newPassword, const std::s
         OpenFile(path_, oldPassword);
         throw EOleException("Cannot replace \"" + path_ + "\" with the re-keyed copy: " + cause, SQLITE_IOERR);
     }
-    // The file has the new password from here on, even if opening it again fails.
+    // The file has the new password from here on, even if opening it again fails. The old file's
+    // journal and the copy's are empty; neither belongs to the file now in place.
     Password = newPassword;
+    RemoveRekeyLeftovers(path_);
+    RemoveStaleJournal(path_);
     OpenFile(path_, newPassword);
 }
 
@@ -165,6 +184,10 @@ void TADOConnection::ExportTo(const std::string &path, const std::string &newPas
     int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
     if (fd < 0)
         throw EOleException("Cannot create \"" + path + "\": " + std::strerror(errno), SQLITE_CANTOPEN);
+    // The copy replaces the database: it gets the database's own permissions, whatever the umask.
+    struct stat database {};
+    if (::stat(path_.c_str(), &database) == 0)
+        ::fchmod(fd, database.st_mode & 07777);
     ::close(fd);
     statements_.clear();
     std::string key = PasswordKeyBytes(newPassword);

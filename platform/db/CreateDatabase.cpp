@@ -12,7 +12,8 @@
 bool CreateDatabase(const std::string &path, const std::string &schemaSql)
 {
     // O_EXCL: the file is ours only if nobody, not even a racing creator, made it first.
-    int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+    // Readable by its owner alone: without a password the notes in it are plain text.
+    int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
     if (fd < 0) {
         if (errno == EEXIST)
             return false;
