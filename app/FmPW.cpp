@@ -11,10 +11,10 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/PageControl.h"
 #include "skin/controls/SkinButton.h"
 #include "skin/controls/SkinSpeedButton.h"
 #include "skin/controls/SkinChangeWalk.h"
+#include "skin/controls/SkinPageControl.h"
 #include "app/FmMain.h"
 
 TFM_PW *FM_PW = nullptr;
@@ -68,12 +68,15 @@ TFM_PW::TFM_PW(TComponent *owner) : TForm(owner)
     SetClientWidth(DesignedClientWidth);
     SetClientHeight(DesignedClientHeight);
 
-    SPC_Setting = new TPageControl(this);
+    SPC_Setting = new TbsSkinPageControl(this);
     SPC_Setting->SetName("SPC_Setting");
     SPC_Setting->SetParent(this);
+    SPC_Setting->SetStyle(tsButtons);
+    SPC_Setting->SetSkinDataName("button");
+    SPC_Setting->SetDefaultItemHeight(20);
     SPC_Setting->SetBounds(8, 8, DesignedClientWidth - 16, DesignedClientHeight - 16);
 
-    STS_Theme = new TTabSheet(this);
+    STS_Theme = new TbsSkinTabSheet(this);
     STS_Theme->SetName("STS_Theme");
     STS_Theme->SetCaption("登陆界面皮肤修改");
     STS_Theme->SetPageControl(SPC_Setting);
@@ -82,7 +85,7 @@ TFM_PW::TFM_PW(TComponent *owner) : TForm(owner)
     BT_Open = NewButton(this, STS_Theme, "BT_Open", "打开", 520, 30);
     Label1 = NewLabel(this, STS_Theme, "注意： 请使用分辨率为186X466的图片以达到最佳效果！", 24, 76);
 
-    STS_Pass = new TTabSheet(this);
+    STS_Pass = new TbsSkinTabSheet(this);
     STS_Pass->SetName("STS_Pass");
     STS_Pass->SetCaption("密码修改");
     STS_Pass->SetPageControl(SPC_Setting);
@@ -97,6 +100,7 @@ TFM_PW::TFM_PW(TComponent *owner) : TForm(owner)
     Bt_OK = NewButton(this, STS_Pass, "Bt_OK", "确定", 120, 180);
     Bt_Cancel = NewButton(this, STS_Pass, "Bt_Cancel", "取消", 210, 180);
     SPC_Setting->SetActivePage(STS_Theme);
+    SPC_Setting->Loaded();
     FollowSkinChanges(*this);
 
     BT_Open->OnClick = [this](TObject *s) { BT_OpenClick(s); };

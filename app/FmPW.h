@@ -9,8 +9,8 @@
 class TbsSkinButton;
 class TEdit;
 class TLabel;
-class TPageControl;
-class TTabSheet;
+class TbsSkinPageControl;
+class TbsSkinTabSheet;
 
 // The settings and password window.
 class TFM_PW : public TForm {
@@ -18,13 +18,13 @@ public:
     explicit TFM_PW(TComponent *owner);
     ~TFM_PW() override;
 
-    TPageControl *SPC_Setting;
-    TTabSheet *STS_Theme;  // "登陆界面皮肤修改"
+    TbsSkinPageControl *SPC_Setting;  // button-style tabs, no skin: the default look
+    TbsSkinTabSheet *STS_Theme;  // "登陆界面皮肤修改"
     TLabel *LB_Skin;
     TEdit *Ed_Skin;        // path of the log-in picture
     TbsSkinButton *BT_Open;      // "打开"
     TLabel *Label1;
-    TTabSheet *STS_Pass;   // "密码修改"
+    TbsSkinTabSheet *STS_Pass;   // "密码修改"
     TLabel *Label2, *Label3, *Label4, *Label5;
     TEdit *ED_OPD;         // old password
     TEdit *ED_NPD;         // new password

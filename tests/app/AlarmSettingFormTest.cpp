@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "skin/controls/SkinSpeedButton.h"
 #include "app/FmAlarm.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/Application.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DateTimePicker.h"
 #include "platform/ui/Dialogs.h"
+#include "skin/controls/SkinSpeedButton.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 #include <QComboBox>
 
-#include "skin/controls/SkinSpeedButton.h"
 #include "app/FmAddTree.h"
 #include "app/FmAlarm.h"
 #include "app/FmMain.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TreeViewControl.h"
+#include "skin/controls/SkinSpeedButton.h"
 #include "tests/support/RealInput.h"
 
 namespace {

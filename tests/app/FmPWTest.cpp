@@ -8,8 +8,6 @@
 #include <QWidget>
 #include <QtTest/QTest>
 
-#include "skin/controls/SkinButton.h"
-#include "skin/controls/SkinSpeedButton.h"
 #include "app/FmLogin.h"
 #include "app/FmPW.h"
 #include "app/WrenReg.h"
@@ -22,6 +20,9 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PageControl.h"
+#include "skin/controls/SkinButton.h"
+#include "skin/controls/SkinPageControl.h"
+#include "skin/controls/SkinSpeedButton.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 // check boxes, the remembered password and the acknowledged list read back after a log-in.
 #include "ProgramFixture.h"
 
-#include "skin/controls/SkinSpeedButton.h"
 #include "app/FmLogin.h"
 #include "app/FmMain.h"
 #include "app/FmPW.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TreeViewControl.h"
+#include "skin/controls/SkinSpeedButton.h"
 
 namespace {
 

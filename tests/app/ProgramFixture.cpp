@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QTreeWidget>
 
-#include "skin/controls/SkinSpeedButton.h"
 #include "app/FmAddTree.h"
 #include "app/FmExit.h"
 #include "app/FmLogin.h"
@@ -26,6 +25,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/TreeViewControl.h"
+#include "skin/controls/SkinSpeedButton.h"
 #include "tests/support/RealInput.h"
 
 void ProgramFixture::SetUp()

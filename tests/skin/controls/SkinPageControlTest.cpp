@@ -1,0 +1,194 @@
+// The skinned page control through real input: the default look of the settings window's
+// button-style tabs, choosing and hot-tracking tabs, many tabs scrolled by the up-down or wrapped
+// into rows, the reserved room for close buttons, the close button's press-and-release rule, and
+// the skinned tabs and page background.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ControlInput.h"
+#include "ControlSkin.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Screen.h"
+#include "skin/controls/SkinPageControl.h"
+#include "skin/controls/SkinUpDown.h"
+#include "skin/data/SkinValues.h"
+
+using namespace input;
+
+namespace {
+
+struct PageControlTest : testing::Test {
+    TForm *Form = new TForm(Application);
+    TbsSkinPageControl *Pages = new TbsSkinPageControl(Form);
+    std::vector<TbsSkinTabSheet *> Sheets;
+
+    void SetUp() override
+    {
+        Form->SetBounds(40, 40, 500, 300);
+        Pages->SetParent(Form);
+        Pages->SetBounds(10, 10, 400, 250);
+        Form->Show();
+        Move(Form, {495, 295});
+    }
+    void TearDown() override { delete Form; }
+    void AddPages(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            auto *sheet = new TbsSkinTabSheet(Form);
+            sheet->SetCaption("Page " + std::to_string(Sheets.size()));
+            sheet->SetPageControl(Pages);
+            Sheets.push_back(sheet);
+        }
+        Pages->Loaded();
+    }
+    QPoint CentreOf(int tab) const
+    {
+        const TRect r = Pages->TabRect(tab);
+        return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    }
+};
+
+TEST_F(PageControlTest, ButtonTabsInTheDefaultLookKeepTheirPlaceAndChooseThePage)
+{
+    Pages->SetStyle(tsButtons);
+    AddPages(2);
+    const TRect first = Pages->TabRect(0), second = Pages->TabRect(1);
+    EXPECT_EQ(first.Top, 0) << "button tabs are not shifted";
+    EXPECT_EQ(first.Left, 1);
+    EXPECT_EQ(first.Height(), 20) << "the default item height";
+    EXPECT_EQ(second.Left, first.Right + kButtonGap);
+    const TRect display = Pages->DisplayRect();
+    EXPECT_EQ(PixelOf(Pages, display.Left - 1, display.Top + 10), Rgb(clBtnShadow)) << "the page frame";
+    EXPECT_EQ(Sheets[0]->Left(), display.Left);
+    ASSERT_TRUE(Pages->Focused());
+    EXPECT_EQ(PixelOf(Pages, first.Left + 3, first.Top + 3), Rgb(0xB59385)) << "the active tab, focused";
+    EXPECT_EQ(PixelOf(Pages, second.Left + 3, second.Top + 3), Rgb(clBtnFace));
+    Move(Pages, CentreOf(1));
+    EXPECT_EQ(Pages->HotTabIndex(), 1);
+    EXPECT_EQ(PixelOf(Pages, second.Left + 3, second.Top + 3), Rgb(0xD2BDB6)) << "the hot tab";
+    int changes = 0;
+    Pages->OnChange = [&](TObject *) { ++changes; };
+    Press(Pages, CentreOf(1));
+    Release(Pages, CentreOf(1));
+    EXPECT_EQ(Pages->ActivePage(), Sheets[1]);
+    EXPECT_TRUE(Sheets[1]->Visible());
+    EXPECT_FALSE(Sheets[0]->Visible());
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(PageControlTest, TabsThatDoNotFitScrollByTheUpDownOrWrapIntoRows)
+{
+    AddPages(12);
+    ASSERT_NE(Pages->UpDown(), nullptr);
+    TbsSkinUpDown *upDown = Pages->UpDown();
+    EXPECT_EQ(upDown->Width(), 40);
+    EXPECT_EQ(upDown->Left(), Pages->Width() - 40);
+    EXPECT_EQ(upDown->Top(), 0);
+    EXPECT_EQ(upDown->Max(), Pages->HiddenTabCount());
+    EXPECT_GT(upDown->Max(), 0);
+    Click(upDown, {30, 10});  // the right arrow
+    EXPECT_EQ(Pages->FirstVisibleTab(), 1);
+    EXPECT_LT(Pages->TabRect(0).Right, 1) << "the first tab scrolled off to the left";
+    EXPECT_GE(Pages->TabRect(1).Left, 0);
+    Click(upDown, {10, 10});
+    EXPECT_EQ(Pages->FirstVisibleTab(), 0);
+
+    Pages->SetMultiLine(true);
+    EXPECT_EQ(Pages->UpDown(), nullptr);
+    EXPECT_NE(Pages->TabRect(11).Top, Pages->TabRect(0).Top) << "a second row";
+    EXPECT_EQ(Pages->TabRect(0).Top, Pages->TabRect(0).Height()) << "the selected tab's row lies next to the page";
+    EXPECT_LE(Pages->TabRect(11).Right, Pages->Width());
+}
+
+TEST_F(PageControlTest, CloseButtonRoomIsReservedSymmetrically)
+{
+    AddPages(2);
+    const int width = Pages->TabRect(1).Width();
+    Pages->SetShowCloseButtons(true);
+    EXPECT_EQ(Pages->TabRect(1).Width(), width + Pages->CloseButtonSize());
+    Pages->SetShowCloseButtons(false);
+    EXPECT_EQ(Pages->TabRect(1).Width(), width);
+}
+
+TEST_F(PageControlTest, APageClosesOnlyWhenPressAndReleaseAreOnItsCloseButton)
+{
+    AddPages(3);
+    Pages->SetShowCloseButtons(true);
+    std::vector<std::string> closed;
+    bool allow = true;
+    Pages->OnClose = [&](TObject *page, bool &canClose) {
+        closed.push_back(static_cast<TbsSkinTabSheet *>(page)->Caption());
+        canClose = allow;
+    };
+    Pages->Repaint();  // the close buttons' places are known once drawn
+    const TRect tab = Pages->TabRect(0);
+    const TRect button = Sheets[0]->CloseButtonArea;
+    ASSERT_FALSE(IsNullRect(button));
+    const QPoint onButton{tab.Left + (button.Left + button.Right) / 2, tab.Top + (button.Top + button.Bottom) / 2};
+    const QPoint onCaption{tab.Left + 8, tab.Top + 8};
+
+    // Pressed on the button, released on the caption: nothing.
+    Move(Pages, onButton);
+    Press(Pages, onButton);
+    Move(Pages, onCaption);
+    Release(Pages, onCaption);
+    // Pressed on the caption, released on the button: nothing either.
+    Press(Pages, onCaption);
+    Move(Pages, onButton);
+    Release(Pages, onButton);
+    EXPECT_TRUE(closed.empty());
+    // Both on the button, refused: the page stays and its button stays hot.
+    allow = false;
+    SetCursorPosOverride(Pages->ClientToScreen(Point(onButton.x(), onButton.y())));
+    Press(Pages, onButton);
+    Release(Pages, onButton);
+    EXPECT_EQ(closed, std::vector<std::string>{"Page 0"});
+    EXPECT_TRUE(Sheets[0]->TabVisible());
+    EXPECT_TRUE(Sheets[0]->CloseButtonMouseIn);
+    ResetCursorPos();
+    // Allowed: the tab goes, the next page shows.
+    allow = true;
+    int afterClose = 0;
+    Pages->OnAfterClose = [&](TObject *) { ++afterClose; };
+    Press(Pages, onButton);
+    Release(Pages, onButton);
+    EXPECT_FALSE(Sheets[0]->TabVisible());
+    EXPECT_EQ(Pages->ActivePage(), Sheets[1]);
+    EXPECT_EQ(Pages->VisibleTabCount(), 2);
+    EXPECT_EQ(afterClose, 1);
+}
+
+TEST_F(PageControlTest, SkinnedTabsFrameAndPagesDrawFromTheTabDescriptor)
+{
+    ControlSkin files("2=tab:tab\n",
+                      "[tab]\npictureindex=0\nskinrect=" + bands::Frames.Text() +
+                          "\nlefttoppoint=4,4\nrighttoppoint=56,4\nleftbottompoint=4,56\nrightbottompoint=56,56\n"
+                          "clientrect=4,22,56,38\ntabrect=" + bands::Tool.Text() + "\nactivetabrect=" +
+                          bands::ToolActive.Text() + "\nmouseintabrect=" + bands::ToolDown.Text() +
+                          "\ntabsbgrect=" + bands::Normal.Text() + "\ntableftoffset=3\ntabrightoffset=3\nfontheight=12\n",
+                      1);
+    TbsSkinData skin(nullptr);
+    ASSERT_TRUE(files.LoadInto(skin)) << skin.LastLoadError();
+    AddPages(2);
+    Pages->SetSkinData(&skin);
+    ASSERT_NE(Pages->SkinIndex(), -1);
+    EXPECT_EQ(Pages->TabRect(0).Height(), 22) << "the skin's tab height";
+    const TRect active = Pages->TabRect(0), other = Pages->TabRect(1);
+    EXPECT_EQ(PixelOf(Pages, active.Left + 1, active.Top + 1), bands::ToolActive.Colour);
+    EXPECT_EQ(PixelOf(Pages, other.Left + 1, other.Top + 1), bands::Tool.Colour);
+    EXPECT_EQ(PixelOf(Pages, Pages->Width() - 5, 2), bands::Normal.Colour) << "the strip's background";
+    EXPECT_EQ(PixelOf(Pages, Pages->Width() - 1, Pages->Height() - 1), bands::FrameColours[2]) << "the frame";
+    EXPECT_EQ(PixelOf(Sheets[0], 5, 5), bands::FrameColours[1]) << "the page background is the skin's client";
+    Move(Pages, CentreOf(1));
+    EXPECT_EQ(PixelOf(Pages, other.Left + 1, other.Top + 1), bands::ToolDown.Colour) << "the hot tab";
+    // A wallpaper overrides the skin's page background.
+    TBitmap paper(4, 4);
+    paper.Canvas().Brush.Color = RGB(1, 2, 3);
+    paper.Canvas().FillRect(Rect(0, 0, 4, 4));
+    Sheets[0]->SetWallPaper(paper);
+    EXPECT_EQ(PixelOf(Sheets[0], 5, 5), Rgb(RGB(1, 2, 3)));
+}
+
+}  // namespace
