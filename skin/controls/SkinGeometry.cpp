@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "skin/data/SkinControlDescriptors.h"
 #include "skin/data/SkinImages.h"
+#include "skin/data/SkinValues.h"
 #include "skin/data/SkinModel.h"
 
 bool TbsSkinGeometry::Read(const TbsSkinModel &skin, const TbsDataSkinControl *descriptor)
@@ -112,6 +114,28 @@ void TbsSkinGeometry::FillClient(TCanvas &canvas) const
     CopyFromPicture(tile.Canvas(), 0, 0, *Picture,
                     Bounds(SkinRect.Left + ClRect.Left, SkinRect.Top + ClRect.Top, ClRect.Width(), ClRect.Height()));
     FillByStretch(canvas, NewClRect, tile, StretchEffect, StretchType);
+}
+
+bool DrawButtonDescriptor(const TbsSkinModel &skin, const std::string &name, bool hot, bool pressed, int width,
+                          int height, TBitmap &face, TColor &fontColor)
+{
+    const int index = skin.GetControlIndex(name);
+    auto *d = index >= 0 ? dynamic_cast<const TbsDataSkinButtonControl *>(skin.CtrlList[index]) : nullptr;
+    TBitmap *picture = d ? skin.GetActivePicture(d->PictureIndex) : nullptr;
+    if (!picture || width < 1 || height < 1) return false;
+    const TRect active = IsNullRect(d->ActiveSkinRect) ? d->SkinRect : d->ActiveSkinRect;
+    const TRect down = IsNullRect(d->DownSkinRect) ? active : d->DownSkinRect;
+    const TRect state = pressed ? down : hot ? active : d->SkinRect;
+    const int dW = width - RectWidth(d->SkinRect), dH = height - RectHeight(d->SkinRect);
+    const TRect &cl = d->ClientRect;
+    CreateSkinImageEx(d->LeftTopPoint, d->RightTopPoint, d->LeftBottomPoint, d->StretchType, d->StretchEffect,
+                      d->BottomStretch, d->RightStretch, d->TopStretch, d->LeftStretch, true, height, width, state,
+                      *picture, face, Rect(cl.Left, cl.Top, cl.Right + dW, cl.Bottom + dH),
+                      Point(d->RightBottomPoint.X + dW, d->RightBottomPoint.Y + dH),
+                      Point(d->LeftBottomPoint.X, d->LeftBottomPoint.Y + dH),
+                      Point(d->RightTopPoint.X + dW, d->RightTopPoint.Y), d->LeftTopPoint, cl, d->RightBottomPoint);
+    fontColor = pressed ? d->DownFontColor : hot ? d->ActiveFontColor : d->FontColor;
+    return true;
 }
 
 TRect ClipToPicture(const TRect &r, const TBitmap &picture)

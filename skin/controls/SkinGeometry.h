@@ -4,6 +4,8 @@
 // at that size. Windowed and windowless skinned controls share it.
 #pragma once
 
+#include <string>
+
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Geometry.h"
 #include "skin/data/SkinDescriptorBase.h"
@@ -44,6 +46,13 @@ struct TbsSkinGeometry {
     // stretched by StretchEffect and StretchType; nothing for an empty piece or client.
     void FillClient(TCanvas &canvas) const;
 };
+
+// The picture of the button descriptor `name` in its normal, hot or pressed state (an empty hot
+// rectangle falls back to the normal one, an empty pressed one to the hot one) drawn into `face` at
+// width x height, and that state's font colour; false, with nothing drawn, when the skin has no
+// such button descriptor or its picture.
+bool DrawButtonDescriptor(const TbsSkinModel &skin, const std::string &name, bool hot, bool pressed, int width,
+                          int height, TBitmap &face, TColor &fontColor);
 
 // The picture's rectangle r with the part outside the picture cut off.
 TRect ClipToPicture(const TRect &r, const TBitmap &picture);

@@ -860,28 +860,14 @@ void TbsSkinPageControl::DrawCloseButton(TCanvas &c, const TRect &r, TbsSkinCust
         if (hot) FrameAndFill(c, box, HotFrame, pressed ? HotFrame : PressedFill);
         DrawCloseGlyph(c, box.Left + 2, box.Top + 2, hot ? clWhite : clBlack);
     } else if (IsNullRect(FSkin.CloseButtonRect)) {
-        const int i = FSD->GetControlIndex("resizetoolbutton");
-        auto *d = i >= 0 ? dynamic_cast<TbsDataSkinButtonControl *>(FSD->CtrlList[i]) : nullptr;
-        TBitmap *picture = d ? FSD->GetActivePicture(d->PictureIndex) : nullptr;
-        if (!d || !picture) {
+        const int size = FCloseButtonSize;
+        TBitmap face(size, size);
+        TColor colour = 0;
+        if (!DrawButtonDescriptor(*FSD, "resizetoolbutton", hot, pressed, size, size, face, colour)) {
             page->CloseButtonArea = NullRect();  // no button is drawn, so none can be pressed
             return;
         }
-        const int size = FCloseButtonSize;
-        const TRect active = IsNullRect(d->ActiveSkinRect) ? d->SkinRect : d->ActiveSkinRect;
-        const TRect down = IsNullRect(d->DownSkinRect) ? active : d->DownSkinRect;
-        const TRect state = pressed ? down : hot ? active : d->SkinRect;
-        const int dW = size - RectWidth(d->SkinRect), dH = size - RectHeight(d->SkinRect);
-        const TRect &cl = d->ClientRect;
-        TBitmap face(size, size);
-        CreateSkinImageEx(d->LeftTopPoint, d->RightTopPoint, d->LeftBottomPoint, d->StretchType, d->StretchEffect,
-                          d->BottomStretch, d->RightStretch, d->TopStretch, d->LeftStretch, true, size, size, state,
-                          *picture, face, Rect(cl.Left, cl.Top, cl.Right + dW, cl.Bottom + dH),
-                          Point(d->RightBottomPoint.X + dW, d->RightBottomPoint.Y + dH),
-                          Point(d->LeftBottomPoint.X, d->LeftBottomPoint.Y + dH),
-                          Point(d->RightTopPoint.X + dW, d->RightTopPoint.Y), d->LeftTopPoint, cl, d->RightBottomPoint);
-        DrawCloseGlyph(face.Canvas(), size / 2 - 5, size / 2 - 5,
-                       pressed ? d->DownFontColor : hot ? d->ActiveFontColor : d->FontColor);
+        DrawCloseGlyph(face.Canvas(), size / 2 - 5, size / 2 - 5, colour);
         box = Bounds(r.Left, r.Top + r.Height() / 2 - size / 2, size, size);
         c.Draw(box.Left, box.Top, face);
     } else {

@@ -270,23 +270,10 @@ void TbsSkinUpDown::DrawResizedButton(TCanvas &c, int index)
     const int w = RectWidth(b.R), h = RectHeight(b.R);
     if (w < 1 || h < 1) return;
     TBitmap face(w, h);
-    const int i = SkinData() ? SkinData()->GetControlIndex("resizebutton") : -1;
-    auto *d = i >= 0 ? dynamic_cast<TbsDataSkinButtonControl *>(SkinData()->CtrlList[i]) : nullptr;
-    TBitmap *picture = d ? SkinData()->GetActivePicture(d->PictureIndex) : nullptr;
     const bool pressed = b.Down && b.MouseIn;
-    if (d && picture) {
-        const TRect active = IsNullRect(d->ActiveSkinRect) ? d->SkinRect : d->ActiveSkinRect;
-        const TRect down = IsNullRect(d->DownSkinRect) ? active : d->DownSkinRect;
-        const TRect r = pressed ? down : b.MouseIn ? active : d->SkinRect;
-        const int dW = w - RectWidth(d->SkinRect), dH = h - RectHeight(d->SkinRect);
-        const TRect &cl = d->ClientRect;
-        CreateSkinImageEx(d->LeftTopPoint, d->RightTopPoint, d->LeftBottomPoint, d->StretchType, d->StretchEffect,
-                          d->BottomStretch, d->RightStretch, d->TopStretch, d->LeftStretch, true, h, w, r, *picture,
-                          face, Rect(cl.Left, cl.Top, cl.Right + dW, cl.Bottom + dH),
-                          Point(d->RightBottomPoint.X + dW, d->RightBottomPoint.Y + dH),
-                          Point(d->LeftBottomPoint.X, d->LeftBottomPoint.Y + dH),
-                          Point(d->RightTopPoint.X + dW, d->RightTopPoint.Y), d->LeftTopPoint, cl, d->RightBottomPoint);
-        const TColor colour = pressed ? d->DownFontColor : b.MouseIn ? d->ActiveFontColor : d->FontColor;
+    TColor colour = 0;
+    // Without a "resizebutton" descriptor the button stays an empty picture of its size.
+    if (SkinData() && DrawButtonDescriptor(*SkinData(), "resizebutton", b.MouseIn, pressed, w, h, face, colour)) {
         TRect arrow = Rect(0, 0, w, h);
         if (pressed) {
             arrow.Left += 2;

@@ -192,3 +192,33 @@ TEST_F(PageControlTest, SkinnedTabsFrameAndPagesDrawFromTheTabDescriptor)
 }
 
 }  // namespace
+
+namespace {
+
+// A skin whose tab descriptor has no close picture and no "resizetoolbutton": no close button is
+// drawn, so the old hit area goes and a click there closes nothing.
+TEST_F(PageControlTest, CloseButtonsThatAreNotDrawnLeaveNoHitArea)
+{
+    AddPages(2);
+    Pages->SetShowCloseButtons(true);
+    Pages->Repaint();
+    const TRect area = Sheets[0]->CloseButtonArea;
+    ASSERT_FALSE(IsNullRect(area)) << "the default look draws one";
+    ControlSkin files("2=tab:tab\n",
+                      "[tab]\npictureindex=0\nskinrect=" + bands::Frames.Text() +
+                          "\nclientrect=4,22,56,38\ntabrect=" + bands::Tool.Text() + "\nfontheight=12\n",
+                      1);
+    TbsSkinData skin(nullptr);
+    ASSERT_TRUE(files.LoadInto(skin));
+    Pages->SetSkinData(&skin);
+    Pages->Repaint();
+    EXPECT_TRUE(IsNullRect(Sheets[0]->CloseButtonArea));
+    bool asked = false;
+    Pages->OnClose = [&](TObject *, bool &) { asked = true; };
+    const TRect tab = Pages->TabRect(0);
+    Click(Pages, {tab.Left + (area.Left + area.Right) / 2, tab.Top + (area.Top + area.Bottom) / 2});
+    EXPECT_FALSE(asked);
+    Pages->SetSkinData(nullptr);
+}
+
+}  // namespace
