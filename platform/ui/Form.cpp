@@ -122,7 +122,7 @@ void TForm::ApplyGeometry()
 
 void TForm::PlaceClient()
 {
-    if (FMenuBar) FMenuBar->setGeometry(0, 0, std::max(0, FWidth), FClientInWindow.Top);
+    if (FMenuBar) FMenuBar->setGeometry(ToQRect(FMenuBarRect));
     FClient->setGeometry(ToQRect(FClientInWindow));
 }
 
@@ -630,6 +630,15 @@ void TForm::SetBounds(int left, int top, int width, int height)
     OffsetRect(client, -FLeft, -FTop);
     client.Right = std::max(client.Right, client.Left);
     client.Bottom = std::max(client.Bottom, client.Top);
+    // The plain menu bar stands at the top of what the non-client area leaves: under a
+    // self-drawn caption on a frameless window, over the whole width otherwise.
+    if (FMenuBar && FFrameless) {
+        const int barHeight = std::min(FMenuBar->sizeHint().height(), client.Height());
+        FMenuBarRect = Rect(client.Left, client.Top, client.Right, client.Top + barHeight);
+        client.Top += barHeight;
+    } else {
+        FMenuBarRect = Rect(0, 0, std::max(0, FWidth), client.Top);
+    }
     FClientInWindow = client;
     ApplyGeometry();
     NotifyMovedSized(change);

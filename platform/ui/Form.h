@@ -160,6 +160,7 @@ private:
     QMenuBar *FMenuBar = nullptr;
     TMainMenu *FMenu = nullptr;
     TRect FClientInWindow;
+    TRect FMenuBarRect;  // where the plain menu bar stands, window coordinates
     bool FFrameless = false;
     bool FFirstShowPending = true;
     bool FModal = false;

@@ -1,0 +1,567 @@
+#include "skin/frame/SkinFrame.h"
+
+#include <QMenu>
+
+#include <stdexcept>
+
+#include "platform/ui/Application.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/WindowFunctions.h"
+#include "skin/data/SkinData.h"
+#include "skin/data/SkinMessages.h"
+#include "skin/data/SkinValues.h"
+#include "skin/data/WinProbes.h"
+
+namespace {
+
+constexpr unsigned kHoverInterval = 50;
+constexpr unsigned kMorphInterval = 25;
+constexpr unsigned kAnimateInterval = 25;
+constexpr unsigned kFadeInterval = 5;
+constexpr int kFadeStep = 10;
+
+TForm &OwnerForm(TComponent *owner)
+{
+    auto *form = dynamic_cast<TForm *>(owner);
+    if (!form) throw std::invalid_argument("TbsSkinFrame: the owner must be a form");
+    return *form;
+}
+
+TTimer *MakeTimer(TComponent *owner, unsigned interval, std::function<void()> proc)
+{
+    auto *timer = new TTimer(owner);
+    timer->SetEnabled(false);
+    timer->SetInterval(interval);
+    timer->SetOnTimer([proc = std::move(proc)](TObject *) { proc(); });
+    return timer;
+}
+
+TFont CaptionFont(TColor color)
+{
+    TFont font;
+    font.SetName("Arial");
+    font.SetHeight(14);
+    font.SetStyle({fsBold});
+    font.SetColor(color);
+    return font;
+}
+
+// Messages that close an open system menu of the form. The plain pop-up closes itself on clicks
+// elsewhere and keeps the window active, so activation changes are left to it.
+bool ClosesMenu(UINT msg)
+{
+    switch (msg) {
+    case WM_MOVE:
+    case WM_SIZE:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsNonClientMouse(UINT msg)
+{
+    switch (msg) {
+    case WM_NCMOUSEMOVE:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCRBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+TbsSkinFrame::TbsSkinFrame(TComponent *owner)
+    : TComponent(owner),
+      FForm(OwnerForm(owner)),
+      FHook(FForm, [this](TMessage &m) { NewWndProc(m); }),
+      FHoverTimer(MakeTimer(this, kHoverInterval, [this] { HoverTimerProc(); })),
+      FMorphTimer(MakeTimer(this, kMorphInterval, [this] { MorphTimerProc(); })),
+      FAnimateTimer(MakeTimer(this, kAnimateInterval, [this] { AnimateTimerProc(); })),
+      FSystemMenu(new TPopupMenu(this)),
+      FFadeTimer(MakeTimer(this, kFadeInterval, [this] { FadeInStep(); })),
+      FDefCaptionFont(CaptionFont(clBtnText)),
+      FDefInActiveCaptionFont(CaptionFont(clBtnShadow))
+{
+    DefMenuItemFont.SetName("Arial");
+    DefMenuItemFont.SetHeight(14);
+    DefMenuItemFont.SetColor(clWindowText);
+    FForm.SetBorderIcons(0);
+    FForm.OnShortCut = [this](TWMKey &msg, bool &handled) {
+        if (OnShortCut) OnShortCut(msg, handled);
+    };
+    FForm.AutoSize = false;
+    FForm.AutoScroll = false;
+    QObject::connect(FSystemMenu->Menu(), &QMenu::aboutToHide, [this] { SkinMenuClose(); });
+    ChangeSkinData();
+}
+
+TbsSkinFrame::~TbsSkinFrame()
+{
+    Destroying();
+    FObjects.clear();
+    FHook.Unhook();
+    // A frame taken off a living form gives it back the window manager's frame.
+    if (!FForm.IsDestroying()) {
+        SetWindowRgn(FForm.Handle(), nullptr, true);
+        FForm.SetFrameless(false);
+    }
+}
+
+void TbsSkinFrame::Notification(TComponent *component, TOperation operation)
+{
+    TComponent::Notification(component, operation);
+    if (operation != opRemove) return;
+    if (component == FSD) SetSkinData(nullptr);
+    if (component == MenusSkinData) MenusSkinData = nullptr;
+    if (component == SystemMenu) SystemMenu = nullptr;
+}
+
+// --- published surface -----------------------------------------------------------------------------------
+
+void TbsSkinFrame::SetSkinData(TbsSkinData *value)
+{
+    if (FSD && FSD != value) FSD->RemoveFreeNotification(this);
+    FSD = value;
+    if (FSD) {
+        FSD->FreeNotification(this);
+        FSkinnableForm = FSD->SkinnableForm();
+    }
+    if (!IsDestroying()) ChangeSkinData();
+}
+
+void TbsSkinFrame::SetBorderIcons(TbsBorderIcons value)
+{
+    FBorderIcons = value;
+    if (IsLoading()) return;
+    UpdateObjectsVisibility();
+    RedrawFrame();
+}
+
+void TbsSkinFrame::SetShowIcon(bool value)
+{
+    FShowIcon = value;
+    if (!IsLoading()) RedrawFrame();
+}
+
+void TbsSkinFrame::SetDefCaptionFont(const TFont &font)
+{
+    FDefCaptionFont = font;
+    if (!FSkinLoaded) RedrawFrame();
+}
+
+void TbsSkinFrame::SetDefInActiveCaptionFont(const TFont &font)
+{
+    FDefInActiveCaptionFont = font;
+    if (!FSkinLoaded) RedrawFrame();
+}
+
+void TbsSkinFrame::SetAlphaBlend(bool value)
+{
+    FAlphaBlend = value;
+    SetAlphaBlendTransparent(FForm.Handle(), value ? FAlphaBlendValue : 255);
+}
+
+void TbsSkinFrame::SetAlphaBlendValue(int value)
+{
+    FAlphaBlendValue = std::clamp(value, 0, 255);
+    if (FAlphaBlend) SetAlphaBlendTransparent(FForm.Handle(), FAlphaBlendValue);
+}
+
+bool TbsSkinFrame::FormIsActive() const { return FForm.Active(); }
+
+TbsActiveSkinObject *TbsSkinFrame::ObjectByName(const std::string &idName) const
+{
+    for (const auto &object : FObjects)
+        if (object->IDName == idName) return object.get();
+    return nullptr;
+}
+
+bool TbsSkinFrame::Sizeable() const
+{
+    return AlwaysResize || FForm.BorderStyle() == bsSizeable || FForm.BorderStyle() == bsSizeToolWin;
+}
+
+bool TbsSkinFrame::HasBorder() const { return FForm.BorderStyle() != bsNone; }
+
+TPoint TbsSkinFrame::WindowPoint(LPARAM screenPoint) const
+{
+    return Point(GET_X_LPARAM(screenPoint) - FForm.Left(), GET_Y_LPARAM(screenPoint) - FForm.Top());
+}
+
+// --- the window procedure --------------------------------------------------------------------------------
+
+void TbsSkinFrame::NewWndProc(TMessage &m)
+{
+    CheckMenuClose(m);
+    if (!HandleBefore(m)) FHook.CallPrevious(m);
+    if (FSkinnableForm && IsNonClientMouse(m.Msg)) RouteAfter(m);
+}
+
+void TbsSkinFrame::CheckMenuClose(const TMessage &m)
+{
+    if (!ClosesMenu(m.Msg) || !FInMenu) return;
+    if (FSystemMenu->IsShown()) FSystemMenu->CloseMenu();
+    if (SystemMenu && SystemMenu->IsShown()) SystemMenu->CloseMenu();
+    if (FInMenu) SkinMenuClose();
+}
+
+bool TbsSkinFrame::HandleBefore(TMessage &m)
+{
+    const bool on = FSkinnableForm;
+    switch (m.Msg) {
+    case WM_DESTROY:
+        FHoverTimer->SetEnabled(false);
+        FMorphTimer->SetEnabled(false);
+        FAnimateTimer->SetEnabled(false);
+        return false;
+    case WM_SIZE:
+        FHook.CallPrevious(m);
+        FMagnetic.Clear();
+        FNewWidth = FForm.Width();
+        FNewHeight = FForm.Height();
+        if (on) {
+            if (!FSkinLoaded) {
+                LayoutDefaultObjects();
+                SetFormRegion(false);
+                RedrawFrame();
+            } else if (FNewWidth >= GetMinWidth() && FNewHeight >= GetMinHeight()) {
+                ApplyFrameSize(true);
+            }
+        }
+        return true;
+    case WM_ACTIVATE:
+        if (!on) return false;
+        FHook.CallPrevious(m);
+        ResetObjectStates();
+        SetCaptionActive(true);
+        RedrawFrame();
+        return true;
+    case WM_SETTEXT:
+        if (!on) return false;
+        FHook.CallPrevious(m);
+        if (HasBorder()) RedrawFrame();
+        return true;
+    case WM_ERASEBKGND:
+        if (auto *canvas = reinterpret_cast<TCanvas *>(m.WParam)) PaintBackground(*canvas);
+        m.Result = 1;
+        return true;
+    case WM_SHOWWINDOW:
+        if (m.WParam) {
+            if (FFirstShow) {
+                if (PositionInMonitor != bspDefault && FWindowState == kStateNormal) DoPositionInMonitor();
+                FFirstShow = false;
+            }
+            FadeInStart();
+        } else {
+            // A hidden window (in the tray) polls nothing.
+            FHoverTimer->SetEnabled(false);
+            TestMouseOverObjects(-1, -1, false);
+        }
+        return false;
+    case WM_SETCURSOR:
+        if (on && UseFormCursorInNCArea) {
+            const int hit = LOWORD(m.LParam);
+            if (hit < HTLEFT || hit > HTBOTTOMRIGHT)
+                m.LParam = MAKELPARAM(static_cast<int>(HTCLIENT), HIWORD(m.LParam));
+        }
+        return false;
+    case WM_GETMINMAXINFO:
+        if (on) {
+            auto *info = reinterpret_cast<MINMAXINFO *>(m.LParam);
+            info->ptMinTrackSize = Point(GetMinWidth(), GetMinHeight());
+            info->ptMaxTrackSize = Point(GetMaxWidth(), GetMaxHeight());
+        }
+        return false;
+    case WM_NCCALCSIZE:
+        if (!on || !HasBorder()) return false;
+        if (auto *p = reinterpret_cast<NCCALCSIZE_PARAMS *>(m.LParam)) {
+            TRect &r = p->rgrc[0];
+            if (FSkinLoaded) {
+                CalcSkinMetrics();
+                const TbsSkinModel &skin = *FSD;
+                r = Rect(r.Left + skin.ClientRect.Left, r.Top + skin.ClientRect.Top,
+                         r.Right + skin.ClientRect.Right - skin.Picture->Width(),
+                         r.Bottom + skin.ClientRect.Bottom - skin.Picture->Height());
+            } else {
+                r = Rect(r.Left + kDefBorder, r.Top + GetDefCaptionHeight() + kDefBorder, r.Right - kDefBorder,
+                         r.Bottom - kDefBorder);
+            }
+            r.Right = std::max(r.Right, r.Left);
+            r.Bottom = std::max(r.Bottom, r.Top);
+        }
+        m.Result = 0;
+        return true;
+    case WM_NCHITTEST: {
+        if (!on) return false;
+        const TPoint p = WindowPoint(m.LParam);
+        m.Result = FSkinLoaded ? HitTestSkin(p) : HitTestDefault(p);
+        if (m.Result == HTOBJECT && !FHoverTimer->Enabled()) {
+            TestMouseOverObjects(p.X, p.Y, true);
+            FHoverTimer->SetEnabled(true);
+        }
+        return true;
+    }
+    case WM_NCPAINT:
+        if (!on) return false;
+        if (auto *canvas = reinterpret_cast<TCanvas *>(m.WParam))
+            PaintNC(*canvas);
+        else
+            RedrawFrame();
+        return true;
+    case WM_NCACTIVATE:
+        if (!on) return false;
+        if (FInMenu) SkinMenuClose();
+        m.Result = 1;
+        SetCaptionActive(true);
+        RedrawFrame();
+        return true;
+    case WM_SYNCPAINT:
+        if (!on || !FRollUpState) return false;
+        RedrawFrame();
+        m.Result = 0;
+        return true;
+    case WM_DISPLAYCHANGE:
+        if (HasBorder() && (GetMaxWidth() < FForm.Width() || GetMaxHeight() < FForm.Height())) NudgeWidth();
+        return false;
+    case WM_SYSCOMMAND:
+        if ((m.WParam & 0xFFF0) == SC_RESTORE && OnRestore) OnRestore(this);
+        return false;
+    case WM_SIZING:
+        FMagnetic.Clear();
+        return false;
+    case WM_MOVING:
+        if (!on) return false;
+        if (auto *r = reinterpret_cast<TRect *>(m.LParam)) {
+            if (FWindowState == kStateMaximized) {
+                *r = FForm.BoundsRect();
+            } else if (Magnetic) {
+                TRect area;
+                GetMonitorWorkArea(FForm.Handle(), true, area);
+                const int width = r->Width(), height = r->Height();
+                int left = r->Left, top = r->Top;
+                MagneticMove(FMagnetic, left, top, width, height, area, CursorPos(), MagneticSize);
+                *r = Bounds(left, top, width, height);
+            }
+        }
+        return false;
+    case WM_ENTERSIZEMOVE:
+        if (!on) return false;
+        ResetObjectStates();
+        FHoverTimer->SetEnabled(false);
+        FActiveObject = FMouseCaptureObject = -1;
+        FInSizeMove = true;
+        FMagnetic.Clear();
+        return false;
+    case WM_EXITSIZEMOVE:
+        if (!on) return false;
+        FHoverTimer->SetEnabled(false);
+        FActiveObject = FOldActiveObject = FMouseCaptureObject = -1;
+        if (FSkinLoaded) RedrawFrame();
+        return false;
+    case WM_BEFORECHANGESKINDATA:
+        if (reinterpret_cast<TbsSkinData *>(m.WParam) == FSD && FSD) {
+            FSkinChanging = true;
+            FSkinLoaded = false;
+            FHoverTimer->SetEnabled(false);
+            FMorphTimer->SetEnabled(false);
+            FAnimateTimer->SetEnabled(false);
+            ClearObjects();
+            if (OnBeforeChangeSkinData) OnBeforeChangeSkinData(this);
+        }
+        return false;
+    case WM_CHANGESKINDATA:
+        FSkinChanging = false;
+        if (reinterpret_cast<TbsSkinData *>(m.WParam) == FSD && FSD) ChangeSkinData();
+        return false;
+    case WM_AFTERCHANGESKINDATA:
+        if (OnAfterChangeSkinData) OnAfterChangeSkinData(this);
+        return false;
+    case WM_CLOSESKINMENU:
+        SkinMenuClose();
+        return false;
+    case WM_CHANGERESSTRDATA:
+        UpdateObjectHints();
+        return false;
+    case WM_CHANGEFORMSKINNABLE:
+        if (reinterpret_cast<TbsSkinData *>(m.WParam) == FSD && FSD && FSD->SkinnableForm() != FSkinnableForm) {
+            FSkinnableForm = FSD->SkinnableForm();
+            ChangeSkinData();
+        }
+        return false;
+    case WM_CHECKSKINFORM:
+        m.Result = on || !IsWindowsVistaOrLater() ? SKINFORM_ANSWER : SKINFORM_UNSKINNED_ANSWER;
+        return true;
+    case WM_CHECKSKINCONTROL:
+        if (!on) return false;
+        if (auto *canvas = reinterpret_cast<TCanvas *>(m.WParam); canvas && HasBorder()) PaintNC(*canvas);
+        m.Result = SKINCONTROL_ANSWER;
+        return true;
+    case WM_SKINFRAMEPAINT:
+        if (!on || m.LParam != SKINFRAMEPAINT_CODE) return false;
+        if (auto *canvas = reinterpret_cast<TCanvas *>(m.WParam); canvas && HasBorder()) PaintNC(*canvas);
+        m.Result = SKINFRAMEPAINT_CODE;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TbsSkinFrame::RouteAfter(TMessage &m)
+{
+    const TPoint p = WindowPoint(m.LParam);
+    switch (m.Msg) {
+    case WM_NCMOUSEMOVE:
+        // The hot object follows the pointer at once; the poll only notices it leaving the frame.
+        TestMouseOverObjects(p.X, p.Y, true);
+        ObjectsMouseMove(p.X, p.Y);
+        break;
+    case WM_NCLBUTTONDOWN:
+        if (FInSizeMove) {
+            FInSizeMove = false;  // the press moved or sized the window, which has ended now
+            break;
+        }
+        TestMouseOverObjects(p.X, p.Y, true);
+        ObjectsMouseDown(p.X, p.Y, mbLeft);
+        if (m.WParam == static_cast<WPARAM>(HTCAPTION)) FMouseCaptureObject = -1;
+        break;
+    case WM_NCLBUTTONUP:
+        TestMouseOverObjects(p.X, p.Y, true);
+        ObjectsMouseUp(p.X, p.Y, mbLeft);
+        break;
+    case WM_NCLBUTTONDBLCLK:
+        TestMouseOverObjects(p.X, p.Y, true);
+        ObjectsMouseDown(p.X, p.Y, mbLeft);
+        ObjectsDblClick();
+        if (m.WParam == static_cast<WPARAM>(HTCAPTION)) {
+            if (FWindowState == kStateMinimized && Sizeable())
+                SetWindowState(kStateNormal);
+            else if (Sizeable() && FWindowState != kStateMaximized && !FRollUpState && (FBorderIcons & biMaximize))
+                SetWindowState(kStateMaximized);
+            else if (Sizeable() && FWindowState == kStateMaximized && !FMaxRollUpState)
+                SetWindowState(kStateNormal);
+            else
+                SetRollUpState(!FRollUpState);
+            FMouseCaptureObject = -1;
+        }
+        break;
+    case WM_NCRBUTTONDOWN:
+        TestMouseOverObjects(p.X, p.Y, true);
+        ObjectsMouseDown(p.X, p.Y, mbRight);
+        if (m.WParam == static_cast<WPARAM>(HTCAPTION)) {
+            FMouseCaptureObject = -1;
+            if (!DisableSystemMenu) ShowSystemMenuAt(GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam));
+        }
+        break;
+    case WM_NCRBUTTONUP:
+        ObjectsMouseUp(p.X, p.Y, mbRight);
+        break;
+    case WM_NCRBUTTONDBLCLK:
+        TestMouseOverObjects(p.X, p.Y, true);
+        ObjectsMouseDown(p.X, p.Y, mbRight);
+        break;
+    case WM_LBUTTONUP:
+        // The release after the frame took the mouse, over the client area: outside every object.
+        if (FMouseCaptureObject >= 0) {
+            TestMouseOverObjects(-1, -1, false);
+            ObjectsMouseUp(-1, -1, mbLeft);
+        }
+        break;
+    case WM_RBUTTONUP:
+        if (FMouseCaptureObject >= 0) {
+            TestMouseOverObjects(-1, -1, false);
+            ObjectsMouseUp(-1, -1, mbRight);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// --- applying a skin -------------------------------------------------------------------------------------
+
+void TbsSkinFrame::ChangeSkinData()
+{
+    FActiveObject = FOldActiveObject = FMouseCaptureObject = -1;
+    FSkinLoaded = FSD && !FSD->Empty && FSD->Picture && !FSD->Picture->Empty();
+    FForm.SetFrameless(FSkinnableForm);
+    if (FSkinLoaded && FSkinnableForm) {
+        CreateObjects();
+    } else {
+        ClearObjects();
+        if (FSkinnableForm) CreateDefaultObjects();
+        FNewWidth = FForm.Width();
+        FNewHeight = FForm.Height();
+        SetFormRegion(false);
+    }
+    UpdateObjectsVisibility();
+    ApplyBorderIconsToForm();
+    const int minWidth = GetMinWidth(), minHeight = GetMinHeight();
+    if (minWidth > FForm.Width() && minHeight > FForm.Height())
+        FForm.SetBounds(FForm.Left(), FForm.Top(), minWidth, minHeight);
+    else if (minHeight > FForm.Height())
+        FForm.SetHeight(minHeight);
+    else if (minWidth > FForm.Width())
+        FForm.SetWidth(minWidth);
+    else
+        NudgeWidth();
+    if (FRollUpState || FWindowState == kStateMinimized) {
+        if (FForm.Height() != GetMinHeight()) FForm.SetHeight(GetMinHeight());
+        if (FWindowState == kStateMinimized && FForm.Width() != GetMinWidth()) FForm.SetWidth(GetMinWidth());
+    }
+    FNewWidth = FForm.Width();
+    FNewHeight = FForm.Height();
+    if (FSkinLoaded) ApplyFrameSize(true);
+    LayoutDefaultObjects();
+    FForm.Repaint();
+    SetCaptionActive(true);
+    FHoverTimer->SetEnabled(HoverPollNeeded());
+    if (OnChangeSkinData) OnChangeSkinData(this);
+    if (!FRollUpState) {
+        if (ClientWidth > 0) FForm.SetClientWidth(ClientWidth);
+        if (ClientHeight > 0) FForm.SetClientHeight(ClientHeight);
+    }
+}
+
+void TbsSkinFrame::ApplyBorderIconsToForm()
+{
+    if (FSkinnableForm) {
+        if (FForm.BorderIcons() != 0) FForm.SetBorderIcons(0);
+        return;
+    }
+    TBorderIcons icons = 0;
+    if (!HideCaptionButtons) icons |= biSystemMenu;
+    icons |= FBorderIcons & (biMinimize | biMaximize);
+    FForm.SetBorderIcons(icons);
+}
+
+// --- fade-in -----------------------------------------------------------------------------------------------
+
+void TbsSkinFrame::FadeInStart()
+{
+    if (!FAlphaBlend && !AlphaBlendAnimation) return;
+    FFadeAlpha = AlphaBlendAnimation ? 0 : (FAlphaBlend ? FAlphaBlendValue : 255);
+    SetAlphaBlendTransparent(FForm.Handle(), FFadeAlpha);
+    FFadeTimer->SetEnabled(AlphaBlendAnimation);
+}
+
+void TbsSkinFrame::FadeInStep()
+{
+    const int target = FAlphaBlend ? FAlphaBlendValue : 255;
+    FFadeAlpha = std::min(target, FFadeAlpha + kFadeStep);
+    SetAlphaBlendTransparent(FForm.Handle(), FFadeAlpha);
+    if (FFadeAlpha >= target) FFadeTimer->SetEnabled(false);
+}

@@ -1,0 +1,259 @@
+// TbsSkinFrame: the component that gives a form its skinned frame. Placed on a form, it puts its
+// own window procedure in front of the form's and from then on owns the non-client area: the
+// client rectangle, the hit test, the size limits, the window's shape, the painting of border and
+// caption from the skin (or in a built-in look when no skin is loaded), the caption buttons, and
+// the window states, which it emulates by moving and sizing the form itself (maximised, minimised,
+// rolled up). The form's own procedure still gets every message exactly once. A skin change
+// rebuilds the frame and lets the form's skinned controls read their descriptors again.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Font.h"
+#include "platform/gfx/Region.h"
+#include "platform/ui/Component.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/WindowProcHook.h"
+#include "skin/frame/ActiveSkinObjects.h"
+#include "skin/frame/FrameMetrics.h"
+#include "skin/frame/MagneticSnap.h"
+
+class TbsSkinData;
+class TMenuItem;
+class TPopupMenu;
+class TTimer;
+
+// The frame's caption buttons: the form's biSystemMenu, biMinimize and biMaximize, and two more.
+using TbsBorderIcons = TBorderIcons;
+constexpr TbsBorderIcons biRollUp = 0x10;
+constexpr TbsBorderIcons biMinimizeToTray = 0x20;
+
+enum TbsPositionInMonitor { bspDefault, bspScreenCenter, bspDesktopCenter };
+
+// The emulated window states.
+constexpr int kStateNormal = 0;
+constexpr int kStateMinimized = 1;
+constexpr int kStateMaximized = 2;
+
+using TbsCaptionPaintEvent = std::function<void(TCanvas &canvas, const TRect &r, bool active)>;
+using TbsMouseEvent = std::function<void(const std::string &idName, int x, int y, const TRect &objectRect,
+                                         TMouseButton button)>;
+using TbsMouseMoveEvent = std::function<void(const std::string &idName, int x, int y, const TRect &objectRect)>;
+using TbsObjectEvent = std::function<void(const std::string &idName)>;
+using TbsPaintEvent = std::function<void(const std::string &idName, TCanvas &canvas, const TRect &objectRect)>;
+using TbsActivateCustomObjectEvent = std::function<void(const std::string &idName, bool &visible)>;
+
+// The skinned frame of one form (its owner).
+class TbsSkinFrame : public TComponent {
+public:
+    explicit TbsSkinFrame(TComponent *owner);
+    ~TbsSkinFrame() override;
+
+    void Notification(TComponent *component, TOperation operation) override;
+
+    // --- published surface ------------------------------------------------------------------------
+    TbsSkinData *SkinData() const { return FSD; }
+    void SetSkinData(TbsSkinData *value);  // re-applies the frame; nil gives the built-in look
+    TbsSkinData *MenusSkinData = nullptr;
+    TbsBorderIcons BorderIcons() const { return FBorderIcons; }
+    void SetBorderIcons(TbsBorderIcons value);
+    bool ShowIcon() const { return FShowIcon; }
+    void SetShowIcon(bool value);
+    TFont &DefCaptionFont() { return FDefCaptionFont; }
+    TFont &DefInActiveCaptionFont() { return FDefInActiveCaptionFont; }
+    void SetDefCaptionFont(const TFont &font);
+    void SetDefInActiveCaptionFont(const TFont &font);
+    bool AlphaBlend() const { return FAlphaBlend; }
+    void SetAlphaBlend(bool value);
+    int AlphaBlendValue() const { return FAlphaBlendValue; }
+    void SetAlphaBlendValue(int value);
+
+    bool DisableSystemMenu = false;
+    bool AlwaysResize = false;
+    TbsPositionInMonitor PositionInMonitor = bspDefault;
+    bool UseFormCursorInNCArea = false;
+    int ClientWidth = 0;   // 0: not used
+    int ClientHeight = 0;  // 0: not used
+    bool HideCaptionButtons = false;
+    bool AlwaysShowInTray = false;
+    TBitmap LogoBitMap;
+    bool LogoBitMapTransparent = false;
+    bool AlwaysMinimizeToTray = false;
+    bool UseSkinFontInMenu = true;
+    bool MaximizeOnFullScreen = false;
+    bool AlphaBlendAnimation = false;
+    bool ShowObjectHint = false;
+    bool UseDefaultObjectHint = true;
+    bool MenusAlphaBlend = false;
+    bool MenusAlphaBlendAnimation = false;
+    int MenusAlphaBlendValue = 200;
+    int DefMenuItemHeight = 20;
+    TFont DefMenuItemFont;
+    bool UseDefaultSysMenu = true;
+    TPopupMenu *SystemMenu = nullptr;  // a menu of the program's own shown as the system menu
+    int MinHeight = 0, MinWidth = 0, MaxHeight = 0, MaxWidth = 0;  // 0: no limit
+    bool Magnetic = false;
+    int MagneticSize = 5;
+
+    TbsCaptionPaintEvent OnCaptionPaint;
+    TNotifyEvent OnChangeSkinData, OnBeforeChangeSkinData, OnAfterChangeSkinData;
+    TbsMouseEvent OnMouseUpEvent, OnMouseDownEvent;
+    TbsMouseMoveEvent OnMouseMoveEvent;
+    TbsObjectEvent OnMouseEnterEvent, OnMouseLeaveEvent;
+    TbsPaintEvent OnPaintEvent;
+    TNotifyEvent OnActivate, OnDeActivate;
+    TNotifyEvent OnSkinMenuOpen, OnSkinMenuClose;
+    TNotifyEvent OnChangeRollUpState;
+    TNotifyEvent OnMinimize, OnRestore, OnMaximize;
+    TbsActivateCustomObjectEvent OnActivateCustomObject;
+    TShortCutEvent OnShortCut;
+
+    // --- state ----------------------------------------------------------------------------------------
+    TForm &Form() const { return FForm; }
+    bool Skinnable() const { return FSkinnableForm; }
+    bool SkinLoaded() const { return FSkinLoaded; }
+    int WindowState() const { return FWindowState; }
+    bool RollUpState() const { return FRollUpState; }
+    // The bounds the form goes back to from maximised or minimised; a null rect in the normal state.
+    TRect NormalBounds() const { return FOldBoundsRect; }
+    bool FormIsActive() const;
+    const std::vector<std::unique_ptr<TbsActiveSkinObject>> &Objects() const { return FObjects; }
+    TbsActiveSkinObject *ObjectByName(const std::string &idName) const;
+
+    // --- window states -------------------------------------------------------------------------------
+    void SetWindowState(int state);  // kStateNormal, kStateMinimized, kStateMaximized
+    void SetRollUpState(bool value);
+    // The bounds to keep while maximised: what a restart restores before maximising again.
+    void SetNormalBounds(const TRect &bounds) { FOldBoundsRect = bounds; }
+
+    // --- system menu ----------------------------------------------------------------------------------
+    // The entries of the system menu as they stand now (rebuilt at each call).
+    TMenuItem *GetSystemMenuItems();
+    void ShowSystemMenuAt(int x, int y);
+    void PopupSystemMenuAt(const TRect &r);
+    void SkinMenuOpen();
+    void SkinMenuClose();
+
+    // --- geometry -----------------------------------------------------------------------------------------
+    int GetMinWidth() const;
+    int GetMinHeight() const;
+    int GetMaxWidth() const;
+    int GetMaxHeight() const;
+    int GetDefCaptionHeight() const;
+    int GetDefButtonSize() const;
+    LRESULT HitTestSkin(const TPoint &p) const;     // window coordinates
+    LRESULT HitTestDefault(const TPoint &p) const;  // window coordinates
+    TbsFrameMetrics Metrics() const { return FMetrics; }
+    bool IsMaskPixel(const TPoint &p) const;
+
+    // --- painting -----------------------------------------------------------------------------------------
+    void PaintNC(TCanvas &canvas);  // the whole non-client area of the window's size
+    void RedrawObject(TbsActiveSkinObject *object);
+    // The frame's look for the current state: caption active or not, places, region and paint.
+    void RedrawFrame();
+
+    // Commands of the caption buttons.
+    void RunCommand(TbsStdCommand command);
+    void CloseForm();
+
+    // --- timers, for tests that step them instead of waiting ------------------------------------------
+    TTimer *HoverTimer() const { return FHoverTimer; }
+    TTimer *MorphTimer() const { return FMorphTimer; }
+    TTimer *AnimateTimer() const { return FAnimateTimer; }
+    void HoverTimerProc();
+    void MorphTimerProc();
+    void AnimateTimerProc();
+    void StartMorph();
+    void StartAnimate();
+    int HotObjectIndex() const { return FActiveObject; }
+
+private:
+    void NewWndProc(TMessage &m);
+    bool HandleBefore(TMessage &m);  // true: the form's procedure was already called or is skipped
+    void RouteAfter(TMessage &m);
+    void CheckMenuClose(const TMessage &m);
+    void ChangeSkinData();
+    void CalcSkinMetrics();
+    void ApplyFrameSize(bool resized);
+    void SetFormRegion(bool resized);
+    void NudgeWidth();
+    void ApplyBorderIconsToForm();
+    bool Sizeable() const;
+    bool HasBorder() const;
+
+    // objects
+    void CreateObjects();
+    void CreateDefaultObjects();
+    void ClearObjects();
+    void UpdateObjectsVisibility();
+    void UpdateObjectHints();
+    void LayoutSkinButtons();
+    void LayoutDefaultObjects();
+    TRect DefCaptionRect() const;  // the built-in caption bar less its buttons
+    void SetCaptionActive(bool animate);
+    void ResetObjectStates();
+    void TestMouseOverObjects(int x, int y, bool inside);
+    void ObjectsMouseMove(int x, int y);
+    void ObjectsMouseDown(int x, int y, TMouseButton button);
+    void ObjectsMouseUp(int x, int y, TMouseButton button);
+    void ObjectsDblClick();
+    TPoint WindowPoint(LPARAM screenPoint) const;
+    bool HoverPollNeeded() const;
+
+    // painting
+    void PaintNCSkin(TCanvas &canvas);
+    void PaintNCDefault(TCanvas &canvas);
+    void PaintBackground(TCanvas &canvas);
+    void FillWithPicture(TCanvas &canvas, const TBitmap &picture);
+
+    // states
+    void MaximizeForm();
+    void MinimizeForm();
+    void RestoreForm();
+    TPoint GetMinimizedPos() const;
+    TRect CentredBounds(int width, int height) const;
+    void DoPositionInMonitor();
+    void FadeInStart();
+    void FadeInStep();
+    void BuildSystemMenu(TMenuItem *root);
+
+    TForm &FForm;
+    TWindowProcHook FHook;
+    TbsSkinData *FSD = nullptr;
+    bool FSkinnableForm = true;
+    bool FSkinLoaded = false;
+    bool FFirstShow = true;
+    TbsMagneticState FMagnetic;
+    bool FInSizeMove = false;
+    bool FRollUpState = false;
+    bool FMaxRollUpState = false;     // rolled up while maximised
+    bool FRollUpBeforeMaximize = false;
+    int FOldHeight = 0;               // the height before rolling up
+    int FWindowState = kStateNormal;
+    TRect FOldBoundsRect;             // normal bounds while maximised or minimised
+    int FNewWidth = 0, FNewHeight = 0;  // the size the frame was last laid out for
+    TbsFrameMetrics FMetrics;
+    TBitmap FMaskTop, FMaskLeft, FMaskRight, FMaskBottom;  // the mask cut for the current size
+    TTimer *FHoverTimer;
+    TTimer *FMorphTimer;
+    TTimer *FAnimateTimer;
+    std::vector<std::unique_ptr<TbsActiveSkinObject>> FObjects;
+    int FActiveObject = -1;
+    int FOldActiveObject = -1;
+    int FMouseCaptureObject = -1;
+    TPopupMenu *FSystemMenu;  // the internal system menu, rebuilt at each showing
+    bool FInMenu = false;
+    bool FSkinChanging = false;
+    TbsBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize | biRollUp;
+    bool FShowIcon = false;
+    bool FAlphaBlend = false;
+    int FAlphaBlendValue = 200;
+    int FFadeAlpha = 0;
+    TTimer *FFadeTimer;
+    TFont FDefCaptionFont;
+    TFont FDefInActiveCaptionFont;
+};

@@ -1,0 +1,263 @@
+// The window states the frame emulates by moving and sizing the form itself (maximised, minimised,
+// rolled up, back to normal) with the normal bounds it keeps meanwhile, the caption buttons'
+// commands, and the system menu (shown as a plain pop-up menu).
+#include "skin/frame/SkinFrame.h"
+
+#include <algorithm>
+
+#include "platform/ui/Application.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/WindowFunctions.h"
+#include "skin/data/SkinData.h"
+#include "skin/data/SkinValues.h"
+#include "skin/data/WinProbes.h"
+
+namespace {
+
+bool IsMainForm(const TForm &form) { return Application->MainForm() == &form; }
+
+}  // namespace
+
+void TbsSkinFrame::SetWindowState(int state)
+{
+    if (!FSkinnableForm) {
+        FForm.SetWindowState(static_cast<TWindowState>(state));
+        return;
+    }
+    if (state == FWindowState) return;
+    const int old = FWindowState;
+    if (!(state == kStateMinimized && IsMainForm(FForm))) FWindowState = state;
+    switch (state) {
+    case kStateNormal:
+        if (old == kStateMaximized && FRollUpState && !FRollUpBeforeMaximize) {
+            FRollUpState = false;
+            FMaxRollUpState = false;
+            FForm.SetHeight(FOldHeight);
+        }
+        FRollUpBeforeMaximize = false;
+        RestoreForm();
+        break;
+    case kStateMinimized: MinimizeForm(); break;
+    case kStateMaximized:
+        FRollUpBeforeMaximize = FRollUpState;
+        MaximizeForm();
+        break;
+    default: break;
+    }
+    RedrawFrame();
+}
+
+void TbsSkinFrame::MaximizeForm()
+{
+    if (IsNullRect(FOldBoundsRect)) FOldBoundsRect = FForm.BoundsRect();
+    TRect monitor, target;
+    GetMonitorWorkArea(FForm.Handle(), false, monitor);
+    GetMonitorWorkArea(FForm.Handle(), true, target);
+    if (MaximizeOnFullScreen) {
+        target = monitor;
+    } else if (target.Width() == monitor.Width() && target.Height() == monitor.Height() && monitor == ScreenRect()) {
+        // No task bar shows: a pixel is left free on every side so that one can still be reached.
+        InflateRect(target, -1, -1);
+    }
+    FForm.SetBounds(target.Left, target.Top, target.Width(), target.Height());
+    if (OnMaximize) OnMaximize(this);
+}
+
+TPoint TbsSkinFrame::GetMinimizedPos() const
+{
+    TRect area;
+    GetMonitorWorkArea(FForm.Handle(), true, area);
+    const int w = GetMinWidth(), h = GetMinHeight();
+    int x = area.Left, y = area.Bottom - h;
+    const auto taken = [&](int px, int py) {
+        for (int i = 0; i < Application->FormCount(); ++i) {
+            TForm *form = Application->Forms(i);
+            if (form == &FForm || IsMainForm(*form) || !form->Visible()) continue;
+            for (int c = 0; c < form->ComponentCount(); ++c) {
+                auto *frame = dynamic_cast<TbsSkinFrame *>(form->Components(c));
+                if (frame && frame->WindowState() == kStateMinimized && form->Left() == px && form->Top() == py)
+                    return true;
+            }
+        }
+        return false;
+    };
+    while (taken(x, y)) {
+        x += w;
+        if (x + w > area.Right) {
+            x = area.Left;
+            y -= h;
+            if (y < area.Top) {
+                y = area.Bottom - h;
+                break;
+            }
+        }
+    }
+    return Point(x, y);
+}
+
+void TbsSkinFrame::MinimizeForm()
+{
+    if (IsMainForm(FForm)) {
+        Application->Minimize();
+    } else {
+        if (IsNullRect(FOldBoundsRect)) FOldBoundsRect = FForm.BoundsRect();
+        const TPoint at = GetMinimizedPos();
+        FForm.SetBounds(at.X, at.Y, GetMinWidth(), GetMinHeight());
+    }
+    if (OnMinimize) OnMinimize(this);
+}
+
+void TbsSkinFrame::RestoreForm()
+{
+    FMaxRollUpState = false;
+    const TRect before = FForm.BoundsRect();
+    if (FFirstShow && !IsNullRect(FOldBoundsRect)) {
+        FFirstShow = false;
+        const TRect r = CentredBounds(FOldBoundsRect.Width(), FOldBoundsRect.Height());
+        FForm.SetBounds(r.Left, r.Top, r.Width(), r.Height());
+    } else if (!IsNullRect(FOldBoundsRect)) {
+        FForm.SetBounds(FOldBoundsRect.Left, FOldBoundsRect.Top, FOldBoundsRect.Width(), FOldBoundsRect.Height());
+    }
+    if (FForm.Width() == before.Width() && FForm.Height() == before.Height()) NudgeWidth();
+    FForm.Invalidate();
+    FOldBoundsRect = TRect{};
+    FHoverTimer->SetEnabled(HoverPollNeeded());
+    if (OnRestore) OnRestore(this);
+}
+
+void TbsSkinFrame::SetRollUpState(bool value)
+{
+    // Rolling up what is rolled up already would take the rolled height for the real one.
+    if (value == FRollUpState) return;
+    if (!(FBorderIcons & biRollUp) || FWindowState == kStateMinimized) return;
+    if (FRollUpState && FWindowState == kStateMaximized && !FMaxRollUpState) return;
+    if (FWindowState == kStateMaximized) FMaxRollUpState = value;
+    FRollUpState = value;
+    if (value) {
+        FOldHeight = FForm.Height();
+        FForm.SetHeight(GetMinHeight());
+    } else if (ClientHeight != 0) {
+        FForm.SetClientHeight(ClientHeight);
+    } else {
+        FForm.SetHeight(FOldHeight);
+    }
+    RedrawFrame();
+    if (OnChangeRollUpState) OnChangeRollUpState(this);
+}
+
+void TbsSkinFrame::RunCommand(TbsStdCommand command)
+{
+    switch (command) {
+    case cmClose: CloseForm(); break;
+    case cmMaximize: SetWindowState(FWindowState == kStateMaximized ? kStateNormal : kStateMaximized); break;
+    case cmMinimize: SetWindowState(FWindowState == kStateMinimized ? kStateNormal : kStateMinimized); break;
+    case cmRollUp: SetRollUpState(!FRollUpState); break;
+    default: break;  // the tray and custom buttons have nothing to run here
+    }
+}
+
+void TbsSkinFrame::CloseForm() { FForm.Close(); }
+
+// --- system menu ------------------------------------------------------------------------------------------------
+
+void TbsSkinFrame::BuildSystemMenu(TMenuItem *root)
+{
+    const TbsResourceStrData *texts = FSD ? FSD->ResourceStrData() : nullptr;
+    const auto item = [&](const char *name, const char *key, const char *fallback, std::function<void()> click) {
+        auto *i = new TMenuItem(root);
+        i->SetName(name);
+        i->SetCaption(texts ? texts->GetResStr(key) : fallback);
+        i->OnClick = [click = std::move(click)](TObject *) { click(); };
+        return i;
+    };
+    std::vector<TMenuItem *> top;
+    if (FWindowState != kStateMinimized && (FBorderIcons & biMinimize))
+        top.push_back(item("BSF_MINITEM", "MI_MINCAPTION", "Mi&nimize", [this] { SetWindowState(kStateMinimized); }));
+    if (FWindowState != kStateMaximized && (FBorderIcons & biMaximize))
+        top.push_back(item("BSF_MAXITEM", "MI_MAXCAPTION", "Ma&ximize", [this] { SetWindowState(kStateMaximized); }));
+    if (FWindowState != kStateNormal || FRollUpState)
+        top.push_back(item("BSF_RESTORE", "MI_RESTORECAPTION", "&Restore", [this] {
+            if (FMaxRollUpState || (FRollUpState && FWindowState == kStateNormal))
+                SetRollUpState(false);
+            else
+                SetWindowState(kStateNormal);
+        }));
+    if ((FBorderIcons & biRollUp) && !FRollUpState && FWindowState != kStateMinimized)
+        top.push_back(item("BSF_ROLLUP", "MI_ROLLUPCAPTION", "Ro&llUp", [this] { SetRollUpState(true); }));
+    auto *close = item("BSF_CLOSE", "MI_CLOSECAPTION", "&Close", [this] { CloseForm(); });
+    if (root == FSystemMenu->Items()) {
+        for (TMenuItem *i : top) root->Add(i);
+        if (!top.empty()) {
+            auto *line = new TMenuItem(root);
+            line->SetCaption("-");
+            root->Add(line);
+        }
+        root->Add(close);
+    } else {
+        // Above the program's own entries they read Minimize, Restore, Maximize, Roll up.
+        const auto rank = [](const TMenuItem *i) {
+            const std::string &n = i->Name();
+            return n == "BSF_MINITEM" ? 0 : n == "BSF_RESTORE" ? 1 : n == "BSF_MAXITEM" ? 2 : 3;
+        };
+        std::stable_sort(top.begin(), top.end(), [&](auto *a, auto *b) { return rank(a) < rank(b); });
+        for (auto it = top.rbegin(); it != top.rend(); ++it) root->Insert(0, *it);
+        root->Add(close);
+    }
+}
+
+TMenuItem *TbsSkinFrame::GetSystemMenuItems()
+{
+    if (SystemMenu) {
+        TMenuItem *root = SystemMenu->Items();
+        if (UseDefaultSysMenu) {
+            for (int i = root->Count() - 1; i >= 0; --i) {
+                const std::string &name = root->Items(i)->Name();
+                if (name == "BSF_MINITEM" || name == "BSF_MAXITEM" || name == "BSF_CLOSE" || name == "BSF_MINTOTRAY" ||
+                    name == "BSF_ROLLUP" || name == "BSF_RESTORE")
+                    root->Delete(i);
+            }
+            BuildSystemMenu(root);
+        }
+        return root;
+    }
+    FSystemMenu->Items()->Clear();
+    BuildSystemMenu(FSystemMenu->Items());
+    return FSystemMenu->Items();
+}
+
+void TbsSkinFrame::ShowSystemMenuAt(int x, int y) { PopupSystemMenuAt(Rect(x, y, x, y)); }
+
+void TbsSkinFrame::PopupSystemMenuAt(const TRect &r)
+{
+    GetSystemMenuItems();
+    SkinMenuOpen();
+    (SystemMenu ? SystemMenu : FSystemMenu)->Popup(r.Left, r.Bottom);
+}
+
+void TbsSkinFrame::SkinMenuOpen()
+{
+    if (!FInMenu && OnSkinMenuOpen) OnSkinMenuOpen(this);
+    FInMenu = true;
+}
+
+void TbsSkinFrame::SkinMenuClose()
+{
+    if (!FInMenu) return;
+    FInMenu = false;
+    for (const auto &object : FObjects) {
+        if (auto *button = dynamic_cast<TbsSkinButtonObject *>(object.get()); button && button->HasMenu && button->Down) {
+            button->HasMenu = false;
+            button->SetDown(false);
+        }
+        if (auto *animate = dynamic_cast<TbsSkinAnimateObject *>(object.get()); animate && animate->MenuOpen) {
+            animate->MenuOpen = false;
+            animate->Down = false;
+            animate->FrameIndex = 1;
+            animate->Start(false);
+        }
+    }
+    RedrawFrame();
+    if (OnSkinMenuClose) OnSkinMenuClose(this);
+}
