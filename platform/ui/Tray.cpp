@@ -2,6 +2,7 @@
 
 #include "platform/ui/ControlBridge_p.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/StatusNotifierItem_p.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -11,34 +12,63 @@
 
 namespace {
 
-// The real notification area.
-class QtTray : public TrayBackend {
+// The real notification area: a StatusNotifier host when one shows items, else the X11 tray
+// through QSystemTrayIcon. Both follow their host: on X11 Qt watches the tray's selection and docks
+// the icon whenever a tray turns up, and the StatusNotifier item registers again each time the
+// watcher returns. Only one of them shows the icon at a time.
+class DesktopTray : public TrayBackend {
 public:
-    QtTray()
+    DesktopTray()
     {
         QObject::connect(&FIcon, &QSystemTrayIcon::activated, [this](QSystemTrayIcon::ActivationReason reason) {
             if (!OnActivated) return;
             if (reason == QSystemTrayIcon::Trigger) OnActivated(TrayActivation::Click);
             if (reason == QSystemTrayIcon::DoubleClick) OnActivated(TrayActivation::DoubleClick);
         });
+        FItem.OnActivate = [this] {
+            if (OnActivated) OnActivated(TrayActivation::Click);
+        };
+        FItem.OnContextMenu = [this](const QPoint &at) {
+            if (FMenu) FMenu->popup(at);
+        };
+        FItem.OnHostChanged = [this] { Apply(); };
     }
-    // Qt keeps the wish and docks the icon whenever a notification area turns up: on X11 it
-    // watches the tray's selection, and a StatusNotifier icon registers again when the watcher
-    // service returns. So the icon comes back after the panel restarts (what "TaskbarCreated"
-    // announces elsewhere) and shows when the panel starts after the program, as long as the wish
-    // reaches Qt even with no tray up yet. Only a platform with neither (offscreen) is not asked.
     void SetVisible(bool visible) override
     {
-        const bool canWatch = QGuiApplication::platformName() == QLatin1String("xcb");
-        FIcon.setVisible(visible && (canWatch || QSystemTrayIcon::isSystemTrayAvailable()));
+        FWanted = visible;
+        Apply();
     }
-    void SetHint(const std::string &hint) override { FIcon.setToolTip(QString::fromStdString(hint)); }
-    void SetIcon(const QImage &icon) override { FIcon.setIcon(QIcon(QPixmap::fromImage(icon))); }
-    void SetMenu(QMenu *menu) override { FIcon.setContextMenu(menu); }
-    bool HostAvailable() const override { return QSystemTrayIcon::isSystemTrayAvailable(); }
+    void SetHint(const std::string &hint) override
+    {
+        FIcon.setToolTip(QString::fromStdString(hint));
+        FItem.SetToolTip(QString::fromStdString(hint));
+    }
+    void SetIcon(const QImage &icon) override
+    {
+        FIcon.setIcon(QIcon(QPixmap::fromImage(icon)));
+        FItem.SetIcon(icon);
+    }
+    void SetMenu(QMenu *menu) override
+    {
+        FMenu = menu;
+        FIcon.setContextMenu(menu);
+    }
+    bool HostAvailable() const override { return FItem.HostAvailable() || QSystemTrayIcon::isSystemTrayAvailable(); }
 
 private:
+    void Apply()
+    {
+        FItem.SetVisible(FWanted);
+        // On X11 the wish must reach Qt even with no tray up yet, so the icon docks when one comes;
+        // a platform with no X11 tray (offscreen, Wayland) is asked only when Qt sees a tray.
+        const bool canWatch = QGuiApplication::platformName() == QLatin1String("xcb");
+        FIcon.setVisible(FWanted && !FItem.HostAvailable() && (canWatch || QSystemTrayIcon::isSystemTrayAvailable()));
+    }
+
     QSystemTrayIcon FIcon;
+    StatusNotifierItem FItem;
+    QMenu *FMenu = nullptr;
+    bool FWanted = false;
 };
 
 TrayScript *&ActiveScript()
@@ -97,7 +127,7 @@ TTrayIcon::TTrayIcon(TComponent *owner) : TComponent(owner)
     if (ActiveScript())
         FBackend = std::make_unique<TrayScript::Backend>(ActiveScript());
     else
-        FBackend = std::make_unique<QtTray>();
+        FBackend = std::make_unique<DesktopTray>();
     FBackend->OnActivated = [this](TrayActivation how) { bridge::Guarded([&] { Activated(how); }); };
 }
 
