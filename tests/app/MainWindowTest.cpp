@@ -234,6 +234,20 @@ TEST_F(MainWindowTest, DISABLED_TheFirstClickAfterADragSelectsTheNode)
     EXPECT_EQ(Fm_Main->TV->Selected(), Node("D"));
 }
 
+TEST_F(MainWindowTest, EnterOpensAndClosesTheSelectedBranch)
+{
+    StartLoggedIn();
+    ShowMainWindow();
+    BuildSample();
+    ClickNode(Node("A"));
+    const bool open = Node("A")->isExpanded();
+    realinput::Key(Qt::Key_Return);
+    EXPECT_EQ(Node("A")->isExpanded(), !open);
+    realinput::Key(Qt::Key_Return);
+    EXPECT_EQ(Node("A")->isExpanded(), open);
+    EXPECT_EQ(Fm_Main->TV->Selected(), Node("A"));
+}
+
 TEST_F(MainWindowTest, FindByTitleWalksTheMatchesAndWraps)
 {
     StartLoggedIn();

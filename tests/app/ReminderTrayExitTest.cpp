@@ -39,6 +39,12 @@ protected:
         return id;
     }
     std::string Called() { return Config("Call Setting", "Called"); }
+    // The notification area opens the tray icon's menu, as on the user's right click there.
+    static void OpenTrayMenu()
+    {
+        Fm_Main->PM_Tray->Popup(600, 700);
+        realinput::PumpUntil([] { return Fm_Main->PM_Tray->IsShown(); });
+    }
 };
 
 TEST_F(ReminderTrayExitTest, TheWindowRisesIsAcknowledgedByAClickAndSinks)
@@ -255,29 +261,32 @@ TEST_F(ReminderTrayExitTest, NoRememberedPasswordWarnsOnceAndExits)
 TEST_F(ReminderTrayExitTest, OptionCommandsTickBothTwinsAndStoreTheirKey)
 {
     StartLoggedIn();
-    Fm_Main->N21->Click();  // the tray twin of "关闭声音提示"
+    ShowMainWindow();
+    OpenTrayMenu();
+    realinput::Choose(Fm_Main->N21, realinput::ByKeyboard);  // the tray twin of "关闭声音提示"
     EXPECT_TRUE(Fm_Main->N5->Checked() && Fm_Main->N21->Checked());
     EXPECT_FALSE(SoundOn);
     EXPECT_EQ(Config("Sound", "On"), "0");
-    Fm_Main->N29Click(nullptr);
+    realinput::Choose(Fm_Main->N29);
     EXPECT_TRUE(Fm_Main->N36->Checked());
     EXPECT_EQ(Config("Setting", "IsPS"), "1");
-    Fm_Main->N23Click(nullptr);
+    realinput::Choose(Fm_Main->N23, realinput::ByKeyboard);
     EXPECT_EQ(Fm_Main->Ed_Text->Text(), "请输入你要查找的关键字");
     EXPECT_EQ(Fm_Main->Ed_Text->Font().Color(), clSilver);
     EXPECT_EQ(Config("Setting", "SR Text"), "1");
 
-    Fm_Main->N13Click(nullptr);
+    realinput::Choose(Fm_Main->N13);
     EXPECT_EQ(dialogs.LastMessage().Text, "设置将在下次启动时生效！");
     EXPECT_EQ(dialogs.LastMessage().Caption, "提示");
     EXPECT_FALSE(RootBold);
     EXPECT_EQ(Config("TreeView", "Bold"), "1");
 
-    Fm_Main->N37Click(nullptr);
+    realinput::Choose(Fm_Main->N37);
     EXPECT_EQ(dialogs.LastMessage().Text, "当前系统未设置自动登陆！");
     EXPECT_FALSE(Fm_Main->N37->Checked());
     WriteConfig("[Setting]\r\nAutoRun=1\r\n");
-    Fm_Main->N39->Click();
+    OpenTrayMenu();
+    realinput::Choose(Fm_Main->N39);
     EXPECT_EQ(dialogs.LastMessage().Text, "取消自动登陆成功！");
     EXPECT_TRUE(Fm_Main->N37->Checked() && Fm_Main->N39->Checked());
     EXPECT_EQ(Config("Setting", "AutoRun"), "0");
@@ -286,14 +295,16 @@ TEST_F(ReminderTrayExitTest, OptionCommandsTickBothTwinsAndStoreTheirKey)
 TEST_F(ReminderTrayExitTest, StartWithTheSystemAndARefusedRegistryWrite)
 {
     StartLoggedIn();
+    ShowMainWindow();
     EXPECT_FALSE(Fm_Main->MI_AutoRun->Checked());
-    Fm_Main->MI_AutoRunClick(nullptr);
+    realinput::Choose(Fm_Main->MI_AutoRun);
     EXPECT_TRUE(Fm_Main->MI_AutoRun->Checked() && Fm_Main->MI_AutoRun1->Checked());
     EXPECT_TRUE(FileExists(Path("autostart/Mossbrook.desktop")));
 
     WriteFileAtomically(Path("blocked"), "a file where the registry folder should be");
     SetRegistryFolders(Path("blocked/config"), Path("blocked/autostart"));
-    Fm_Main->MI_AutoRunClick(nullptr);
+    OpenTrayMenu();
+    realinput::Choose(Fm_Main->MI_AutoRun1);  // the tray twin
     EXPECT_TRUE(Fm_Main->MI_AutoRun->Checked());  // as it was
     EXPECT_EQ(dialogs.LastMessage().Icon, DialogIcon::Error);
 }

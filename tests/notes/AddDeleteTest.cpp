@@ -168,3 +168,21 @@ TEST_F(NoteTest, DeletingAnEventIsOneTransaction)
     EXPECT_EQ(AlarmQueue->Count(), 0);
     EXPECT_EQ(ReadAlarmData(*AlarmBuffers[0]).alarmyes, 0);
 }
+
+TEST_F(NoteTest, ANewEventsRecordCutsLongTextsAtACharacterEdge)
+{
+    std::string longText = "x";  // one byte first, so byte 200 falls inside a character
+    for (int i = 0; i < 120; ++i)
+        longText += "长";
+    store_->AddNode(view_, nullptr, 0, 1, nine, longText, "week", longText, 0);
+    ASSERT_TRUE(store_->FindID(view_.Selected()->Data));
+    EXPECT_EQ(store_->Query->FieldByName("title").AsString(), longText) << "the row keeps the whole title";
+    TMemoryStream setting;
+    store_->Query->FieldByName("setting").SaveToStream(setting);
+    const TAlarmData stored = ReadAlarmData(setting);
+    const std::string cut = "x" + longText.substr(1, 99 * std::string("长").size());
+    EXPECT_EQ(stored.Title(), cut) << "199 bytes: the character crossing byte 200 is left out";
+    EXPECT_EQ(stored.AlarmDate(), cut);
+    ASSERT_EQ(AlarmCount, 1);
+    EXPECT_EQ(ReadAlarmData(*AlarmBuffers[0]).title, stored.title) << "the in-memory copy is the same";
+}
