@@ -222,3 +222,27 @@ TEST_F(PageControlTest, CloseButtonsThatAreNotDrawnLeaveNoHitArea)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PageControlTest, LeftTabsRunDownTheSideAndTheirCloseButtonsTurnWithThem)
+{
+    Pages->SetTabPosition(tpLeft);
+    AddPages(2);
+    Pages->SetShowCloseButtons(true);
+    const TRect first = Pages->TabRect(0), second = Pages->TabRect(1);
+    EXPECT_GT(first.Height(), first.Width());
+    EXPECT_GE(second.Top, first.Bottom);
+    EXPECT_GE(Pages->DisplayRect().Left, first.Right - 1);
+    Pages->Repaint();
+    TRect area = Sheets[0]->CloseButtonArea;
+    OffsetRect(area, first.Left, first.Top);
+    EXPECT_TRUE(RectInRect(area, first));
+    EXPECT_LT(area.Top - first.Top, first.Bottom - area.Bottom) << "the tab's right end turns to its top";
+    bool asked = false;
+    Pages->OnClose = [&](TObject *, bool &) { asked = true; };
+    Click(Pages, {(area.Left + area.Right) / 2, (area.Top + area.Bottom) / 2});
+    EXPECT_TRUE(asked);
+}
+
+}  // namespace
