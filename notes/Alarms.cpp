@@ -29,6 +29,29 @@ std::unordered_set<int32_t> IdsOf(const TStringList &list)
     return ids;
 }
 
+// Queues every in-memory reminder due at `moment` that is not queued yet.
+void QueueDueAlarms(const TDueMoment &moment, const std::unordered_set<int32_t> &shown,
+                    std::unordered_set<int32_t> &queued)
+{
+    unsigned char padded[AlarmDataSize];
+    for (int i = 0; i < AlarmCount && i < static_cast<int>(AlarmBuffers.size()); ++i) {
+        const TMemoryStream *buffer = AlarmBuffers[static_cast<size_t>(i)].get();
+        if (!buffer)
+            continue;
+        const unsigned char *record = buffer->Memory();
+        if (buffer->Size() < static_cast<int64_t>(AlarmDataSize)) {
+            // A short record reads as padded with zeros, its on flag 0 included.
+            std::memset(padded, 0, sizeof padded);
+            std::memcpy(padded, buffer->Memory(), static_cast<size_t>(buffer->Size()));
+            record = padded;
+        }
+        int32_t id;
+        std::memcpy(&id, record + AlarmIdAt, sizeof id);
+        if (IsAlarmDue(record, moment, shown.count(id) > 0) && queued.insert(id).second)
+            AlarmQueue->Add(IntToStr(id));
+    }
+}
+
 }  // namespace
 
 int AlarmBufferOf(int id)
@@ -138,34 +161,24 @@ void TNodeTree::SaveAlarmToBuffer()
 {
     // One reading of the clock serves the whole check.
     TDateTime now = Now();
-    TDueMoment moment = MakeDueMoment(now, lastCheckSecond_);
-    lastCheckSecond_ = WholeSecond(now);
+    const int64_t current = WholeSecond(now);
+    const int64_t previous = lastCheckSecond_;
+    lastCheckSecond_ = current;
+    std::unordered_set<int32_t> queued = IdsOf(*AlarmQueue);
+    if (previous >= 0 && previous < current && previous / 86400 < current / 86400) {
+        // The last check was on an earlier day: the rest of that day counts too, against that
+        // day's date and the list acknowledged on it, before the list is cleared for the new day.
+        TDateTime lastSecondOfThatDay = (static_cast<double>(previous / 86400) * 86400 + 86399) / 86400.0;
+        QueueDueAlarms(MakeDueMoment(lastSecondOfThatDay, previous), IdsOf(*AlarmShown), queued);
+    }
+    TDueMoment moment = MakeDueMoment(now, previous);
     if (moment.second == 0)
         AlarmShown->Clear();  // midnight: every reminder is new for the day
     if (DateOf(now) != DateOf(Today)) {
         Today = DateOf(now);
         AlarmShown->Clear();
     }
-
-    const std::unordered_set<int32_t> shown = IdsOf(*AlarmShown);
-    std::unordered_set<int32_t> queued = IdsOf(*AlarmQueue);
-    unsigned char padded[AlarmDataSize];
-    for (int i = 0; i < AlarmCount && i < static_cast<int>(AlarmBuffers.size()); ++i) {
-        const TMemoryStream *buffer = AlarmBuffers[static_cast<size_t>(i)].get();
-        if (!buffer)
-            continue;
-        const unsigned char *record = buffer->Memory();
-        if (buffer->Size() < static_cast<int64_t>(AlarmDataSize)) {
-            // A short record reads as padded with zeros, its on flag 0 included.
-            std::memset(padded, 0, sizeof padded);
-            std::memcpy(padded, buffer->Memory(), static_cast<size_t>(buffer->Size()));
-            record = padded;
-        }
-        int32_t id;
-        std::memcpy(&id, record + AlarmIdAt, sizeof id);
-        if (IsAlarmDue(record, moment, shown.count(id) > 0) && queued.insert(id).second)
-            AlarmQueue->Add(IntToStr(id));
-    }
+    QueueDueAlarms(moment, IdsOf(*AlarmShown), queued);
     if (AlarmQueue->Count() > 0 && ShowAlarmHook)
         ShowAlarmHook();
 }

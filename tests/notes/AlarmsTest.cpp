@@ -28,6 +28,7 @@ struct DueCase {
 };
 
 TDateTime At(int hour, int minute) { return EncodeTime(hour, minute, 0, 0); }
+const TDateTime LastSecond = EncodeTime(23, 59, 59, 0);
 TDateTime On(int year, int month, int day, int hour, int minute) { return EncodeDate(year, month, day) + At(hour, minute); }
 
 void Keep(const TAlarmData &record)
@@ -76,6 +77,12 @@ TEST_F(NoteTest, DueRules)
         {"day, checked already", "day", "", At(8, 30), 0, {2011, 4, 6, 8, 30, 1}, true, false, Clock{2011, 4, 6, 8, 30, 0}},
         {"hour, tick slipped past", "hour", "", 0, 0, {2011, 4, 6, 10, 0, 2}, true, true, Clock{2011, 4, 6, 9, 59, 59}},
         {"midnight, tick slipped past", "day", "", At(0, 0), 0, {2011, 4, 6, 0, 0, 1}, true, true, Clock{2011, 4, 5, 23, 59, 59}},
+        // A late tick across midnight: the rest of the day before counts, on that day's date.
+        {"day, 23:59:59 between late ticks", "day", "", LastSecond, 0, {2011, 4, 6, 0, 0, 1}, true, true, Clock{2011, 4, 5, 23, 59, 58}},
+        {"custom, 23:59:59 between late ticks", "custom", "", EncodeDate(2011, 4, 5) + LastSecond, 0, {2011, 4, 6, 0, 0, 1}, true, true, Clock{2011, 4, 5, 23, 59, 58}},
+        {"week, the day before's weekday", "week", "周二", LastSecond, 0, {2011, 4, 6, 0, 0, 1}, true, true, Clock{2011, 4, 5, 23, 59, 58}},
+        {"week, not the day before's weekday", "week", "周三", LastSecond, 0, {2011, 4, 6, 0, 0, 1}, true, false, Clock{2011, 4, 5, 23, 59, 58}},
+        {"day, checked already before midnight", "day", "", LastSecond, 0, {2011, 4, 6, 0, 0, 1}, true, false, Clock{2011, 4, 5, 23, 59, 59}},
     };
     for (const DueCase &c : cases) {
         SCOPED_TRACE(c.name);
