@@ -59,7 +59,8 @@ public:
     void ClearRichEdit(int id);
 
     // The tree and its structure files.
-    void BuildTree(TTreeView &view);        // from the structure files when usable, else from the table
+    // From the structure files when usable and in agreement with the table, else from the table.
+    void BuildTree(TTreeView &view);
     void BuildTreeFromDB(TTreeView &view);  // from the table; selects the first node
     void AddChildrenFromDB(TTreeNode *parent, int pid);
     void ShowAlarmIcons();  // every node's icon from the table: the reminder icon where its reminder is on
@@ -90,6 +91,9 @@ public:
 private:
     bool Find(const std::string &sql, const char *parameter, int value);
     void EnsureQuery();
+    // The tree loaded from the structure files shows exactly the table's events, each under its own
+    // parent, with its own title and reminder icon (one query of the table).
+    bool FilesMatchTable();
     // Inserts the event's row with its reminder record (steps shared by both adds); returns its id.
     int InsertEvent(int parentId, const std::string &title, uint8_t workdays, uint8_t alarmOn, TDateTime alarmTime,
                     const std::string &alarmDate, const std::string &alarmType, const int *priority,

@@ -6,6 +6,7 @@
 #include "notes/TreeFiles.h"
 #include "platform/core/Stream.h"
 #include "platform/core/Text.h"
+#include "platform/db/Connection.h"
 
 #include <cstring>
 
@@ -76,13 +77,9 @@ TEST_F(TreeFilesTest, TheFilesRoundTripByteForByte)
     }
     EXPECT_EQ(pointer, expected) << "parent ids and titles are zero";
 
-    // The table is not read: a tree from the files alone.
+    // Files in agreement with the table build the tree, and write back the same bytes.
     TTreeView loaded;
     EXPECT_TRUE(store_->CheckStreamFile());
-    store_->FindID(1);
-    store_->Query->Edit();
-    store_->Query->FieldByName("title").SetAsString("changed in the table only");
-    store_->Query->Post();
     store_->BuildTree(loaded);
     EXPECT_EQ(Describe(loaded), sample_);
     EXPECT_TRUE(StateImagesFollow(loaded));
@@ -131,6 +128,57 @@ TEST_F(TreeFilesTest, BrokenFilesFallBackToTheTable)
     WriteFileAtomically(PointerFilePath, pointer);
     TTreeView rebuilt;
     EXPECT_THROW(store_->BuildTree(rebuilt), ETreeViewError);
+}
+
+// Files that agree with each other but not with the table (written before a crash that kept the
+// table's newer row, or with ids swapped) once hid rows or gave nodes another row's body.
+TEST_F(TreeFilesTest, FilesThatDisagreeWithTheTableYieldToIt)
+{
+    BuildSample();
+    const std::string tree = ReadFileBytes(TreeFilePath);
+    const std::string pointer = ReadFileBytes(PointerFilePath);
+    auto swapIds = [&](int a, int b) {
+        std::string changed = pointer;
+        for (int i = 0; i < 4; ++i)
+            std::swap(changed[PointerHeaderSize + TreeDataSize * a + i], changed[PointerHeaderSize + TreeDataSize * b + i]);
+        WriteFileAtomically(PointerFilePath, changed);
+    };
+    auto sql = [&](const std::string &statement) { return [this, statement] { store_->Query->Connection().Execute(statement); }; };
+    struct Variant {
+        const char *name;
+        std::function<void()> change;
+    };
+    const std::vector<Variant> variants = {
+        {"a row the files never saw", sql("insert into main (pid, title, alarmyes) values (1, '新行', false)")},
+        {"a row moved", sql("update main set pid = 5 where id = 4")},
+        {"a row retitled", sql("update main set title = '改名' where id = 2")},
+        {"a reminder switched on", sql("update main set alarmyes = true where id = 5")},
+        {"a row deleted", sql("delete from main where id = 4")},
+        {"two ids swapped in the pointer file", [&] { swapIds(3, 4); }},
+        {"two sibling ids swapped", [&] { swapIds(1, 3); }},
+    };
+    for (const Variant &variant : variants) {
+        SCOPED_TRACE(variant.name);
+        TTreeView before;
+        store_->BuildTree(before);
+        ASSERT_EQ(Describe(before), sample_);
+        variant.change();
+        ASSERT_TRUE(store_->CheckStreamFile());  // the files agree with each other
+        TTreeView loaded;
+        store_->BuildTree(loaded);
+        DeleteFile(TreeFilePath);
+        TTreeView fromTable;
+        store_->BuildTree(fromTable);
+        EXPECT_EQ(Describe(loaded), Describe(fromTable));
+        // The sample again, files included, for the next variant.
+        store_->Query->Connection().Execute("delete from main");
+        store_->Query->Connection().Execute("delete from sqlite_sequence");  // the same ids again
+        view_.Items().Clear();
+        NewStore();
+        BuildSample();
+        WriteFileAtomically(TreeFilePath, tree);
+        WriteFileAtomically(PointerFilePath, pointer);
+    }
 }
 
 TEST_F(TreeFilesTest, ARowOfIdZeroDoesNotListTheTopLevelBelowItself)
