@@ -23,6 +23,7 @@
 #include "skin/controls/SkinButton.h"
 #include "skin/controls/SkinPageControl.h"
 #include "skin/controls/SkinSpeedButton.h"
+#include "tests/support/RealInput.h"
 
 namespace {
 
@@ -70,6 +71,22 @@ TEST_F(FmPWTest, OpensOnceOnThePicturePage)
     EXPECT_EQ(FM_PW, nullptr);
     Settle();
     EXPECT_FALSE(Application->HasForm(form));
+}
+
+// The page is chosen by its tab, and Tab and Space reach the skinned buttons.
+TEST_F(FmPWTest, KeyboardReachesTheSkinnedButtonsOfThePasswordPage)
+{
+    realinput::Activate(form);
+    const TRect tab = form->SPC_Setting->TabRect(1);
+    realinput::Click(form->SPC_Setting, Point((tab.Left + tab.Right) / 2, (tab.Top + tab.Bottom) / 2));
+    ASSERT_EQ(form->SPC_Setting->ActivePage(), form->STS_Pass);
+    realinput::Click(form->Ed_CPD);
+    realinput::Key(Qt::Key_Tab);
+    EXPECT_TRUE(form->Bt_OK->Focused());
+    realinput::Key(Qt::Key_Tab);
+    ASSERT_TRUE(form->Bt_Cancel->Focused());
+    realinput::Key(Qt::Key_Space);
+    EXPECT_EQ(FM_PW, nullptr) << "Space on the cancel button closed the window";
 }
 
 TEST_F(FmPWTest, MismatchClearsBothNewBoxesAndStoresNothing)

@@ -178,6 +178,23 @@ TEST_F(ButtonTest, EnterPressesTheActiveButtonOnceAndEscTheCancelButton)
     EXPECT_FALSE(cancel->Focused());
 }
 
+TEST_F(ButtonTest, TheCaptionsAcceleratorPressesTheButton)
+{
+    auto *other = Add<TbsSkinButton>(10, 10);
+    auto *go = Add<TbsSkinButton>(100, 10);
+    auto *tool = Add<TbsSkinSpeedButton>(10, 60);
+    go->SetCaption("&Go");
+    tool->SetCaption("&Run");
+    other->SetFocus();
+    Key(other, Qt::Key_G);
+    EXPECT_EQ(Clicks, 1);
+    EXPECT_TRUE(go->Focused()) << "the button takes the focus";
+    Key(go, Qt::Key_R);
+    EXPECT_EQ(Clicks, 2);
+    Key(go, Qt::Key_X);
+    EXPECT_EQ(Clicks, 2);
+}
+
 TEST_F(ButtonTest, GroupedButtonsAreExclusiveWhateverAllowAllUpSays)
 {
     for (bool allowAllUp : {false, true}) {
