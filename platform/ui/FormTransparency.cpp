@@ -2,12 +2,15 @@
 
 #include "platform/ui/Form.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QImage>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -47,7 +50,10 @@ QRegion OpaquePixels(const QImage &image, QRgb key)
 }
 
 // The mask keeper of one top-level widget: its window region and transparent colour, and the mask
-// made of the two. A child of the widget, so it goes with it.
+// made of the two. A child of the widget, so it goes with it. It keeps the window's last drawing:
+// a resize or a first show draws it whole again; a repaint draws again only the part that was
+// repainted, and the mask is worked out again only when that part's pixels changed (a caret or a
+// hover repainting the same pixels costs one small drawing, no mask).
 class WindowMask : public QObject {
 public:
     explicit WindowMask(QWidget *window) : QObject(window), FWindow(window) {}
@@ -62,37 +68,84 @@ public:
     void SetShape(const QRegion *region)
     {
         FShape = region ? std::optional<QRegion>(*region) : std::nullopt;
+        FWhole = true;
         Apply();
     }
 
     void SetKey(std::optional<QRgb> key)
     {
-        if (key && !FKey) FWindow->installEventFilter(this);
-        if (!key && FKey) FWindow->removeEventFilter(this);
+        // Paints of every widget on the window tell which part of the drawing changed.
+        if (key && !FKey) qApp->installEventFilter(this);
+        if (!key && FKey) qApp->removeEventFilter(this);
         FKey = key;
+        FWhole = true;
         Apply();
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // Every repaint of the window or of anything on it arrives as one update request on the
-        // top-level widget; the mask follows once the request has been handled.
-        if (watched == FWindow && FKey && !FPending) {
-            const QEvent::Type type = event->type();
-            if (type == QEvent::UpdateRequest || type == QEvent::Show || type == QEvent::Resize) {
-                FPending = true;
-                QTimer::singleShot(0, this, [this] { Apply(); });
-            }
+        if (!FKey || FDrawing || !watched->isWidgetType()) return false;
+        const QEvent::Type type = event->type();
+        if (watched == FWindow && (type == QEvent::Show || type == QEvent::Resize)) {
+            FWhole = true;
+            Schedule();
+        } else if (type == QEvent::Paint) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (w->window() != FWindow) return false;
+            const QPoint offset = w == FWindow ? QPoint() : w->mapTo(FWindow, QPoint());
+            FDirty += static_cast<QPaintEvent *>(event)->region().translated(offset);
+            Schedule();
         }
         return false;
     }
 
 private:
+    void Schedule()
+    {
+        if (FPending) return;
+        FPending = true;
+        QTimer::singleShot(0, this, [this] { Apply(); });
+    }
+
+    // The window drawn (its current mask ignored) within `part`, what nothing draws on counting as
+    // transparent.
+    QImage Draw(const QRect &part)
+    {
+        QImage image(part.size(), QImage::Format_RGB32);
+        image.fill(*FKey);
+        FDrawing = true;
+        FWindow->render(&image, QPoint(), QRegion(part),
+                        QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+        FDrawing = false;
+        return image;
+    }
+
+    // Takes the drawing of the repainted part: the rows whose pixels changed (empty when none did).
+    QRect TakeRepaintedPart()
+    {
+        const QRect part = FDirty.boundingRect() & FWindow->rect();
+        FDirty = QRegion();
+        if (part.isEmpty()) return {};
+        const QImage piece = Draw(part);
+        int first = -1, last = -1;
+        for (int y = 0; y < part.height(); ++y) {
+            auto *kept = reinterpret_cast<QRgb *>(FDrawn.scanLine(part.top() + y)) + part.left();
+            const auto *now = reinterpret_cast<const QRgb *>(piece.constScanLine(y));
+            if (std::equal(now, now + part.width(), kept)) continue;
+            std::copy(now, now + part.width(), kept);
+            if (first < 0) first = y;
+            last = y;
+        }
+        if (first < 0) return {};
+        return QRect(0, part.top() + first, FDrawn.width(), last - first + 1);
+    }
+
     void Apply()
     {
         FPending = false;
         if (!FKey) {
+            FDrawn = QImage();
             if (FShape)
                 FWindow->setMask(*FShape);
             else
@@ -100,12 +153,18 @@ private:
             return;
         }
         if (FWindow->size().isEmpty()) return;
-        // The window drawn whole (its current mask ignored), then every pixel not of the colour.
-        QImage image(FWindow->size(), QImage::Format_RGB32);
-        image.fill(*FKey);  // what nothing draws on counts as transparent
-        FWindow->render(&image, QPoint(), QRegion(),
-                        QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
-        QRegion mask = OpaquePixels(image, *FKey);
+        if (FWhole || FDrawn.size() != FWindow->size()) {
+            FWhole = false;
+            FDirty = QRegion();
+            FDrawn = Draw(FWindow->rect());
+            FOpaque = OpaquePixels(FDrawn, *FKey);
+        } else {
+            // Only the rows that changed are scanned again.
+            const QRect rows = TakeRepaintedPart();
+            if (rows.isEmpty()) return;
+            FOpaque = FOpaque.subtracted(rows).united(OpaquePixels(FDrawn.copy(rows), *FKey).translated(rows.topLeft()));
+        }
+        QRegion mask = FOpaque;
         if (FShape) mask &= *FShape;
         if (mask.isEmpty()) {
             // Qt has no empty mask: a window of nothing but its transparent colour stays whole
@@ -118,7 +177,12 @@ private:
     QWidget *FWindow;
     std::optional<QRegion> FShape;  // the window region; none: the whole window
     std::optional<QRgb> FKey;       // the transparent colour; none: drawn whole
+    QImage FDrawn;                  // the window's drawing the mask was made from
+    QRegion FOpaque;                // its pixels not of the transparent colour
+    QRegion FDirty;                 // repainted since, window coordinates
+    bool FWhole = true;             // the whole window is to be drawn again
     bool FPending = false;          // a mask update is queued
+    bool FDrawing = false;          // the keeper draws the window itself: its paints are not news
 };
 
 }  // namespace
