@@ -2,15 +2,13 @@
 
 #include "platform/ui/Form.h"
 
-#include <QApplication>
 #include <QEvent>
-#include <QPaintEvent>
 #include <QImage>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
-#include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -50,10 +48,11 @@ QRegion OpaquePixels(const QImage &image, QRgb key)
 }
 
 // The mask keeper of one top-level widget: its window region and transparent colour, and the mask
-// made of the two. A child of the widget, so it goes with it. It keeps the window's last drawing:
-// a resize or a first show draws it whole again; a repaint draws again only the part that was
-// repainted, and the mask is worked out again only when that part's pixels changed (a caret or a
-// hover repainting the same pixels costs one small drawing, no mask).
+// made of the two. A child of the widget, so it goes with it. After each repaint it draws the
+// window again (Qt paints nothing outside the current mask, so the paints alone cannot tell what
+// grew into the transparent part) and compares the drawing with the one the mask was made from:
+// only the rows that changed are scanned again, and a repaint that changed no pixel (a caret, a
+// hover) costs no mask at all.
 class WindowMask : public QObject {
 public:
     explicit WindowMask(QWidget *window) : QObject(window), FWindow(window) {}
@@ -68,84 +67,61 @@ public:
     void SetShape(const QRegion *region)
     {
         FShape = region ? std::optional<QRegion>(*region) : std::nullopt;
-        FWhole = true;
         Apply();
     }
 
     void SetKey(std::optional<QRgb> key)
     {
-        // Paints of every widget on the window tell which part of the drawing changed.
-        if (key && !FKey) qApp->installEventFilter(this);
-        if (!key && FKey) qApp->removeEventFilter(this);
+        if (key && !FKey) FWindow->installEventFilter(this);
+        if (!key && FKey) FWindow->removeEventFilter(this);
         FKey = key;
-        FWhole = true;
+        FDrawn = QImage();  // a new colour: the mask is made afresh
         Apply();
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (!FKey || FDrawing || !watched->isWidgetType()) return false;
-        const QEvent::Type type = event->type();
-        if (watched == FWindow && (type == QEvent::Show || type == QEvent::Resize)) {
-            FWhole = true;
-            Schedule();
-        } else if (type == QEvent::Paint) {
-            auto *w = static_cast<QWidget *>(watched);
-            if (w->window() != FWindow) return false;
-            const QPoint offset = w == FWindow ? QPoint() : w->mapTo(FWindow, QPoint());
-            FDirty += static_cast<QPaintEvent *>(event)->region().translated(offset);
-            Schedule();
+        // Every repaint of the window or of anything on it arrives as one update request on the
+        // top-level widget; the mask follows once the request has been handled.
+        if (watched == FWindow && FKey && !FPending) {
+            const QEvent::Type type = event->type();
+            if (type == QEvent::UpdateRequest || type == QEvent::Show || type == QEvent::Resize) {
+                FPending = true;
+                QTimer::singleShot(0, this, [this] { Apply(); });
+            }
         }
         return false;
     }
 
 private:
-    void Schedule()
+    // The window drawn whole (its current mask ignored), what nothing draws on counting as
+    // transparent; the rows that differ from the kept drawing, which it replaces.
+    QRect DrawAgain()
     {
-        if (FPending) return;
-        FPending = true;
-        QTimer::singleShot(0, this, [this] { Apply(); });
-    }
-
-    // The window drawn (its current mask ignored) within `part`, what nothing draws on counting as
-    // transparent.
-    QImage Draw(const QRect &part)
-    {
-        QImage image(part.size(), QImage::Format_RGB32);
+        QImage image(FWindow->size(), QImage::Format_RGB32);
         image.fill(*FKey);
-        FDrawing = true;
-        FWindow->render(&image, QPoint(), QRegion(part),
+        FWindow->render(&image, QPoint(), QRegion(),
                         QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
-        FDrawing = false;
-        return image;
-    }
-
-    // Takes the drawing of the repainted part: the rows whose pixels changed (empty when none did).
-    QRect TakeRepaintedPart()
-    {
-        const QRect part = FDirty.boundingRect() & FWindow->rect();
-        FDirty = QRegion();
-        if (part.isEmpty()) return {};
-        const QImage piece = Draw(part);
-        int first = -1, last = -1;
-        for (int y = 0; y < part.height(); ++y) {
-            auto *kept = reinterpret_cast<QRgb *>(FDrawn.scanLine(part.top() + y)) + part.left();
-            const auto *now = reinterpret_cast<const QRgb *>(piece.constScanLine(y));
-            if (std::equal(now, now + part.width(), kept)) continue;
-            std::copy(now, now + part.width(), kept);
-            if (first < 0) first = y;
-            last = y;
+        QRect changed = image.rect();
+        if (FDrawn.size() == image.size()) {
+            int first = -1, last = -1;
+            const auto rowBytes = static_cast<size_t>(image.bytesPerLine());
+            for (int y = 0; y < image.height(); ++y) {
+                if (std::memcmp(image.constScanLine(y), FDrawn.constScanLine(y), rowBytes) == 0) continue;
+                if (first < 0) first = y;
+                last = y;
+            }
+            changed = first < 0 ? QRect() : QRect(0, first, image.width(), last - first + 1);
         }
-        if (first < 0) return {};
-        return QRect(0, part.top() + first, FDrawn.width(), last - first + 1);
+        FDrawn = image;
+        return changed;
     }
 
     void Apply()
     {
         FPending = false;
         if (!FKey) {
-            FDrawn = QImage();
             if (FShape)
                 FWindow->setMask(*FShape);
             else
@@ -153,17 +129,12 @@ private:
             return;
         }
         if (FWindow->size().isEmpty()) return;
-        if (FWhole || FDrawn.size() != FWindow->size()) {
-            FWhole = false;
-            FDirty = QRegion();
-            FDrawn = Draw(FWindow->rect());
+        const bool fresh = FDrawn.size() != FWindow->size();
+        const QRect rows = DrawAgain();
+        if (fresh)
             FOpaque = OpaquePixels(FDrawn, *FKey);
-        } else {
-            // Only the rows that changed are scanned again.
-            const QRect rows = TakeRepaintedPart();
-            if (rows.isEmpty()) return;
+        else if (!rows.isEmpty())  // only the rows that changed are scanned again
             FOpaque = FOpaque.subtracted(rows).united(OpaquePixels(FDrawn.copy(rows), *FKey).translated(rows.topLeft()));
-        }
         QRegion mask = FOpaque;
         if (FShape) mask &= *FShape;
         if (mask.isEmpty()) {
@@ -179,10 +150,7 @@ private:
     std::optional<QRgb> FKey;       // the transparent colour; none: drawn whole
     QImage FDrawn;                  // the window's drawing the mask was made from
     QRegion FOpaque;                // its pixels not of the transparent colour
-    QRegion FDirty;                 // repainted since, window coordinates
-    bool FWhole = true;             // the whole window is to be drawn again
     bool FPending = false;          // a mask update is queued
-    bool FDrawing = false;          // the keeper draws the window itself: its paints are not news
 };
 
 }  // namespace

@@ -1,9 +1,8 @@
 // A form's transparent colour and the window's shape. Pixels of the transparent colour are cut out
 // of the window, so what lies below shows through and clicks reach it, as with a colour-keyed
-// layered window. The window mask is worked out from the form's own drawing again when the window
-// is shown or resized and when a repaint changed the pixels of the part it repainted (only that
-// part is drawn again to find out), and always lies within the window region that SetWindowRgn
-// gave (when it gave one).
+// layered window. The window mask follows the form's own drawing after each repaint, working out
+// again only the rows whose pixels changed, and always lies within the window region that
+// SetWindowRgn gave (when it gave one).
 #pragma once
 
 #include "platform/gfx/Color.h"
