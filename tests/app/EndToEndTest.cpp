@@ -3,6 +3,7 @@
 // the click acknowledging it, and a restart the same day that neither asks for the password nor
 // shows the reminder again.
 #include "ProgramFixture.h"
+#include "tests/support/RealInput.h"
 
 #include "app/FmLogin.h"
 #include "app/FmMain.h"
@@ -30,7 +31,7 @@ TEST_F(EndToEndTest, FromLogInToAnAcknowledgedReminder)
     WriteFileAtomically(ProgramPath("Sound\\ShortMessage.wav"), "RIFF");
     SetDatabasePassword("春天");
     Start([](TFM_Login *login) {
-        login->CB_Auto->SetChecked(true);  // remember the password and log in by itself next time
+        realinput::Click(login->CB_Auto);  // remember the password and log in by itself next time
         TypeAndLogIn(login, "春天");
     });
     ASSERT_TRUE(LoggedIn);
@@ -52,14 +53,15 @@ TEST_F(EndToEndTest, FromLogInToAnAcknowledgedReminder)
 
     Fm_Main->TM_Alarm->OnTimer(nullptr);  // ticks go on while it is up; no second window
     RunSlideIn();
-    FM_Msg->FormClick(nullptr);
+    ClickOnText(FM_Msg->Lb_Node);
     RunSlideOut();
     EXPECT_EQ(FM_Msg, nullptr);
     int id = Node("开会")->Data;
     EXPECT_EQ(AlarmShown->IndexOf(std::to_string(id)), 0);
 
     dialogs.Answer(mrYes);
-    Fm_Main->N34Click(nullptr);  // "退出"
+    ShowMainWindow();
+    realinput::Choose(Fm_Main->N34);  // "退出"
     EXPECT_TRUE(Application->Terminated());
     Fm_Main->Release();
     Settle();

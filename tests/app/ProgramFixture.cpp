@@ -1,6 +1,7 @@
 #include "ProgramFixture.h"
 
 #include <QCoreApplication>
+#include <QRegion>
 #include <QTreeWidget>
 
 #include "app/FmAddTree.h"
@@ -166,6 +167,20 @@ TPoint ProgramFixture::At(TTreeNode *node)
 void ProgramFixture::ClickNode(TTreeNode *node, Qt::MouseButton button)
 {
     realinput::Click(Fm_Main->TV, At(node), button);
+}
+
+void ProgramFixture::ClickOnText(TControl *label)
+{
+    realinput::Pump();  // the window is repainted and shaped again, as before the user sees it
+    QWidget *widget = label->Widget();
+    const QRegion shape = widget->window()->mask();
+    for (int y = 0; y < widget->height(); ++y)
+        for (int x = 0; x < widget->width(); ++x)
+            if (shape.isEmpty() || shape.contains(widget->mapTo(widget->window(), QPoint(x, y)))) {
+                realinput::Click(label, Point(x, y));
+                return;
+            }
+    ADD_FAILURE() << "no stroke of the text lies in the window's shape";
 }
 
 void ProgramFixture::Tick() { Fm_Main->TM_Alarm->OnTimer(Fm_Main->TM_Alarm); }

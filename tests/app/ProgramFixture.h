@@ -16,6 +16,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Tray.h"
 
+class TControl;
 class TFm_Main;
 class TFM_Login;
 class TTreeNode;
@@ -49,6 +50,9 @@ protected:
     static TPoint At(TTreeNode *node);
     // The user clicks the node (with the right button: opens the tree's pop-up menu there).
     static void ClickNode(TTreeNode *node, Qt::MouseButton button = Qt::LeftButton);
+    // The user clicks a stroke of a label's text on the reminder window, which is shaped to its
+    // texts once it is up (a click between them passes through the window).
+    static void ClickOnText(TControl *label);
     void Tick();                                 // one reminder tick
     void RunSlideIn();                           // the reminder window's slide-in to its end
     void RunSlideOut();                          // its slide-out until it is gone

@@ -61,13 +61,13 @@ TEST_F(ReminderTrayExitTest, TheWindowRisesIsAcknowledgedByAClickAndSinks)
 
     FM_Msg->TM_ShowTimer(nullptr);
     EXPECT_EQ(FM_Msg->Top(), 755);
-    FM_Msg->FormClick(nullptr);  // still rising: ignored
+    ClickOnText(FM_Msg->Lb_Node);  // still rising: ignored
     EXPECT_EQ(Called(), "<none>");
     RunSlideIn();
     EXPECT_EQ(FM_Msg->Top(), 640);  // 5-pixel steps until within 2 pixels of its full height
     EXPECT_TRUE(AlarmPopupShown);
 
-    FM_Msg->FormClick(nullptr);
+    ClickOnText(FM_Msg->Lb_Node);
     EXPECT_EQ(Called(), IntToHex(static_cast<unsigned char>('0' + id), 2) + "0D0A");
     EXPECT_EQ(Config("Date", "Now"), "2011/4/6");
     EXPECT_EQ(AlarmQueue->Count(), 0);
@@ -94,7 +94,7 @@ TEST_F(ReminderTrayExitTest, TheLastQueuedShowsFirstAndSilenceHasNoSound)
     ShowAlarm();  // one window at a time
     EXPECT_EQ(CurrentAlarmID, second);
     RunSlideIn();
-    FM_Msg->FormClick(nullptr);
+    ClickOnText(FM_Msg->Lb_Node);
     RunSlideOut();
 
     ForceDirectories(Path("Sound"));
@@ -147,7 +147,7 @@ TEST_F(ReminderTrayExitTest, DetailsOfADeletedEventSayNotFoundAndSinkWithoutAckn
     RunSlideIn();
     GetNodeTree().DelNode(id);
     Fm_Main->TV->Items().Item(1)->Delete();
-    FM_Msg->LB_DetailClick(nullptr);
+    ClickOnText(FM_Msg->LB_Detail);
     EXPECT_EQ(dialogs.LastMessage().Text, "没有找到该事件！");
     EXPECT_TRUE(MainWindowShown);
     EXPECT_TRUE(FM_Msg->TM_Close->Enabled());

@@ -83,7 +83,7 @@ TEST_F(ReminderWindowTest, DetailsShowTheEventWithoutAcknowledgingIt)
     ASSERT_NE(FM_Msg, nullptr);
     RunSlideIn();
 
-    FM_Msg->LB_DetailClick(nullptr);
+    ClickOnText(FM_Msg->LB_Detail);
     EXPECT_TRUE(MainWindowShown);
     EXPECT_TRUE(Fm_Main->Visible());
     EXPECT_EQ(Fm_Main->TV->Selected(), Node("喝水"));
@@ -91,7 +91,7 @@ TEST_F(ReminderWindowTest, DetailsShowTheEventWithoutAcknowledgingIt)
     EXPECT_FALSE(FM_Msg->TM_Close->Enabled());  // it stays up
     EXPECT_EQ(Config("Call Setting", "Called"), "<none>");
 
-    FM_Msg->Lb_Node->Click();  // a click on the title acknowledges as one on the window does
+    ClickOnText(FM_Msg->Lb_Node);  // a click on the title acknowledges as one on the window does
     EXPECT_EQ(Config("Call Setting", "Called"), IntToHex(static_cast<unsigned char>('0' + id), 2) + "0D0A");
     EXPECT_TRUE(FM_Msg->TM_Close->Enabled());
 }
@@ -109,17 +109,7 @@ TEST_F(ReminderWindowTest, AClickOnDetailsShowsTheEventAndLeavesTheWindowUp)
     ASSERT_NE(FM_Msg, nullptr);
     RunSlideIn();
 
-    // On a stroke of the text: the window is shaped to its texts, and a click between them passes
-    // through it.
-    QWidget *label = FM_Msg->LB_Detail->Widget();
-    const QRegion shape = FM_Msg->Widget()->mask();
-    TPoint onText = Point(-1, -1);
-    for (int y = 0; y < label->height() && onText.X < 0; ++y)
-        for (int x = 0; x < label->width() && onText.X < 0; ++x)
-            if (shape.contains(label->mapTo(FM_Msg->Widget(), QPoint(x, y))))
-                onText = Point(x, y);
-    ASSERT_GE(onText.X, 0);
-    realinput::Click(FM_Msg->LB_Detail, onText);
+    ClickOnText(FM_Msg->LB_Detail);
     EXPECT_TRUE(MainWindowShown);
     EXPECT_EQ(Fm_Main->TV->Selected(), Node("喝水"));
     ASSERT_NE(FM_Msg, nullptr);
