@@ -57,17 +57,7 @@ bool TWindowProcHook::Hooked() const
 void TWindowProcHook::Unhook()
 {
     if (!FLink->Linked) return;
+    // From now on the hook passes every message straight on, wherever it stands in the chain.
     FLink->Linked = false;
-    if (!bridge::IsLive(FControl)) return;
-    if (LinkOf(FControl->WindowProc) == FLink) {
-        FControl->WindowProc = FLink->Previous;
-        return;
-    }
-    // A later hook sits in front: the one whose previous is this hook skips it from now on.
-    for (auto above = LinkOf(FControl->WindowProc); above; above = LinkOf(above->Previous)) {
-        if (LinkOf(above->Previous) == FLink) {
-            above->Previous = FLink->Previous;
-            return;
-        }
-    }
+    if (bridge::IsLive(FControl) && LinkOf(FControl->WindowProc) == FLink) FControl->WindowProc = FLink->Previous;
 }

@@ -1,10 +1,10 @@
 // TWindowProcHook: puts a window procedure in front of a control's WindowProc and takes it out
 // again in any order. Removing gives the previous procedure back only when this hook is still the
-// control's WindowProc; when another hook was put in front of it since, this one is unlinked from
-// the chain instead, so the later hook keeps working and never calls a procedure that is gone (a
-// frame and a tray icon hooking one form can be removed in either order). A hook that someone else
-// saved by hand and still calls stays in the chain as a plain pass-through. Removing after the
-// control is gone does nothing.
+// control's WindowProc; when another procedure was put in front of it since (another hook, or one
+// saved by hand), this one is unlinked instead: it stays in the chain as a plain pass-through, so
+// the later one keeps working and never calls a procedure that is gone (a frame and a tray icon
+// hooking one form can be removed in either order). Removing after the control is gone does
+// nothing.
 #pragma once
 
 #include "platform/ui/Control.h"

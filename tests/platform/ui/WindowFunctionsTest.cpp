@@ -260,3 +260,40 @@ TEST_F(WindowFunctionsTest, ChildAnsweringASizingCodeSizesItsForm)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WindowFunctionsTest, CapturedDragArrivesAsClientInputOverTheClientAndNonClientOverTheFrame)
+{
+    std::vector<std::string> seen;
+    Form->WindowProc = [&, saved = Form->WindowProc](TMessage &m) {
+        switch (m.Msg) {
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONUP:
+            seen.push_back((m.Msg == WM_MOUSEMOVE ? "move " : "up ") + Str(Point(GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam))));
+            break;
+        case WM_NCMOUSEMOVE: seen.push_back("ncmove " + Str(Point(GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)))); break;
+        case WM_NCHITTEST: {  // the fixture's frame: the caption above the client, a border around
+            saved(m);
+            const TPoint p = Form->ScreenToClient(Point(GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)));
+            m.Result = PtInRect(Form->ClientRect(), p) ? HTCLIENT : HTCAPTION;
+            return;
+        }
+        default: break;
+        }
+        saved(m);
+    };
+    SetCapture(Form->Handle());
+    QWidget *w = Form->Widget();
+    const auto send = [w](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, w->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    send(QEvent::MouseMove, QPoint(150, 10), Qt::LeftButton);   // over the caption
+    send(QEvent::MouseMove, QPoint(103, 43), Qt::LeftButton);   // over the client: (100, 20) there
+    send(QEvent::MouseButtonRelease, QPoint(113, 53), Qt::NoButton);
+    EXPECT_EQ(seen, (std::vector<std::string>{"ncmove 250,110", "move 100,20", "up 110,30"}));
+}
+
+}  // namespace
