@@ -1,6 +1,7 @@
 #include "app/FmAbout.h"
 
 #include "app/FmMain.h"
+#include "app/WindowFrame.h"
 #include "platform/ui/Memo.h"
 
 #include <string>
@@ -110,8 +111,7 @@ TFM_About::TFM_About(TComponent *owner) : TForm(owner)
 {
     SetName("FM_About");
     SetBorderStyle(bsSingle);
-    // The plain window's own buttons stand in for the skinned frame's system-menu and maximise buttons.
-    SetBorderIcons(biSystemMenu | biMaximize);
+    BSF = AttachWindowFrame(*this, biSystemMenu | biMaximize | biRollUp);
     DesktopOwned = true;
     SetClientWidth(DesignedClientWidth);
     SetClientHeight(DesignedClientHeight);

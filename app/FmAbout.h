@@ -4,6 +4,7 @@
 
 #include "platform/ui/Form.h"
 
+class TbsSkinFrame;
 class TMemo;
 
 // The About window.
@@ -12,6 +13,7 @@ public:
     explicit TFM_About(TComponent *owner);
     ~TFM_About() override;
 
+    TbsSkinFrame *BSF;  // the skinned frame
     TMemo *Memo1;  // contacts, version, features
     TMemo *Memo2;  // release history, newest first
 

@@ -9,7 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TreeViewControl.h"
-#include "skin/controls/SkinChangeWalk.h"
+#include "app/WindowFrame.h"
 #include "skin/controls/SkinSpeedButton.h"
 
 TFm_AddTree *Fm_AddTree = nullptr;
@@ -25,8 +25,7 @@ TFm_AddTree::TFm_AddTree(TComponent *owner) : TAlarmSettingForm(owner)
 {
     SetName("Fm_AddTree");
     SetBorderStyle(bsSingle);
-    // The plain window's own buttons stand in for the skinned frame's system-menu and minimise buttons.
-    SetBorderIcons(biSystemMenu | biMinimize);
+    BSF = AttachWindowFrame(*this, biSystemMenu | biMinimize | biRollUp, false);
     DesktopOwned = true;
     SetPosition(poScreenCenter);
     SetClientWidth(DesignedClientWidth);
@@ -56,7 +55,6 @@ TFm_AddTree::TFm_AddTree(TComponent *owner) : TAlarmSettingForm(owner)
     BT_Cancel->SetCaption("取消");
     BT_Cancel->SetBounds(311, 52, 75, 25);
     for (TbsSkinSpeedButton *button : {BT_OK, BT_Cancel}) button->SetSkinData(MainSkinData());
-    FollowSkinChanges(*this);
 
     GB_Alarm->SetBounds(8, AddTreeClientHeightPlain + 1, GroupWidth, 144);
     LayoutAlarmRows(22);

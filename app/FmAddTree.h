@@ -5,6 +5,7 @@
 
 #include "app/AlarmSettingForm.h"
 
+class TbsSkinFrame;
 class TbsSkinSpeedButton;
 class TEdit;
 
@@ -14,6 +15,7 @@ public:
     explicit TFm_AddTree(TComponent *owner);
     ~TFm_AddTree() override;
 
+    TbsSkinFrame *BSF;  // the skinned frame
     TGroupBox *GB_Title;  // "事件名"
     TEdit *Ed_Title;
     TbsSkinSpeedButton *BT_OK;      // "确定"

@@ -11,7 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TreeViewControl.h"
-#include "skin/controls/SkinChangeWalk.h"
+#include "app/WindowFrame.h"
 #include "skin/controls/SkinSpeedButton.h"
 
 TFm_Alarm *Fm_Alarm = nullptr;
@@ -27,8 +27,7 @@ TFm_Alarm::TFm_Alarm(TComponent *owner) : TAlarmSettingForm(owner)
 {
     SetName("Fm_Alarm");
     SetBorderStyle(bsSingle);
-    // The plain window's own buttons stand in for the skinned frame's system-menu and minimise buttons.
-    SetBorderIcons(biSystemMenu | biMinimize);
+    BSF = AttachWindowFrame(*this, biSystemMenu | biMinimize | biRollUp, false);
     DesktopOwned = true;
     SetPosition(poScreenCenter);
     SetClientWidth(DesignedClientWidth);
@@ -46,7 +45,6 @@ TFm_Alarm::TFm_Alarm(TComponent *owner) : TAlarmSettingForm(owner)
     BT_OK->SetCaption("确定");
     BT_OK->SetBounds(316, 140, 75, 25);
     BT_OK->SetSkinData(MainSkinData());
-    FollowSkinChanges(*this);
 
     BT_OK->OnClick = [this](TObject *s) { bsSkinSpeedButton1Click(s); };
     OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };

@@ -5,6 +5,7 @@
 
 #include "app/AlarmSettingForm.h"
 
+class TbsSkinFrame;
 class TbsSkinSpeedButton;
 
 // The change-reminder window.
@@ -13,6 +14,7 @@ public:
     explicit TFm_Alarm(TComponent *owner);
     ~TFm_Alarm() override;
 
+    TbsSkinFrame *BSF;  // the skinned frame
     TbsSkinSpeedButton *BT_OK;  // "确定"
     int EventID = 0;         // the event whose reminder the window was opened for
     std::string EventTitle;  // ... and its title

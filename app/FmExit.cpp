@@ -10,7 +10,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
 #include "skin/controls/SkinButton.h"
-#include "skin/controls/SkinChangeWalk.h"
+#include "app/WindowFrame.h"
 
 TFm_Exit *Fm_Exit = nullptr;
 
@@ -18,7 +18,7 @@ TFm_Exit::TFm_Exit(TComponent *owner) : TForm(owner)
 {
     SetName("Fm_Exit");
     SetBorderStyle(bsSingle);
-    SetBorderIcons(0);
+    BSF = AttachWindowFrame(*this, biSystemMenu | biMinimize | biRollUp);
     SetClientWidth(384);
     SetClientHeight(83);
 
@@ -35,7 +35,6 @@ TFm_Exit::TFm_Exit(TComponent *owner) : TForm(owner)
     Bt_OK->SetBounds(292, 38, 75, 25);
     Bt_OK->SetCaption("确认");
     Bt_OK->SetSkinData(MainSkinData());
-    FollowSkinChanges(*this);
     AL = new TActionList(this);
     AT_Do = new TAction(this);
     AT_Do->SetActionList(AL);

@@ -6,6 +6,7 @@
 
 #include "platform/ui/Form.h"
 
+class TbsSkinFrame;
 class TAction;
 class TActionList;
 class TbsSkinButton;
@@ -18,6 +19,7 @@ public:
     explicit TFm_Exit(TComponent *owner);
     ~TFm_Exit() override;
 
+    TbsSkinFrame *BSF;  // the skinned frame
     TLabel *Lb_PS;   // "请输入退出密码："
     TEdit *Ed_PS;    // the typed exit password; Enter runs AT_Do
     TbsSkinButton *Bt_OK;  // "确认"

@@ -15,7 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Screen.h"
-#include "skin/controls/SkinChangeWalk.h"
+#include "app/WindowFrame.h"
 #include "skin/controls/SkinSpeedButton.h"
 
 TFM_Login *FM_Login = nullptr;
@@ -42,7 +42,7 @@ TFM_Login::TFM_Login(TComponent *owner) : TForm(owner)
     FM_Login = this;  // reachable while its creation runs the log-in
     SetName("FM_Login");
     SetBorderStyle(bsSingle);
-    SetBorderIcons(0);
+    BSF = AttachWindowFrame(*this, biSystemMenu | biMinimize | biRollUp);
     SetFormStyle(fsStayOnTop);
     SetClientWidth(186);
     SetClientHeight(466);
@@ -78,7 +78,6 @@ TFM_Login::TFM_Login(TComponent *owner) : TForm(owner)
     BT_Setting->SetBounds(96, 398, 70, 25);
     BT_Setting->SetCaption("设置");
     for (TbsSkinSpeedButton *button : {BT_Login, BT_Setting}) button->SetSkinData(MainSkinData());
-    FollowSkinChanges(*this);
     AL = new TActionList(this);
     AT_In = new TAction(this);
     AT_In->SetActionList(AL);

@@ -9,6 +9,7 @@
 
 #include <string>
 
+class TbsSkinFrame;
 class TAction;
 class TActionList;
 class TCheckBox;
@@ -24,6 +25,7 @@ public:
     explicit TFM_Login(TComponent *owner);
     ~TFM_Login() override;
 
+    TbsSkinFrame *BSF;  // the skinned frame
     TImage *Image1;        // the log-in picture; dragging it moves the window
     TLabel *Label1;        // "请输入密码："
     TEdit *Ed_PD;          // the typed password; Enter runs AT_In

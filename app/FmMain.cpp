@@ -5,6 +5,7 @@
 #include "app/FmMsg.h"
 #include "app/Reg.h"
 #include "app/Settings.h"
+#include "app/WindowFrame.h"
 #include "app/WrenReg.h"
 #include "hints/OfficeHint.h"
 #include "notes/AlarmHook.h"
@@ -52,14 +53,16 @@ TFm_Main::TFm_Main(TComponent *owner) : TForm(owner)
 {
     Fm_Main = this;
     SetName("Fm_Main");
+    SKD_Main = new TbsSkinData(this);
+    SKD_Main->SetName("SKD_Main");
+    BSF = AttachWindowFrame(*this, biSystemMenu | biMinimize | biMaximize | biRollUp);
+    BSF->OnMinimize = [this](TObject *s) { BSFMinimize(s); };
     SetBounds(251, 136, 756, 496);
     BuildMenus();
     BuildPanels();
     SetClientWidth(748);
     SetClientHeight(450);
     ConnectHandlers();
-    SKD_Main = new TbsSkinData(this);
-    SKD_Main->SetName("SKD_Main");
     OfficeHint1 = new TOfficeHint(this);
     OfficeHint1->SetName("OfficeHint1");
     TFont hintFont;
@@ -114,7 +117,7 @@ void TFm_Main::ApplySettings()
     if (s.Width > 0 && s.Height > 0)
         SetBounds(s.Left, s.Top, s.Width, s.Height);
     if (s.Maximized)
-        SetWindowState(wsMaximized);
+        BSF->SetWindowState(kStateMaximized);
     N9->SetChecked(s.ShowFindEvent);
     N17->SetChecked(s.ShowFindEvent);
     Ed_Find->SetVisible(s.ShowFindEvent);
@@ -256,7 +259,10 @@ void TFm_Main::FormClose(TObject *, TCloseAction &action)
         FM_Msg->Close();
     AT_Exit->Execute();
     SaveStructure();
-    WriteWindowBounds(ConfigFilePath, BoundsRect(), WindowState() == wsMaximized);
+    // The frame emulates maximising: the form's own state stays normal, and the bounds to keep are
+    // the ones the frame will restore.
+    const bool maximized = BSF->WindowState() == kStateMaximized;
+    WriteWindowBounds(ConfigFilePath, maximized ? BSF->NormalBounds() : BoundsRect(), maximized);
 }
 
 void TFm_Main::EndOfSession()

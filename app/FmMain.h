@@ -11,6 +11,7 @@
 
 #include <string>
 
+class TbsSkinFrame;
 class TAction;
 class TActionList;
 class TEdit;
@@ -47,6 +48,7 @@ public:
     ~TFm_Main() override;
 
     // --- make-up ---------------------------------------------------------------------------------
+    TbsSkinFrame *BSF;  // the skinned frame
     TMainMenu *MMenu;
     TMenuItem *N33, *N34;                                                      // 文件: 退出
     TMenuItem *N35, *MI_AutoRun, *N37, *N29, *N5, *N9, *N23, *N13, *N10, *N14, *N30, *N24;  // 选项

@@ -2,9 +2,9 @@
 
 #include "app/Acknowledge.h"
 #include "app/FmMain.h"
+#include "app/WindowFrame.h"
 #include "app/WrenReg.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/FormTransparency.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Timer.h"
@@ -39,7 +39,10 @@ TFM_Msg::TFM_Msg(TComponent *owner) : TForm(owner)
 {
     SetName("FM_Msg");
     SetBorderStyle(bsSingle);
-    SetBorderIcons(0);
+    BSF = AttachWindowFrame(*this, 0);
+    BSF->DisableSystemMenu = true;
+    BSF->HideCaptionButtons = true;
+    BSF->Magnetic = true;
     SetFormStyle(fsStayOnTop);
     SetColor(clWhite);
     SetClientWidth(246);
@@ -66,12 +69,12 @@ TFM_Msg::TFM_Msg(TComponent *owner) : TForm(owner)
     OnCreate = [this](TObject *s) { FormCreate(s); };
     OnClick = [this](TObject *s) { FormClick(s); };
     OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
-    Lb_Node->OnClick = [this](TObject *s) { FormClick(s); };
+    // A click anywhere on the window but the detail link acknowledges it: the captions and the
+    // type line act as the window does, as the title does.
+    for (TLabel *label : {Label1, LB_Time, Label4, Lb_Node}) label->OnClick = [this](TObject *s) { FormClick(s); };
     LB_Detail->OnClick = [this](TObject *s) { LB_DetailClick(s); };
     TM_Show->SetOnTimer([this](TObject *s) { TM_ShowTimer(s); });
     TM_Close->SetOnTimer([this](TObject *s) { TM_CloseTimer(s); });
-    // Only the texts stand over the task bar: the white of the window is left out of it.
-    SetTransparentColor(*this, clWindow);
     DoCreate();
     Show();
 }

@@ -6,6 +6,7 @@
 
 #include "platform/ui/Form.h"
 
+class TbsSkinFrame;
 class TLabel;
 class TTimer;
 
@@ -18,6 +19,7 @@ public:
     explicit TFM_Msg(TComponent *owner);
     ~TFM_Msg() override;
 
+    TbsSkinFrame *BSF;  // the skinned frame
     TLabel *Label1;     // "提醒类型："
     TLabel *LB_Time;    // type and time text
     TLabel *Label4;     // "事件名："

@@ -13,7 +13,7 @@
 #include "platform/ui/Label.h"
 #include "skin/controls/SkinButton.h"
 #include "skin/controls/SkinSpeedButton.h"
-#include "skin/controls/SkinChangeWalk.h"
+#include "app/WindowFrame.h"
 #include "skin/controls/SkinPageControl.h"
 #include "app/FmMain.h"
 
@@ -62,8 +62,7 @@ TFM_PW::TFM_PW(TComponent *owner) : TForm(owner)
 {
     SetName("FM_PW");
     SetBorderStyle(bsSingle);
-    // The plain window's close button stands in for the skinned frame's.
-    SetBorderIcons(biSystemMenu);
+    BSF = AttachWindowFrame(*this, biSystemMenu | biMinimize | biRollUp);
     DesktopOwned = true;
     SetClientWidth(DesignedClientWidth);
     SetClientHeight(DesignedClientHeight);
@@ -101,7 +100,6 @@ TFM_PW::TFM_PW(TComponent *owner) : TForm(owner)
     Bt_Cancel = NewButton(this, STS_Pass, "Bt_Cancel", "取消", 210, 180);
     SPC_Setting->SetActivePage(STS_Theme);
     SPC_Setting->Loaded();
-    FollowSkinChanges(*this);
 
     BT_Open->OnClick = [this](TObject *s) { BT_OpenClick(s); };
     ED_OPD->OnKeyPress = [this](TObject *s, char32_t &key) { ED_OPDKeyPress(s, key); };

@@ -6,6 +6,7 @@
 
 #include "platform/ui/Form.h"
 
+class TbsSkinFrame;
 class TbsSkinButton;
 class TEdit;
 class TLabel;
@@ -18,6 +19,7 @@ public:
     explicit TFM_PW(TComponent *owner);
     ~TFM_PW() override;
 
+    TbsSkinFrame *BSF;  // the skinned frame
     TbsSkinPageControl *SPC_Setting;  // button-style tabs, no skin: the default look
     TbsSkinTabSheet *STS_Theme;  // "登陆界面皮肤修改"
     TLabel *LB_Skin;

@@ -9,6 +9,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/WindowFunctions.h"
+#include "skin/controls/SkinChangeWalk.h"
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinMessages.h"
 #include "skin/data/SkinValues.h"
@@ -386,6 +387,7 @@ bool TbsSkinFrame::HandleBefore(TMessage &m)
     case WM_CHANGESKINDATA:
         FSkinChanging = false;
         if (reinterpret_cast<TbsSkinData *>(m.WParam) == FSD && FSD) ChangeSkinData();
+        ApplySkinDataToControls(&FForm, reinterpret_cast<TbsSkinData *>(m.WParam));
         return false;
     case WM_AFTERCHANGESKINDATA:
         if (OnAfterChangeSkinData) OnAfterChangeSkinData(this);

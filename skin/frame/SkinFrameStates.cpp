@@ -113,7 +113,7 @@ void TbsSkinFrame::RestoreForm()
 {
     FMaxRollUpState = false;
     const TRect before = FForm.BoundsRect();
-    if (FFirstShow && !IsNullRect(FOldBoundsRect)) {
+    if (FFirstShow && PositionInMonitor != bspDefault && !IsNullRect(FOldBoundsRect)) {
         FFirstShow = false;
         const TRect r = CentredBounds(FOldBoundsRect.Width(), FOldBoundsRect.Height());
         FForm.SetBounds(r.Left, r.Top, r.Width(), r.Height());

@@ -182,7 +182,7 @@ TEST_F(LoginTest, OnlyTheLogInWindowShowsBeforeTheLoopAndItsPictureDragsIt)
     EXPECT_FALSE(mainVisible);
     EXPECT_TRUE(topMost);
     EXPECT_EQ(caption, "Mossbrook");
-    EXPECT_EQ(left, 1280 - 186 - 20);
+    EXPECT_EQ(left, 1280 - (186 + 6) - 20);  // the client and the frame's borders
     EXPECT_EQ(afterRightPress.X, left);
     EXPECT_EQ(after.X, before.X + 15);
     EXPECT_EQ(after.Y, before.Y - 5);

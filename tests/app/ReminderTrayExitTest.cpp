@@ -21,6 +21,9 @@
 #include "platform/ui/Timer.h"
 #include "platform/ui/TreeViewControl.h"
 
+#include <QRegion>
+#include <QWidget>
+
 namespace {
 
 class ReminderTrayExitTest : public ProgramFixture {
@@ -64,7 +67,8 @@ TEST_F(ReminderTrayExitTest, TheWindowRisesIsAcknowledgedByAClickAndSinks)
     ClickOnText(FM_Msg->Lb_Node);  // still rising: ignored
     EXPECT_EQ(Called(), "<none>");
     RunSlideIn();
-    EXPECT_EQ(FM_Msg->Top(), 640);  // 5-pixel steps until within 2 pixels of its full height
+    // 5-pixel steps until within 2 pixels of its full height (121 and the frame's 25): 760 - 146 + 2.
+    EXPECT_EQ(FM_Msg->Top(), 615);
     EXPECT_TRUE(AlarmPopupShown);
 
     ClickOnText(FM_Msg->Lb_Node);
@@ -78,6 +82,21 @@ TEST_F(ReminderTrayExitTest, TheWindowRisesIsAcknowledgedByAClickAndSinks)
     SetNow(EncodeDate(2011, 4, 6) + EncodeTime(9, 45, 0, 0));
     Tick();  // acknowledged today: not shown again
     EXPECT_EQ(FM_Msg, nullptr);
+}
+
+TEST_F(ReminderTrayExitTest, ARisenWindowIsDrawnWholeAndAClickAnywhereButDetailsAcknowledges)
+{
+    int id = RaiseReminder();
+    // Nothing of the window is see-through: its texts stay readable over any desktop, and clicks
+    // land on it.
+    const QRegion shape = FM_Msg->Widget()->mask();
+    EXPECT_TRUE(shape.isEmpty() || shape == QRegion(0, 0, FM_Msg->Width(), FM_Msg->Height()));
+    realinput::Click(FM_Msg->Label1);  // still rising: ignored
+    EXPECT_EQ(Called(), "<none>");
+    RunSlideIn();
+    realinput::Click(FM_Msg, Point(120, 110));  // the bare window below the title
+    EXPECT_EQ(Called(), IntToHex(static_cast<unsigned char>('0' + id), 2) + "0D0A");
+    EXPECT_TRUE(FM_Msg->TM_Close->Enabled());
 }
 
 TEST_F(ReminderTrayExitTest, TheLastQueuedShowsFirstAndSilenceHasNoSound)

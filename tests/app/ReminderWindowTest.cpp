@@ -1,6 +1,5 @@
-// The reminder window itself: only its texts stand over the task bar (its white is left out), the
-// slide arithmetic on a task bar at the bottom or the top of the screen, and "查看详情" for an event
-// that is still there.
+// The reminder window itself: the slide arithmetic on a task bar at the bottom or the top of the
+// screen, and "查看详情" for an event that is still there.
 #include "ProgramFixture.h"
 
 #include "../support/RealInput.h"
@@ -13,34 +12,9 @@
 #include "platform/ui/Timer.h"
 #include "platform/ui/TreeViewControl.h"
 
-#include <QRegion>
-#include <QWidget>
-
 namespace {
 
 class ReminderWindowTest : public ProgramFixture {};
-
-QRect Rectangle(const TControl *control)
-{
-    return QRect(control->Left(), control->Top(), control->Width(), control->Height());
-}
-
-TEST_F(ReminderWindowTest, OnlyTheTextsAreDrawnTheWhiteIsLeftOut)
-{
-    OpenAlarmWindow("喝水", "每天 [9:31:00]");
-    Settle();
-    const QRegion mask = FM_Msg->Widget()->mask();
-    EXPECT_FALSE(mask.contains(QPoint(2, 2)));        // the white background
-    EXPECT_FALSE(mask.contains(QPoint(120, 110)));
-    EXPECT_TRUE(mask.intersects(Rectangle(FM_Msg->Label1)));  // "提醒类型："
-    EXPECT_TRUE(mask.intersects(Rectangle(FM_Msg->Lb_Node)));
-    EXPECT_TRUE(mask.intersects(Rectangle(FM_Msg->LB_Detail)));
-    EXPECT_FALSE(mask.intersects(QRect(100, 30, 138, 62)));  // right of the short title: white
-
-    FM_Msg->Lb_Node->SetCaption("喝水，然后去散步，再回来读书");  // the title reaches further now
-    Settle();
-    EXPECT_TRUE(FM_Msg->Widget()->mask().intersects(QRect(100, 30, 138, 62)));
-}
 
 TEST_F(ReminderWindowTest, TheSlideFollowsTheTaskBarWhereverItIs)
 {
@@ -49,8 +23,9 @@ TEST_F(ReminderWindowTest, TheSlideFollowsTheTaskBarWhereverItIs)
         TRect workArea;               // the screen is 1280 x 800; the task bar is the rest
         int start, risen, sunk;       // Top at creation, after the slide-in, at the slide-out's end
     } cases[] = {
-        {"bottom", Rect(0, 0, 1280, 760), 760, 640, 800},  // risen: 760 - 121 + 2 = 641 passed by 5s
-        {"top", Rect(0, 40, 1280, 800), 0, -120, 40},      // the same arithmetic on the top bar
+        // Risen: 760 - 146 + 2 = 616 passed by 5s (the client's 121 and the frame's 25).
+        {"bottom", Rect(0, 0, 1280, 760), 760, 615, 800},
+        {"top", Rect(0, 40, 1280, 800), 0, -145, 40},  // the same arithmetic on the top bar
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

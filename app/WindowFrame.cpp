@@ -1,0 +1,13 @@
+#include "app/WindowFrame.h"
+
+#include "app/FmMain.h"
+
+TbsSkinFrame *AttachWindowFrame(TForm &form, TbsBorderIcons icons, bool skinnedMenus)
+{
+    auto *frame = new TbsSkinFrame(&form);
+    frame->SetName("BSF");
+    frame->SetBorderIcons(icons);
+    if (skinnedMenus) frame->MenusSkinData = MainSkinData();
+    frame->SetSkinData(MainSkinData());
+    return frame;
+}
