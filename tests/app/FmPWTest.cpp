@@ -6,7 +6,6 @@
 
 #include <QImage>
 #include <QWidget>
-#include <QtTest/QTest>
 
 #include "app/FmLogin.h"
 #include "app/FmPW.h"
@@ -26,6 +25,15 @@
 #include "tests/support/RealInput.h"
 
 namespace {
+
+// The user opens the settings window's password page (where its OK and cancel buttons are) by its tab.
+void OpenPasswordPageOf(TFM_PW *form)
+{
+    realinput::Activate(form);
+    const TRect tab = form->SPC_Setting->TabRect(1);
+    realinput::Click(form->SPC_Setting, Point((tab.Left + tab.Right) / 2, (tab.Top + tab.Bottom) / 2));
+    ASSERT_EQ(form->SPC_Setting->ActivePage(), form->STS_Pass);
+}
 
 class FmPWTest : public ProgramFixture {
 protected:
@@ -48,11 +56,17 @@ protected:
         TNodeTree tree;
         return tree.LoginDB();
     }
+    void OpenPasswordPage() { OpenPasswordPageOf(form); }
+    // ... and types the three passwords, Enter taking the focus from box to box.
     void Type(const std::string &oldPassword, const std::string &newPassword, const std::string &again)
     {
-        form->ED_OPD->SetText(oldPassword);
-        form->ED_NPD->SetText(newPassword);
-        form->Ed_CPD->SetText(again);
+        OpenPasswordPage();
+        realinput::Click(form->ED_OPD);
+        realinput::Type(oldPassword);
+        realinput::Key(Qt::Key_Return);
+        realinput::Type(newPassword);
+        realinput::Key(Qt::Key_Return);
+        realinput::Type(again);
     }
 
     TFM_PW *form = nullptr;
@@ -67,7 +81,8 @@ TEST_F(FmPWTest, OpensOnceOnThePicturePage)
     EXPECT_EQ(form->STS_Pass->Caption(), "密码修改");
     OpenSettingsWindow();
     EXPECT_EQ(FM_PW, form);
-    form->Bt_Cancel->Click();
+    OpenPasswordPage();
+    realinput::Click(form->Bt_Cancel);
     EXPECT_EQ(FM_PW, nullptr);
     Settle();
     EXPECT_FALSE(Application->HasForm(form));
@@ -76,10 +91,7 @@ TEST_F(FmPWTest, OpensOnceOnThePicturePage)
 // The page is chosen by its tab, and Tab and Space reach the skinned buttons.
 TEST_F(FmPWTest, KeyboardReachesTheSkinnedButtonsOfThePasswordPage)
 {
-    realinput::Activate(form);
-    const TRect tab = form->SPC_Setting->TabRect(1);
-    realinput::Click(form->SPC_Setting, Point((tab.Left + tab.Right) / 2, (tab.Top + tab.Bottom) / 2));
-    ASSERT_EQ(form->SPC_Setting->ActivePage(), form->STS_Pass);
+    OpenPasswordPage();
     realinput::Click(form->Ed_CPD);
     realinput::Key(Qt::Key_Tab);
     EXPECT_TRUE(form->Bt_OK->Focused());
@@ -92,7 +104,7 @@ TEST_F(FmPWTest, KeyboardReachesTheSkinnedButtonsOfThePasswordPage)
 TEST_F(FmPWTest, MismatchClearsBothNewBoxesAndStoresNothing)
 {
     Type("old", "abc", "abd");
-    form->Bt_OK->Click();
+    realinput::Click(form->Bt_OK);
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"您两次输入的密码不一致，请重新输入！"});
     EXPECT_EQ(form->ED_OPD->Text(), "old");
     EXPECT_EQ(form->ED_NPD->Text(), "");
@@ -106,7 +118,7 @@ TEST_F(FmPWTest, WrongOldPasswordKeepsEverything)
 {
     SetDatabasePassword("abc");
     Type("abx", "new", "new");
-    form->Bt_OK->Click();
+    realinput::Click(form->Bt_OK);
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"您输入的旧密码错误，请重新输入！"});
     EXPECT_EQ(FM_PW, form);
     EXPECT_EQ(form->ED_NPD->Text(), "new");
@@ -117,7 +129,7 @@ TEST_F(FmPWTest, WrongOldPasswordKeepsEverything)
 TEST_F(FmPWTest, EnterInTheConfirmationBoxChangesAndRemembersThePassword)
 {
     Type("", "abc", "abc");
-    EXPECT_EQ(form->Ed_CPD->Perform(WM_CHAR, U'\r'), 1);  // swallowed
+    realinput::Key(Qt::Key_Return);
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"修改密码成功！"});
     EXPECT_EQ(Config("Setting", "PS"), "6162630D0A");
     EXPECT_EQ(FM_PW, nullptr);
@@ -129,7 +141,7 @@ TEST_F(FmPWTest, EmptyNewPasswordRemovesThePassword)
 {
     SetDatabasePassword("abc");
     Type("abc", "", "");
-    form->Bt_OK->Click();
+    realinput::Click(form->Bt_OK);
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"修改密码成功！"});
     EXPECT_EQ(Config("Setting", "PS"), "0D0A");
     EXPECT_TRUE(Opens(""));
@@ -139,7 +151,7 @@ TEST_F(FmPWTest, MissingDatabaseSaysNothingAndStoresNothing)
 {
     DBPath = ProgramPath("DB\\Gone.mdb");
     Type("", "abc", "abc");
-    form->Bt_OK->Click();
+    realinput::Click(form->Bt_OK);
     EXPECT_TRUE(dialogs.Calls().empty());
     EXPECT_EQ(FM_PW, form);
     EXPECT_EQ(Config("Setting", "PS"), "<none>");
@@ -147,13 +159,15 @@ TEST_F(FmPWTest, MissingDatabaseSaysNothingAndStoresNothing)
 
 TEST_F(FmPWTest, EnterMovesFromBoxToBoxWithoutTyping)
 {
-    form->SPC_Setting->SetActivePage(form->STS_Pass);
-    form->ED_OPD->SetText("x");
-    EXPECT_EQ(form->ED_OPD->Perform(WM_CHAR, U'\r'), 1);
+    OpenPasswordPage();
+    realinput::Click(form->ED_OPD);
+    realinput::Type("x");
+    realinput::Key(Qt::Key_Return);
     EXPECT_EQ(form->ED_OPD->Text(), "x");
-    EXPECT_EQ(form->ActiveControl(), form->ED_NPD);
-    EXPECT_EQ(form->ED_NPD->Perform(WM_CHAR, U'\r'), 1);
-    EXPECT_EQ(form->ActiveControl(), form->Ed_CPD);
+    EXPECT_TRUE(form->ED_NPD->Focused());
+    realinput::Key(Qt::Key_Return);
+    EXPECT_TRUE(form->Ed_CPD->Focused());
+    EXPECT_EQ(form->ED_NPD->Text(), "");
     EXPECT_TRUE(dialogs.Calls().empty());
 }
 
@@ -167,20 +181,20 @@ TEST_F(FmPWTest, PictureChoice)
     WriteFileAtomically(broken, "not a picture");
 
     dialogs.AnswerFile(std::nullopt);  // cancelled: nothing changes
-    form->BT_Open->Click();
+    realinput::Click(form->BT_Open);
     ASSERT_EQ(dialogs.Calls().size(), 1u);
     EXPECT_EQ(dialogs.Calls()[0].Filter, "All|*.jpg;*.jpeg;*.bmp;*.gif;*.ico;*.emf;*.wmf");
     EXPECT_EQ(Config("Form", "Skin"), "<none>");
 
     dialogs.AnswerFile(good);
-    form->BT_Open->Click();
+    realinput::Click(form->BT_Open);
     EXPECT_EQ(form->Ed_Skin->Text(), good);
     EXPECT_EQ(Config("Form", "Skin"), good);
 
     // A file that does not decode is refused with its cause and never becomes the picture to show.
     dialogs.Clear();
     dialogs.AnswerFile(broken);
-    form->BT_Open->Click();
+    realinput::Click(form->BT_Open);
     ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
     EXPECT_EQ(dialogs.LastMessage().Icon, DialogIcon::Error);
     EXPECT_NE(dialogs.MessageTexts()[0].find(broken), std::string::npos);
@@ -193,13 +207,6 @@ TEST_F(FmPWTest, PictureChoice)
     EXPECT_EQ(FM_PW->Ed_Skin->Text(), good);
 }
 
-// The user clicks a button, as the window system delivers the click (where Qt blocks windows too).
-void ClickAsUser(TControl *button)
-{
-    QWidget *w = button->Widget();
-    QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {}, w->mapTo(w->window(), w->rect().center()));
-}
-
 // The settings window opened from the log-in window's settings button.
 class FmPWLoginTest : public ProgramFixture {};
 
@@ -207,10 +214,10 @@ class FmPWLoginTest : public ProgramFixture {};
 TEST_F(FmPWLoginTest, SettingsWindowIsNotBlockedByTheModalLogInWindow)
 {
     Start([&](TFM_Login *login) {
-        ClickAsUser(login->BT_Setting);
+        realinput::Click(login->BT_Setting);
         ASSERT_NE(FM_PW, nullptr);
-        FM_PW->SPC_Setting->SetActivePage(FM_PW->STS_Pass);
-        ClickAsUser(FM_PW->Bt_Cancel);
+        OpenPasswordPageOf(FM_PW);
+        realinput::Click(FM_PW->Bt_Cancel);
         Settle();
         EXPECT_EQ(FM_PW, nullptr);  // the click reached it and closed it
         TypeAndLogIn(login, "");
@@ -224,20 +231,21 @@ TEST_F(FmPWLoginTest, PictureShowsAtOnceAndTheLogInWindowComesBackOnClose)
     image.fill(Qt::darkBlue);
     ASSERT_TRUE(image.save(QString::fromStdString(picture), "BMP"));
     Start([&](TFM_Login *login) {
-        login->BT_Setting->Click();
+        realinput::Click(login->BT_Setting);
         ASSERT_NE(FM_PW, nullptr);
         TFM_PW *settings = FM_PW;
         EXPECT_FALSE(login->BT_Login->Enabled());
         EXPECT_NE(login->FormStyle(), fsStayOnTop);
-        login->BT_Setting->Click();  // at most one
+        realinput::Click(login->BT_Setting);  // at most one
         EXPECT_EQ(FM_PW, settings);
 
         dialogs.AnswerFile(picture);
-        settings->BT_Open->Click();
+        realinput::Click(settings->BT_Open);
         EXPECT_EQ(login->Image1->Picture().Width(), 186);
         EXPECT_EQ(Config("Form", "Skin"), picture);
 
-        settings->Bt_Cancel->Click();
+        OpenPasswordPageOf(settings);
+        realinput::Click(settings->Bt_Cancel);
         Settle();
         EXPECT_EQ(FM_PW, nullptr);
         EXPECT_TRUE(login->BT_Login->Enabled());

@@ -1,6 +1,7 @@
 // The log-in before the message loop: automatic and modal paths, the database's answers, the two
 // check boxes, the remembered password and the acknowledged list read back after a log-in.
 #include "ProgramFixture.h"
+#include "tests/support/RealInput.h"
 
 #include "app/FmLogin.h"
 #include "app/FmMain.h"
@@ -104,14 +105,15 @@ TEST_F(LoginTest, MissingOrBusyDatabase)
 TEST_F(LoginTest, CheckBoxesAndTheRememberedPassword)
 {
     Start([&](TFM_Login *login) {
-        login->CB_Auto->SetChecked(true);  // ticks "记住密码" too
+        realinput::Click(login->CB_Auto);  // ticks "记住密码" too
+        EXPECT_TRUE(login->CB_Auto->Checked());
         EXPECT_TRUE(login->CB_PS->Checked());
         EXPECT_EQ(Config("Setting", "AutoRun"), "1");
         EXPECT_EQ(Config("Setting", "AutoPS"), "1");
-        login->CB_PS->SetChecked(false);
+        realinput::Click(login->CB_PS);
         EXPECT_TRUE(login->CB_Auto->Checked());
         EXPECT_EQ(Config("Setting", "AutoPS"), "0");
-        login->CB_PS->SetChecked(true);
+        realinput::Click(login->CB_PS);
         TypeAndLogIn(login, "");
     });
     ASSERT_TRUE(LoggedIn);
@@ -123,13 +125,14 @@ TEST_F(LoginTest, TheSettingsButtonOpensOneSettingsWindowAndHoldsTheLogIn)
     TFM_PW *opened = nullptr;
     bool loggedInMeanwhile = true;
     Start([&](TFM_Login *login) {
-        login->BT_Setting->Click();
+        realinput::Click(login->BT_Setting);
         opened = FM_PW;
-        login->BT_Setting->Click();
+        realinput::Click(login->BT_Setting);
         EXPECT_EQ(FM_PW, opened);
         TypeAndLogIn(login, "");  // nothing while the settings window is open
         loggedInMeanwhile = LoggedIn;
-        FM_PW->Close();
+        realinput::CloseWindow(FM_PW);
+        Settle();
         TypeAndLogIn(login, "");
     });
     EXPECT_NE(opened, nullptr);
@@ -169,6 +172,8 @@ TEST_F(LoginTest, OnlyTheLogInWindowShowsBeforeTheLoopAndItsPictureDragsIt)
         caption = login->Caption();
         left = login->Left();
         // A right press starts no drag; a left one does, and moving with it held moves the window.
+        // (Direct calls: a drag by real input drifts a pixel or two from the mouse here, as the
+        // window moving under the cursor brings one more move; reported, not yet understood.)
         login->Image1->OnMouseDown(login->Image1, mbRight, ssRight, 10, 10);
         login->Image1->OnMouseMove(login->Image1, ssLeft, 30, 30);
         afterRightPress = TPoint{login->Left(), login->Top()};
