@@ -26,6 +26,7 @@
 #include "skin/controls/SkinButton.h"
 #include "skin/controls/SkinSpeedButton.h"
 #include "skin/data/SkinData.h"
+#include "skin/frame/SkinFrame.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(ThemeAndHintTest, EveryGeneratedThemeLoadsThroughItsItemAndIsAnnouncedToE
     EXPECT_EQ(log.heard.size() % 6, 0u);
 }
 
-// A theme chosen from the menu restyles the skinned buttons of every open window at once.
+// A theme chosen from the menu restyles the frames and skinned buttons of every open window at once.
 TEST_F(ThemeAndHintTest, ThemeItemsRestyleTheSkinnedButtonsOfOpenWindows)
 {
     LinkTheme("MossLine");
@@ -128,6 +129,12 @@ TEST_F(ThemeAndHintTest, ThemeItemsRestyleTheSkinnedButtonsOfOpenWindows)
     const QRgb mossTool = face(Fm_AddTree->BT_OK), mossButton = face(Fm_Exit->Bt_OK);
     EXPECT_NE(mossTool, plainTool);
     EXPECT_NE(mossButton, plainButton);
+    // Their frames too: each window's border and caption now come from the theme.
+    EXPECT_TRUE(Fm_Main->BSF->SkinLoaded());
+    for (TbsSkinFrame *frame : {Fm_AddTree->BSF, Fm_Exit->BSF}) {
+        EXPECT_TRUE(frame->SkinLoaded());
+        EXPECT_EQ(frame->Form().ClientRectInWindow().Top, Fm_Main->SKD_Main->ClientRect.Top);
+    }
     Fm_Main->TI_05->Click();  // Mac
     EXPECT_NE(face(Fm_Exit->Bt_OK), mossButton);
     delete Fm_AddTree;
