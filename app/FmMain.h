@@ -177,6 +177,8 @@ public:
     void SetStatus(int panel, const std::string &text);
     // Rewrites the structure files from the tree.
     void SaveStructure();
+    // `second`, the next sibling of `first`, moves before it, in the tree and in the table's order.
+    void SwapWithNext(TTreeNode *first, TTreeNode *second);
 
 protected:
     void Dispatch(TMessage &message) override;

@@ -148,8 +148,7 @@ void TFm_Main::Tb_UpClick(TObject *)
     TTreeNode *previous = node->GetPrevSibling();
     if (!previous)
         return;
-    node->MoveTo(previous, naInsert);
-    SaveStructure();
+    SwapWithNext(previous, node);
 }
 
 void TFm_Main::Tb_DownClick(TObject *)
@@ -160,7 +159,22 @@ void TFm_Main::Tb_DownClick(TObject *)
     TTreeNode *next = node->GetNextSibling();
     if (!next)
         return;
-    next->MoveTo(node, naInsert);
+    SwapWithNext(node, next);
+}
+
+void TFm_Main::SwapWithNext(TTreeNode *first, TTreeNode *second)
+{
+    TNodeTree &tree = GetNodeTree();
+    second->MoveTo(first, naInsert);
+    try {
+        // The table keeps the order too, so a rebuild from it shows the same tree.
+        tree.InOneTransaction([&] { tree.WriteSiblingOrder(first->Parent()); });
+    } catch (...) {
+        first->MoveTo(second, naInsert);  // back as the table still has it
+        throw;
+    }
+    if (TTreeNode *selected = TV->Selected())
+        tree.FindID(selected->Data);  // the selected event's row is the current one again
     SaveStructure();
 }
 
@@ -213,14 +227,27 @@ void TFm_Main::TVDragDrop(TObject *, TObject *, int x, int y)
         if (up == moved)
             return;
     TTreeNode *oldParent = moved->Parent();
+    TTreeNode *oldNext = moved->GetNextSibling();
     try {
         TNodeTree &tree = GetNodeTree();
-        if (target) {
-            tree.MoveNode(moved->Data, target->Data);
-            moved->MoveTo(target, naAddChild);
-        } else {
-            tree.MoveNode(moved->Data, 0);
-            moved->MoveTo(nullptr, naAdd);
+        try {
+            // The new parent and the sibling order of both places change in one transaction.
+            tree.InOneTransaction([&] {
+                tree.MoveNode(moved->Data, target ? target->Data : 0);
+                if (target)
+                    moved->MoveTo(target, naAddChild);
+                else
+                    moved->MoveTo(nullptr, naAdd);
+                tree.WriteSiblingOrder(target);
+                tree.WriteSiblingOrder(oldParent);
+            });
+        } catch (...) {
+            // The table is as it was: so is the tree.
+            if (oldNext)
+                moved->MoveTo(oldNext, naInsert);
+            else
+                moved->MoveTo(oldParent, oldParent ? naAddChild : naAdd);
+            throw;
         }
         for (TTreeNode *node : {moved, target, oldParent})
             if (node && node->ImageIndex() != imgAlarm)

@@ -13,7 +13,7 @@ int TNodeTree::InsertEvent(int parentId, const std::string &title, uint8_t workd
                            TDateTime alarmTime, const std::string &alarmDate, const std::string &alarmType,
                            const int *priority, TAlarmData &record)
 {
-    if (!Query || !Query->Active())
+    if (!Query || !Query->Active() || !Query->FindField("setting"))
         FindID(0);  // an empty result with the table's columns to insert into
     // The row and its reminder record arrive together or not at all, with one wait for the disk.
     TADOConnection &connection = Query->Connection();
@@ -72,15 +72,25 @@ void TNodeTree::AddNode(TTreeView &view, TTreeNode *selected, uint8_t workdays, 
 {
     std::string stored = StoredTitle(title);
     TAlarmData record;
-    int id = InsertEvent(parentId, stored, workdays, alarmOn, alarmTime, alarmDate, alarmType, nullptr, record);
-
     TTreeNodes &items = view.Items();
-    TTreeNode *node;
-    TTreeNode *next = selected ? selected->GetNextSibling() : nullptr;
-    if (next)
-        node = items.InsertObject(next, stored, id);
-    else
-        node = items.AddObject(selected, stored, id);  // last among the selected node's siblings
+    TTreeNode *node = nullptr;
+    try {
+        // The row and the priorities of the siblings it moves along go together.
+        InOneTransaction([&] {
+            int id = InsertEvent(parentId, stored, workdays, alarmOn, alarmTime, alarmDate, alarmType, nullptr, record);
+            TTreeNode *next = selected ? selected->GetNextSibling() : nullptr;
+            if (next)
+                node = items.InsertObject(next, stored, id);
+            else
+                node = items.AddObject(selected, stored, id);  // last among the selected node's siblings
+            WriteSiblingOrder(node->Parent());
+        });
+    } catch (...) {
+        if (node)
+            node->Delete();  // the row is not there: neither is its node
+        throw;
+    }
+    FindID(node->Data);  // the new event's row is the current one, as after its insert
     ShowNewEvent(view, node, record);
 }
 
@@ -98,11 +108,21 @@ void TNodeTree::AddChildNode(TTreeView &view, TTreeNode *parent, uint8_t workday
         for (TTreeNode *top = items.GetFirstNode(); top; top = top->GetNextSibling())
             ++priority;
     TAlarmData record;
-    int id = InsertEvent(parentId, stored, workdays, alarmOn, alarmTime, alarmDate, alarmType, &priority, record);
-
-    TTreeNode *node = items.AddChildObject(parent, stored, id);
+    TTreeNode *node = nullptr;
+    try {
+        InOneTransaction([&] {
+            int id = InsertEvent(parentId, stored, workdays, alarmOn, alarmTime, alarmDate, alarmType, &priority, record);
+            node = items.AddChildObject(parent, stored, id);
+            WriteSiblingOrder(parent);  // older rows of the parent may still lack their place
+        });
+    } catch (...) {
+        if (node)
+            node->Delete();
+        throw;
+    }
     if (parent)
         SetNodeIcons(parent, parent->ImageIndex() == imgAlarm ? imgAlarm : imgFolder);
+    FindID(node->Data);  // the new event's row is the current one, as after its insert
     ShowNewEvent(view, node, record);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/db/Query.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -68,6 +69,12 @@ public:
     bool CheckStreamFile();                   // both files there and consistent with each other
     void SaveToStream(TTreeView &view);       // rewrites both files, replaced whole and together
     void OneKeyBak();                         // every row's priority := its node's sibling index
+    // The priorities of the children of `parent` (nullptr: the top level) set to their places in
+    // the tree, writing only the rows whose place changed; failures reach the caller.
+    void WriteSiblingOrder(TTreeNode *parent);
+    // Runs `change` as one transaction, or inside the one already open; a failure rolls it back
+    // and reaches the caller.
+    void InOneTransaction(const std::function<void()> &change);
     int FindNode(int start, const std::string &text);  // index of the node selected, or -1
 
     // Adding and deleting events.

@@ -92,6 +92,15 @@ protected:
         return text + "count " + std::to_string(count) + "\n";
     }
     std::string Id(const char *title) { return std::to_string(Node(title)->Data); }
+    static std::string Captions(TTreeView &view)  // a caption per line, a blank per level
+    {
+        std::string text;
+        for (int i = 0; i < view.Items().Count(); ++i) {
+            TTreeNode *n = view.Items().Item(i);
+            text += std::string(static_cast<size_t>(n->Level()), ' ') + n->Text() + "\n";
+        }
+        return text;
+    }
 };
 
 TEST_F(MainWindowTest, FirstStartWritesTheNewFileAndLeavesTheSoundOn)
@@ -185,6 +194,39 @@ TEST_F(MainWindowTest, SiblingSwapsAndTheStructureFiles)
     EXPECT_EQ(Fm_Main->TV->Selected(), Node("E"));
     realinput::Click(Fm_Main->Tb_Down);
     EXPECT_EQ(Shape(), "A:0\n B:0\n  C:1\n D:1\nE:0\n");
+}
+
+// Adding and moving events once wrote no sibling order, so a rebuild from the table (after damaged
+// structure files) lost the order the user had made since the last "一键备份".
+TEST_F(MainWindowTest, TheTableAloneRebuildsTheOrderTheUserMade)
+{
+    StartLoggedIn();
+    ShowMainWindow();
+    AddEvent("A");
+    AddEvent("B");
+    AddEvent("C");
+    Fm_Main->TV->SetSelected(Node("A"));
+    AddEvent("D");  // after A: A D B C
+    ClickNode(Node("C"));
+    realinput::Click(Fm_Main->Tb_Up);  // A D C B
+    Drop(Node("B"), Node("A"));        // A (B) D C
+    Fm_Main->TV->SetSelected(Node("A"));
+    AddEvent("E", true);               // A (B E) D C
+    Fm_Main->TV->SetSelected(Node("B"));
+    AddEvent("F");                     // A (B F E) D C
+    ClickNode(Node("D"));
+    realinput::Click(Fm_Main->Tb_Down);  // A (B F E) C D
+    ClickNode(Node("C"));
+    realinput::Click(Fm_Main->Tb_Up);    // C A (B F E) D
+    ClickNode(Node("F"));
+    realinput::Click(Fm_Main->Tb_Up);    // C A (F B E) D: neither the order of adding nor of ids
+    const std::string shown = "C\nA\n F\n B\n E\nD\n";
+    ASSERT_EQ(Captions(Fm_Main->TV->View()), shown);
+
+    TTreeView fromTable;
+    GetNodeTree().BuildTreeFromDB(fromTable);
+    GetNodeTree().Items = &Fm_Main->TV->Items();
+    EXPECT_EQ(Captions(fromTable), shown);
 }
 
 TEST_F(MainWindowTest, DragAndDropMovesTheRowAndFixesTheIcons)

@@ -45,7 +45,8 @@ TEST_F(NoteTest, AddedEventsLandAfterTheSelectionWithTheirIcons)
     };
     EXPECT_EQ(priority(a1), TValue(0));
     EXPECT_EQ(priority(view_.Selected()), TValue(2)) << "a child sorts after its parent's children";
-    EXPECT_TRUE(priority(a2).IsNull()) << "a sibling's priority is not written";
+    EXPECT_EQ(priority(a2), TValue(1)) << "each add writes the places of the siblings it moved";
+    EXPECT_EQ(priority(b), TValue(2)) << "after the one added before it";
 }
 
 TEST_F(NoteTest, ANewReminderIsKeptAndMarkedHandledForToday)
