@@ -1,7 +1,12 @@
 // The platform's window functions on handles, for the parts written against them: placing and
-// showing windows, window regions, invalidation, capture, window timers (WM_TIMER to the window's
-// WindowProc), the window under a point, system metrics and parameters (answered as Windows 7
-// would, from the screen seam), and finding the task bar.
+// showing windows (SetWindowPos is one path for every window: HWND_TOPMOST/NOTOPMOST for any
+// top-level one, SWP_NOACTIVATE shows without activating), window rectangles and coordinates,
+// window regions, style bits and per-window opacity, invalidation (RedrawWindow with RDW_FRAME
+// repaints just the part of a frameless form's frame asked for, at once with RDW_UPDATENOW),
+// capture (the window losing it hears WM_CAPTURECHANGED, lParam the new holder or 0), window
+// timers (WM_TIMER to the window's WindowProc), the window under a point, the monitor of a window,
+// system metrics and parameters (answered as Windows 7 would, from the screen seam), and finding
+// the task bar.
 #pragma once
 
 #include "platform/gfx/Color.h"
