@@ -1,5 +1,8 @@
 #include "platform/ui/CreateParams.h"
 
+#include <QWidget>
+#include <QWindow>
+
 bool IsPopupWindow(const TCreateParams &params)
 {
     return (params.Style & WS_POPUP) && (params.ExStyle & (WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE)) &&
@@ -26,4 +29,18 @@ Qt::WindowFlags WindowFlagsOf(const TCreateParams &params)
     }
     if (params.ExStyle & WS_EX_TOPMOST) flags |= Qt::WindowStaysOnTopHint;
     return flags;
+}
+
+void ApplyWindowFlags(QWidget *window, Qt::WindowFlags flags)
+{
+    if (window->windowFlags() == flags) return;
+    QWindow *native = window->windowHandle();
+    if (native && (window->windowFlags() & Qt::WindowType_Mask) == (flags & Qt::WindowType_Mask)) {
+        window->overrideWindowFlags(flags);
+        native->setFlags(flags);
+        return;
+    }
+    const bool shown = window->isVisible();
+    window->setWindowFlags(flags);
+    if (shown) window->show();
 }

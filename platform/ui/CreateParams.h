@@ -41,3 +41,7 @@ struct TCreateParams {
 bool IsPopupWindow(const TCreateParams &params);
 // The Qt window flags that give a top-level window these parameters.
 Qt::WindowFlags WindowFlagsOf(const TCreateParams &params);
+// Gives a top-level widget those flags. A change of hints alone (on top, decoration, buttons) goes
+// to the window as it stands, so a shown window is not made again and does not flicker; a change
+// of kind makes it again, shown as it was.
+void ApplyWindowFlags(class QWidget *window, Qt::WindowFlags flags);

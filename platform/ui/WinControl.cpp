@@ -71,12 +71,10 @@ void TWinControl::ApplyCreateParams()
     if (Parent() || (FParams.Style & WS_CHILD) || !Widget()) return;
     // A window of its own: the one place its parameters become Qt's window flags.
     QWidget *w = Widget();
-    const bool shown = w->isVisible();
     FTopLevel = true;
     if (w->parentWidget()) w->setParent(nullptr);
-    if (w->windowFlags() != WindowFlagsOf(FParams)) w->setWindowFlags(WindowFlagsOf(FParams));
+    ApplyWindowFlags(w, WindowFlagsOf(FParams));
     w->setAttribute(Qt::WA_ShowWithoutActivating, IsPopupWindow(FParams));
-    if (shown) w->show();
 }
 
 void TWinControl::SetVisible(bool visible)
@@ -109,10 +107,7 @@ void TWinControl::SetTopMost(bool topMost)
     const unsigned exStyle = topMost ? (FParams.ExStyle | WS_EX_TOPMOST) : (FParams.ExStyle & ~WS_EX_TOPMOST);
     if (exStyle == FParams.ExStyle || !FTopLevel || !Widget()) return;
     FParams.ExStyle = exStyle;
-    QWidget *w = Widget();
-    const bool shown = w->isVisible();
-    w->setWindowFlags(WindowFlagsOf(FParams));
-    if (shown) w->show();
+    ApplyWindowFlags(Widget(), WindowFlagsOf(FParams));
 }
 
 void TWinControl::InsertControl(TControl *control)
