@@ -2,10 +2,8 @@
 // pop-up menu's enabling, the colour and default-font settings, saving with its status texts and the
 // case-sensitive find-text box.
 #include "ProgramFixture.h"
+#include "tests/support/RealInput.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QTextEdit>
 
 #include "app/FmMain.h"
 #include "app/WrenReg.h"
@@ -29,6 +27,7 @@ protected:
     {
         ProgramFixture::SetUp();
         StartLoggedIn();
+        ShowMainWindow();
     }
 
     // An event whose stored body is `body`, selected (its body loaded into the editor).
@@ -40,7 +39,7 @@ protected:
         stream.SetPosition(0);
         EXPECT_TRUE(GetNodeTree().SaveMsg(node->Data, stream));
         Fm_Main->TV->SetSelected(nullptr);
-        Fm_Main->TV->SetSelected(node);
+        ClickNode(node);
         return node;
     }
     static std::string StoredBody(int id)
@@ -50,17 +49,21 @@ protected:
         GetNodeTree().Query->FieldByName("maintext").SaveToStream(stream);
         return stream.Bytes();
     }
-    // A key as the user presses it in the editor.
-    static void Key(Qt::Key key, const QString &text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    // The user selects `length` characters from `start` in the editor with the keyboard.
+    static void Select(int start, int length)
     {
-        QWidget *w = Fm_Main->RE_Text->Editor();
-        QKeyEvent press(QEvent::KeyPress, key, mods, text);
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-        QApplication::sendEvent(w, &release);
+        realinput::Click(Fm_Main->RE_Text);
+        realinput::Key(Qt::Key_Home, Qt::ControlModifier);
+        for (int i = 0; i < start; ++i) realinput::Key(Qt::Key_Right);
+        for (int i = 0; i < length; ++i) realinput::Key(Qt::Key_Right, Qt::ShiftModifier);
     }
-    // The editor's pop-up menu opens (its items are enabled for what the editor holds).
-    static void Popup() { Fm_Main->PM_Text->OnPopup(Fm_Main->PM_Text); }
+    // The user right-clicks the editor: its pop-up menu opens with the items enabled for what the
+    // editor holds.
+    static void Popup()
+    {
+        realinput::Click(Fm_Main->RE_Text, Point(20, 20), Qt::RightButton);
+        EXPECT_TRUE(Fm_Main->PM_Text->IsShown());
+    }
     static std::string EditorText() { return Fm_Main->RE_Text->Text(); }
     static std::string Status(int panel) { return Fm_Main->SBar->Panels()[panel]->Text(); }
 };
@@ -70,22 +73,24 @@ TEST_F(FmMainEditorTest, UndoAndRedoToggle)
     EventWithBody("A", "");
     EXPECT_FALSE(Fm_Main->TB_Undo->Enabled());
     EXPECT_FALSE(Fm_Main->TB_Redo->Enabled());
-    Key(Qt::Key_X, "x");
+    realinput::Click(Fm_Main->RE_Text);
+    realinput::Type("x");
     EXPECT_EQ(EditorText(), "x");
     EXPECT_TRUE(Fm_Main->TB_Undo->Enabled());
     EXPECT_FALSE(Fm_Main->TB_Redo->Enabled());
 
-    Fm_Main->TB_Undo->Click();
+    realinput::Click(Fm_Main->TB_Undo);
     EXPECT_EQ(EditorText(), "");
     EXPECT_FALSE(Fm_Main->TB_Undo->Enabled());  // no second undo in a row
     EXPECT_TRUE(Fm_Main->TB_Redo->Enabled());
-    Fm_Main->TB_Redo->Click();
+    realinput::Click(Fm_Main->TB_Redo);
     EXPECT_EQ(EditorText(), "x");
     EXPECT_TRUE(Fm_Main->TB_Undo->Enabled());
     EXPECT_FALSE(Fm_Main->TB_Redo->Enabled());
 
-    Fm_Main->TB_Undo->Click();
-    Key(Qt::Key_Y, "y");  // the next key turns the toggle back
+    realinput::Click(Fm_Main->TB_Undo);
+    realinput::Click(Fm_Main->RE_Text);
+    realinput::Type("y");  // the next key turns the toggle back
     EXPECT_TRUE(Fm_Main->TB_Undo->Enabled());
     EXPECT_FALSE(Fm_Main->TB_Redo->Enabled());
 }
@@ -94,23 +99,21 @@ TEST_F(FmMainEditorTest, CuttingKeepsTheStoredBody)
 {
     TTreeNode *node = EventWithBody("A", "hello world");
     ASSERT_EQ(EditorText(), "hello world");
-    Fm_Main->RE_Text->SetSelStart(0);
-    Fm_Main->RE_Text->SetSelLength(6);
+    Select(0, 6);
     Popup();
-    Fm_Main->MI_Cut->Click();
+    realinput::Choose(Fm_Main->MI_Cut);
     EXPECT_EQ(EditorText(), "world");
     EXPECT_EQ(Clipboard()->AsText(), "hello ");
     EXPECT_TRUE(Fm_Main->RE_Text->Modified());
     EXPECT_EQ(StoredBody(node->Data), "hello world");
 
-    Fm_Main->RE_Text->SetSelStart(0);
-    Fm_Main->RE_Text->SetSelLength(2);
-    Key(Qt::Key_X, {}, Qt::ControlModifier);  // Ctrl+X: the same, once
+    Select(0, 2);
+    realinput::Key(Qt::Key_X, Qt::ControlModifier);  // Ctrl+X: the same, once
     EXPECT_EQ(EditorText(), "rld");
     EXPECT_EQ(Clipboard()->AsText(), "wo");
     EXPECT_EQ(StoredBody(node->Data), "hello world");
 
-    Key(Qt::Key_A, {}, Qt::ControlModifier);
+    realinput::Key(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(Fm_Main->RE_Text->SelLength(), 3);
 }
 
@@ -121,29 +124,34 @@ TEST_F(FmMainEditorTest, PopupMenuEnabling)
     Popup();
     for (TMenuItem *item : {Fm_Main->MI_SelectAll, Fm_Main->MI_Copy, Fm_Main->MI_Cut, Fm_Main->MI_Font, Fm_Main->MI_Paste})
         EXPECT_FALSE(item->Enabled()) << item->Name();
+    Fm_Main->PM_Text->CloseMenu();
 
-    Fm_Main->RE_Text->SetText("some text");
+    realinput::Click(Fm_Main->RE_Text);
+    realinput::Type("some text");
     Clipboard()->SetAsText("clip");
+    Select(0, 0);
     Popup();
     EXPECT_TRUE(Fm_Main->MI_SelectAll->Enabled());
     EXPECT_TRUE(Fm_Main->MI_Paste->Enabled());
     EXPECT_FALSE(Fm_Main->MI_Copy->Enabled());  // nothing selected yet
-    Fm_Main->MI_SelectAll->Click();
+    realinput::Choose(Fm_Main->MI_SelectAll);
     Popup();
     EXPECT_TRUE(Fm_Main->MI_Copy->Enabled());
     EXPECT_TRUE(Fm_Main->MI_Cut->Enabled());
     EXPECT_TRUE(Fm_Main->MI_Font->Enabled());
-    Fm_Main->MI_Copy->Click();
+    realinput::Choose(Fm_Main->MI_Copy, realinput::ByKeyboard);
     EXPECT_EQ(Clipboard()->AsText(), "some text");
-    Fm_Main->RE_Text->SetSelStart(Fm_Main->RE_Text->GetTextLen());
-    Fm_Main->MI_Paste->Click();
+    realinput::Click(Fm_Main->RE_Text);
+    realinput::Key(Qt::Key_End, Qt::ControlModifier);
+    Popup();
+    realinput::Choose(Fm_Main->MI_Paste);
     EXPECT_EQ(EditorText(), "some textsome text");
 }
 
 TEST_F(FmMainEditorTest, SelectionFont)
 {
     EventWithBody("A", "abc");
-    Fm_Main->RE_Text->SelectAll();
+    Select(0, 3);
     FontChoice chosen;
     chosen.Name = "Courier New";
     chosen.Size = 14;
@@ -151,23 +159,23 @@ TEST_F(FmMainEditorTest, SelectionFont)
     chosen.Bold = true;
     dialogs.AnswerFont(chosen);
     Popup();
-    Fm_Main->MI_Font->Click();
+    realinput::Choose(Fm_Main->MI_Font);
     EXPECT_EQ(Fm_Main->RE_Text->SelAttributes().Size(), 14);
     EXPECT_EQ(Fm_Main->RE_Text->SelAttributes().Color(), clRed);
     EXPECT_TRUE(Fm_Main->RE_Text->SelAttributes().Style().Contains(fsBold));
 
     dialogs.AnswerFont(std::nullopt);  // cancelled: unchanged
-    Fm_Main->TB_Font->Click();
+    realinput::Click(Fm_Main->TB_Font);
     EXPECT_EQ(Fm_Main->RE_Text->SelAttributes().Size(), 14);
 }
 
 TEST_F(FmMainEditorTest, BackgroundColourAndDefaultFontSettings)
 {
     dialogs.AnswerColor(std::nullopt);
-    Fm_Main->TB_Color->Click();
+    realinput::Click(Fm_Main->TB_Color);
     EXPECT_EQ(Config("Color", "Window"), "clWhite");
     dialogs.AnswerColor(clYellow);
-    Fm_Main->TB_Color->Click();
+    realinput::Click(Fm_Main->TB_Color);
     EXPECT_EQ(Fm_Main->RE_Text->Color(), clYellow);
     EXPECT_EQ(Fm_Main->TV->Color(), clYellow);
     EXPECT_EQ(Config("Color", "Window"), "clYellow");
@@ -175,7 +183,7 @@ TEST_F(FmMainEditorTest, BackgroundColourAndDefaultFontSettings)
 
     const TFont before = Fm_Main->RE_Text->Font();
     dialogs.AnswerFont(std::nullopt);
-    Fm_Main->N30->Click();
+    realinput::Choose(Fm_Main->N30);
     EXPECT_EQ(Config("Setting", "Font Name"), "<none>");
     FontChoice chosen;
     chosen.Name = "Courier New";
@@ -183,7 +191,8 @@ TEST_F(FmMainEditorTest, BackgroundColourAndDefaultFontSettings)
     chosen.Color = clNavy;
     dialogs.AnswerFont(chosen);
     dialogs.Clear();
-    Fm_Main->N32->Click();  // the tray twin runs the same command
+    Fm_Main->PM_Tray->Popup(600, 700);  // the notification area opens the tray menu
+    realinput::Choose(Fm_Main->N32);    // the tray twin runs the same command
     EXPECT_EQ(Config("Setting", "Font Name"), "Courier New");
     EXPECT_EQ(Config("Setting", "Font Color"), "clNavy");
     EXPECT_EQ(Config("Setting", "Font Size"), "12");
@@ -196,7 +205,7 @@ TEST_F(FmMainEditorTest, SaveWithStatusText)
     TTreeNode *node = EventWithBody("A", "");
     Fm_Main->RE_Text->SetText("typed body");
     Fm_Main->RE_Text->SetModified(true);
-    Fm_Main->TB_Save->Click();
+    realinput::Click(Fm_Main->TB_Save);
     EXPECT_EQ(Status(sbSaved), "保存成功！");
     EXPECT_FALSE(Fm_Main->RE_Text->Modified());
     EXPECT_NE(StoredBody(node->Data).find("typed body"), std::string::npos);
@@ -205,43 +214,45 @@ TEST_F(FmMainEditorTest, SaveWithStatusText)
     Fm_Main->RE_Text->SetText("more");
     Fm_Main->RE_Text->SetModified(true);
     GetNodeTree().Query->Connection().Execute("delete from main where title = 'A'");
-    Fm_Main->TB_Save->Click();
+    realinput::Click(Fm_Main->TB_Save);
     EXPECT_EQ(Status(sbSaved), "保存失败！");
     EXPECT_TRUE(Fm_Main->RE_Text->Modified());
 
     Fm_Main->TV->SetSelected(nullptr);
-    Fm_Main->TB_Save->Click();
+    realinput::Click(Fm_Main->TB_Save);
     EXPECT_EQ(Status(sbSaved), "");
 }
 
 TEST_F(FmMainEditorTest, FindTextIsCaseSensitiveAndWraps)
 {
     EventWithBody("A", "apple Apple apple");
-    Fm_Main->Ed_Text->SetText("  apple ");
+    realinput::Choose(Fm_Main->N23);  // shows the find-text box with its placeholder
+    realinput::Click(Fm_Main->Ed_Text);  // the click takes the placeholder away
+    EXPECT_EQ(Fm_Main->Ed_Text->Text(), "");
+    realinput::Type("  apple ");
     EXPECT_EQ(Fm_Main->RE_Text->SelStart(), 0);
-    Fm_Main->TB_Search->Click();
+    realinput::Click(Fm_Main->TB_Search);
     EXPECT_EQ(Fm_Main->RE_Text->SelStart(), 0);
     EXPECT_EQ(Fm_Main->RE_Text->SelLength(), 5);
-    Fm_Main->Ed_Text->Perform(WM_KEYDOWN, VK_RETURN);  // Enter presses the button
-    EXPECT_EQ(Fm_Main->RE_Text->SelStart(), 12);       // "Apple" does not match
+    realinput::Click(Fm_Main->Ed_Text);
+    realinput::Key(Qt::Key_Return);                // Enter presses the button
+    EXPECT_EQ(Fm_Main->RE_Text->SelStart(), 12);  // "Apple" does not match
     EXPECT_TRUE(dialogs.Calls().empty());
-    Fm_Main->TB_Search->Click();
+    realinput::Click(Fm_Main->TB_Search);
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"全文搜索完毕！"});
     EXPECT_EQ(Fm_Main->RE_Text->SelStart(), 0);
     EXPECT_EQ(Fm_Main->RE_Text->SelLength(), 0);
-    Fm_Main->TB_Search->Click();  // from the top again
+    realinput::Click(Fm_Main->TB_Search);  // from the top again
     EXPECT_EQ(Fm_Main->RE_Text->SelLength(), 5);
     EXPECT_EQ(Fm_Main->RE_Text->SelStart(), 0);
 
-    Fm_Main->RE_Text->SetSelStart(14);
-    Fm_Main->Ed_Text->SetText("Apple");  // a new search text starts at the top
+    Select(14, 0);
+    realinput::Click(Fm_Main->Ed_Text);
+    realinput::Key(Qt::Key_A, Qt::ControlModifier);
+    realinput::Type("Apple");  // a new search text starts at the top
     EXPECT_EQ(Fm_Main->RE_Text->SelStart(), 0);
-    Fm_Main->TB_Search->Click();
+    realinput::Click(Fm_Main->TB_Search);
     EXPECT_EQ(Fm_Main->RE_Text->SelStart(), 6);
-
-    Fm_Main->Ed_Text->SetText("请输入你要查找的关键字");
-    Fm_Main->Ed_Text->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
-    EXPECT_EQ(Fm_Main->Ed_Text->Text(), "");
 }
 
 }  // namespace

@@ -121,14 +121,18 @@ bool PickIn(QMenu *menu, TMenuItem *item, bool last, MenuWay way)
 }
 
 // The window that takes the keyboard. The offscreen platform leaves a closed pop-up menu the focus
-// window; on a desktop the window under it has the keyboard again.
+// window, or no window at all; on a desktop the window under it has the keyboard again.
 QWindow *KeyboardWindow()
 {
     QWindow *window = QGuiApplication::focusWindow();
-    if (window && !window->isVisible() && QApplication::activeWindow()) {
-        window = QApplication::activeWindow()->windowHandle();
-        window->requestActivate();
-        PumpUntil([window] { return QGuiApplication::focusWindow() == window; });
+    if (!window || !window->isVisible()) {
+        // The active window, or else the one under the mouse, which chose in the menu.
+        QWidget *active = QApplication::activeWindow();
+        window = active ? active->windowHandle() : QGuiApplication::topLevelAt(QCursor::pos());
+        if (window) {
+            window->requestActivate();
+            PumpUntil([window] { return QGuiApplication::focusWindow() == window; });
+        }
     }
     if (!window || !window->isVisible()) {
         ADD_FAILURE() << "real input: no window is active to take the keyboard";
