@@ -30,7 +30,7 @@ bool TNodeTree::Find(const std::string &sql, const char *parameter, int value)
         if (parameter)
             Query->Parameters.ParamByName(parameter).Value = value;
         Query->Open();
-        return Query->RecordCount() > 0;
+        return !Query->Eof();  // a row found: what a count above 0 says, without counting
     } catch (const std::exception &) {
         return false;
     }

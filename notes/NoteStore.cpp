@@ -3,6 +3,7 @@
 #include "notes/MossTree.h"
 
 #include "app/WrenReg.h"
+#include "notes/NoteSchema.h"
 #include "platform/core/SysUtils.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
@@ -92,6 +93,11 @@ bool TNodeTree::LoginDB()
         Query->SQL.Add("Select * from main");
         Query->Open();
         Query->Close();
+        try {
+            EnsureNoteIndexes(Query->Connection());
+        } catch (const EOleException &) {
+            // A file that cannot take them (read-only, say) still opens; its lookups walk the table.
+        }
         Query.reset();  // lets go of the file for the long-lived store
         return true;
     } catch (const EOleException &failure) {

@@ -38,6 +38,8 @@ size_t CountTreeLines(const std::string &text)
 
 namespace {
 
+constexpr size_t PointerRecordsPerBlock = 1024;  // pointer-file records read at a time
+
 // A little-endian int32; bytes past the end of a short file read as zero.
 int32_t ReadInt32(const std::string &bytes, size_t at)
 {
@@ -61,10 +63,12 @@ bool TNodeTree::CheckStreamFile()
             return false;
         // Written one after the other, the two files can disagree after a failure between them;
         // only a pointer file that holds exactly one record per tree line is used.
-        std::string pointer = ReadFileBytes(PointerFilePath);
+        TFileStream pointer(PointerFilePath, fmOpenRead);
         size_t lines = CountTreeLines(tree);
-        return pointer.size() == PointerHeaderSize + TreeDataSize * lines &&
-               ReadInt32(pointer, 0) == static_cast<int64_t>(lines);
+        std::string header(PointerHeaderSize, '\0');
+        header.resize(static_cast<size_t>(pointer.Read(header.data(), PointerHeaderSize)));
+        return pointer.Size() == static_cast<int64_t>(PointerHeaderSize + TreeDataSize * lines) &&
+               ReadInt32(header, 0) == static_cast<int64_t>(lines);
     } catch (const EStreamError &) {
         return false;
     }
@@ -180,18 +184,31 @@ void TNodeTree::ShowAlarmIcons()
 void TNodeTree::LoadTreeFromFiles(TTreeView &view)
 {
     TMemoryStream tree(ReadFileBytes(TreeFilePath));
-    std::string pointer = ReadFileBytes(PointerFilePath);
+    // The pointer file is read a block of records at a time: of each 213 bytes only the id and the
+    // picture are used, and the whole file would be held for nothing.
+    TFileStream pointer(PointerFilePath, fmOpenRead);
+    std::string block(TreeDataSize * PointerRecordsPerBlock, '\0');
+    auto readBlock = [&](size_t bytes) {
+        // A short file reads as zeros from where it ends.
+        size_t got = static_cast<size_t>(pointer.Read(block.data(), static_cast<int64_t>(bytes)));
+        std::memset(block.data() + got, 0, bytes - got);
+    };
+    readBlock(PointerHeaderSize);
+    int32_t count = ReadInt32(block, 0);
     view.LoadFromStream(tree);
-    int32_t count = ReadInt32(pointer, 0);
     TTreeNodes &items = view.Items();
     if (count < 0 || count > items.Count())
         throw EStreamError("The structure file \"" + PointerFilePath + "\" counts " + std::to_string(count) +
                            " nodes, the tree has " + std::to_string(items.Count()));
-    for (int i = 0; i < count; ++i) {
-        size_t at = PointerHeaderSize + TreeDataSize * static_cast<size_t>(i);
-        TTreeNode *node = items.Item(i);
-        node->Data = ReadInt32(pointer, at + TreeDataIdAt);  // a short file reads as zeros
-        SetNodeIcons(node, ReadInt32(pointer, at + TreeDataImageAt));
+    for (int first = 0; first < count; first += static_cast<int>(PointerRecordsPerBlock)) {
+        int records = std::min(count - first, static_cast<int>(PointerRecordsPerBlock));
+        readBlock(TreeDataSize * static_cast<size_t>(records));
+        for (int r = 0; r < records; ++r) {
+            size_t at = TreeDataSize * static_cast<size_t>(r);
+            TTreeNode *node = items.Item(first + r);
+            node->Data = ReadInt32(block, at + TreeDataIdAt);
+            SetNodeIcons(node, ReadInt32(block, at + TreeDataImageAt));
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/Text.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/DbErrors.h"
+#include "platform/db/DerivedKey.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/Sqlite_p.h"
 
@@ -65,6 +66,24 @@ void TADOConnection::Open()
 
 void TADOConnection::OpenFile(const std::string &path, const std::string &password)
 {
+    std::string key = PasswordKeyBytes(password);
+    if (std::optional<std::string> rawKey = DerivedRawKey(path, key)) {
+        try {
+            OpenFileWithKey(path, *rawKey);
+            return;
+        } catch (const EOleException &failure) {
+            if (failure.ErrorCode != OLE_E_WRONG_PASSWORD)
+                throw;
+            // Derived with settings other than the file's, or the password is wrong: the password
+            // itself decides.
+            ForgetDerivedKey();
+        }
+    }
+    OpenFileWithKey(path, key);
+}
+
+void TADOConnection::OpenFileWithKey(const std::string &path, const std::string &key)
+{
     if (path.empty())
         throw EOleException("No data source given in the connection string", SQLITE_CANTOPEN);
     RefuseUnusableFile(path, exclusive_);
@@ -81,7 +100,6 @@ void TADOConnection::OpenFile(const std::string &path, const std::string &passwo
     if (rc != SQLITE_OK)
         fail(rc, "Cannot open the database");
     sqlite3_extended_result_codes(db, 1);
-    std::string key = PasswordKeyBytes(password);
     if (!key.empty() && (rc = sqlite3_key(db, key.data(), static_cast<int>(key.size()))) != SQLITE_OK)
         fail(rc, "Cannot apply the password to the database");
     if (exclusive_ && (rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr)) != SQLITE_OK)
@@ -122,8 +140,8 @@ TSqliteStatement &TADOConnection::Prepared(const std::string &sql)
         found->second->Reset();
         return *found->second;
     }
-    if (statements_.size() >= MaxCachedStatements)
-        statements_.clear();
+    if (statements_.size() >= MaxCachedStatements)  // a statement a query is still reading stays
+        std::erase_if(statements_, [](const auto &entry) { return !sqlite3_stmt_busy(entry.second->Handle()); });
     auto statement = std::make_unique<TSqliteStatement>(db_, sql);
     return *statements_.emplace(sql, std::move(statement)).first->second;
 }

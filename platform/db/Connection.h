@@ -47,6 +47,7 @@ public:
 
 private:
     void OpenFile(const std::string &path, const std::string &password);
+    void OpenFileWithKey(const std::string &path, const std::string &key);  // key bytes or raw key data
     void ExportTo(const std::string &path, const std::string &newPassword);
 
     sqlite3 *db_ = nullptr;

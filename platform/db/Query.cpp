@@ -123,46 +123,108 @@ void TADOQuery::Open()
     std::string sql = TranslateJetSql(SQL.Text());
     TSqliteStatement &statement = connection_->Prepared(sql);
     sqlite3_stmt *handle = statement.Handle();
+    std::vector<TValue> bindings;
     int parameterCount = sqlite3_bind_parameter_count(handle);
     for (int i = 1; i <= parameterCount; ++i) {
         const char *name = sqlite3_bind_parameter_name(handle, i);
         TParameter *parameter = name ? Parameters.FindParam(name + 1) : nullptr;
-        BindValue(handle, i, parameter ? parameter->Value : TValue());
+        bindings.push_back(parameter ? parameter->Value : TValue());
     }
-    const Layout &layout = LayoutOf(sql, handle);
-    std::vector<std::vector<TValue>> rows;
+    sql_ = std::move(sql);
+    bindings_ = std::move(bindings);
+    layout_ = &LayoutOf(sql_, handle);
     try {
-        int columns = static_cast<int>(layout.names.size());
-        while (statement.Step()) {
-            std::vector<TValue> row;
-            row.reserve(static_cast<size_t>(columns));
-            for (int c = 0; c < columns; ++c)
-                row.push_back(ReadColumn(handle, c));
-            rows.push_back(std::move(row));
-        }
+        Run();
     } catch (...) {
-        statement.Reset();
+        Close();
         throw;
     }
-    statement.Reset();
-    layout_ = &layout;
-    rows_ = std::move(rows);
     fields_.clear();
-    for (size_t c = 0; c < layout.names.size(); ++c)
-        fields_.emplace_back(*this, static_cast<int>(c), layout.names[c]);
+    for (size_t c = 0; c < layout_->names.size(); ++c)
+        fields_.emplace_back(*this, static_cast<int>(c), layout_->names[c]);
     state_ = TDataSetState::dsBrowse;
-    First();
+}
+
+void TADOQuery::Bind(sqlite3_stmt *statement) const
+{
+    for (size_t i = 0; i < bindings_.size(); ++i)
+        BindValue(statement, static_cast<int>(i + 1), bindings_[i]);
+}
+
+void TADOQuery::Run()
+{
+    EndStatement();
+    ahead_.clear();
+    counted_ = -1;
+    statement_ = &connection_->Prepared(sql_);
+    Bind(statement_->Handle());
+    hasRow_ = Fetch(row_);
+    recNo_ = 0;
+    FetchAhead();
+    bof_ = true;
+    eof_ = !hasRow_;
+}
+
+bool TADOQuery::Fetch(Row &row)
+{
+    if (!statement_)
+        return false;
+    try {
+        if (!statement_->Step()) {
+            EndStatement();
+            return false;
+        }
+    } catch (...) {
+        EndStatement();
+        throw;
+    }
+    sqlite3_stmt *handle = statement_->Handle();
+    size_t columns = layout_->names.size();
+    row.clear();
+    row.reserve(columns);
+    for (size_t c = 0; c < columns; ++c)
+        row.push_back(ReadColumn(handle, static_cast<int>(c)));
+    return true;
+}
+
+void TADOQuery::FetchAhead()
+{
+    // Reading one row ahead answers Eof at once and lets a one-row result end its statement on
+    // opening, so no read stays open across the changes that usually follow.
+    Row row;
+    if (ahead_.empty() && Fetch(row))
+        ahead_.push_back(std::move(row));
+}
+
+void TADOQuery::FetchRest()
+{
+    // A change committed while this connection still reads would wait for the read to end.
+    Row row;
+    while (Fetch(row))
+        ahead_.push_back(std::move(row));
+}
+
+void TADOQuery::EndStatement()
+{
+    if (statement_)
+        statement_->Reset();
+    statement_ = nullptr;
 }
 
 void TADOQuery::Close()
 {
+    EndStatement();
     state_ = TDataSetState::dsInactive;
-    rows_.clear();
+    row_.clear();
+    hasRow_ = false;
+    ahead_.clear();
+    recNo_ = 0;
+    counted_ = -1;
+    bindings_.clear();
     fields_.clear();
     buffer_.clear();
     modified_.clear();
     layout_ = nullptr;
-    current_ = 0;
     eof_ = bof_ = true;
 }
 
@@ -178,31 +240,55 @@ void TADOQuery::RequireUpdatable() const
         throw EDatabaseError("The rows of this query cannot be changed: they need one table and its integer key");
 }
 
-int TADOQuery::RecordCount() const
+int TADOQuery::RecordCount()
 {
     RequireActive();
-    return static_cast<int>(rows_.size());
+    if (!statement_)
+        return recNo_ + (hasRow_ ? 1 : 0) + static_cast<int>(ahead_.size());
+    // Rows remain unread and nothing was written since Open (a change reads them all first): the
+    // database counts the same result without handing over its rows.
+    if (counted_ < 0) {
+        TSqliteStatement &count = connection_->Prepared("SELECT count(*) FROM (" + sql_ + ")");
+        Bind(count.Handle());
+        try {
+            count.Step();
+        } catch (...) {
+            count.Reset();
+            throw;
+        }
+        counted_ = sqlite3_column_int(count.Handle(), 0);
+        count.Reset();
+    }
+    return counted_;
 }
 
 void TADOQuery::First()
 {
     RequireActive();
     Cancel();
-    current_ = 0;
+    if (recNo_ > 0) {
+        Run();
+        return;
+    }
     bof_ = true;
-    eof_ = rows_.empty();
+    eof_ = !hasRow_;
 }
 
 void TADOQuery::Next()
 {
     RequireActive();
     Cancel();
-    if (current_ + 1 < rows_.size()) {
-        ++current_;
-        bof_ = false;
-    } else {
+    FetchAhead();
+    if (ahead_.empty()) {
         eof_ = true;
+        return;
     }
+    row_ = std::move(ahead_.front());
+    ahead_.pop_front();
+    hasRow_ = true;
+    ++recNo_;
+    bof_ = false;
+    FetchAhead();
 }
 
 bool TADOQuery::Eof() const { return !Active() || eof_; }
@@ -229,9 +315,9 @@ TValue TADOQuery::FieldValue(int index) const
     size_t column = static_cast<size_t>(index);
     if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert)
         return buffer_[column];
-    if (!Active() || rows_.empty())
+    if (!Active() || !hasRow_)
         return TValue();
-    return rows_[current_][column];
+    return row_[column];
 }
 
 void TADOQuery::SetFieldValue(int index, const TValue &value)
@@ -247,10 +333,10 @@ void TADOQuery::Edit()
     RequireActive();
     if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert)
         return;
-    if (rows_.empty())
+    if (!hasRow_)
         throw EDatabaseError("Cannot edit: the query has no current row");
     RequireUpdatable();
-    buffer_ = rows_[current_];
+    buffer_ = row_;
     modified_.assign(buffer_.size(), false);
     state_ = TDataSetState::dsEdit;
 }
@@ -277,6 +363,7 @@ void TADOQuery::Post()
 {
     if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert)
         throw EDatabaseError("Dataset not in edit or insert mode");
+    FetchRest();
     sqlite3 *db = connection_->Handle();
     const std::string table = QuoteName(layout_->table);
     const size_t key = static_cast<size_t>(layout_->keyColumn);
@@ -304,9 +391,10 @@ void TADOQuery::Post()
         statement.Reset();
         if (!modified_[key])
             buffer_[key] = TValue(static_cast<int64_t>(sqlite3_last_insert_rowid(db)));
-        size_t at = rows_.empty() ? 0 : std::min(current_, rows_.size());
-        rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(at), buffer_);
-        current_ = at;
+        if (hasRow_)
+            ++recNo_;  // the row that was current is behind the new one
+        row_ = buffer_;
+        hasRow_ = true;
     } else if (!written.empty()) {
         std::string assignments;
         for (size_t c : written)
@@ -315,12 +403,12 @@ void TADOQuery::Post()
                                                             QuoteName(layout_->names[key]) + "=?");
         for (size_t i = 0; i < written.size(); ++i)
             BindValue(statement.Handle(), static_cast<int>(i + 1), buffer_[written[i]]);
-        BindValue(statement.Handle(), static_cast<int>(written.size() + 1), rows_[current_][key]);
+        BindValue(statement.Handle(), static_cast<int>(written.size() + 1), row_[key]);
         statement.Step();
         statement.Reset();
         if (sqlite3_changes(db) != 1)
             throw EOleException("Row cannot be located for updating", OLE_E_ROW_NOT_LOCATED);
-        rows_[current_] = buffer_;
+        row_ = buffer_;
     }
     state_ = TDataSetState::dsBrowse;
     buffer_.clear();
@@ -332,22 +420,25 @@ void TADOQuery::Delete()
 {
     RequireActive();
     Cancel();
-    if (rows_.empty())
+    if (!hasRow_)
         throw EDatabaseError("Cannot delete: the query has no current row");
     RequireUpdatable();
+    FetchRest();
     const size_t key = static_cast<size_t>(layout_->keyColumn);
     TSqliteStatement &statement = connection_->Prepared("DELETE FROM " + QuoteName(layout_->table) + " WHERE " +
                                                         QuoteName(layout_->names[key]) + "=?");
-    BindValue(statement.Handle(), 1, rows_[current_][key]);
+    BindValue(statement.Handle(), 1, row_[key]);
     statement.Step();
     statement.Reset();
     if (sqlite3_changes(connection_->Handle()) != 1)
         throw EOleException("Row cannot be located for deleting", OLE_E_ROW_NOT_LOCATED);
-    rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(current_));
-    if (current_ >= rows_.size()) {
-        current_ = rows_.empty() ? 0 : rows_.size() - 1;
+    if (ahead_.empty()) {
+        row_.clear();
+        hasRow_ = false;
         eof_ = true;
+        bof_ = recNo_ == 0;
+        return;
     }
-    if (rows_.empty())
-        bof_ = eof_ = true;
+    row_ = std::move(ahead_.front());
+    ahead_.pop_front();
 }

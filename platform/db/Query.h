@@ -1,8 +1,9 @@
 // TADOQuery: the framework's ADO query over SQLCipher. SQL text in the Jet dialect with named
-// parameters, Open/Close, a cursor (First/Next/Eof/RecordCount), fields by name, and row changes
-// (Edit/Insert/Post/Delete) written straight back to the one table the rows come from, keyed by its
-// integer primary key. The query opens its own connection from ConnectionString and Password at the
-// first Open and keeps it, so an exclusive connection string holds the file while the query lives.
+// parameters, Open/Close, a forward cursor (First/Next/Eof/RecordCount), fields by name, and row
+// changes (Edit/Insert/Post/Delete) written straight back to the one table the rows come from, keyed
+// by its integer primary key. The query opens its own connection from ConnectionString and Password
+// at the first Open and keeps it, so an exclusive connection string holds the file while the query
+// lives.
 #pragma once
 
 #include "platform/core/StringList.h"
@@ -17,6 +18,7 @@
 #include <vector>
 
 class TADOConnection;
+class TSqliteStatement;
 struct sqlite3_stmt;
 
 enum class TDataSetState {
@@ -26,8 +28,9 @@ enum class TDataSetState {
     dsInsert,    // filling a new row until Post or Cancel
 };
 
-// A query with its result rows held in memory; failures of the database are EOleException, misuse
-// of the data set EDatabaseError.
+// A query whose rows are read from the statement as the caller moves through them: opening reads
+// the first row and one more, so a result of any size costs the same to open and holds two rows in
+// memory. Failures of the database are EOleException, misuse of the data set EDatabaseError.
 class TADOQuery {
 public:
     TADOQuery();
@@ -42,13 +45,13 @@ public:
 
     TADOConnection &Connection();  // the query's own connection, opened when needed
 
-    void Open();   // runs the statement and reads all its rows; nothing when already open
-    void Close();  // drops the rows (the connection stays)
+    void Open();   // runs the statement onto its first row; nothing when already open
+    void Close();  // ends the statement and drops its rows (the connection stays)
     bool Active() const { return state_ != TDataSetState::dsInactive; }
     TDataSetState State() const { return state_; }
 
-    int RecordCount() const;
-    void First();
+    int RecordCount();  // counted by the database while rows remain unread, without reading them
+    void First();       // back to the first row; runs the statement again once the cursor has moved
     void Next();
     bool Eof() const;
     bool Bof() const;
@@ -59,15 +62,18 @@ public:
 
     void Edit();    // EDatabaseError without a current row
     void Insert();  // a new empty row becomes current
-    void Post();    // writes the edited or inserted row; an inserted row gets its new key
+    // Writes the edited or inserted row; an inserted row gets its new key and becomes current,
+    // directly after the row that was.
+    void Post();
     void Cancel();
-    void Delete();  // deletes the current row from the table and the result
+    void Delete();  // deletes the current row from the table and the result; the next row becomes current
 
     // Used by TField.
     TValue FieldValue(int index) const;
     void SetFieldValue(int index, const TValue &value);
 
 private:
+    using Row = std::vector<TValue>;
     struct Layout {            // what a statement's columns are
         std::vector<std::string> names;
         std::string table;     // the one table every column comes from; empty when not updatable
@@ -75,6 +81,12 @@ private:
     };
     void Connect();
     const Layout &LayoutOf(const std::string &sql, sqlite3_stmt *statement);
+    void Bind(sqlite3_stmt *statement) const;  // the values taken at Open, by position
+    void Run();                                // the statement from its start onto its first row
+    bool Fetch(Row &row);                      // the statement's next row; false at its end
+    void FetchAhead();                         // one row past the current one, when there is one
+    void FetchRest();  // every unread row, ending the statement before the table is written
+    void EndStatement();
     void RequireActive() const;
     void RequireUpdatable() const;
 
@@ -85,8 +97,14 @@ private:
 
     const Layout *layout_ = nullptr;
     std::deque<TField> fields_;
-    std::vector<std::vector<TValue>> rows_;
-    size_t current_ = 0;
+    std::string sql_;                  // the open statement in SQLite's dialect
+    std::vector<TValue> bindings_;     // its parameter values as they were at Open
+    TSqliteStatement *statement_ = nullptr;  // while it has rows left to read
+    Row row_;                          // the current row
+    bool hasRow_ = false;
+    std::deque<Row> ahead_;            // rows read past the current one
+    int recNo_ = 0;                    // the current row's position in the result
+    int counted_ = -1;                 // the database's count while rows remain unread; -1 until asked
     bool eof_ = true;
     bool bof_ = true;
     TDataSetState state_ = TDataSetState::dsInactive;

@@ -62,14 +62,23 @@ void TTreeNode::SetImageIndex(int index)
 {
     if (index == imageIndex_) return;
     imageIndex_ = index;
-    emitDataChanged();  // the picture is drawn from the index, outside the item's data
+    Repaint();
 }
 
 void TTreeNode::SetSelectedIndex(int index)
 {
     if (index == selectedIndex_) return;
     selectedIndex_ = index;
-    emitDataChanged();
+    Repaint();
+}
+
+void TTreeNode::Repaint()
+{
+    // The picture is drawn from the index, outside the item's data. A hidden tree paints afresh
+    // when shown: telling it of each change would only cost a signal per node while it loads.
+    QTreeWidget *tree = treeWidget();
+    if (tree && tree->isVisible())
+        emitDataChanged();
 }
 
 int TTreeNode::Level() const

@@ -70,6 +70,7 @@ public:
 
 private:
     friend class TTreeNodes;
+    void Repaint();  // a shown node draws its new picture
     TTreeNodes *owner_;
     int imageIndex_ = 0;
     int selectedIndex_ = 0;

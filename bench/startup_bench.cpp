@@ -1,0 +1,304 @@
+// The program at 10 000 and 100 000 events (100 top-level events, ten-level chains, 1 KB rich-text
+// bodies, one event in a hundred with a reminder, a database password): the start path after the log-in
+// password is entered (log-in check, data loading, the tree from the structure files, the reminder
+// scan, the first body shown), with the peak memory of a fresh run of the program up to that point,
+// and the add command as the main window runs it.
+#include "app/FmAddTree.h"
+#include "app/FmLogin.h"
+#include "app/FmMain.h"
+#include "app/Startup.h"
+#include "app/WrenReg.h"
+#include "notes/AlarmData.h"
+#include "notes/MossTree.h"
+#include "notes/NoteSchema.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/ProgramDir.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Stream.h"
+#include "platform/core/SysUtils.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DerivedKey.h"
+#include "platform/media/Sound.h"
+#include "platform/ui/Actions.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/Tray.h"
+#include "platform/ui/TreeView.h"
+#include "platform/ui/TreeViewControl.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const char *const Password = "moss-7";
+const char *const StartOnceFlag = "--start-once";  // the child run that measures peak memory
+
+constexpr int TopLevelEvents = 100;
+constexpr int ChainLength = 9;  // below each top-level event: ten levels in all
+constexpr int ReminderEvery = 100;
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A rich-text body of about 1 KB, as the editor stores it.
+std::string Body(int n)
+{
+    std::string text = "<html><body><p>事件 " + std::to_string(n) + "：";
+    while (text.size() < 1000)
+        text += "会议记录与待办事项，";
+    return text + "</p></body></html>";
+}
+
+// A program folder holding `events` events with their structure files. Made once per size.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(int events) : events_(events)
+    {
+        if (const char *root = getenv("MB_BENCH_KEEP")) {
+            kept_ = std::string(root) + "/" + std::to_string(events) + "/";
+            bool made = FileExists(kept_ + "DB/Mossbrook.db");
+            ForceDirectories(kept_);
+            Use();
+            if (made) return;
+        }
+        Use();
+        CreateNoteDatabase(ProgramPath("DB\\Mossbrook.mdb"));
+        {
+            TADOConnection connection;
+            connection.ConnectionString = "Data Source=" + DBPath;
+            connection.Open();
+            connection.ChangePassword(Password, "");
+        }
+        LoginPassword = Password;
+        {
+            TNodeTree store;
+            store.Query = NewNoteQuery();
+            Fill(*store.Query);
+            TTreeView view;
+            store.BuildTree(view);
+            store.SaveToStream(view);
+        }
+    }
+
+    std::string Dir() const { return kept_.empty() ? dir_.path().toStdString() + "/" : kept_; }
+    int Events() const { return events_; }
+
+    // Points the program's paths at this folder, as a new run of the program on it.
+    void Use() const
+    {
+        SetProgramDir(Dir());
+        SetRegistryFolders(Dir() + "config", Dir() + "autostart");
+        DBPath = ProgramPath("DB\\Mossbrook.mdb");
+        TreeFilePath = ProgramPath("Structure\\Tree.tr");
+        PointerFilePath = ProgramPath("Structure\\Pointer.tr");
+        ConfigFilePath = ProgramPath("Config.ini");
+    }
+
+private:
+    void Fill(TADOQuery &query)
+    {
+        query.SQL.Add("select id,pid,title,priority,maintext,alarmtime,alarmtype,alarmdate,alarmyes,setting "
+                      "from main where id = 0");
+        query.Open();
+        query.Connection().BeginTrans();
+        int made = 0;
+        auto add = [&](int pid, int priority) {
+            ++made;
+            bool alarm = made % ReminderEvery == 0;
+            std::string title = "事件 " + std::to_string(made);
+            TDateTime time = EncodeTime(8, 30, 0, 0);
+            query.Insert();
+            query.FieldByName("pid").SetAsInteger(pid);
+            query.FieldByName("title").SetAsString(title);
+            query.FieldByName("priority").SetAsInteger(priority);
+            TMemoryStream body(Body(made));
+            query.FieldByName("maintext").LoadFromStream(body);
+            if (alarm) {
+                query.FieldByName("alarmtype").SetAsString("day");
+                query.FieldByName("alarmdate").SetAsString("");
+                query.FieldByName("alarmtime").SetAsDateTime(time);
+            }
+            query.FieldByName("alarmyes").SetAsBoolean(alarm);
+            query.Post();
+            int id = query.FieldByName("id").AsInteger();
+            TMemoryStream setting;
+            WriteAlarmData(setting, MakeAlarmData(id, title, time, "", alarm ? "day" : "", 0, alarm ? 1 : 0));
+            query.Edit();
+            query.FieldByName("setting").LoadFromStream(setting);
+            query.Post();
+            return id;
+        };
+        const int perTop = events_ / TopLevelEvents;
+        for (int top = 0; top < TopLevelEvents; ++top) {
+            int head = add(0, top);
+            for (int chain = 0; 1 + chain * ChainLength < perTop; ++chain) {
+                int parent = head;
+                for (int level = 1; level <= ChainLength; ++level)
+                    parent = add(parent, level == 1 ? chain : 0);
+            }
+        }
+        query.Connection().CommitTrans();
+        query.Close();
+    }
+
+    QTemporaryDir dir_;
+    std::string kept_;
+    int events_;
+};
+
+ProgramFolder &Folder(int events)
+{
+    static std::map<int, std::unique_ptr<ProgramFolder>> folders;
+    auto &folder = folders[events];
+    if (!folder)
+        folder = std::make_unique<ProgramFolder>(events);
+    folder->Use();
+    return *folder;
+}
+
+// The seams a program run in a benchmark needs: no real tray, sound or message box.
+struct Seams {
+    DialogScript dialogs;
+    TrayScript tray;
+    SoundScript sound;
+};
+
+// The program's start block up to the log-in window, whose modal run is `user`.
+void StartProgramWith(std::function<void(TForm *)> user)
+{
+    LoggedIn = false;
+    Application->ResetTerminated();
+    ResetNodeTree();
+    Application->ModalRunner = std::move(user);
+    StartProgram();
+    Application->ModalRunner = nullptr;
+    if (Fm_Main)
+        Fm_Main->TM_Alarm->SetEnabled(false);  // no reminder window during the measurements
+    Settle();
+}
+
+// Types the password and presses "登陆"; returns how long the log-in took.
+double LogIn(TForm *form)
+{
+    auto *login = dynamic_cast<TFM_Login *>(form);
+    if (!login)
+        return 0;
+    login->Ed_PD->SetText(Password);
+    auto start = std::chrono::steady_clock::now();
+    login->BT_Login->Click();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void EndProgram()
+{
+    delete Fm_AddTree;
+    delete FM_Login;
+    ResetNodeTree();
+    delete Fm_Main;
+    Settle();
+}
+
+// Peak resident memory, in MiB, of a fresh run of this program that starts and logs in on `folder`.
+double PeakOfFreshStart(const ProgramFolder &folder)
+{
+    pid_t child = fork();
+    if (child == 0) {
+        execl("/proc/self/exe", "startup_bench", StartOnceFlag, folder.Dir().c_str(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The child run: the program started on the folder and logged in, then ended.
+int StartOnce(const std::string &dir)
+{
+    SetProgramDir(dir);
+    SetRegistryFolders(dir + "config", dir + "autostart");
+    Seams seams;
+    StartProgramWith([](TForm *form) { LogIn(form); });
+    return LoggedIn && Fm_Main && Fm_Main->TV->Items().Count() > 0 ? 0 : 1;
+}
+
+void BM_StartPath(benchmark::State &state)
+{
+    ProgramFolder &folder = Folder(static_cast<int>(state.range(0)));
+    Seams seams;
+    int nodes = 0;
+    for (auto _ : state) {
+        ForgetDerivedKey();  // a new run of the program derives the key from the password afresh
+        double seconds = 0;
+        StartProgramWith([&](TForm *form) { seconds = LogIn(form); });
+        if (!LoggedIn) {
+            state.SkipWithError("the log-in failed");
+            break;
+        }
+        nodes = Fm_Main->TV->Items().Count();
+        state.SetIterationTime(seconds);
+        EndProgram();
+    }
+    state.counters["nodes"] = nodes;
+    state.counters["peak_MiB"] = PeakOfFreshStart(folder);
+}
+BENCHMARK(BM_StartPath)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Adds an event after the selected one through the add window, as the user does: the add button,
+// the title typed, "确定".
+void BM_AddCommand(benchmark::State &state)
+{
+    ProgramFolder &folder = Folder(static_cast<int>(state.range(0)));
+    Seams seams;
+    StartProgramWith([](TForm *form) { LogIn(form); });
+    Fm_Main->Show();
+    TTreeNodes &items = Fm_Main->TV->Items();
+    Fm_Main->TV->SetSelected(items.Item(items.Count() / 2));
+    int added = 0;
+    for (auto _ : state) {
+        Fm_Main->Tb_AddClick(nullptr);
+        Fm_AddTree->Ed_Title->SetText("新事件 " + std::to_string(++added));
+        Fm_AddTree->BT_OK->Click();
+        Settle();
+    }
+    state.counters["nodes"] = items.Count();
+    EndProgram();
+    (void)folder;
+}
+BENCHMARK(BM_AddCommand)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    Application->Initialize();
+    if (argc == 3 && std::strcmp(argv[1], StartOnceFlag) == 0)
+        return StartOnce(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
