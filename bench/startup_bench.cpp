@@ -17,7 +17,6 @@
 #include "platform/core/Stream.h"
 #include "platform/core/SysUtils.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DerivedKey.h"
 #include "platform/media/Sound.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Application.h"
@@ -33,7 +32,9 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -217,52 +218,71 @@ void EndProgram()
     Settle();
 }
 
-// Peak resident memory, in MiB, of a fresh run of this program that starts and logs in on `folder`.
-double PeakOfFreshStart(const ProgramFolder &folder)
+// What one fresh run of the program measured.
+struct FreshStart {
+    double seconds = -1;  // from the password entered to the loaded main window
+    double peakMiB = -1;  // the process's peak resident memory up to then
+};
+
+// Runs this program anew on `folder`: it starts, logs in and reports how long the log-in took.
+FreshStart StartFresh(const ProgramFolder &folder)
 {
+    int report[2];
+    if (pipe(report) != 0)
+        return {};
     pid_t child = fork();
     if (child == 0) {
-        execl("/proc/self/exe", "startup_bench", StartOnceFlag, folder.Dir().c_str(), static_cast<char *>(nullptr));
+        close(report[0]);
+        std::string fd = std::to_string(report[1]);
+        execl("/proc/self/exe", "startup_bench", StartOnceFlag, folder.Dir().c_str(), fd.c_str(),
+              static_cast<char *>(nullptr));
         _exit(127);
     }
+    close(report[1]);
+    FreshStart run;
+    char text[64] = {};
+    if (child > 0 && read(report[0], text, sizeof text - 1) > 0)
+        run.seconds = std::atof(text);
+    close(report[0]);
     int status = 0;
     rusage usage{};
     if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+        return {};
+    run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    return run;
 }
 
-// The child run: the program started on the folder and logged in, then ended.
-int StartOnce(const std::string &dir)
+// The child run: the program started on the folder and logged in; the log-in's seconds go to `fd`.
+int StartOnce(const std::string &dir, int fd)
 {
     SetProgramDir(dir);
     SetRegistryFolders(dir + "config", dir + "autostart");
     Seams seams;
-    StartProgramWith([](TForm *form) { LogIn(form); });
-    return LoggedIn && Fm_Main && Fm_Main->TV->Items().Count() > 0 ? 0 : 1;
+    double seconds = 0;
+    StartProgramWith([&](TForm *form) { seconds = LogIn(form); });
+    if (!LoggedIn || !Fm_Main || Fm_Main->TV->Items().Count() == 0)
+        return 1;
+    std::string text = std::to_string(seconds);
+    return write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 1;
 }
 
+// Each iteration is a new run of the program, as a user starts it: nothing is warm but the files.
 void BM_StartPath(benchmark::State &state)
 {
     ProgramFolder &folder = Folder(static_cast<int>(state.range(0)));
-    Seams seams;
-    int nodes = 0;
+    double peak = 0;
     for (auto _ : state) {
-        ForgetDerivedKey();  // a new run of the program derives the key from the password afresh
-        double seconds = 0;
-        StartProgramWith([&](TForm *form) { seconds = LogIn(form); });
-        if (!LoggedIn) {
-            state.SkipWithError("the log-in failed");
+        FreshStart run = StartFresh(folder);
+        if (run.seconds < 0) {
+            state.SkipWithError("the program did not start and log in");
             break;
         }
-        nodes = Fm_Main->TV->Items().Count();
-        state.SetIterationTime(seconds);
-        EndProgram();
+        state.SetIterationTime(run.seconds);
+        peak = std::max(peak, run.peakMiB);
     }
-    state.counters["nodes"] = nodes;
-    state.counters["peak_MiB"] = PeakOfFreshStart(folder);
+    state.counters["peak_MiB"] = peak;
 }
-BENCHMARK(BM_StartPath)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartPath)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // Adds an event after the selected one through the add window, as the user does: the add button,
 // the title typed, "确定".
@@ -295,8 +315,8 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     Application->Initialize();
-    if (argc == 3 && std::strcmp(argv[1], StartOnceFlag) == 0)
-        return StartOnce(argv[2]);
+    if (argc == 4 && std::strcmp(argv[1], StartOnceFlag) == 0)
+        return StartOnce(argv[2], std::atoi(argv[3]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

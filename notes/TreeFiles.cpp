@@ -21,16 +21,11 @@ static_assert(std::endian::native == std::endian::little, "Pointer.tr is stored 
 
 size_t CountTreeLines(const std::string &text)
 {
-    size_t lines = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
+    // A line ends at LF, at CR LF, or at a CR alone; the searches run over the bytes, not per byte.
+    size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    for (size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 1))
+        if (at + 1 == text.size() || text[at + 1] != '\n')
             ++lines;
-            if (i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else if (text[i] == '\n') {
-            ++lines;
-        }
-    }
     if (!text.empty() && text.back() != '\r' && text.back() != '\n')
         ++lines;  // a last line without its line break
     return lines;
@@ -184,8 +179,8 @@ void TNodeTree::ShowAlarmIcons()
 void TNodeTree::LoadTreeFromFiles(TTreeView &view)
 {
     TMemoryStream tree(ReadFileBytes(TreeFilePath));
-    // The pointer file is read a block of records at a time: of each 213 bytes only the id and the
-    // picture are used, and the whole file would be held for nothing.
+    // The pointer file is read a block of records at a time as the nodes are made: of each 213
+    // bytes only the id and the picture are used, and the whole file would be held for nothing.
     TFileStream pointer(PointerFilePath, fmOpenRead);
     std::string block(TreeDataSize * PointerRecordsPerBlock, '\0');
     auto readBlock = [&](size_t bytes) {
@@ -195,21 +190,19 @@ void TNodeTree::LoadTreeFromFiles(TTreeView &view)
     };
     readBlock(PointerHeaderSize);
     int32_t count = ReadInt32(block, 0);
-    view.LoadFromStream(tree);
-    TTreeNodes &items = view.Items();
-    if (count < 0 || count > items.Count())
+    view.LoadFromStream(tree, [&](TTreeNode &node, int index) {
+        if (index >= count)
+            return;  // a count smaller than the tree leaves the rest without data
+        size_t record = static_cast<size_t>(index) % PointerRecordsPerBlock;
+        if (record == 0)
+            readBlock(TreeDataSize * std::min<size_t>(PointerRecordsPerBlock, static_cast<size_t>(count - index)));
+        node.Data = ReadInt32(block, TreeDataSize * record + TreeDataIdAt);
+        SetNodeIcons(&node, ReadInt32(block, TreeDataSize * record + TreeDataImageAt));
+    });
+    int nodes = view.Items().Count();
+    if (count < 0 || count > nodes)
         throw EStreamError("The structure file \"" + PointerFilePath + "\" counts " + std::to_string(count) +
-                           " nodes, the tree has " + std::to_string(items.Count()));
-    for (int first = 0; first < count; first += static_cast<int>(PointerRecordsPerBlock)) {
-        int records = std::min(count - first, static_cast<int>(PointerRecordsPerBlock));
-        readBlock(TreeDataSize * static_cast<size_t>(records));
-        for (int r = 0; r < records; ++r) {
-            size_t at = TreeDataSize * static_cast<size_t>(r);
-            TTreeNode *node = items.Item(first + r);
-            node->Data = ReadInt32(block, at + TreeDataIdAt);
-            SetNodeIcons(node, ReadInt32(block, at + TreeDataImageAt));
-        }
-    }
+                           " nodes, the tree has " + std::to_string(nodes));
 }
 
 void TNodeTree::SaveToStream(TTreeView &view)

@@ -1,6 +1,7 @@
 #include "platform/core/Text.h"
 
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
 #include <stdexcept>
 
@@ -42,6 +43,28 @@ std::string Convert(const char *to, const char *from, const std::string &input, 
 std::string ToAnsi(const std::string &utf8) { return Convert("GB18030", "UTF-8", utf8, "?"); }
 
 std::string FromAnsi(const std::string &ansi) { return Convert("UTF-8", "GB18030", ansi, "\xEF\xBF\xBD"); }
+
+std::u16string FromAnsiUtf16(const std::string &ansi)
+{
+    // Through iconv's own form (code points): one conversion step where UTF-8 or UTF-16 take two.
+    std::string points = Convert("WCHAR_T", "GB18030", ansi, std::string(reinterpret_cast<const char *>(U"\uFFFD"), 4));
+    size_t count = points.size() / sizeof(char32_t);
+    std::u16string text(2 * count, u'\0');  // room for a surrogate pair each
+    char16_t *out = text.data();
+    for (size_t i = 0; i < count; ++i) {
+        char32_t point;
+        std::memcpy(&point, points.data() + i * sizeof point, sizeof point);
+        if (point < 0x10000) {
+            *out++ = static_cast<char16_t>(point);
+        } else {
+            point -= 0x10000;
+            *out++ = static_cast<char16_t>(0xD800 + (point >> 10));
+            *out++ = static_cast<char16_t>(0xDC00 + (point & 0x3FF));
+        }
+    }
+    text.resize(static_cast<size_t>(out - text.data()));
+    return text;
+}
 
 size_t AnsiLength(const std::string &utf8) { return ToAnsi(utf8).size(); }
 

@@ -7,6 +7,7 @@
 
 std::string ToAnsi(const std::string &utf8);        // UTF-8 -> GB18030 bytes; bad input bytes become "?"
 std::string FromAnsi(const std::string &ansi);      // GB18030 bytes -> UTF-8; bad bytes become U+FFFD
+std::u16string FromAnsiUtf16(const std::string &ansi);  // the same as UTF-16, for Qt's strings
 size_t AnsiLength(const std::string &utf8);         // length in GB18030 bytes
 std::string AnsiCut(const std::string &utf8, size_t maxBytes);       // UTF-8 text whose GB18030 form fits
 std::string AnsiCutBytes(const std::string &ansi, size_t maxBytes);  // GB18030 bytes cut at a character edge

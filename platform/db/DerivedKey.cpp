@@ -1,16 +1,22 @@
 #include "platform/db/DerivedKey.h"
 
-#include <openssl/evp.h>
+// The struct-level SHA-1 interface lets one PBKDF2 round cost two compressions (the HMAC pads'
+// states are computed once and copied); through the generic interface each round costs several
+// times that, and the derivation is most of opening a database with a password.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/sha.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
-constexpr int SaltSize = 16;        // the first bytes of an encrypted database file
-constexpr int KeySize = 32;         // AES-256
+constexpr int SaltSize = 16;  // the first bytes of an encrypted database file
+constexpr size_t KeySize = 32;  // AES-256
 constexpr int DerivationRounds = 64000;
 
-// The one key kept: the run opens one database with one password.
+// The one key kept: a run opens one database with one password.
 struct KeptKey {
     std::string keyBytes;
     std::string salt;
@@ -31,18 +37,62 @@ std::optional<std::string> SaltOf(const std::string &path)
     return salt;
 }
 
-std::string Hex(const unsigned char *bytes, size_t size)
+std::string Hex(const std::string &bytes)
 {
     static const char digits[] = "0123456789ABCDEF";
     std::string text;
-    for (size_t i = 0; i < size; ++i) {
-        text += digits[bytes[i] >> 4];
-        text += digits[bytes[i] & 15];
+    for (unsigned char byte : bytes) {
+        text += digits[byte >> 4];
+        text += digits[byte & 15];
     }
     return text;
 }
 
 }  // namespace
+
+std::string Pbkdf2HmacSha1(const std::string &password, const std::string &salt, int rounds, size_t size)
+{
+    unsigned char key[SHA_CBLOCK] = {};
+    if (password.size() > SHA_CBLOCK)
+        SHA1(reinterpret_cast<const unsigned char *>(password.data()), password.size(), key);
+    else
+        std::memcpy(key, password.data(), password.size());
+    unsigned char pad[SHA_CBLOCK];
+    SHA_CTX inner, outer;
+    for (size_t i = 0; i < SHA_CBLOCK; ++i)
+        pad[i] = key[i] ^ 0x36;
+    SHA1_Init(&inner);
+    SHA1_Update(&inner, pad, SHA_CBLOCK);
+    for (size_t i = 0; i < SHA_CBLOCK; ++i)
+        pad[i] = key[i] ^ 0x5c;
+    SHA1_Init(&outer);
+    SHA1_Update(&outer, pad, SHA_CBLOCK);
+    auto hmac = [&](const unsigned char *data, size_t length, unsigned char *digest) {
+        SHA_CTX context = inner;
+        SHA1_Update(&context, data, length);
+        SHA1_Final(digest, &context);
+        context = outer;
+        SHA1_Update(&context, digest, SHA_DIGEST_LENGTH);
+        SHA1_Final(digest, &context);
+    };
+
+    std::string derived;
+    for (uint32_t block = 1; derived.size() < size; ++block) {
+        std::string first = salt;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            first += static_cast<char>((block >> shift) & 0xFF);
+        unsigned char u[SHA_DIGEST_LENGTH], sum[SHA_DIGEST_LENGTH];
+        hmac(reinterpret_cast<const unsigned char *>(first.data()), first.size(), u);
+        std::memcpy(sum, u, sizeof sum);
+        for (int round = 1; round < rounds; ++round) {
+            hmac(u, sizeof u, u);
+            for (size_t i = 0; i < sizeof sum; ++i)
+                sum[i] ^= u[i];
+        }
+        derived.append(reinterpret_cast<const char *>(sum), std::min(sizeof sum, size - derived.size()));
+    }
+    return derived;
+}
 
 std::optional<std::string> DerivedRawKey(const std::string &path, const std::string &keyBytes)
 {
@@ -51,14 +101,8 @@ std::optional<std::string> DerivedRawKey(const std::string &path, const std::str
     std::optional<std::string> salt = SaltOf(path);
     if (!salt)
         return std::nullopt;
-    if (Kept && Kept->keyBytes == keyBytes && Kept->salt == *salt)
-        return Kept->rawKey;
-    unsigned char key[KeySize];
-    if (PKCS5_PBKDF2_HMAC_SHA1(keyBytes.data(), static_cast<int>(keyBytes.size()),
-                               reinterpret_cast<const unsigned char *>(salt->data()), SaltSize, DerivationRounds,
-                               KeySize, key) != 1)
-        return std::nullopt;
-    Kept = KeptKey{keyBytes, *salt, "x'" + Hex(key, KeySize) + "'"};
+    if (!Kept || Kept->keyBytes != keyBytes || Kept->salt != *salt)
+        Kept = KeptKey{keyBytes, *salt, "x'" + Hex(Pbkdf2HmacSha1(keyBytes, *salt, DerivationRounds, KeySize)) + "'"};
     return Kept->rawKey;
 }
 

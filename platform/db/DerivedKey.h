@@ -12,3 +12,5 @@
 std::optional<std::string> DerivedRawKey(const std::string &path, const std::string &keyBytes);
 // Drops the kept key: it did not open the file (one made with other settings).
 void ForgetDerivedKey();
+// PBKDF2 with HMAC-SHA1: `size` bytes derived from the password and the salt in `rounds` rounds.
+std::string Pbkdf2HmacSha1(const std::string &password, const std::string &salt, int rounds, size_t size);

@@ -189,8 +189,8 @@ bool TADOQuery::Fetch(Row &row)
 
 void TADOQuery::FetchAhead()
 {
-    // Reading one row ahead answers Eof at once and lets a one-row result end its statement on
-    // opening, so no read stays open across the changes that usually follow.
+    // Reading one row ahead answers Eof at once, and a one-row result (a find by id) ends its
+    // statement on opening, before the change that usually follows.
     Row row;
     if (ahead_.empty() && Fetch(row))
         ahead_.push_back(std::move(row));
@@ -198,7 +198,8 @@ void TADOQuery::FetchAhead()
 
 void TADOQuery::FetchRest()
 {
-    // A change committed while this connection still reads would wait for the read to end.
+    // A change to the table while the statement still reads could move rows under it (a changed
+    // key met again further on): the rest of the result is taken as it stands first.
     Row row;
     while (Fetch(row))
         ahead_.push_back(std::move(row));

@@ -9,6 +9,8 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
+#include <string_view>
+
 namespace {
 
 // The widget with its index-to-node lookup open to the drawing below.
@@ -236,6 +238,12 @@ void TTreeNodes::EnsureOrder() const
     orderValid_ = true;
 }
 
+void TTreeNodes::SetOrder(std::vector<TTreeNode *> order)
+{
+    order_ = std::move(order);
+    orderValid_ = true;
+}
+
 int TTreeNodes::Count() const
 {
     EnsureOrder();
@@ -394,37 +402,49 @@ void TTreeView::SaveToStream(TStream &stream) const
     stream.WriteString(ToAnsi(text));
 }
 
-void TTreeView::LoadFromStream(TStream &stream)
+void TTreeView::LoadFromStream(TStream &stream, const std::function<void(TTreeNode &node, int index)> &made)
 {
-    std::string text = FromAnsi(stream.ReadAll());
-    // Build the whole tree apart first, so a bad line leaves the view as it was.
+    // UTF-16 at once: each caption is then a plain copy into its node's string.
+    std::u16string text = FromAnsiUtf16(stream.ReadAll());
+    // Build the whole tree apart first, so a bad line leaves the view as it was. The nodes come in
+    // absolute order: that order is kept as it is made, and each node is handed to `made` while it
+    // is still outside the widget and fresh in the cache.
     std::vector<std::unique_ptr<TTreeNode>> tops;
+    std::vector<TTreeNode *> order;
     std::vector<TTreeNode *> path;  // the last node seen at each level
     size_t start = 0;
     int lineNumber = 0;
     while (start < text.size()) {
-        size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
+        size_t end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        std::u16string_view line(text.data() + start, end - start);
         start = end;
         if (start < text.size())
-            start += (text[start] == '\r' && start + 1 < text.size() && text[start + 1] == '\n') ? 2 : 1;
+            start += (text[start] == u'\r' && start + 1 < text.size() && text[start + 1] == u'\n') ? 2 : 1;
         ++lineNumber;
         size_t level = 0;
-        while (level < line.size() && (line[level] == '\t' || line[level] == ' '))
+        while (level < line.size() && (line[level] == u'\t' || line[level] == u' '))
             ++level;
+        QString caption = QString::fromUtf16(line.data() + level, static_cast<qsizetype>(line.size() - level));
         if (level > path.size())
-            throw ETreeViewError("Invalid level (" + std::to_string(level) + ") for item \"" + line.substr(level) +
+            throw ETreeViewError("Invalid level (" + std::to_string(level) + ") for item \"" + caption.toStdString() +
                                  "\" in line " + std::to_string(lineNumber));
         auto *node = new TTreeNode(items_);
-        node->SetText(line.substr(level));
+        node->setText(0, caption);
+        node->absoluteIndex_ = static_cast<int>(order.size());
         path.resize(level);
-        if (level == 0)
+        if (level == 0) {
+            node->siblingIndex_ = static_cast<int>(tops.size());
             tops.emplace_back(node);
-        else
+        } else {
+            node->siblingIndex_ = path.back()->childCount();
             path.back()->addChild(node);
+        }
         path.push_back(node);
+        order.push_back(node);
+        if (made)
+            made(*node, node->absoluteIndex_);
     }
     items_.Clear();
     QList<QTreeWidgetItem *> list;
@@ -432,7 +452,7 @@ void TTreeView::LoadFromStream(TStream &stream)
     for (auto &top : tops)
         list.append(top.release());
     widget_->addTopLevelItems(list);
-    items_.Invalidate();
+    items_.SetOrder(std::move(order));
 }
 
 void TTreeView::SaveToFile(const std::string &path) const

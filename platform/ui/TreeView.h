@@ -70,6 +70,7 @@ public:
 
 private:
     friend class TTreeNodes;
+    friend class TTreeView;  // its loader fills the indexes as it makes the nodes
     void Repaint();  // a shown node draws its new picture
     TTreeNodes *owner_;
     int imageIndex_ = 0;
@@ -108,6 +109,9 @@ public:
     void EnsureOrder() const;
 
 private:
+    friend class TTreeView;
+    // The absolute order as a loader made it, the nodes' indexes already filled.
+    void SetOrder(std::vector<TTreeNode *> order);
     void Place(TTreeNode *node, TTreeNode *parent, int index);
 
     TTreeView *owner_;
@@ -141,8 +145,9 @@ public:
     void SaveToStream(TStream &stream) const;
     // Replaces the whole tree with the nodes of the text (from the stream's position); a leading TAB
     // or blank counts one level. A line more than one level deeper than the one before raises
-    // ETreeViewError and leaves the tree as it was.
-    void LoadFromStream(TStream &stream);
+    // ETreeViewError and leaves the tree as it was. `made`, when given, sees each new node with its
+    // absolute index before the tree shows it.
+    void LoadFromStream(TStream &stream, const std::function<void(TTreeNode &node, int index)> &made = nullptr);
     void SaveToFile(const std::string &path) const;
     void LoadFromFile(const std::string &path);
 

@@ -247,3 +247,17 @@ TEST_F(TreeFilesTest, FindNodeCases)
         }
     }
 }
+
+TEST(TreeFileLines, CountedAsTheTreeViewReadsThem)
+{
+    const std::pair<std::string, size_t> cases[] = {
+        {"", 0}, {"a", 1}, {"a\r\n", 1}, {"a\r\nb", 2}, {"a\nb\n", 2}, {"a\rb\r", 2}, {"a\r\r\nb", 3}, {"\r\n\r\n", 2},
+    };
+    for (const auto &[text, lines] : cases) {
+        EXPECT_EQ(CountTreeLines(text), lines) << text;
+        TTreeView view;
+        TMemoryStream stream(text);
+        view.LoadFromStream(stream);
+        EXPECT_EQ(static_cast<size_t>(view.Items().Count()), lines) << text;
+    }
+}

@@ -7,6 +7,7 @@ TEST(Text, Gb18030RoundTripsChineseAndRareCharacters)
     const std::string samples[] = {"事件", "abc", "密码 ok", "\xF0\x9F\x98\x80" /* outside GBK: 4 bytes */};
     for (const std::string &s : samples)
         EXPECT_EQ(FromAnsi(ToAnsi(s)), s);
+    EXPECT_EQ(FromAnsiUtf16(ToAnsi("\t事件 ok \xF0\x9F\x98\x80\r\n")), u"\t事件 ok \U0001F600\r\n") << "a surrogate pair";
     EXPECT_EQ(ToAnsi("事件"), "\xCA\xC2\xBC\xFE");  // GBK bytes
     EXPECT_EQ(AnsiLength("\xF0\x9F\x98\x80"), 4u);
 }
@@ -28,5 +29,6 @@ TEST(Text, CutsNeverSplitACharacter)
 TEST(Text, UndecodableBytesStillGiveText)
 {
     EXPECT_EQ(FromAnsi(std::string("a\xFF" "b", 3)), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(FromAnsiUtf16(std::string("a\xFF" "b", 3)), u"a\uFFFDb");
     EXPECT_EQ(ToAnsi(std::string("a\xC3", 2)), "a?");
 }

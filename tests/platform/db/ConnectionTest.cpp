@@ -6,6 +6,10 @@
 #include "platform/core/SysUtils.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/DbErrors.h"
+#include "platform/db/DerivedKey.h"
+#include "platform/db/Sqlite_p.h"
+
+#include <openssl/evp.h>
 
 namespace {
 
@@ -146,4 +150,65 @@ TEST_F(DbTest, CreateDatabaseNeverReplacesAFile)
 {
     EXPECT_FALSE(CreateDatabase(path_, "CREATE TABLE other (x)"));
     EXPECT_EQ(Titles("Data Source=" + path_, ""), std::vector<std::string>{});
+}
+
+TEST(DerivedKey, Pbkdf2GivesTheKnownAnswers)
+{
+    auto hex = [](const std::string &bytes) {
+        std::string text;
+        for (unsigned char byte : bytes)
+            text += "0123456789abcdef"[byte >> 4], text += "0123456789abcdef"[byte & 15];
+        return text;
+    };
+    struct Case {
+        std::string password, salt;
+        int rounds;
+        size_t size;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"password", "salt", 1, 20, "0c60c80f961f0e71f3a9b524af6012062fe037a6"},
+        {"password", "salt", 2, 20, "ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957"},
+        {"password", "salt", 4096, 20, "4b007901b765489abead49d926f721d065a429c1"},
+        {"passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096, 25,
+         "3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038"},
+        {std::string("pass\0word", 9), std::string("sa\0lt", 5), 4096, 16, "56fa6aa75548099dcc37d7f03425e0c3"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(hex(Pbkdf2HmacSha1(c.password, c.salt, c.rounds, c.size)), c.expected) << c.rounds;
+    // A password longer than a SHA-1 block is hashed first, as the reference does.
+    std::string longPassword(100, 'p');
+    unsigned char reference[32];
+    ASSERT_EQ(PKCS5_PBKDF2_HMAC_SHA1(longPassword.data(), 100, reinterpret_cast<const unsigned char *>("0123456789abcdef"),
+                                     16, 50, sizeof reference, reference), 1);
+    EXPECT_EQ(Pbkdf2HmacSha1(longPassword, "0123456789abcdef", 50, 32),
+              std::string(reinterpret_cast<const char *>(reference), sizeof reference));
+}
+
+TEST_F(DbTest, TheDerivedKeyOpensTheFileAsThePasswordDoes)
+{
+    {
+        TADOConnection owner;
+        owner.ConnectionString = Exclusive();
+        owner.Open();
+        owner.ChangePassword("密码", "");
+    }
+    auto opensWith = [&](const std::string &rawKey) {
+        sqlite3 *db = nullptr;
+        sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_key(db, rawKey.data(), static_cast<int>(rawKey.size()));
+        int rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        return rc == SQLITE_OK;
+    };
+    ForgetDerivedKey();
+    std::optional<std::string> right = DerivedRawKey(path_, PasswordKeyBytes("密码"));
+    ASSERT_TRUE(right);
+    EXPECT_TRUE(opensWith(*right)) << "the key SQLCipher derives from the password";
+    std::optional<std::string> wrong = DerivedRawKey(path_, PasswordKeyBytes("密"));
+    ASSERT_TRUE(wrong);
+    EXPECT_FALSE(opensWith(*wrong));
+    EXPECT_EQ(OpenCode(Exclusive(), "密"), OLE_E_WRONG_PASSWORD) << "the password itself still decides";
+    EXPECT_EQ(OpenCode(Exclusive(), "密码"), 0);
+    EXPECT_FALSE(DerivedRawKey(path_, "")) << "no password, no key";
 }

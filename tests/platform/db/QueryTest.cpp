@@ -104,3 +104,60 @@ TEST_F(DbTest, AnEditOfARowDeletedElsewhereFails)
         EXPECT_EQ(e.ErrorCode, OLE_E_ROW_NOT_LOCATED);
     }
 }
+
+TEST_F(DbTest, RowsAreReadAsTheCursorMoves)
+{
+    std::string shared = "Data Source=" + path_;
+    TADOQuery query;
+    OpenQuery(query, shared, "", "select id, pid, title from main");
+    for (const char *title : {"r1", "r2", "r3", "r4", "r5"}) {
+        query.Insert();
+        query.FieldByName("title").SetAsString(title);
+        query.FieldByName("pid").SetAsInteger(1);
+        query.Post();
+    }
+    query.Connection().Execute("create index main_pid on main (pid)");
+    auto title = [&] { return query.FieldByName("title").AsString(); };
+
+    // A row that cannot be read fails only when the cursor gets there: opening reads no further.
+    OpenQuery(query, shared, "",
+              "select id, title, case when id = 4 then abs(-9223372036854775807 - 1) end as bad from main order by id");
+    EXPECT_EQ(title(), "r1");
+    EXPECT_THROW(while (!query.Eof()) query.Next(), EOleException);
+
+    OpenQuery(query, shared, "", "select id, title from main order by id");
+    EXPECT_EQ(query.RecordCount(), 5) << "counted without moving";
+    EXPECT_EQ(title(), "r1");
+    query.Next();
+    query.Next();
+    EXPECT_EQ(title(), "r3");
+    query.First();
+    EXPECT_TRUE(query.Bof());
+    EXPECT_EQ(title(), "r1");
+    while (!query.Eof())
+        query.Next();
+    EXPECT_EQ(title(), "r5") << "past the end the last row stays current";
+    EXPECT_EQ(query.RecordCount(), 5);
+
+    // A change in the middle of reading reaches the file at once, and the rows after it stay as
+    // they were: the changed row, moved further along the index being read, does not come again.
+    OpenQuery(query, shared, "", "select id, pid, title from main where pid > 0 order by pid");
+    query.Next();
+    query.Edit();
+    query.FieldByName("title").SetAsString("changed");
+    query.FieldByName("pid").SetAsInteger(9);
+    query.Post();
+    TADOQuery other;
+    OpenQuery(other, shared, "", "select title from main where id = 2");
+    EXPECT_EQ(other.FieldByName("title").AsString(), "changed");
+    other.Close();
+    query.Next();
+    EXPECT_EQ(title(), "r3");
+    query.Delete();
+    EXPECT_EQ(title(), "r4") << "the next row takes the deleted one's place";
+    std::vector<std::string> rest;
+    for (; !query.Eof(); query.Next())
+        rest.push_back(title());
+    EXPECT_EQ(rest, (std::vector<std::string>{"r4", "r5"}));
+    EXPECT_EQ(query.RecordCount(), 4);
+}
