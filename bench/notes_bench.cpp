@@ -25,10 +25,7 @@ class NoteFolder {
 public:
     explicit NoteFolder(int events)
     {
-        std::string base = dir_.path().toStdString() + "/";
-        DBPath = base + "DB/Mossbrook.db";
-        TreeFilePath = base + "Structure/Tree.tr";
-        PointerFilePath = base + "Structure/Pointer.tr";
+        Use();
         LoginPassword.clear();
         CreateNoteDatabase(DBPath);
         store_ = std::make_unique<TNodeTree>();
@@ -36,6 +33,15 @@ public:
         Fill(events);
         store_->BuildTree(view_);
         store_->SaveToStream(view_);
+    }
+
+    // Points the store's file paths at this folder; each size has its own.
+    void Use() const
+    {
+        std::string base = dir_.path().toStdString() + "/";
+        DBPath = base + "DB/Mossbrook.db";
+        TreeFilePath = base + "Structure/Tree.tr";
+        PointerFilePath = base + "Structure/Pointer.tr";
     }
 
     TNodeTree &Store() { return *store_; }
@@ -80,14 +86,20 @@ NoteFolder &Folder(int events)
     auto &folder = folders[events];
     if (!folder)
         folder = std::make_unique<NoteFolder>(events);
+    folder->Use();
     return *folder;
 }
 
 void BM_BuildTreeFromFiles(benchmark::State &state)
 {
     NoteFolder &folder = Folder(static_cast<int>(state.range(0)));
-    for (auto _ : state)
+    for (auto _ : state) {
+        // Into an empty tree, as at start-up: freeing the last build's nodes is not this build's cost.
+        state.PauseTiming();
+        folder.View().Items().Clear();
+        state.ResumeTiming();
         folder.Store().BuildTree(folder.View());
+    }
     state.counters["nodes"] = folder.View().Items().Count();
 }
 BENCHMARK(BM_BuildTreeFromFiles)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,8 @@
 // The program at 10 000 and 100 000 events (100 top-level events, ten-level chains, 1 KB rich-text
-// bodies, one event in a hundred with a reminder, a database password): the start path after the log-in
-// password is entered (log-in check, data loading, the tree from the structure files, the reminder
-// scan, the first body shown), with the peak memory of a fresh run of the program up to that point,
-// and the add command as the main window runs it.
+// bodies, one event in a hundred with a reminder, a database password): the start path after the
+// log-in password is entered (log-in check, data loading, the tree from the structure files, the
+// reminder scan, the first body shown), each time in a fresh run of the program with its peak
+// memory, and the add command as the main window runs it.
 #include "app/FmAddTree.h"
 #include "app/FmLogin.h"
 #include "app/FmMain.h"
@@ -25,6 +25,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/Tray.h"
+#include "skin/controls/SkinSpeedButton.h"
 #include "platform/ui/TreeView.h"
 #include "platform/ui/TreeViewControl.h"
 
@@ -74,13 +75,6 @@ class ProgramFolder {
 public:
     explicit ProgramFolder(int events) : events_(events)
     {
-        if (const char *root = getenv("MB_BENCH_KEEP")) {
-            kept_ = std::string(root) + "/" + std::to_string(events) + "/";
-            bool made = FileExists(kept_ + "DB/Mossbrook.db");
-            ForceDirectories(kept_);
-            Use();
-            if (made) return;
-        }
         Use();
         CreateNoteDatabase(ProgramPath("DB\\Mossbrook.mdb"));
         {
@@ -100,7 +94,7 @@ public:
         }
     }
 
-    std::string Dir() const { return kept_.empty() ? dir_.path().toStdString() + "/" : kept_; }
+    std::string Dir() const { return dir_.path().toStdString() + "/"; }
     int Events() const { return events_; }
 
     // Points the program's paths at this folder, as a new run of the program on it.
@@ -162,7 +156,6 @@ private:
     }
 
     QTemporaryDir dir_;
-    std::string kept_;
     int events_;
 };
 

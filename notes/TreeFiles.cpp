@@ -208,26 +208,30 @@ void TNodeTree::LoadTreeFromFiles(TTreeView &view)
 void TNodeTree::SaveToStream(TTreeView &view)
 {
     TTreeNodes &items = view.Items();
-    int count = items.Count();
-    TMemoryStream tree;
-    view.SaveToStream(tree);
-    std::string pointer(PointerHeaderSize + TreeDataSize * static_cast<size_t>(count), '\0');
-    int32_t n = count;
-    std::memcpy(pointer.data(), &n, sizeof n);
-    for (int i = 0; i < count; ++i) {
-        TTreeNode *node = items.Item(i);
-        int32_t id = node->Data;
-        int32_t image = node->ImageIndex();
-        char *record = pointer.data() + PointerHeaderSize + TreeDataSize * static_cast<size_t>(i);
-        std::memcpy(record + TreeDataIdAt, &id, sizeof id);
-        std::memcpy(record + TreeDataImageAt, &image, sizeof image);
-    }
+    int32_t count = items.Count();
     ForceDirectories(ExtractFilePath(TreeFilePath));
     ForceDirectories(ExtractFilePath(PointerFilePath));
     // Both replaced whole, and together: a new tree text beside an old pointer file of the same
-    // length would give nodes the ids of others.
-    const std::string text = tree.Bytes();
-    WriteFilesAtomically({{TreeFilePath, text}, {PointerFilePath, pointer}});
+    // length would give nodes the ids of others. The pointer file goes out a block of records at a
+    // time: whole, it is 213 bytes a node, nearly all of them zeros.
+    auto writePointer = [&](TStream &file) {
+        file.WriteBuffer(&count, sizeof count);
+        // Only the id and the picture differ between records: the zeros of the rest stay put.
+        std::string block(TreeDataSize * PointerRecordsPerBlock, '\0');
+        for (int first = 0; first < count; first += static_cast<int>(PointerRecordsPerBlock)) {
+            int records = std::min(count - first, static_cast<int>(PointerRecordsPerBlock));
+            for (int r = 0; r < records; ++r) {
+                TTreeNode *node = items.Item(first + r);
+                int32_t id = node->Data;
+                int32_t image = node->ImageIndex();
+                char *record = block.data() + TreeDataSize * static_cast<size_t>(r);
+                std::memcpy(record + TreeDataIdAt, &id, sizeof id);
+                std::memcpy(record + TreeDataImageAt, &image, sizeof image);
+            }
+            file.WriteBuffer(block.data(), static_cast<int64_t>(TreeDataSize * static_cast<size_t>(records)));
+        }
+    };
+    WriteFilesAtomically({{TreeFilePath, [&](TStream &file) { view.SaveToStream(file); }}, {PointerFilePath, writePointer}});
 }
 
 void TNodeTree::OneKeyBak()

@@ -174,14 +174,22 @@ std::string ReadFileBytes(const std::string &path)
 
 namespace {
 
-// Writes the bytes beside `path` and flushes them to the disk; the temporary file's name.
-std::string WriteTemporary(const std::string &path, std::string_view bytes)
+// Writes the file's bytes beside `path` and flushes them to the disk; the temporary file's name.
+std::string WriteTemporary(const std::string &path, const TStreamWriter &write)
 {
     std::string temporary = path + ".tmp";
     DeleteFile(temporary);  // a stale one would keep its old mode
     TFileStream file(temporary, fmCreate, 0600);
-    if (file.Write(bytes.data(), static_cast<int64_t>(bytes.size())) != static_cast<int64_t>(bytes.size())
-        || !file.Flush()) {
+    bool written = true;
+    try {
+        write(file);
+    } catch (const EStreamError &) {
+        written = false;  // a short write: errno tells why
+    } catch (...) {
+        DeleteFile(temporary);
+        throw;
+    }
+    if (!written || !file.Flush()) {
         std::string cause = std::strerror(errno);
         DeleteFile(temporary);
         throw EStreamError("Cannot write file \"" + path + "\". " + cause);
@@ -198,22 +206,35 @@ void RenameIntoPlace(const std::string &temporary, const std::string &path)
     }
 }
 
+TStreamWriter BytesWriter(std::string_view bytes)
+{
+    return [bytes](TStream &file) { file.WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size())); };
+}
+
 }  // namespace
 
 void WriteFileAtomically(const std::string &path, const std::string &bytes)
 {
-    RenameIntoPlace(WriteTemporary(path, bytes), path);
+    RenameIntoPlace(WriteTemporary(path, BytesWriter(bytes)), path);
 }
 
 void WriteFilesAtomically(const std::vector<std::pair<std::string, std::string_view>> &pathsAndBytes)
 {
+    std::vector<std::pair<std::string, TStreamWriter>> writers;
+    for (const auto &[path, bytes] : pathsAndBytes)
+        writers.emplace_back(path, BytesWriter(bytes));
+    WriteFilesAtomically(writers);
+}
+
+void WriteFilesAtomically(const std::vector<std::pair<std::string, TStreamWriter>> &pathsAndWriters)
+{
     std::vector<std::string> temporaries;
     size_t renamed = 0;
     try {
-        for (const auto &[path, bytes] : pathsAndBytes)
-            temporaries.push_back(WriteTemporary(path, bytes));
+        for (const auto &[path, write] : pathsAndWriters)
+            temporaries.push_back(WriteTemporary(path, write));
         for (; renamed < temporaries.size(); ++renamed)
-            RenameIntoPlace(temporaries[renamed], pathsAndBytes[renamed].first);
+            RenameIntoPlace(temporaries[renamed], pathsAndWriters[renamed].first);
     } catch (...) {
         for (size_t i = renamed; i < temporaries.size(); ++i)
             DeleteFile(temporaries[i]);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,3 +94,7 @@ void WriteFileAtomically(const std::string &path, const std::string &bytes);
 // the first is renamed, so the set is never left half old and half new but for the moment between
 // the renames. On failure before the renames nothing is replaced.
 void WriteFilesAtomically(const std::vector<std::pair<std::string, std::string_view>> &pathsAndBytes);
+// The same with each file's bytes written by a writer straight into its temporary file, so that a
+// large file need not be held whole in memory first.
+using TStreamWriter = std::function<void(TStream &file)>;
+void WriteFilesAtomically(const std::vector<std::pair<std::string, TStreamWriter>> &pathsAndWriters);

@@ -391,15 +391,28 @@ std::string TreeLineCaption(const std::string &caption)
 
 void TTreeView::SaveToStream(TStream &stream) const
 {
-    std::string text;
+    // Built in UTF-16 from the captions as the widget holds them, converted once.
+    std::u16string text;
     int count = items_.Count();
     for (int i = 0; i < count; ++i) {
         TTreeNode *node = items_.Item(i);
-        text.append(static_cast<size_t>(node->Level()), '\t');
-        text += TreeLineCaption(node->Text());
-        text += "\r\n";
+        text.append(static_cast<size_t>(node->Level()), u'\t');
+        // As TreeLineCaption: line breaks as blanks, no leading blanks or TABs.
+        const QString caption = node->text(0);
+        const char16_t *units = reinterpret_cast<const char16_t *>(caption.utf16());
+        size_t size = static_cast<size_t>(caption.size());
+        size_t first = 0;
+        while (first < size && (units[first] == u' ' || units[first] == u'\t' || units[first] == u'\r' ||
+                                units[first] == u'\n'))
+            ++first;
+        size_t at = text.size();
+        text.append(units + first, size - first);
+        for (; at < text.size(); ++at)
+            if (text[at] == u'\r' || text[at] == u'\n')
+                text[at] = u' ';
+        text += u"\r\n";
     }
-    stream.WriteString(ToAnsi(text));
+    stream.WriteString(ToAnsiUtf16(text));
 }
 
 void TTreeView::LoadFromStream(TStream &stream, const std::function<void(TTreeNode &node, int index)> &made)

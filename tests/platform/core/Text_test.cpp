@@ -8,6 +8,8 @@ TEST(Text, Gb18030RoundTripsChineseAndRareCharacters)
     for (const std::string &s : samples)
         EXPECT_EQ(FromAnsi(ToAnsi(s)), s);
     EXPECT_EQ(FromAnsiUtf16(ToAnsi("\t事件 ok \xF0\x9F\x98\x80\r\n")), u"\t事件 ok \U0001F600\r\n") << "a surrogate pair";
+    EXPECT_EQ(ToAnsiUtf16(u"\t事件 ok \U0001F600\r\n"), ToAnsi("\t事件 ok \xF0\x9F\x98\x80\r\n"));
+    EXPECT_EQ(ToAnsiUtf16(std::u16string(u"a") + char16_t(0xD800) + u"b"), ToAnsi("a\uFFFDb")) << "a lone surrogate";
     EXPECT_EQ(ToAnsi("事件"), "\xCA\xC2\xBC\xFE");  // GBK bytes
     EXPECT_EQ(AnsiLength("\xF0\x9F\x98\x80"), 4u);
 }
