@@ -17,6 +17,8 @@
 #include "platform/ui/Tray.h"
 #include "platform/ui/TreeViewControl.h"
 
+#include <QGuiApplication>
+
 namespace {
 
 TMenuItem *Item(TComponent *owner, TMenuItem *parent, const char *name, const std::string &caption)
@@ -46,7 +48,7 @@ TImageList *ToolImages()
     static TImageList *images = [] {
         auto *list = new TImageList(16, 16);  // shared by both bars for the program's run
         for (int glyph = 0; glyph < glyphCount; ++glyph)
-            list->AddImage(ToolGlyphImage(static_cast<ToolGlyph>(glyph)));
+            list->AddImage(ToolGlyphImage(static_cast<ToolGlyph>(glyph), qGuiApp->devicePixelRatio()));
         return list;
     }();
     return images;
@@ -58,7 +60,7 @@ TImageList *TreeImages()
     static TImageList *images = [] {
         auto *list = new TImageList(16, 16);  // for the program's run
         for (int index : {imgFolder, imgLeaf, imgAlarm})
-            list->AddImage(TreeNodeImage(index));
+            list->AddImage(TreeNodeImage(index, qGuiApp->devicePixelRatio()));
         return list;
     }();
     return images;
@@ -260,7 +262,7 @@ void TFm_Main::BuildPanels()
 
     TI = new TTrayIcon(this);
     TI->SetHint("Mossbrook");
-    TI->SetIcon(ProgramIcon().pixmap(32, 32).toImage());
+    TI->SetIcon(ProgramImage(64));  // notification areas scale it down to their size
     TI->SetPopupMenu(PM_Tray);
 }
 

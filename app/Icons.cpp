@@ -6,16 +6,19 @@
 
 namespace {
 
-QImage Blank(int size = 16)
+// A transparent picture of `size` logical pixels for `ratio`; a painter on it draws in logical pixels.
+QImage Blank(qreal ratio, int size = 16)
 {
-    QImage image(size, size, QImage::Format_ARGB32);
+    const int pixels = qRound(size * ratio);
+    QImage image(pixels, pixels, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     return image;
 }
 
-QImage Folder()
+QImage Folder(qreal ratio)
 {
-    QImage image = Blank();
+    QImage image = Blank(ratio);
     QPainter p(&image);
     p.setPen(QColor(0x9A, 0x6A, 0x10));
     p.setBrush(QColor(0xF2, 0xC9, 0x4C));
@@ -24,9 +27,9 @@ QImage Folder()
     return image;
 }
 
-QImage Page()
+QImage Page(qreal ratio)
 {
-    QImage image = Blank();
+    QImage image = Blank(ratio);
     QPainter p(&image);
     p.setPen(QColor(0x50, 0x60, 0x70));
     p.setBrush(Qt::white);
@@ -36,9 +39,9 @@ QImage Page()
     return image;
 }
 
-QImage Bell()
+QImage Bell(qreal ratio)
 {
-    QImage image = Blank();
+    QImage image = Blank(ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QColor(0x90, 0x40, 0x00));
@@ -69,11 +72,14 @@ void Arrow(QPainter &p, bool up)
 
 }  // namespace
 
-QImage TreeNodeImage(int index) { return index == 0 ? Folder() : index == 1 ? Page() : Bell(); }
-
-QImage ToolGlyphImage(ToolGlyph glyph)
+QImage TreeNodeImage(int index, qreal ratio)
 {
-    QImage image = Blank();
+    return index == 0 ? Folder(ratio) : index == 1 ? Page(ratio) : Bell(ratio);
+}
+
+QImage ToolGlyphImage(ToolGlyph glyph, qreal ratio)
+{
+    QImage image = Blank(ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QPen pen(QColor(0x30, 0x30, 0x30), 1.6);
@@ -148,9 +154,9 @@ QImage ToolGlyphImage(ToolGlyph glyph)
     return image;
 }
 
-QIcon ProgramIcon()
+QImage ProgramImage(int size)
 {
-    QImage image = Blank(32);
+    QImage image = Blank(size / 32.0, 32);  // drawn on a 32-pixel grid
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0x20, 0x60, 0x30), 2));
@@ -161,5 +167,15 @@ QIcon ProgramIcon()
     p.drawLine(9, 10, 16, 18);
     p.drawLine(16, 18, 23, 10);
     p.drawLine(23, 10, 23, 23);
-    return QIcon(QPixmap::fromImage(image));
+    p.end();
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128})
+        icon.addPixmap(QPixmap::fromImage(ProgramImage(size)));
+    return icon;
 }

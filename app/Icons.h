@@ -1,6 +1,7 @@
 // The program's own small pictures, drawn in code: the tree's node pictures (0 a folder for a
 // top-level event or one with children, 1 a page for a child without children, 2 a bell for an event
-// with an active reminder), the tool-bar glyphs and the tray and window icon.
+// with an active reminder), the tool-bar glyphs and the tray and window icon. Each is drawn for the
+// screen's device pixel ratio, so it stays crisp at 2x rather than being enlarged.
 #pragma once
 
 #include <QIcon>
@@ -23,6 +24,8 @@ enum ToolGlyph {
     glyphCount    // number of glyphs
 };
 
-QImage TreeNodeImage(int index);       // 16 x 16 with alpha; index 0, 1, 2 as above
-QImage ToolGlyphImage(ToolGlyph glyph);  // 16 x 16 with alpha
-QIcon ProgramIcon();                     // tray and window icon
+// 16 x 16 with alpha, in pixels of `ratio` (32 x 32 pixels at 2); index 0, 1, 2 as above.
+QImage TreeNodeImage(int index, qreal ratio = 1);
+QImage ToolGlyphImage(ToolGlyph glyph, qreal ratio = 1);  // 16 x 16 with alpha, as above
+QImage ProgramImage(int size);  // the tray and window picture, `size` pixels square
+QIcon ProgramIcon();            // the window icon, in several sizes

@@ -75,8 +75,12 @@ int TImageList::AddMasked(const TBitmap &image, TColor transparent)
 int TImageList::AddImage(const QImage &image)
 {
     QImage cell = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (cell.width() != width_ || cell.height() != height_)
-        cell = cell.scaled(width_, height_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const qreal ratio = image.devicePixelRatio();
+    const QSize pixels(qRound(width_ * ratio), qRound(height_ * ratio));
+    if (cell.size() != pixels) {
+        cell = cell.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        cell.setDevicePixelRatio(ratio);
+    }
     images_.push_back(cell);
     return Count() - 1;
 }
@@ -97,7 +101,7 @@ void TImageList::Draw(TCanvas &canvas, int x, int y, int index, bool enabled) co
     if (index < 0 || index >= Count())
         return;
     const QImage &image = images_[index];
-    canvas.DrawImage(Bounds(x, y, width_, height_), enabled ? image : Grayed(image), Rect(0, 0, width_, height_));
+    canvas.DrawImage(Bounds(x, y, width_, height_), enabled ? image : Grayed(image), Rect(0, 0, image.width(), image.height()));
 }
 
 bool TImageList::GetBitmap(int index, TBitmap &target) const

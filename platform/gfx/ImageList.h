@@ -25,7 +25,9 @@ public:
     int Add(const TBitmap &image, const TBitmap *mask = nullptr);
     // The same with the pixels of `transparent` colour made transparent.
     int AddMasked(const TBitmap &image, TColor transparent);
-    int AddImage(const QImage &image);  // one image with alpha, scaled to the list's size when needed
+    // One image with alpha, scaled to the list's size when needed. An image drawn for a device pixel
+    // ratio (2 at a 2x scale) keeps its finer pixels and is drawn with them, crisp on such a screen.
+    int AddImage(const QImage &image);
     void Delete(int index);
     void Clear();
 

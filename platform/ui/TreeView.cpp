@@ -43,7 +43,7 @@ protected:
         icon.addPixmap(pixmap, QIcon::Normal);
         icon.addPixmap(pixmap, QIcon::Selected);
         option->icon = icon;
-        option->decorationSize = picture.size();
+        option->decorationSize = picture.deviceIndependentSize().toSize();
     }
 
 private:

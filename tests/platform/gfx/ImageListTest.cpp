@@ -3,6 +3,8 @@
 #include "GfxTestSupport.h"
 #include "platform/gfx/ImageList.h"
 
+#include <QPainter>
+
 TEST(ImageList, CutsAStripIntoCellsAndDrawsWithTheMask)
 {
     // Two 2 x 1 cells: red red | blue blue; the mask hides the second pixel of each cell.
@@ -47,4 +49,29 @@ TEST(ImageList, MaskedByColourAndGrayedWhenDisabled)
     EXPECT_EQ(GetRValue(gray), GetGValue(gray));
     EXPECT_NE(gray, clWhite);
     EXPECT_EQ(At(target, 1, 0), clWhite);
+}
+
+TEST(ImageList, AnImageDrawnForRatioTwoKeepsItsFinePixelsOnARatioTwoScreen)
+{
+    // Stripes one device pixel wide: at 2x they show only if the image is drawn with its own pixels.
+    QImage fine(32, 32, QImage::Format_ARGB32_Premultiplied);
+    fine.setDevicePixelRatio(2);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            fine.setPixel(x, y, x % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    TImageList list(16, 16);
+    list.AddImage(fine);
+
+    QImage screen(64, 64, QImage::Format_ARGB32_Premultiplied);
+    screen.setDevicePixelRatio(2);
+    screen.fill(Qt::red);
+    QPainter painter(&screen);
+    TCanvas canvas;
+    canvas.Attach(&painter);
+    list.Draw(canvas, 4, 4, 0);
+    canvas.Detach();
+    painter.end();
+    for (int x = 0; x < 32; ++x)
+        EXPECT_EQ(screen.pixel(8 + x, 20), x % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255)) << x;
+    EXPECT_EQ(screen.pixel(40, 20), qRgb(255, 0, 0));  // 16 logical pixels wide, no more
 }
