@@ -78,6 +78,10 @@ TFM_Login::TFM_Login(TComponent *owner) : TForm(owner)
     BT_Setting->SetBounds(96, 398, 70, 25);
     BT_Setting->SetCaption("设置");
     for (TbsSkinSpeedButton *button : {BT_Login, BT_Setting}) button->SetSkinData(MainSkinData());
+    // The controls keep their distance to the bottom edge, so a window shortened to fit a small
+    // screen still shows them.
+    for (TControl *control : std::initializer_list<TControl *>{Label1, Ed_PD, CB_PS, CB_Auto, BT_Login, BT_Setting})
+        control->SetAnchors(akLeft | akBottom);
     AL = new TActionList(this);
     AT_In = new TAction(this);
     AT_In->SetActionList(AL);
@@ -107,6 +111,10 @@ void TFM_Login::FormCreate(TObject *)
 {
     SetCaption("Mossbrook");
     SetLeft(Screen->Width() - Width() - 20);
+    // On a screen too small for the designed place the window moves, or gets shorter with its
+    // controls kept above its bottom edge.
+    const TRect fitted = KeepInWorkArea(BoundsRect());
+    SetBounds(fitted.Left, fitted.Top, fitted.Width(), fitted.Height());
     LoginTree = new TNodeTree;  // kept for the program's run, as every later log-in test uses it
 
     bool autoLogin;

@@ -25,6 +25,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/RichEdit.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/ToolBar.h"
@@ -107,6 +108,9 @@ void TFm_Main::FormCreate(TObject *)
         WriteNewSettings(ConfigFilePath, BoundsRect());
     else
         ApplySettings();
+    // The designed or remembered bounds may not fit a small or highly scaled screen.
+    const TRect fitted = KeepInWorkArea(BoundsRect());
+    SetBounds(fitted.Left, fitted.Top, fitted.Width(), fitted.Height());
     LoadTheme();
 }
 

@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include <cstdint>
+#include <algorithm>
 #include <optional>
 
 TScreen *const Screen = new TScreen;  // lives as long as the program
@@ -113,6 +114,19 @@ bool GetMonitorInfo(HMONITOR monitor, MONITORINFO &info)
     if (monitor == 0 || monitor > monitors.size()) return false;
     info = monitors[monitor - 1];
     return true;
+}
+
+TRect KeepInWorkArea(const TRect &window)
+{
+    TRect work = WorkAreaRect();
+    const QPoint centre((window.Left + window.Right) / 2, (window.Top + window.Bottom) / 2);
+    if (!FixedLayout())
+        if (QScreen *s = QGuiApplication::screenAt(centre)) work = FromQRect(s->availableGeometry());
+    const int width = std::min(window.Width(), work.Width());
+    const int height = std::min(window.Height(), work.Height());
+    const int left = std::clamp(window.Left, work.Left, work.Right - width);
+    const int top = std::clamp(window.Top, work.Top, work.Bottom - height);
+    return Rect(left, top, left + width, top + height);
 }
 
 void SetScreenLayout(const TRect &screen, const TRect &workArea)

@@ -29,6 +29,10 @@ TRect WorkAreaRect();  // the part of it not covered by task bars and panels
 // a zero-height band at the bottom edge when the work area is the whole screen.
 TRect TaskBarRect();
 int MonitorCount();
+// `window` moved, and shrunk where it is larger, so that it lies inside the work area of the screen
+// holding its centre (the primary one when none does): for windows placed at a fixed position or
+// size, on a screen smaller than they were made for.
+TRect KeepInWorkArea(const TRect &window);
 // The monitor sharing most of `r` with it; none touched: per `flags`.
 HMONITOR MonitorFromRect(const TRect &r, UINT flags);
 HMONITOR MonitorFromPoint(const TPoint &p, UINT flags);
