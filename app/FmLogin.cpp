@@ -24,7 +24,8 @@ TNodeTree *LoginTree = nullptr;
 
 namespace {
 
-constexpr int DesignedTop = 120;  // the window's designed top edge
+constexpr int DesignedTop = 120;           // the window's designed top edge
+constexpr int DesignedClientHeight = 466;  // limited by the work area of a small screen
 
 // Sets a check box while the window reads its settings: the stored state is shown, not re-stored.
 void SetCheckedQuietly(TCheckBox *box, bool checked)
@@ -45,7 +46,7 @@ TFM_Login::TFM_Login(TComponent *owner) : TForm(owner)
     BSF = AttachWindowFrame(*this, biSystemMenu | biMinimize | biRollUp);
     SetFormStyle(fsStayOnTop);
     SetClientWidth(186);
-    SetClientHeight(466);
+    SetClientHeight(DesignedClientHeight);
     SetTop(DesignedTop);
 
     Image1 = new TImage(this);
@@ -78,10 +79,13 @@ TFM_Login::TFM_Login(TComponent *owner) : TForm(owner)
     BT_Setting->SetBounds(96, 398, 70, 25);
     BT_Setting->SetCaption("设置");
     for (TbsSkinSpeedButton *button : {BT_Login, BT_Setting}) button->SetSkinData(MainSkinData());
-    // The controls keep their distance to the bottom edge, so a window shortened to fit a small
-    // screen still shows them.
-    for (TControl *control : std::initializer_list<TControl *>{Label1, Ed_PD, CB_PS, CB_Auto, BT_Login, BT_Setting})
+    // The controls keep their designed distance to the bottom edge, so a window shortened to fit a
+    // small screen (already, by its designed height, or later) still shows them.
+    const int shortfall = DesignedClientHeight - ClientHeight();
+    for (TControl *control : std::initializer_list<TControl *>{Label1, Ed_PD, CB_PS, CB_Auto, BT_Login, BT_Setting}) {
+        control->SetTop(control->Top() - shortfall);
         control->SetAnchors(akLeft | akBottom);
+    }
     AL = new TActionList(this);
     AT_In = new TAction(this);
     AT_In->SetActionList(AL);

@@ -117,6 +117,11 @@ void TWinControl::InsertControl(TControl *control)
         if (auto *win = dynamic_cast<TWinControl *>(control)) FTabList.push_back(win);
     }
     control->FParent = this;
+    // Anchors keep the distances the control was placed with, also before the first WM_SIZE.
+    if (FLastClientWidth < 0) {
+        FLastClientWidth = ClientWidth();
+        FLastClientHeight = ClientHeight();
+    }
 }
 
 void TWinControl::RemoveControl(TControl *control)
