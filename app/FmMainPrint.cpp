@@ -41,8 +41,9 @@ void TFm_Main::TB_PrintClick(TObject *)
     TTreeNode *node = TV->Selected();
     if (!node) return;
     TPrinter *printer = Printer();
-    // A printer the system no longer has gives way to the default printer.
-    int index = TIniFile(ConfigFilePath).ReadInteger(secPrinter, "Printer Index", 0);
+    // No printer chosen yet, or one the system no longer has: the system's default printer (a PDF
+    // file when there is none), not simply the first in the list.
+    int index = TIniFile(ConfigFilePath).ReadInteger(secPrinter, "Printer Index", -1);
     if (index < 0 || index >= static_cast<int>(printer->Printers().size())) index = -1;
     printer->SetPrinterIndex(index);
     printer->Title = node->Text();
@@ -102,6 +103,8 @@ void TFm_Main::TB_PrintClick(TObject *)
         }
         RestoreDC(dc, saved);
         printer->EndDoc();
+        // Nothing goes unsaid: a job that became a file says which.
+        SetStatus(sbProgress, (printer->ToFile() ? "已打印到文件：" : "已发送到打印机：") + printer->Destination());
     } catch (...) {
         printer->Abort();
         RE_Text->Perform(EM_FORMATRANGE, 0, 0);

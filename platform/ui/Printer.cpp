@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -98,6 +99,23 @@ int MulDiv(int number, int numerator, int denominator)
     return static_cast<int>(exact < 0 ? std::ceil(exact - 0.5) : std::floor(exact + 0.5));
 }
 
+namespace {
+
+// A PDF in the home folder named after the job, never replacing one printed before: "title.pdf",
+// then "title (2).pdf", ... A "/" in the title would name a folder, so it becomes "_".
+std::string NewPdfFileName(const std::string &title)
+{
+    QString base = QString::fromStdString(title);
+    base.replace(QLatin1Char('/'), QLatin1Char('_'));
+    if (base.startsWith(QLatin1Char('.'))) base.prepend(QLatin1Char('_'));  // not a hidden file
+    const QDir home(QDir::homePath());
+    QString file = home.filePath(base + ".pdf");
+    for (int n = 2; QFileInfo::exists(file); ++n) file = home.filePath(base + " (" + QString::number(n) + ").pdf");
+    return file.toStdString();
+}
+
+}  // namespace
+
 TPrinter::TPrinter() = default;
 
 TPrinter::~TPrinter()
@@ -138,11 +156,15 @@ void TPrinter::Prepare()
     if (!OutputFile().empty() || name == kPdfPrinter) {
         p.setOutputFormat(QPrinter::PdfFormat);
         std::string file = OutputFile();
-        if (file.empty()) file = (QDir::homePath() + "/").toStdString() + title + ".pdf";
+        if (file.empty()) file = NewPdfFileName(title);
         p.setOutputFileName(QString::fromStdString(file));
+        FDestination = file;
+        FToFile = true;
     } else {
         p.setOutputFormat(QPrinter::NativeFormat);
         p.setPrinterName(QString::fromStdString(name));
+        FDestination = name;
+        FToFile = false;
     }
 }
 

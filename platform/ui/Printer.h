@@ -61,9 +61,15 @@ public:
     int PageWidth() const;   // printable width in device pixels
     int PageHeight() const;
     QPrinter &QtPrinter();
+    // Where the last job went: the printer's name, or the PDF file's path (ToFile).
+    const std::string &Destination() const { return FDestination; }
+    bool ToFile() const { return FToFile; }
 
 private:
     void Prepare();
+
+    std::string FDestination;
+    bool FToFile = false;
 
     int FIndex = -1;
     bool FPrinting = false;

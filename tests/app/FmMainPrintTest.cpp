@@ -5,6 +5,7 @@
 
 #include <QPageLayout>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 
 #include "app/FmMain.h"
@@ -15,8 +16,10 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/RichEdit.h"
+#include "platform/ui/StatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/TreeViewControl.h"
+#include "tests/support/RealInput.h"
 
 namespace {
 
@@ -76,6 +79,31 @@ TEST_F(FmMainPrintTest, LongBodyPrintsEveryLineOnceUnderTheEventsTitle)
     EXPECT_NE(info.find("计划 Plan"), std::string::npos) << info;
     EXPECT_EQ(info.find("Pages:          1\n"), std::string::npos);  // more than one page
     EXPECT_FALSE(Printer()->Printing());
+}
+
+// Printing once went silently to a PDF file. The status bar says where the job went; without a
+// printer it is a new PDF in the home folder, never replacing an earlier one.
+TEST_F(FmMainPrintTest, TheStatusBarSaysWhereTheJobWent)
+{
+    AddEvent("A/B 计划");
+    Fm_Main->RE_Text->SetText("printed");
+    ShowMainWindow();
+    realinput::Click(Fm_Main->TB_Print);
+    EXPECT_EQ(Fm_Main->SBar->Panels()[sbProgress]->Text(), "已打印到文件：" + pdf.toStdString());
+
+    if (!QPrinterInfo::defaultPrinterName().isEmpty())
+        GTEST_SKIP() << "this system has a default printer: the job goes there";
+    SetPrinterOutputFile("");
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString(Path("home")));
+    ForceDirectories(Path("home"));
+    realinput::Click(Fm_Main->TB_Print);
+    realinput::Click(Fm_Main->TB_Print);
+    qputenv("HOME", home);
+    EXPECT_EQ(Config("Printer", "Printer Index"), "<none>");
+    EXPECT_TRUE(FileExists(Path("home/A_B 计划.pdf")));
+    EXPECT_TRUE(FileExists(Path("home/A_B 计划 (2).pdf")));
+    EXPECT_EQ(Fm_Main->SBar->Panels()[sbProgress]->Text(), "已打印到文件：" + Path("home/A_B 计划 (2).pdf"));
 }
 
 TEST_F(FmMainPrintTest, EmptyBodyOrNoSelectionStartsNoJob)
