@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +48,17 @@ protected:
         }
         TCustomControl::Dispatch(m);
     }
+};
+
+// Counts the times a shown window is hidden (what making it again with new flags does).
+struct HideCounter : QObject {
+    explicit HideCounter(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Hide) ++Count;
+        return false;
+    }
+    int Count = 0;
 };
 
 struct WindowFunctionsTest : testing::Test {
@@ -138,12 +148,12 @@ TEST_F(WindowFunctionsTest, TableOfWindowFunctions)
          }, "20,30,80,75 20,30,90,80 5,6,75,56"},
         {"SetWindowPos TOPMOST and NOTOPMOST on a form and on a pop-up", [](WindowFunctionsTest &t) {
              std::string s;
-             const QWindow *shown = t.Form->Widget()->windowHandle();
+             HideCounter hides(t.Form->Widget());
              for (HWND h : {t.Form->Handle(), t.Pop->Handle()}) {
                  SetWindowPos(h, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
                  QWidget *w = FindControl(h)->Widget();
                  s += w->windowFlags() & Qt::WindowStaysOnTopHint ? "top " : "plain ";
-                 if (h == t.Form->Handle() && (w->windowHandle() != shown || !w->isVisible())) s += "made-again ";
+                 if (hides.Count) s += "made-again ";
                  SetWindowPos(h, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
                  s += w->windowFlags() & Qt::WindowStaysOnTopHint ? "top " : "plain ";
              }
