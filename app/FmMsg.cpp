@@ -40,8 +40,8 @@ TFM_Msg::TFM_Msg(TComponent *owner) : TForm(owner)
     SetName("FM_Msg");
     SetBorderStyle(bsSingle);
     BSF = AttachWindowFrame(*this, 0);
-    BSF->DisableSystemMenu = true;
-    BSF->HideCaptionButtons = true;
+    BSF->SetDisableSystemMenu(true);
+    BSF->SetHideCaptionButtons(true);
     BSF->Magnetic = true;
     SetFormStyle(fsStayOnTop);
     SetColor(clWhite);

@@ -528,7 +528,10 @@ void TbsSkinCaptionObject::Draw(TCanvas &canvas, bool)
     const int w = ObjectRect.Width(), h = ObjectRect.Height();
     if (w < 1 || h < 1) return;
     const bool active = Parent.FormIsActive();
+    // An inactive frame is cut from the inactive picture: the caption's look comes from there too.
     const TBitmap *normalPicture = NormalPicture();
+    if (!active && !SkinRectInAPicture && SkinData->InActivePicture && !SkinData->InActivePicture->Empty())
+        normalPicture = SkinData->InActivePicture.get();
     const auto look = [&](const TBitmap *picture, const TRect &source, TBitmap &into) {
         into.SetSize(w, h);
         // What lies under the caption in the frame already is the background of the text.

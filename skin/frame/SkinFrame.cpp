@@ -149,7 +149,25 @@ void TbsSkinFrame::SetBorderIcons(TbsBorderIcons value)
     FBorderIcons = value;
     if (IsLoading()) return;
     UpdateObjectsVisibility();
+    // The buttons left take their places in the row again.
+    if (FSkinLoaded)
+        LayoutSkinButtons();
+    else
+        LayoutDefaultObjects();
     RedrawFrame();
+}
+
+void TbsSkinFrame::SetDisableSystemMenu(bool value)
+{
+    FDisableSystemMenu = value;
+    SetBorderIcons(FBorderIcons);
+}
+
+void TbsSkinFrame::SetHideCaptionButtons(bool value)
+{
+    FHideCaptionButtons = value;
+    ApplyBorderIconsToForm();
+    SetBorderIcons(FBorderIcons);
 }
 
 void TbsSkinFrame::SetShowIcon(bool value)
@@ -465,7 +483,7 @@ void TbsSkinFrame::RouteAfter(TMessage &m)
         ObjectsMouseDown(p.X, p.Y, mbRight);
         if (m.WParam == static_cast<WPARAM>(HTCAPTION)) {
             FMouseCaptureObject = -1;
-            if (!DisableSystemMenu) ShowSystemMenuAt(GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam));
+            if (!FDisableSystemMenu) ShowSystemMenuAt(GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam));
         }
         break;
     case WM_NCRBUTTONUP:
@@ -545,7 +563,7 @@ void TbsSkinFrame::ApplyBorderIconsToForm()
         return;
     }
     TBorderIcons icons = 0;
-    if (!HideCaptionButtons) icons |= biSystemMenu;
+    if (!FHideCaptionButtons) icons |= biSystemMenu;
     icons |= FBorderIcons & (biMinimize | biMaximize);
     FForm.SetBorderIcons(icons);
 }

@@ -72,13 +72,15 @@ public:
     int AlphaBlendValue() const { return FAlphaBlendValue; }
     void SetAlphaBlendValue(int value);
 
-    bool DisableSystemMenu = false;
+    bool DisableSystemMenu() const { return FDisableSystemMenu; }
+    void SetDisableSystemMenu(bool value);  // the caption buttons take part anew
     bool AlwaysResize = false;
     TbsPositionInMonitor PositionInMonitor = bspDefault;
     bool UseFormCursorInNCArea = false;
     int ClientWidth = 0;   // 0: not used
     int ClientHeight = 0;  // 0: not used
-    bool HideCaptionButtons = false;
+    bool HideCaptionButtons() const { return FHideCaptionButtons; }
+    void SetHideCaptionButtons(bool value);  // the caption buttons take part anew
     bool AlwaysShowInTray = false;
     TBitmap LogoBitMap;
     bool LogoBitMapTransparent = false;
@@ -250,6 +252,8 @@ private:
     bool FSkinChanging = false;
     TbsBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize | biRollUp;
     bool FShowIcon = false;
+    bool FDisableSystemMenu = false;
+    bool FHideCaptionButtons = false;
     bool FAlphaBlend = false;
     int FAlphaBlendValue = 200;
     int FFadeAlpha = 0;

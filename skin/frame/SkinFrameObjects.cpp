@@ -116,7 +116,7 @@ void TbsSkinFrame::UpdateObjectsVisibility()
         auto *animate = As<TbsSkinAnimateObject>(object);
         if (!As<TbsSkinStdButtonObject>(object) && !(animate && animate->ButtonStyle)) continue;
         TbsActiveSkinObject &o = *object;
-        if (HideCaptionButtons) {
+        if (FHideCaptionButtons) {
             o.Enabled = false;
             o.Visible = !o.SkinRectInAPicture;
             continue;
@@ -127,7 +127,7 @@ void TbsSkinFrame::UpdateObjectsVisibility()
         case cmRollUp: o.Enabled = (FBorderIcons & biRollUp) != 0; break;
         case cmMaximize: o.Enabled = (FBorderIcons & biMaximize) != 0; break;
         case cmMinimize: o.Enabled = (FBorderIcons & biMinimize) != 0; break;
-        case cmSysMenu: o.Enabled = (FBorderIcons & biSystemMenu) != 0 && !DisableSystemMenu; break;
+        case cmSysMenu: o.Enabled = (FBorderIcons & biSystemMenu) != 0 && !FDisableSystemMenu; break;
         case cmDefault: {
             bool visible = false;
             if (OnActivateCustomObject) OnActivateCustomObject(o.IDName, visible);

@@ -227,6 +227,12 @@ TEST_F(FrameTest, SystemMenuOfANormalWindowListsItsCommands)
     EXPECT_EQ(names, (std::vector<std::string>{"Mi&nimize", "Ma&ximize", "Ro&llUp", "-", "&Close"}));
     frame->GetSystemMenuItems();
     EXPECT_EQ(items->Count(), 5);  // built afresh, not added to
+    // A right click on the caption shows it.
+    ShowActive();
+    QTest::mouseClick(Window(), Qt::RightButton, {}, QPoint(60, 10));
+    realinput::Pump();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QApplication::activePopupWidget()->close();
 }
 
 TEST_F(FrameTest, ClearingTheSkinDataGivesTheDefaultLook)

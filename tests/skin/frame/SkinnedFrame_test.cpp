@@ -130,6 +130,28 @@ TEST_F(SkinnedFrameTest, AMaskedThemeShapesTheWindowAndProbesOutsideItAreOutside
     EXPECT_EQ(hit(Point(299, 100)), HTRIGHT);
 }
 
+// The reminder window's frame: no caption buttons, no system menu, and it snaps to the work area.
+TEST_F(SkinnedFrameTest, AFrameWithoutCaptionButtonsShowsNoneAndOpensNoSystemMenu)
+{
+    Load("MossLine");
+    frame->SetBorderIcons(0);
+    frame->SetDisableSystemMenu(true);
+    frame->SetHideCaptionButtons(true);
+    frame->Magnetic = true;
+    ShowActive();
+    for (const auto &object : frame->Objects())
+        if (dynamic_cast<TbsSkinStdButtonObject *>(object.get())) {
+            EXPECT_FALSE(object->Enabled) << object->IDName;
+            EXPECT_FALSE(object->Visible) << object->IDName;
+        }
+    const TPoint caption = CentreOf("caption");
+    QTest::mouseClick(Window(), Qt::RightButton, {}, QPoint(caption.X, caption.Y));
+    realinput::Pump();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    Drag(caption, Point(caption.X, caption.Y + 760 - 4 - 300));  // the bottom edge 4 pixels above the work area's
+    EXPECT_EQ(form->Top() + form->Height(), 760);
+}
+
 TEST_F(SkinnedFrameTest, EveryThemeDrawsItsFrameAtAnySizeWithoutFault)
 {
     for (const char *theme : {"Corner", "Creative", "MossLine", "Express", "Mac", "VistaLight"}) {
