@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
+#include <QClipboard>
 #include <QLineEdit>
 
 #include "app/FmAlarm.h"
@@ -17,32 +17,29 @@
 #include "platform/ui/DateTimePicker.h"
 #include "platform/ui/Dialogs.h"
 #include "skin/controls/SkinSpeedButton.h"
+#include "tests/support/RealInput.h"
 
 namespace {
 
-// The user picks entry `index` of a combo box.
-void Choose(TComboBox *box, int index)
-{
-    box->SetItemIndex(index);
-    emit box->Combo()->activated(index);
-}
+// The user picks entry `index` of a combo box from its list.
+void Choose(TComboBox *box, int index) { realinput::Pick(box, index); }
 
-// The user types (or pastes) `text` into an editable combo box.
+// The user selects what an editable combo box holds and types `text` over it (Delete empties it).
 void TypeInto(TComboBox *box, const std::string &text)
 {
-    QLineEdit *edit = box->Combo()->lineEdit();
-    edit->setText(QString::fromStdString(text));
-    emit edit->textEdited(edit->text());
+    realinput::Click(box);
+    realinput::Key(Qt::Key_A, Qt::ControlModifier);
+    realinput::Key(Qt::Key_Delete);
+    realinput::Type(text);
 }
 
-// The user presses a key in a combo box: the key event goes where Qt delivers the keys of the box
-// that has the focus, the box itself (editable or not).
-void PressKey(TComboBox *box, Qt::Key key, const QString &text)
+// The user pastes `text` over what an editable combo box holds.
+void PasteInto(TComboBox *box, const std::string &text)
 {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(box->Combo(), &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(box->Combo(), &release);
+    QApplication::clipboard()->setText(QString::fromStdString(text));
+    realinput::Click(box);
+    realinput::Key(Qt::Key_A, Qt::ControlModifier);
+    realinput::Key(Qt::Key_V, Qt::ControlModifier);
 }
 
 class AlarmSettingFormTest : public testing::Test {
@@ -51,6 +48,8 @@ protected:
     {
         SetClock([] { return EncodeDate(2011, 4, 6) + EncodeTime(9, 30, 0, 0); });
         form = new TFm_Alarm(Application);
+        form->Show();
+        realinput::Activate(form);
     }
     void TearDown() override
     {
@@ -80,10 +79,10 @@ TEST_F(AlarmSettingFormTest, DesignedStateAndTheReminderBox)
     EXPECT_EQ(form->Cb_Type->Items().Count(), 7);
     EXPECT_EQ(form->Cb_Type->ItemIndex(), -1);
 
-    form->CB_Confirm->SetChecked(true);
+    realinput::Click(form->CB_Confirm);
     EXPECT_TRUE(form->Cb_Type->Enabled());
     Choose(form->Cb_Type, atDay);
-    form->CB_Confirm->SetChecked(false);  // unticking disables only the type box
+    realinput::Click(form->CB_Confirm);  // unticking disables only the type box
     EXPECT_FALSE(form->Cb_Type->Enabled());
     EXPECT_TRUE(form->Cb_HH->Enabled());
 }
@@ -101,7 +100,7 @@ TEST_F(AlarmSettingFormTest, EnablingPerType)
         {atMonth, false, true, true, true, 31},   {atYear, true, false, true, false, -1},
         {atCustom, true, false, true, false, -1},
     };
-    form->CB_Confirm->SetChecked(true);
+    realinput::Click(form->CB_Confirm);
     for (const Row &r : rows) {
         if (r.type == atYear) Choose(form->Cb_Type, atMonth);  // fill the parameter list first
         form->DTP->SetDate(EncodeDate(2000, 1, 1));
@@ -145,14 +144,16 @@ TEST_F(AlarmSettingFormTest, BuilderForEveryType)
         {atMonth, 30, "month", "31", nineOFive}, {atYear, -1, "year", "", march3},
         {atCustom, -1, "custom", "", march3},
     };
-    form->CB_Confirm->SetChecked(true);
+    realinput::Click(form->CB_Confirm);
     for (const Row &r : rows) {
         SCOPED_TRACE(r.word);
         Choose(form->Cb_Type, r.type);
         if (r.par >= 0) Choose(form->Cb_Par, r.par);
         form->DTP->SetDate(EncodeDate(2012, 3, 3));
-        Choose(form->Cb_HH, form->Cb_HH->Items().IndexOf("09"));
-        TypeInto(form->CB_MI, "5");
+        if (form->Cb_HH->Enabled()) {
+            Choose(form->Cb_HH, form->Cb_HH->Items().IndexOf("09"));
+            Choose(form->CB_MI, form->CB_MI->Items().IndexOf("05"));
+        }
         std::string word, par;
         TDateTime time = -7;  // what the caller put in stays for the types without a time
         EXPECT_TRUE(form->CheckAlarmInput());
@@ -162,7 +163,7 @@ TEST_F(AlarmSettingFormTest, BuilderForEveryType)
         EXPECT_NEAR(time, r.time, 1e-9);
     }
 
-    form->CB_Confirm->SetChecked(false);  // off: nothing is built, whatever the controls show
+    realinput::Click(form->CB_Confirm);  // off: nothing is built, whatever the controls show
     std::string word = "keep", par = "keep";
     TDateTime time = 1;
     form->GetAlarmSetting(word, par, time);
@@ -173,8 +174,7 @@ TEST_F(AlarmSettingFormTest, BuilderForEveryType)
 
 TEST_F(AlarmSettingFormTest, ValidationWarnsAndKeepsTheWindowOpen)
 {
-    form->Show();
-    form->CB_Confirm->SetChecked(true);
+    realinput::Click(form->CB_Confirm);
     struct Row {
         std::function<void()> arrange;
         const char *warning;
@@ -184,47 +184,49 @@ TEST_F(AlarmSettingFormTest, ValidationWarnsAndKeepsTheWindowOpen)
         {[&] { Choose(form->Cb_Type, atWeek); }, "提醒参数不能为空！"},
         {[&] { Choose(form->Cb_Type, atMonth); }, "提醒参数不能为空！"},
         {[&] { Choose(form->Cb_Type, atDay); TypeInto(form->CB_MI, ""); }, "请输入0到59之间的数字！"},
-        {[&] { Choose(form->Cb_Type, atYear); form->CB_MI->SetText("60"); }, "请输入0到59之间的数字！"},
-        {[&] { Choose(form->Cb_Type, atCustom); form->CB_MI->SetText("5x"); }, "请输入0到59之间的数字！"},
+        {[&] { Choose(form->Cb_Type, atYear); form->CB_MI->SetText("60"); }, "请输入0到59之间的数字！"},  // no key gives these:
+        {[&] { Choose(form->Cb_Type, atCustom); form->CB_MI->SetText("5x"); }, "请输入0到59之间的数字！"},  // the box refuses them
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.warning);
         dialogs.Clear();
         r.arrange();
-        form->BT_OK->Click();  // stops before anything reaches the note store
+        realinput::Click(form->BT_OK);  // stops before anything reaches the note store
         ASSERT_EQ(dialogs.MessageTexts(), std::vector<std::string>{r.warning});
         EXPECT_EQ(dialogs.LastMessage().Icon, DialogIcon::Warning);
         EXPECT_TRUE(form->Visible());
         EXPECT_EQ(Fm_Alarm, nullptr);
     }
-    form->CB_Confirm->SetChecked(false);  // with the reminder off nothing is checked
+    realinput::Click(form->CB_Confirm);  // with the reminder off nothing is checked
     EXPECT_TRUE(form->CheckAlarmInput());
 }
 
 TEST_F(AlarmSettingFormTest, MinuteBoxTakesDigitsOnlyAndAtMost59)
 {
-    form->CB_Confirm->SetChecked(true);
+    realinput::Click(form->CB_Confirm);
     Choose(form->Cb_Type, atDay);
-    form->CB_MI->SetText("1");
-    const std::pair<Qt::Key, QString> refused[] = {
-        {Qt::Key_A, "a"}, {Qt::Key_Backspace, "\b"}, {Qt::Key_Colon, ":"}, {Qt::Key_Return, "\r"}};
-    for (const auto &[key, text] : refused) {
-        SCOPED_TRACE(text.toStdString());
+    TypeInto(form->CB_MI, "1");  // the box completes it from its list: "10", the "0" selected
+    EXPECT_EQ(form->CB_MI->Text(), "10");
+    for (Qt::Key key : {Qt::Key_A, Qt::Key_Backspace, Qt::Key_Colon, Qt::Key_Return}) {
+        SCOPED_TRACE(key);
         dialogs.Clear();
-        PressKey(form->CB_MI, key, text);
-        EXPECT_EQ(form->CB_MI->Text(), "1");  // swallowed
+        realinput::Key(key);
+        EXPECT_EQ(form->CB_MI->Text(), "10");  // swallowed
         EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"请输入0到59之间的数字！"});
     }
     dialogs.Clear();
-    PressKey(form->CB_MI, Qt::Key_7, "7");
+    realinput::Type("7");  // over the selected "0"
     EXPECT_EQ(form->CB_MI->Text(), "17");
     EXPECT_TRUE(dialogs.Calls().empty());
+    TypeInto(form->CB_MI, "8");
+    realinput::Type("1");  // typed past 59: the largest minute at once
+    EXPECT_EQ(form->CB_MI->Text(), "59");
 
-    TypeInto(form->CB_MI, "75");  // pasted: becomes the largest minute at once
+    PasteInto(form->CB_MI, "75");  // pasted: becomes the largest minute at once
     EXPECT_EQ(form->CB_MI->Text(), "59");
-    TypeInto(form->CB_MI, "60");
+    PasteInto(form->CB_MI, "60");
     EXPECT_EQ(form->CB_MI->Text(), "59");
-    TypeInto(form->CB_MI, "45");
+    PasteInto(form->CB_MI, "45");
     EXPECT_EQ(form->CB_MI->Text(), "45");
     TypeInto(form->CB_MI, "");  // an empty box is left for the check at OK
     EXPECT_EQ(form->CB_MI->Text(), "");
@@ -232,9 +234,9 @@ TEST_F(AlarmSettingFormTest, MinuteBoxTakesDigitsOnlyAndAtMost59)
 
 TEST_F(AlarmSettingFormTest, WorkdaysTickSurvivesDisabling)
 {
-    form->CB_Confirm->SetChecked(true);
+    realinput::Click(form->CB_Confirm);
     Choose(form->Cb_Type, atDay);
-    form->Cb_cfm->SetChecked(true);
+    realinput::Click(form->Cb_cfm);
     Choose(form->Cb_Type, atYear);
     EXPECT_FALSE(form->Cb_cfm->Enabled());
     EXPECT_TRUE(form->Cb_cfm->Checked());

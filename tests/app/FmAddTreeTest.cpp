@@ -92,6 +92,13 @@ protected:
         realinput::Type(title);
     }
     static void Choose(TComboBox *box, int index) { realinput::Pick(box, index); }
+    // The user opens the change-reminder window from the tree's pop-up menu on `node`.
+    static void OpenChangeWindow(TTreeNode *node)
+    {
+        ClickNode(node, Qt::RightButton);
+        realinput::Choose(Fm_Main->TI_Alarm);
+        if (Fm_Alarm) realinput::Activate(Fm_Alarm);
+    }
 };
 
 TEST_F(FmAddTreeTest, SiblingsAndChildrenWithAndWithoutSelection)
@@ -203,9 +210,9 @@ TEST_F(FmAddTreeTest, ChangeReminderWindowShowsAndStoresTheSelectedEventsReminde
     AddEvent("Plain");
     AddEvent("Daily", false, "day", EncodeTime(9, 5, 0, 0));
     TTreeNode *daily = Node("Daily");
-    Fm_Main->TV->SetSelected(Node("Plain"));
-    Fm_Main->TV->SetSelected(daily);
-    Fm_Main->TI_Alarm->Click();
+    ShowMainWindow();
+    ClickNode(Node("Plain"));
+    OpenChangeWindow(daily);
     ASSERT_NE(Fm_Alarm, nullptr);
     TFm_Alarm *form = Fm_Alarm;
     EXPECT_EQ(form->Caption(), "Mossbrook 修改提醒设置");
@@ -214,12 +221,12 @@ TEST_F(FmAddTreeTest, ChangeReminderWindowShowsAndStoresTheSelectedEventsReminde
     EXPECT_EQ(form->Cb_Type->Text(), "每天");
     EXPECT_EQ(form->Cb_HH->Text(), "09");
     EXPECT_EQ(form->CB_MI->Text(), "5");
-    Fm_Main->TI_Alarm->Click();  // a second command while it is open changes nothing
+    OpenChangeWindow(daily);  // a second command while it is open changes nothing
     EXPECT_EQ(Fm_Alarm, form);
 
     Choose(form->Cb_Type, atWeek);
     Choose(form->Cb_Par, 2);  // 周三
-    form->BT_OK->Click();
+    realinput::Click(form->BT_OK);
     Settle();
     EXPECT_EQ(Fm_Alarm, nullptr);
     const Row row = Stored(daily);
@@ -229,11 +236,12 @@ TEST_F(FmAddTreeTest, ChangeReminderWindowShowsAndStoresTheSelectedEventsReminde
     EXPECT_EQ(row.record.AlarmType(), "week");
 
     // Switching it off through the window.
-    Fm_Main->TI_Alarm->Click();
+    OpenChangeWindow(daily);
     ASSERT_NE(Fm_Alarm, nullptr);
     EXPECT_EQ(Fm_Alarm->Cb_Par->Text(), "周三");
-    Fm_Alarm->CB_Confirm->SetChecked(false);
-    Fm_Alarm->BT_OK->Click();
+    realinput::Activate(Fm_Alarm);
+    realinput::Click(Fm_Alarm->CB_Confirm);
+    realinput::Click(Fm_Alarm->BT_OK);
     Settle();
     EXPECT_FALSE(Stored(daily).on);
     EXPECT_NE(daily->ImageIndex(), imgAlarm);
@@ -247,14 +255,14 @@ TEST_F(FmAddTreeTest, ChangeReminderWindowNeverChangesAnotherEvent)
     AddEvent("Daily", false, "day", EncodeTime(9, 5, 0, 0));
     TTreeNode *daily = Node("Daily");
     TTreeNode *plain = Node("Plain");
-    Fm_Main->TV->SetSelected(daily);
-    Fm_Main->TI_Alarm->Click();
+    ShowMainWindow();
+    OpenChangeWindow(daily);
     ASSERT_NE(Fm_Alarm, nullptr);
     TFm_Alarm *form = Fm_Alarm;
     Choose(form->Cb_Type, atHour);
 
-    Fm_Main->TV->SetSelected(plain);
-    form->BT_OK->Click();
+    ClickNode(plain);
+    realinput::Click(form->BT_OK);
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"请先选中事件 [Daily] 再修改提醒设置！"});
     Settle();
     ASSERT_EQ(Fm_Alarm, form);
@@ -262,11 +270,11 @@ TEST_F(FmAddTreeTest, ChangeReminderWindowNeverChangesAnotherEvent)
     EXPECT_EQ(Stored(daily).type, "day");
 
     Fm_Main->TV->SetSelected(nullptr);  // nothing selected: the same
-    form->BT_OK->Click();
+    realinput::Click(form->BT_OK);
     EXPECT_EQ(dialogs.MessageTexts().size(), 2u);
 
-    Fm_Main->TV->SetSelected(daily);
-    form->BT_OK->Click();
+    ClickNode(daily);
+    realinput::Click(form->BT_OK);
     Settle();
     EXPECT_EQ(Fm_Alarm, nullptr);
     EXPECT_EQ(Stored(daily).type, "hour");

@@ -251,8 +251,9 @@ void Choose(TMenuItem *item, MenuWay way)
 
 void Pick(TComboBox *box, int index)
 {
-    Click(box);
     QComboBox *combo = box->Combo();
+    // A click opens the list; on a box one can type into, a click on its arrow does.
+    Click(box, combo->isEditable() ? Point(box->ClientWidth() - 6, box->ClientHeight() / 2) : Centre(box));
     QAbstractItemView *list = combo->view();
     if (!PumpUntil([list] { return list->isVisible(); })) {
         ADD_FAILURE() << "real input: the drop-down list did not open";
