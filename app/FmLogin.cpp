@@ -119,7 +119,10 @@ void TFM_Login::FormCreate(TObject *)
     // controls kept above its bottom edge.
     const TRect fitted = KeepInWorkArea(BoundsRect());
     SetBounds(fitted.Left, fitted.Top, fitted.Width(), fitted.Height());
-    LoginTree = new TNodeTree;  // kept for the program's run, as every later log-in test uses it
+    // Kept for the program's run, as every later log-in test uses it; a log-in window made again
+    // (only the tests start the program more than once) lets the last one's store go.
+    delete LoginTree;
+    LoginTree = new TNodeTree;
 
     bool autoLogin;
     {

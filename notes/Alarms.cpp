@@ -42,7 +42,8 @@ void QueueDueAlarms(const TDueMoment &moment, const std::unordered_set<int32_t> 
         if (buffer->Size() < static_cast<int64_t>(AlarmDataSize)) {
             // A short record reads as padded with zeros, its on flag 0 included.
             std::memset(padded, 0, sizeof padded);
-            std::memcpy(padded, buffer->Memory(), static_cast<size_t>(buffer->Size()));
+            if (buffer->Size() > 0)  // an empty record has no memory to copy from
+                std::memcpy(padded, buffer->Memory(), static_cast<size_t>(buffer->Size()));
             record = padded;
         }
         int32_t id;

@@ -1,5 +1,5 @@
 // Ini files (skin.ini, Config.ini): sections and keys read as each type the program reads (the
-// first 16 of each: every further one only repeats the same lookups, slower).
+// first 8 of each: every further one only repeats the same lookups, slower).
 #include "FuzzSupport.h"
 
 #include "platform/core/IniFile.h"
@@ -12,11 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TMemIniFile ini(path);
     TStringList sections;
     ini.ReadSections(sections);
-    for (int s = 0; s < sections.Count() && s < 16; ++s) {
+    for (int s = 0; s < sections.Count() && s < 8; ++s) {
         TStringList keys, lines;
         ini.ReadSection(sections[s], keys);
         ini.ReadSectionValues(sections[s], lines);
-        for (int k = 0; k < keys.Count() && k < 16; ++k) {
+        for (int k = 0; k < keys.Count() && k < 8; ++k) {
             ini.ReadString(sections[s], keys[k], "");
             ini.ReadInteger(sections[s], keys[k], 0);
             ini.ReadBool(sections[s], keys[k], false);

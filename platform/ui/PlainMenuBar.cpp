@@ -15,7 +15,9 @@ PlainMenuBar::PlainMenuBar(QMenu *topLevel, QWidget *window, std::function<void(
 
 bool PlainMenuBar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == FTopLevel && (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved))
+    // The event's type first: while the menu is being destroyed it is no QMenu any more, and
+    // comparing it with the guarded QMenu pointer would cast it to one.
+    if ((event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved) && watched == FTopLevel)
         Follow();
     return false;
 }
