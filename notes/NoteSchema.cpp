@@ -6,12 +6,17 @@
 
 namespace {
 
-// Building the tree selects children by `pid` once per event; loading the reminders selects the
-// rows whose reminder is on, a few among many.
+// Building the tree from the table selects children by `pid` in `priority` order; checking the
+// structure files against the table reads every row's id, parent, title and reminder flag, which
+// this index holds as well, so that check never reads the rows' bodies. Loading the reminders
+// selects the rows whose reminder is on, a few among many.
 const char *const NoteIndexes[] = {
-    "CREATE INDEX IF NOT EXISTS main_pid ON main (pid, priority)",
+    "CREATE INDEX IF NOT EXISTS main_tree ON main (pid, priority, title, alarmyes)",
     "CREATE INDEX IF NOT EXISTS main_alarm ON main (alarmyes)",
 };
+// The index of `pid` and `priority` alone that databases were made with before: the wider one
+// serves its lookups.
+const char *const NarrowerIndex = "DROP INDEX IF EXISTS main_pid";
 
 }  // namespace
 
@@ -44,4 +49,5 @@ void EnsureNoteIndexes(TADOConnection &connection)
 {
     for (const char *index : NoteIndexes)
         connection.Execute(index);  // nothing to write when the index is there
+    connection.Execute(NarrowerIndex);
 }
