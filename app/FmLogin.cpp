@@ -58,6 +58,7 @@ TFM_Login::TFM_Login(TComponent *owner) : TForm(owner)
     Label1->SetParent(this);
     Label1->SetBounds(20, 318, 80, 13);
     Label1->SetCaption("请输入密码：");
+    Label1->SetTransparent(true);  // the prompt stands on the log-in picture, not in a box of its own
     Ed_PD = new TEdit(this);
     Ed_PD->SetParent(this);
     Ed_PD->SetBounds(20, 338, 146, 21);

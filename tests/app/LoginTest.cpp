@@ -1,6 +1,10 @@
 // The log-in before the message loop: automatic and modal paths, the database's answers, the two
 // check boxes, the remembered password and the acknowledged list read back after a log-in.
 #include "ProgramFixture.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
 #include "tests/support/RealInput.h"
 
 #include "app/FmLogin.h"
@@ -18,6 +22,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TreeViewControl.h"
 #include "skin/controls/SkinSpeedButton.h"
 
@@ -158,6 +163,35 @@ TEST_F(LoginTest, AnUndecodablePictureShowsNoneAndTheProgramStarts)
     });
     EXPECT_TRUE(empty);
     EXPECT_TRUE(LoggedIn);
+}
+
+// The prompt once stood in an opaque grey box over the log-in picture.
+TEST_F(LoginTest, ThePromptIsDrawnOverThePicture)
+{
+    QImage red(186, 466, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    red.setPixel(0, 465, qRgb(255, 255, 255));  // the picture's transparent colour, taken from this corner
+    ASSERT_TRUE(red.save(QString::fromStdString(Path("login.bmp")), "BMP"));
+    WriteConfig("[Form]\r\nSkin=" + Path("login.bmp") + "\r\n");
+    int red_pixels = 0, other_pixels = 0, pixels = 0;
+    Start([&](TFM_Login *login) {
+        login->Show();
+        Settle();
+        const TLabel *label = login->Label1;
+        const QImage shown = login->ClientWidget()->grab().toImage();
+        for (int y = label->Top(); y < label->Top() + label->Height(); ++y)
+            for (int x = label->Left(); x < label->Left() + label->Width(); ++x) {
+                const QColor c = shown.pixelColor(x * shown.width() / login->ClientWidth(), y * shown.height() / login->ClientHeight());
+                ++pixels;
+                if (c == QColor(Qt::red))
+                    ++red_pixels;
+                else if (c.red() < 128 || c.green() > 128)
+                    ++other_pixels;  // the text (dark), or a box of another colour
+            }
+        TypeAndLogIn(login, "");
+    });
+    EXPECT_GT(red_pixels, pixels / 2) << "the picture shows around the text";
+    EXPECT_GT(other_pixels, 0) << "the text is drawn";
 }
 
 TEST_F(LoginTest, OnlyTheLogInWindowShowsBeforeTheLoopAndItsPictureDragsIt)
