@@ -1,7 +1,6 @@
 #include "platform/ui/Session.h"
 
 #include "platform/ui/Application.h"
-#include "platform/ui/ControlBridge_p.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Messages.h"
 
@@ -10,6 +9,7 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <exception>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -55,7 +55,12 @@ void WatchSessionEnd()
 void EndSession()
 {
     if (Application->Terminated()) return;  // ending already
-    if (TForm *main = Application->MainForm())
-        bridge::Guarded([&] { main->Perform(WM_ENDSESSION, 1, 0); });
+    // A failure goes to the log: an error box now would keep the program from ending.
+    try {
+        if (TForm *main = Application->MainForm())
+            main->Perform(WM_ENDSESSION, 1, 0);
+    } catch (const std::exception &failure) {
+        qWarning("Mossbrook: the session ended; closing failed: %s", failure.what());
+    }
     Application->Terminate();
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/TreeViewControl.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <csignal>
 
@@ -50,4 +51,20 @@ TEST_F(SessionEndTest, SigtermSavesTheTypedTextAndEndsWithoutAsking)
     EXPECT_TRUE(dialogs.MessageTexts().empty());
     EXPECT_NE(StoredBody(id).find("typed before the log-out"), std::string::npos);
     EXPECT_EQ(Config("Form", "MAX"), "0");  // the closing steps ran: the bounds are written
+}
+
+TEST_F(SessionEndTest, AFailureWhileClosingGoesToTheLogAndTheProgramStillEnds)
+{
+    StartLoggedIn();
+    const int id = AddEvent("A")->Data;
+    Fm_Main->RE_Text->SetText("typed");
+    Fm_Main->RE_Text->SetModified(true);
+    QDir().mkpath(QString::fromStdString(Path("Config.ini.tmp/in-the-way")));  // the settings cannot be written
+    dialogs.Clear();
+
+    EndSession();
+
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_TRUE(dialogs.MessageTexts().empty()) << "an error box would keep the program from ending";
+    EXPECT_NE(StoredBody(id).find("typed"), std::string::npos);
 }
