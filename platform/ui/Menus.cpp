@@ -161,3 +161,31 @@ QMenu *TPopupMenu::Menu() const
 {
     return Items()->EnsureSubMenu();
 }
+
+std::string ShortCutToText(TShortCut shortCut)
+{
+    const int key = shortCut & 0xFF;
+    if (key == 0) return {};
+    std::string name;
+    if (key >= VK_F1 && key <= VK_F1 + 23)
+        name = "F" + std::to_string(key - VK_F1 + 1);
+    else if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'))
+        name = std::string(1, static_cast<char>(key));
+    else if (key == VK_DELETE)
+        name = "Del";
+    else if (key == VK_INSERT)
+        name = "Ins";
+    else if (key == VK_RETURN)
+        name = "Enter";
+    else if (key == VK_ESCAPE)
+        name = "Esc";
+    else if (key == VK_SPACE)
+        name = "Space";
+    else
+        return {};
+    std::string text;
+    if (shortCut & scShift) text += "Shift+";
+    if (shortCut & scCtrl) text += "Ctrl+";
+    if (shortCut & scAlt) text += "Alt+";
+    return text + name;
+}

@@ -12,7 +12,12 @@ class QAction;
 class QMenu;
 class TControl;
 
-using TShortCut = int;  // a key with ssShift/ssCtrl/ssAlt in the high bits; 0 none
+using TShortCut = int;  // a virtual key with scShift/scCtrl/scAlt added; 0 none
+constexpr TShortCut scShift = 0x2000;
+constexpr TShortCut scCtrl = 0x4000;
+constexpr TShortCut scAlt = 0x8000;
+// The short-cut as a menu shows it: "Ctrl+F4", "Alt+F4", "Shift+Del"; empty for 0.
+std::string ShortCutToText(TShortCut shortCut);
 
 // One entry of a menu, and the list of its sub-items.
 class TMenuItem : public TComponent {
@@ -32,6 +37,7 @@ public:
     bool AutoCheck = false;   // a click toggles Checked before OnClick
     std::string Hint;
     int ImageIndex = -1;
+    TShortCut ShortCut = 0;  // shown beside the caption
     bool IsLine() const { return FCaption == "-"; }
 
     int Count() const { return static_cast<int>(FItems.size()); }

@@ -1,4 +1,5 @@
 #include "skin/frame/SkinFrame.h"
+#include "skin/frame/SkinMenu.h"
 
 #include <QMenu>
 
@@ -49,22 +50,6 @@ TFont CaptionFont(TColor color)
     return font;
 }
 
-// Messages that close an open system menu of the form. The plain pop-up closes itself on clicks
-// elsewhere and keeps the window active, so activation changes are left to it.
-bool ClosesMenu(UINT msg)
-{
-    switch (msg) {
-    case WM_MOVE:
-    case WM_SIZE:
-    case WM_NCLBUTTONDOWN:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCMBUTTONDOWN:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool IsNonClientMouse(UINT msg)
 {
     switch (msg) {
@@ -93,6 +78,7 @@ TbsSkinFrame::TbsSkinFrame(TComponent *owner)
       FMorphTimer(MakeTimer(this, kMorphInterval, [this] { MorphTimerProc(); })),
       FAnimateTimer(MakeTimer(this, kAnimateInterval, [this] { AnimateTimerProc(); })),
       FSystemMenu(new TPopupMenu(this)),
+      FSkinMenu(new TbsSkinMenu(this, &FForm)),
       FFadeTimer(MakeTimer(this, kFadeInterval, [this] { FadeInStep(); })),
       FDefCaptionFont(CaptionFont(clBtnText)),
       FDefInActiveCaptionFont(CaptionFont(clBtnShadow))
@@ -101,18 +87,16 @@ TbsSkinFrame::TbsSkinFrame(TComponent *owner)
     DefMenuItemFont.SetHeight(14);
     DefMenuItemFont.SetColor(clWindowText);
     FForm.SetBorderIcons(0);
-    FForm.OnShortCut = [this](TWMKey &msg, bool &handled) {
-        if (OnShortCut) OnShortCut(msg, handled);
-    };
+    FForm.OnShortCut = [this](TWMKey &msg, bool &handled) { FormShortCut(msg, handled); };
     FForm.AutoSize = false;
     FForm.AutoScroll = false;
-    QObject::connect(FSystemMenu->Menu(), &QMenu::aboutToHide, [this] { SkinMenuClose(); });
     ChangeSkinData();
 }
 
 TbsSkinFrame::~TbsSkinFrame()
 {
     Destroying();
+    UnhookAppMessages();
     FObjects.clear();
     FHook.Unhook();
     // A frame taken off a living form gives it back the window manager's frame.
@@ -232,10 +216,10 @@ void TbsSkinFrame::NewWndProc(TMessage &m)
 
 void TbsSkinFrame::CheckMenuClose(const TMessage &m)
 {
-    if (!ClosesMenu(m.Msg) || !FInMenu) return;
-    if (FSystemMenu->IsShown()) FSystemMenu->CloseMenu();
-    if (SystemMenu && SystemMenu->IsShown()) SystemMenu->CloseMenu();
+    if (!IsMenuCloseMessage(m.Msg) || !(FInMenu || FMenuBarMode || FSkinMenu->Active())) return;
+    if (FSkinMenu->Active()) FSkinMenu->CloseAll();
     if (FInMenu) SkinMenuClose();
+    if (FMenuBarMode) LeaveMenuBarMode();
 }
 
 bool TbsSkinFrame::HandleBefore(TMessage &m)
@@ -357,6 +341,7 @@ bool TbsSkinFrame::HandleBefore(TMessage &m)
         if (HasBorder() && (GetMaxWidth() < FForm.Width() || GetMaxHeight() < FForm.Height())) NudgeWidth();
         return false;
     case WM_SYSCOMMAND:
+        if ((m.WParam & 0xFFF0) == SC_KEYMENU && on) return KeyMenuCommand(m);
         if ((m.WParam & 0xFFF0) == SC_RESTORE && OnRestore) OnRestore(this);
         return false;
     case WM_SIZING:

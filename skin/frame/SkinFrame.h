@@ -16,6 +16,7 @@
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Region.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/WindowProcHook.h"
 #include "skin/frame/ActiveSkinObjects.h"
@@ -23,6 +24,9 @@
 #include "skin/frame/MagneticSnap.h"
 
 class TbsSkinData;
+class TbsSkinMainMenuBar;
+class TbsSkinMenu;
+struct TMsg;
 class TMenuItem;
 class TPopupMenu;
 class TTimer;
@@ -140,6 +144,25 @@ public:
     void SkinMenuOpen();
     void SkinMenuClose();
 
+    // --- skinned menus and their keys (FrameMenus.cpp) ------------------------------------------------
+    TbsSkinMenu &SkinMenu() const { return *FSkinMenu; }
+    TbsSkinMainMenuBar *MainMenuBar = nullptr;  // the form's skinned menu bar, when it has one
+    TNotifyEvent OnMainMenuEnter, OnMainMenuExit;
+    bool InMenu() const { return FInMenu; }
+    bool MenuBarMode() const { return FMenuBarMode; }
+    // The system menu under the system-menu button (Alt+Space); nothing when that button is off.
+    void ShowSystemMenuFromKeyboard();
+    // The form's OnShortCut: the frame's own OnShortCut, Alt+Space, then the menu bar's keys.
+    void FormShortCut(TWMKey &msg, bool &handled);
+    // Application.OnMessage while a menu mode is on: key presses go to the open menu.
+    void AppMessageHook(TMsg &msg, bool &handled);
+    void MenuKeyDown(int key);
+    void EnterMenuBarMode();
+    // A menu opened from the bar: the keys move along the bar until the menu mode ends.
+    void EnterMainMenuMode();
+    void LeaveMenuBarMode();
+    void MenuBarMenuClosed();  // a bar menu closed by Esc while the bar keeps the keyboard
+
     // --- geometry -----------------------------------------------------------------------------------------
     int GetMinWidth() const;
     int GetMinHeight() const;
@@ -222,6 +245,9 @@ private:
     void FadeInStart();
     void FadeInStep();
     void BuildSystemMenu(TMenuItem *root);
+    void HookAppMessages();
+    void UnhookAppMessages();
+    bool KeyMenuCommand(TMessage &m);
 
     TForm &FForm;
     TWindowProcHook FHook;
@@ -249,6 +275,10 @@ private:
     int FMouseCaptureObject = -1;
     TPopupMenu *FSystemMenu;  // the internal system menu, rebuilt at each showing
     bool FInMenu = false;
+    TbsSkinMenu *FSkinMenu;
+    bool FMenuBarMode = false;
+    bool FAppHooked = false;
+    TMessageEvent FSavedOnMessage;
     bool FSkinChanging = false;
     TbsBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize | biRollUp;
     bool FShowIcon = false;

@@ -2,6 +2,7 @@
 // rolled up, back to normal) with the normal bounds it keeps meanwhile, the caption buttons'
 // commands, and the system menu (shown as a plain pop-up menu).
 #include "skin/frame/SkinFrame.h"
+#include "skin/frame/SkinMenu.h"
 
 #include <algorithm>
 
@@ -231,13 +232,15 @@ void TbsSkinFrame::ShowSystemMenuAt(int x, int y) { PopupSystemMenuAt(Rect(x, y,
 
 void TbsSkinFrame::PopupSystemMenuAt(const TRect &r)
 {
-    GetSystemMenuItems();
+    TMenuItem *items = GetSystemMenuItems();
+    if (FSkinMenu->Active()) FSkinMenu->CloseAll();
     SkinMenuOpen();
-    (SystemMenu ? SystemMenu : FSystemMenu)->Popup(r.Left, r.Bottom);
+    FSkinMenu->Popup(nullptr, MenusSkinData ? MenusSkinData : FSD, false, items, r, 0);
 }
 
 void TbsSkinFrame::SkinMenuOpen()
 {
+    if (!FMenuBarMode) HookAppMessages();
     if (!FInMenu && OnSkinMenuOpen) OnSkinMenuOpen(this);
     FInMenu = true;
 }
@@ -259,5 +262,7 @@ void TbsSkinFrame::SkinMenuClose()
         }
     }
     RedrawFrame();
+    UnhookAppMessages();
     if (OnSkinMenuClose) OnSkinMenuClose(this);
+    if (FMenuBarMode) LeaveMenuBarMode();
 }

@@ -1,0 +1,577 @@
+#include "skin/frame/SkinMainMenuBar.h"
+
+#include <algorithm>
+
+#include "platform/gfx/DrawText.h"
+#include "platform/ui/Timer.h"
+#include "skin/controls/Accelerator.h"
+#include "skin/data/GlyphDraw.h"
+#include "skin/data/SkinImages.h"
+#include "skin/data/bsEffects.h"
+#include "skin/frame/SkinFrame.h"
+#include "skin/frame/SkinMenu.h"
+
+namespace {
+
+constexpr TColor kHotFrame = 0x800000;  // navy
+constexpr TColor kHotFill = RGB(182, 189, 210);
+constexpr TColor kDownFill = RGB(133, 147, 181);
+constexpr int kOverflowWidth = 5;
+constexpr unsigned kMorphInterval = 25;
+
+}  // namespace
+
+// --- the skinned main menu --------------------------------------------------------------------------
+
+TbsSkinMainMenu::~TbsSkinMainMenu()
+{
+    if (FSkinData) FSkinData->RemoveFreeNotification(this);
+}
+
+void TbsSkinMainMenu::SetSkinData(TbsSkinData *value)
+{
+    if (FSkinData) FSkinData->RemoveFreeNotification(this);
+    FSkinData = value;
+    if (FSkinData) FSkinData->FreeNotification(this);
+}
+
+void TbsSkinMainMenu::Notification(TComponent *component, TOperation operation)
+{
+    TMainMenu::Notification(component, operation);
+    if (operation == opRemove && component == FSkinData) FSkinData = nullptr;
+}
+
+// --- bar items --------------------------------------------------------------------------------------
+
+TbsSkinMainMenuBarItem::TbsSkinMainMenuBarItem(TbsSkinMainMenuBar &bar, TMenuItem *item)
+    : Bar(bar), MenuItem(item), Caption(item->Caption()), Enabled(item->Enabled()), SavedEnabled(Enabled)
+{
+}
+
+bool TbsSkinMainMenuBarItem::CanMorphing() const
+{
+    const bool hot = Active || Down;
+    return (hot && MorphKf < 1) || (!hot && MorphKf > 0);
+}
+
+void TbsSkinMainMenuBarItem::MouseEnter()
+{
+    const int self = Bar.IndexOf(this);
+    for (int i = 0; i < Bar.ItemCount(); ++i) {
+        TbsSkinMainMenuBarItem *other = Bar.Item(i);
+        if (other != this && other->Down && other->Caption != Caption) {
+            // A menu of the bar is open: it moves to this item.
+            other->Down = false;
+            other->Active = false;
+            Bar.RedrawItem(other);
+            Active = true;
+            Bar.SetHot(self);
+            if (MenuItem->Count() > 0)
+                Bar.OpenItemMenu(this);
+            else if (Bar.SkinFrame()) {
+                Bar.SkinFrame()->SkinMenu().CloseMenu(0);
+            }
+            return;
+        }
+    }
+    if (Bar.HotIndex() >= 0 && Bar.HotIndex() != self && Bar.HotIndex() < Bar.ItemCount())
+        Bar.Item(Bar.HotIndex())->MouseLeave();
+    Active = true;
+    Bar.SetHot(self);
+    Bar.RedrawItem(this);
+    if (Bar.OnItemMouseEnter) Bar.OnItemMouseEnter(&Bar, MenuItem);
+    Bar.SetHint(MenuItem->Hint);
+}
+
+void TbsSkinMainMenuBarItem::MouseLeave()
+{
+    Active = false;
+    Bar.RedrawItem(this);
+    if (Bar.OnItemMouseLeave) Bar.OnItemMouseLeave(&Bar, MenuItem);
+}
+
+void TbsSkinMainMenuBarItem::MouseDown()
+{
+    TbsSkinFrame *frame = Bar.SkinFrame();
+    if (!Enabled || !frame) return;
+    if (MenuItem->Count() == 0) {
+        if (frame->MenuBarMode()) frame->LeaveMenuBarMode();
+        Down = false;
+        Bar.RedrawItem(this);
+        MenuItem->Click();
+        return;
+    }
+    Bar.OpenItemMenu(this);
+}
+
+// --- the bar ----------------------------------------------------------------------------------------
+
+TbsSkinMainMenuBar::TbsSkinMainMenuBar(TComponent *owner) : TbsSkinControl(owner), FMorphTimer(new TTimer(this))
+{
+    SetSkinDataName("mainmenubar");
+    DefItemFont.SetName("Arial");
+    DefItemFont.SetHeight(14);
+    DefItemFont.SetColor(clBtnText);
+    SetAlign(alTop);
+    SetHeight(DefaultHeight);
+    FMorphTimer->SetEnabled(false);
+    FMorphTimer->SetInterval(kMorphInterval);
+    FMorphTimer->SetOnTimer([this](TObject *) { MorphTick(); });
+}
+
+TbsSkinMainMenuBar::~TbsSkinMainMenuBar()
+{
+    if (FFrame && FFrame->MainMenuBar == this) FFrame->MainMenuBar = nullptr;
+    SetSkinFrame(nullptr);
+    if (FMainMenu) FMainMenu->RemoveFreeNotification(this);
+}
+
+void TbsSkinMainMenuBar::Notification(TComponent *component, TOperation operation)
+{
+    TbsSkinControl::Notification(component, operation);
+    if (operation != opRemove) return;
+    if (component == FMainMenu) {
+        FMainMenu = nullptr;
+        Rebuild();
+    }
+    if (component == FFrame) FFrame = nullptr;
+}
+
+void TbsSkinMainMenuBar::SetMainMenu(TMainMenu *menu)
+{
+    if (FMainMenu) FMainMenu->RemoveFreeNotification(this);
+    FMainMenu = menu;
+    if (FMainMenu) FMainMenu->FreeNotification(this);
+    Rebuild();
+    Invalidate();
+}
+
+void TbsSkinMainMenuBar::SetSkinFrame(TbsSkinFrame *frame)
+{
+    if (FFrame) FFrame->RemoveFreeNotification(this);
+    FFrame = frame;
+    if (FFrame) {
+        FFrame->FreeNotification(this);
+        FFrame->MainMenuBar = this;
+    }
+}
+
+void TbsSkinMainMenuBar::GetSkinData()
+{
+    TbsSkinControl::GetSkinData();
+    FBarDescriptor = nullptr;
+    FItemDescriptor = nullptr;
+    FPicture = FItemPicture = nullptr;
+    if (FIndex < 0) return;
+    auto *bar = dynamic_cast<TbsDataSkinMainMenuBar *>(Descriptor());
+    TBitmap *picture = bar ? SkinData()->GetActivePicture(bar->PictureIndex) : nullptr;
+    const int itemIndex = bar ? SkinData()->GetIndex(bar->MenuBarItem) : -1;
+    auto *item = itemIndex >= 0 ? dynamic_cast<TbsDataSkinMainMenuItem *>(SkinData()->ObjectList[itemIndex]) : nullptr;
+    TBitmap *itemPicture = item ? SkinData()->GetActivePicture(item->ActivePictureIndex) : nullptr;
+    // A bar or item without a picture to cut from is drawn in the built-in look.
+    if (!picture || !itemPicture || IsRectEmpty(bar->SkinRect) || IsRectEmpty(item->SkinRect)) {
+        FIndex = -1;
+        return;
+    }
+    FBarDescriptor = bar;
+    FItemDescriptor = item;
+    FPicture = picture;
+    FItemPicture = itemPicture;
+}
+
+void TbsSkinMainMenuBar::ApplySkinData()
+{
+    GetSkinData();
+    Rebuild();
+    if (FBarDescriptor)
+        SetHeight(FBarDescriptor->SkinRect.Height());
+    else if (DefaultHeight > 0)
+        SetHeight(DefaultHeight);
+    Invalidate();
+}
+
+void TbsSkinMainMenuBar::SetBounds(int left, int top, int width, int height)
+{
+    if (FBarDescriptor) height = FBarDescriptor->SkinRect.Height();
+    TbsSkinControl::SetBounds(left, top, width, height);
+    Layout();
+}
+
+void TbsSkinMainMenuBar::Rebuild()
+{
+    FItems.clear();
+    // Indexes into the old items mean nothing now.
+    FHot = FOldHot = FPressed = -1;
+    FOpening = nullptr;
+    if (FMainMenu) {
+        TMenuItem *items = FMainMenu->Items();
+        for (int i = 0; i < items->Count(); ++i)
+            if (items->Items(i)->Visible()) FItems.push_back(std::make_unique<TbsSkinMainMenuBarItem>(*this, items->Items(i)));
+    }
+    Layout();
+}
+
+TFont TbsSkinMainMenuBar::ItemFont() const
+{
+    TFont f = DefItemFont;
+    if (FItemDescriptor && UseSkinFont) {
+        f.SetName(FItemDescriptor->FontName);
+        f.SetStyle(FItemDescriptor->FontStyle);
+        f.SetHeight(FItemDescriptor->FontHeight);
+    }
+    return f;
+}
+
+void TbsSkinMainMenuBar::Layout()
+{
+    if (FBarDescriptor) {
+        const TRect ir = FBarDescriptor->ItemsRect;
+        ItemsRect = Rect(ir.Left, ir.Top, Width() - (FBarDescriptor->SkinRect.Width() - ir.Right), ir.Bottom);
+    } else {
+        ItemsRect = Rect(2, 2, Width() - 2, Height() - 2);
+    }
+    TBitmap probe(1, 1);
+    probe.Canvas().Font = ItemFont();
+    int x = ItemsRect.Left;
+    const int limit = ItemsRect.Right - (ScrollMenu ? kOverflowWidth : 0);
+    FOverflow = false;
+    for (auto &item : FItems) {
+        TRect m = Rect(0, 0, 0, 0);
+        DrawText(probe.Canvas(), item->Caption, m, DT_CALCRECT | DT_CENTER);
+        int w, top = ItemsRect.Top, bottom = ItemsRect.Bottom;
+        if (FItemDescriptor) {
+            w = m.Width() + 2 + (FItemDescriptor->SkinRect.Width() - FItemDescriptor->TextRect.Width());
+            bottom = top + FItemDescriptor->SkinRect.Height();
+        } else {
+            w = m.Width() + 12;
+        }
+        item->ObjectRect = Rect(x, top, x + w, bottom);
+        x += w;
+        const bool fits = item->ObjectRect.Right <= limit;
+        if (fits && !item->Fits) item->Enabled = item->SavedEnabled;
+        if (!fits && item->Fits) {
+            item->SavedEnabled = item->Enabled;
+            item->Enabled = false;  // never hot while out of sight
+        }
+        item->Fits = fits;
+        if (!fits) FOverflow = true;
+    }
+}
+
+TRect TbsSkinMainMenuBar::OverflowRect() const
+{
+    return Rect(ItemsRect.Right - kOverflowWidth, ItemsRect.Top, ItemsRect.Right, ItemsRect.Bottom);
+}
+
+int TbsSkinMainMenuBar::IndexOf(const TbsSkinMainMenuBarItem *item) const
+{
+    for (int i = 0; i < ItemCount(); ++i)
+        if (Item(i) == item) return i;
+    return -1;
+}
+
+int TbsSkinMainMenuBar::ItemAt(int x, int y) const
+{
+    for (int i = 0; i < ItemCount(); ++i)
+        if (Item(i)->Enabled && Item(i)->Fits && PtInRect(Item(i)->ObjectRect, Point(x, y))) return i;
+    return -1;
+}
+
+bool TbsSkinMainMenuBar::MenuOpen() const { return FFrame && FFrame->SkinMenu().Active(); }
+
+void TbsSkinMainMenuBar::SetHot(int index)
+{
+    FOldHot = FHot;
+    FHot = index;
+}
+
+// --- opening menus ----------------------------------------------------------------------------------
+
+void TbsSkinMainMenuBar::OpenItemMenu(TbsSkinMainMenuBarItem *item)
+{
+    if (!FFrame) return;
+    FBarMode = true;
+    item->Down = true;
+    item->MorphKf = 1;
+    RedrawItem(item);
+    const TPoint origin = ClientToScreen(Point(0, 0));
+    TRect r = item->ObjectRect;
+    OffsetRect(r, origin.X, origin.Y);
+    TbsSkinData *skin = FFrame->MenusSkinData ? FFrame->MenusSkinData : FFrame->SkinData();
+    FFrame->SkinMenuOpen();
+    FFrame->EnterMainMenuMode();
+    FOpening = item;
+    FFrame->SkinMenu().Popup(this, skin, PopupToUp, item->MenuItem, r, 0);
+    FOpening = nullptr;
+}
+
+void TbsSkinMainMenuBar::OpenOverflow()
+{
+    if (!FFrame || !FMainMenu) return;
+    int fitting = 0;
+    for (const auto &item : FItems)
+        if (item->Fits) ++fitting;
+    const TPoint origin = ClientToScreen(Point(0, 0));
+    TRect r = OverflowRect();
+    OffsetRect(r, origin.X, origin.Y);
+    TbsSkinData *skin = FFrame->MenusSkinData ? FFrame->MenusSkinData : FFrame->SkinData();
+    FFrame->SkinMenuOpen();
+    FFrame->EnterMainMenuMode();
+    FFrame->SkinMenu().Popup(this, skin, PopupToUp, FMainMenu->Items(), r, fitting);
+}
+
+// --- the keyboard menu mode -------------------------------------------------------------------------
+
+int TbsSkinMainMenuBar::NextFitting(int from, int step) const
+{
+    const int n = ItemCount();
+    for (int k = 1; k <= n; ++k) {
+        const int i = ((from + step * k) % n + n) % n;
+        if (Item(i)->Enabled && Item(i)->Fits) return i;
+    }
+    return -1;
+}
+
+bool TbsSkinMainMenuBar::IsAccel(char32_t key)
+{
+    if (!FFrame || !FFrame->Form().Visible()) return false;
+    for (int i = 0; i < ItemCount(); ++i) {
+        TbsSkinMainMenuBarItem *item = Item(i);
+        if (!item->Enabled || !item->Fits || !::IsAccel(key, item->Caption)) continue;
+        const bool handOver = MenuOpen() && item->MenuItem->Count() > 0;
+        item->MouseEnter();
+        if (!handOver || !item->Down) item->MouseDown();
+        return true;
+    }
+    return false;
+}
+
+void TbsSkinMainMenuBar::EnterBarMode()
+{
+    FBarMode = true;
+    int index = FHot >= 0 && FHot < ItemCount() ? FHot : NextFitting(-1, 1);
+    if (index >= 0) Item(index)->MouseEnter();
+}
+
+void TbsSkinMainMenuBar::LeaveBarMode()
+{
+    FBarMode = false;
+    for (auto &item : FItems)
+        if (item->Active || item->Down) {
+            item->Active = item->Down = false;
+            item->MorphKf = 0;
+        }
+    FHot = FOldHot = -1;
+    Invalidate();
+}
+
+void TbsSkinMainMenuBar::NextItem()
+{
+    if (ItemCount() == 0) return;
+    const int from = FHot;
+    if (from >= 0 && from < ItemCount()) {
+        const int next = NextFitting(from, 1);
+        if (next >= 0 && next != from) Item(next)->MouseEnter();
+    } else if (int first = NextFitting(-1, 1); first >= 0) {
+        Item(first)->MouseEnter();
+    }
+}
+
+void TbsSkinMainMenuBar::PreviousItem()
+{
+    if (ItemCount() == 0) return;
+    const int from = FHot;
+    if (from >= 0 && from < ItemCount()) {
+        const int previous = NextFitting(from, -1);
+        if (previous >= 0 && previous != from) Item(previous)->MouseEnter();
+    } else if (int last = NextFitting(0, -1); last >= 0) {
+        Item(last)->MouseEnter();
+    }
+}
+
+bool TbsSkinMainMenuBar::PressHotItem()
+{
+    for (auto &item : FItems) {
+        if ((item->Down && item->MenuItem->Count() == 0) || (item->Active && !item->Down && !MenuOpen())) {
+            item->Active = false;
+            item->MouseDown();
+            return true;
+        }
+    }
+    return false;
+}
+
+// --- messages and the pointer -----------------------------------------------------------------------
+
+void TbsSkinMainMenuBar::Dispatch(TMessage &m)
+{
+    switch (m.Msg) {
+    case WM_CLOSESKINMENU:
+        // The bar's menu closed: its item comes up, and stays hot while the bar keeps the keys.
+        for (auto &item : FItems)
+            if (item.get() != FOpening && item->Down) {
+                item->Down = false;
+                if (!FFrame || !FFrame->MenuBarMode()) item->Active = false;
+                RedrawItem(item.get());
+            }
+        return;
+    case CM_MOUSELEAVE:
+        TbsSkinControl::Dispatch(m);
+        FOverflowHot = false;
+        if (FHot >= 0 && FHot < ItemCount() && !FBarMode) {
+            Item(FHot)->MouseLeave();
+            FHot = -1;
+        }
+        Invalidate();
+        return;
+    case WM_SIZE:
+        TbsSkinControl::Dispatch(m);
+        Layout();
+        return;
+    default:
+        TbsSkinControl::Dispatch(m);
+    }
+}
+
+void TbsSkinMainMenuBar::MouseMove(TShiftState shift, int x, int y)
+{
+    TbsSkinControl::MouseMove(shift, x, y);
+    const bool overflowHot = FOverflow && ScrollMenu && PtInRect(OverflowRect(), Point(x, y));
+    if (overflowHot != FOverflowHot) {
+        FOverflowHot = overflowHot;
+        Invalidate();
+    }
+    if (FPressed >= 0) return;  // the item holding the button keeps the pointer
+    const int index = ItemAt(x, y);
+    if (index < 0 && FBarMode) return;
+    if (index == FHot) return;
+    if (index < 0) {
+        if (FHot >= 0 && FHot < ItemCount()) Item(FHot)->MouseLeave();
+        SetHot(-1);
+        return;
+    }
+    Item(index)->MouseEnter();
+}
+
+void TbsSkinMainMenuBar::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    TbsSkinControl::MouseDown(button, shift, x, y);
+    if (button != mbLeft) return;
+    const int index = ItemAt(x, y);
+    if (index < 0) {
+        if (FOverflow && ScrollMenu && PtInRect(OverflowRect(), Point(x, y))) OpenOverflow();
+        return;
+    }
+    if (index != FHot) Item(index)->MouseEnter();
+    FPressed = index;
+    Item(index)->MouseDown();
+}
+
+void TbsSkinMainMenuBar::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
+{
+    TbsSkinControl::MouseUp(button, shift, x, y);
+    FPressed = -1;
+}
+
+// --- painting ---------------------------------------------------------------------------------------
+
+void TbsSkinMainMenuBar::RedrawItem(TbsSkinMainMenuBarItem *item)
+{
+    if (FItemDescriptor && FItemDescriptor->Morphing && SkinEffectsOn() && item->CanMorphing())
+        FMorphTimer->SetEnabled(true);
+    else
+        item->MorphKf = (item->Active || item->Down) ? 1 : 0;
+    Invalidate();
+}
+
+void TbsSkinMainMenuBar::MorphTick()
+{
+    bool any = false;
+    for (auto &item : FItems)
+        if (item->CanMorphing()) {
+            item->MorphKf = std::clamp(item->MorphKf + ((item->Active || item->Down) ? 0.2 : -0.2), 0.0, 1.0);
+            any = true;
+        }
+    if (!any) FMorphTimer->SetEnabled(false);
+    Invalidate();
+}
+
+void TbsSkinMainMenuBar::Paint()
+{
+    const int w = Width(), h = Height();
+    if (w < 1 || h < 1) return;
+    TBitmap b(w, h);
+    TCanvas &c = b.Canvas();
+    if (FBarDescriptor) {
+        TBitmap strip;
+        const TRect sr = FBarDescriptor->SkinRect;
+        CreateHSkinImage(FBarDescriptor->ItemsRect.Left, sr.Width() - FBarDescriptor->ItemsRect.Right, strip,
+                         FBarDescriptor->StretchEffect, h, w, sr, *FPicture);
+        c.Draw(0, 0, strip);
+    } else {
+        c.Brush.Color = clBtnFace;
+        c.FillRect(Rect(0, 0, w, h));
+    }
+    for (auto &item : FItems)
+        if (item->Fits) PaintItem(c, *item);
+    if (FOverflow && ScrollMenu) {
+        TColor color = FOverflowHot ? clBtnText : clBtnShadow;
+        if (FBarDescriptor) color = FOverflowHot ? FBarDescriptor->TrackMarkActiveColor : FBarDescriptor->TrackMarkColor;
+        DrawArrowImage(c, OverflowRect(), color, 2);
+    }
+    Canvas().Draw(0, 0, b);
+}
+
+void TbsSkinMainMenuBar::PaintItem(TCanvas &c, TbsSkinMainMenuBarItem &item)
+{
+    const int w = item.ObjectRect.Width(), h = item.ObjectRect.Height();
+    if (w <= 0 || h <= 0) return;
+    TBitmap b(w, h);
+    const bool hot = item.Active, down = item.Down;
+    const bool morphing = FItemDescriptor && FItemDescriptor->Morphing && SkinEffectsOn() && item.MorphKf > 0 &&
+                          item.MorphKf < 1 && !down;
+    if (morphing) {
+        TBitmap cold(w, h), warm(w, h);
+        PaintItemState(cold.Canvas(), item, w, h, false, false);
+        PaintItemState(warm.Canvas(), item, w, h, true, false);
+        TbsEffectBmp from(cold), to(warm);
+        from.MorphByKind(FItemDescriptor->MorphKind, to, item.MorphKf);
+        from.Draw(b.Canvas(), 0, 0);
+    } else {
+        PaintItemState(b.Canvas(), item, w, h, hot, down);
+    }
+    c.Draw(item.ObjectRect.Left, item.ObjectRect.Top, b);
+}
+
+void TbsSkinMainMenuBar::PaintItemState(TCanvas &c, TbsSkinMainMenuBarItem &item, int w, int h, bool hot, bool down)
+{
+    c.Font = ItemFont();
+    TRect text = Rect(0, 0, w, h);
+    if (FItemDescriptor) {
+        const TbsDataSkinMainMenuItem &d = *FItemDescriptor;
+        TRect face = d.SkinRect;
+        if (down)
+            face = !IsRectEmpty(d.DownRect) ? d.DownRect : (!IsRectEmpty(d.ActiveSkinRect) ? d.ActiveSkinRect : d.SkinRect);
+        else if (hot && !IsRectEmpty(d.ActiveSkinRect))
+            face = d.ActiveSkinRect;
+        TBitmap strip;
+        CreateHSkinImage(d.ItemLeftOffset, d.ItemRightOffset, strip, hot && d.StretchEffect, h, w, face, *FItemPicture);
+        c.Draw(0, 0, strip);
+        c.Font.SetColor(!item.Enabled ? d.UnEnabledFontColor : down ? d.DownFontColor : hot ? d.ActiveFontColor : d.FontColor);
+        text = Rect(d.TextRect.Left, d.TextRect.Top, w - (d.SkinRect.Width() - d.TextRect.Right), d.TextRect.Bottom);
+    } else {
+        if (down || hot) {
+            c.Brush.Color = kHotFrame;
+            c.FillRect(Rect(0, 0, w, h));
+            c.Brush.Color = down ? kDownFill : kHotFill;
+            c.FillRect(Rect(1, 1, w - 1, h - 1));
+        } else {
+            c.Brush.Color = clBtnFace;
+            c.FillRect(Rect(0, 0, w, h));
+        }
+        c.Font.SetColor(DefItemFont.Color());
+        if (down) OffsetRect(text, 1, 1);
+    }
+    c.Brush.Style = bsClear;
+    DrawText(c, item.Caption, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}

@@ -1,0 +1,139 @@
+// TbsSkinMainMenuBar: the skinned control that stands in for a form's menu line. It shows the
+// top-level items of a main menu as bar items, follows the pointer over them, opens their menus
+// through the frame's menu engine (menus follow the pointer along the bar), serves the keyboard
+// menu mode the frame starts from Alt, and marks items that do not fit with an overflow arrow whose
+// menu lists them.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Font.h"
+#include "platform/ui/Menus.h"
+#include "skin/controls/SkinControl.h"
+
+class TbsDataSkinMainMenuBar;
+class TbsDataSkinMainMenuItem;
+class TbsSkinFrame;
+class TTimer;
+
+// A main menu bound to a skin.
+class TbsSkinMainMenu : public TMainMenu {
+public:
+    using TMainMenu::TMainMenu;
+    ~TbsSkinMainMenu() override;
+    TbsSkinData *SkinData() const { return FSkinData; }
+    void SetSkinData(TbsSkinData *value);
+    void Notification(TComponent *component, TOperation operation) override;
+
+private:
+    TbsSkinData *FSkinData = nullptr;
+};
+
+class TbsSkinMainMenuBar;
+
+// One object of the bar: a top-level menu item.
+class TbsSkinMainMenuBarItem {
+public:
+    TbsSkinMainMenuBarItem(TbsSkinMainMenuBar &bar, TMenuItem *item);
+    void MouseEnter();
+    void MouseLeave();
+    void MouseDown();
+    bool CanMorphing() const;
+
+    TbsSkinMainMenuBar &Bar;
+    TMenuItem *MenuItem;
+    std::string Caption;
+    bool Enabled = true;
+    bool SavedEnabled = true;  // Enabled while the item does not fit
+    bool Fits = true;
+    bool Active = false;
+    bool Down = false;
+    double MorphKf = 0;
+    TRect ObjectRect;
+};
+
+using TbsItemEnterEvent = std::function<void(TObject *sender, TMenuItem *item)>;
+using TbsItemLeaveEvent = std::function<void(TObject *sender, TMenuItem *item)>;
+
+// The skinned menu bar.
+class TbsSkinMainMenuBar : public TbsSkinControl {
+public:
+    explicit TbsSkinMainMenuBar(TComponent *owner);
+    ~TbsSkinMainMenuBar() override;
+
+    void Notification(TComponent *component, TOperation operation) override;
+    void GetSkinData() override;
+    void ApplySkinData() override;
+    void SetBounds(int left, int top, int width, int height) override;
+
+    TMainMenu *MainMenu() const { return FMainMenu; }
+    void SetMainMenu(TMainMenu *menu);  // rebuilds the items and repaints
+    TbsSkinFrame *SkinFrame() const { return FFrame; }
+    void SetSkinFrame(TbsSkinFrame *frame);
+    bool ScrollMenu = true;
+    bool UseSkinFont = true;
+    bool PopupToUp = false;
+    TFont DefItemFont;
+    int DefaultHeight = 22;
+    TbsItemEnterEvent OnItemMouseEnter;
+    TbsItemLeaveEvent OnItemMouseLeave;
+
+    // --- the frame's keyboard menu mode ---------------------------------------------------------------
+    bool IsAccel(char32_t key);  // Alt+letter: the item with that accelerator opens or runs
+    void EnterBarMode();
+    void LeaveBarMode();
+    void NextItem();
+    void PreviousItem();
+    bool PressHotItem();  // Enter or Down: opens the hot item's menu (or runs it); false when none
+    bool BarMode() const { return FBarMode; }
+
+    int ItemCount() const { return static_cast<int>(FItems.size()); }
+    TbsSkinMainMenuBarItem *Item(int index) const { return FItems.at(static_cast<size_t>(index)).get(); }
+    int HotIndex() const { return FHot; }
+    bool OverflowShown() const { return FOverflow; }
+    TRect OverflowRect() const;
+    TRect ItemsRect;
+    bool Skinned() const { return FItemDescriptor != nullptr; }
+    TbsDataSkinMainMenuItem *ItemDescriptor() const { return FItemDescriptor; }
+
+    // Used by the items.
+    void OpenItemMenu(TbsSkinMainMenuBarItem *item);
+    void RedrawItem(TbsSkinMainMenuBarItem *item);
+    int IndexOf(const TbsSkinMainMenuBarItem *item) const;
+    bool MenuOpen() const;
+    void SetHot(int index);
+    void MorphTick();
+
+protected:
+    void Dispatch(TMessage &m) override;
+    void Paint() override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseMove(TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+
+private:
+    void Rebuild();
+    void Layout();
+    int ItemAt(int x, int y) const;
+    void PaintItem(TCanvas &c, TbsSkinMainMenuBarItem &item);
+    void PaintItemState(TCanvas &c, TbsSkinMainMenuBarItem &item, int w, int h, bool hot, bool down);
+    TFont ItemFont() const;
+    int NextFitting(int from, int step) const;
+    void OpenOverflow();
+
+    TMainMenu *FMainMenu = nullptr;
+    TbsSkinFrame *FFrame = nullptr;
+    std::vector<std::unique_ptr<TbsSkinMainMenuBarItem>> FItems;
+    TbsDataSkinMainMenuBar *FBarDescriptor = nullptr;
+    TbsDataSkinMainMenuItem *FItemDescriptor = nullptr;
+    TBitmap *FPicture = nullptr;      // the bar's picture
+    TBitmap *FItemPicture = nullptr;  // the items' picture
+    int FHot = -1, FOldHot = -1, FPressed = -1;
+    bool FBarMode = false;
+    bool FOverflow = false;
+    bool FOverflowHot = false;
+    TbsSkinMainMenuBarItem *FOpening = nullptr;  // the item whose menu is opening now
+    TTimer *FMorphTimer;
+};
