@@ -289,7 +289,6 @@ void TbsSkinPopupWindow::Show2(const TRect &anchor, TMenuItem *item, TMenuItem *
     SetWindowPos(Handle(), HWND_TOPMOST, Left(), Top(), 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     FVisible = true;
     Widget()->show();
-    Widget()->raise();
     if (fade) FFadeTimer->SetEnabled(true);
     FTrackingTimer->SetEnabled(true);
     ActiveItem = -1;
@@ -540,6 +539,14 @@ void TbsSkinPopupWindow::TestActive(int x, int y)
     if (Choosable(found)) Row(found)->MouseEnter(false);
 }
 
+// A move the window sees is taken at once; the poll covers the pointer leaving and scrolling.
+void TbsSkinPopupWindow::MouseMove(TShiftState shift, int x, int y)
+{
+    TCustomControl::MouseMove(shift, x, y);
+    FLastPointer = Point(x, y);
+    TestActive(x, y);
+}
+
 void TbsSkinPopupWindow::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
 {
     TCustomControl::MouseUp(button, shift, x, y);
@@ -598,7 +605,7 @@ void TbsSkinPopupWindow::ProcessKey(int key)
     case VK_DOWN: {
         if (FScrollMode && FScrollDirection == 0 && ActiveItem >= 0 && ActiveItem == TopIndex + VisibleCount - 1)
             ScrollDown(true);
-        int start = (ActiveItem < 0 || ActiveItem >= RowCount() - 1) ? 0 : ActiveItem + 1;
+        const int start = ActiveItem < 0 ? 0 : ActiveItem + 1;  // the last choosable row goes nowhere
         for (int i = start; i < RowCount(); ++i) {
             if (FScrollMode && i >= TopIndex + VisibleCount) ScrollDown(true);
             if (Choosable(i)) {

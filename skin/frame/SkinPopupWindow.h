@@ -71,6 +71,7 @@ protected:
     void CreateParams(TCreateParams &params) override;
     void Dispatch(TMessage &message) override;
     void Paint() override;
+    void MouseMove(TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
 private:
