@@ -12,6 +12,7 @@
 #include <string>
 
 class TbsSkinFrame;
+class TbsSkinMainMenuBar;
 class TAction;
 class TActionList;
 class TEdit;
@@ -50,6 +51,7 @@ public:
     // --- make-up ---------------------------------------------------------------------------------
     TbsSkinFrame *BSF;  // the skinned frame
     TMainMenu *MMenu;
+    TbsSkinMainMenuBar *MenuBar;  // shows MMenu under the caption
     TMenuItem *N33, *N34;                                                      // 文件: 退出
     TMenuItem *N35, *MI_AutoRun, *N37, *N29, *N5, *N9, *N23, *N13, *N10, *N14, *N30, *N24;  // 选项
     TMenuItem *N40, *N42, *TI_01, *TI_02, *TI_03, *TI_04, *TI_05, *TI_06;     // 界面设置: 主题文件

@@ -16,6 +16,7 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Tray.h"
 #include "platform/ui/TreeViewControl.h"
+#include "skin/frame/SkinMainMenuBar.h"
 
 #include <QGuiApplication>
 
@@ -83,7 +84,8 @@ TEdit *FindBox(TComponent *owner, TWinControl *parent, const char *name, const c
 
 void TFm_Main::BuildMenus()
 {
-    MMenu = new TMainMenu(this);
+    MMenu = new TbsSkinMainMenu(this);
+    MMenu->SetName("MMenu");
     TMenuItem *bar = MMenu->Items();
     N33 = Item(this, bar, "N33", "文件");
     N34 = Item(this, N33, "N34", "退出");
@@ -112,7 +114,17 @@ void TFm_Main::BuildMenus()
     TI_06 = Item(this, N42, "TI_06", ThemeNames[5]);
     N47 = Item(this, bar, "N47", "帮助");
     Mossbrook1 = Item(this, N47, "Mossbrook1", "关于 Mossbrook...");
-    SetMenu(MMenu);
+    MenuBar = new TbsSkinMainMenuBar(this);
+    MenuBar->SetName("MenuBar");
+    MenuBar->SetParent(this);
+    MenuBar->SetAlign(alTop);
+    MenuBar->SetHeight(22);
+    MenuBar->ScrollMenu = true;
+    MenuBar->UseSkinFont = true;
+    MenuBar->PopupToUp = false;
+    MenuBar->SetSkinFrame(BSF);
+    MenuBar->SetMainMenu(MMenu);
+    MenuBar->SetSkinData(MainSkinData());
 
     PM_TV = new TPopupMenu(this);
     TI_AddNode = Item(this, PM_TV->Items(), "TI_AddNode", "添加事件");

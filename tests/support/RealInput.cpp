@@ -1,9 +1,14 @@
 #include "RealInput.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
+#include "skin/frame/SkinFrame.h"
+#include "skin/frame/SkinMainMenuBar.h"
+#include "skin/frame/SkinMenu.h"
+#include "skin/frame/SkinPopupWindow.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -85,6 +90,37 @@ QMenuBar *MenuBarShowing(TMenuItem *top)
     }
     return nullptr;
 }
+
+// The skinned menu bar on screen that shows `top` (an entry of a main menu), or nullptr.
+TbsSkinMainMenuBar *SkinnedBarShowing(TMenuItem *top)
+{
+    for (int f = 0; f < Application->FormCount(); ++f) {
+        TForm *form = Application->Forms(f);
+        for (int i = 0; i < form->ComponentCount(); ++i) {
+            auto *bar = dynamic_cast<TbsSkinMainMenuBar *>(form->Components(i));
+            if (bar && bar->Showing() && bar->MainMenu() && bar->MainMenu()->Items() == top->Parent()) return bar;
+        }
+    }
+    return nullptr;
+}
+
+// The point in the middle of a row of a skinned menu level, in its window's coordinates.
+QPoint RowCentre(TbsSkinPopupWindow *level, int row)
+{
+    const TRect r = level->Row(row)->ObjectRect;
+    return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+}
+
+int RowOf(TbsSkinPopupWindow *level, TMenuItem *item)
+{
+    for (int i = 0; i < level->RowCount(); ++i)
+        if (level->Row(i)->MenuItem == item) return i;
+    return -1;
+}
+
+// Chooses `item` through a skinned menu bar: a click on the top item, then each level by the
+// pointer or by the arrows (the keys go to the form, which feeds them to the open menu).
+void ChooseOnSkinnedBar(TbsSkinMainMenuBar *bar, const std::vector<TMenuItem *> &path, MenuWay way);
 
 // Picks `item` in the open `menu` (and, for an entry with sub-items, waits for its sub-menu).
 bool PickIn(QMenu *menu, TMenuItem *item, bool last, MenuWay way)
@@ -228,6 +264,10 @@ void Choose(TMenuItem *item, MenuWay way)
     QMenu *open = root->SubMenu() && root->SubMenu()->isVisible() ? root->SubMenu() : nullptr;
     size_t level = 0;
     if (!open) {
+        if (TbsSkinMainMenuBar *skinned = SkinnedBarShowing(path.front())) {
+            ChooseOnSkinnedBar(skinned, path, way);
+            return;
+        }
         QMenuBar *bar = MenuBarShowing(path.front());
         if (!bar) {
             ADD_FAILURE() << "real input: \"" << item->Caption() << "\" is in no open menu and no menu bar";
@@ -248,6 +288,53 @@ void Choose(TMenuItem *item, MenuWay way)
         if (!last) open = path[level]->SubMenu();
     }
 }
+
+namespace {
+
+void ChooseOnSkinnedBar(TbsSkinMainMenuBar *bar, const std::vector<TMenuItem *> &path, MenuWay way)
+{
+    int top = -1;
+    for (int i = 0; i < bar->ItemCount(); ++i)
+        if (bar->Item(i)->MenuItem == path.front()) top = i;
+    if (top < 0 || !bar->Item(top)->Fits) {
+        ADD_FAILURE() << "real input: \"" << path.front()->Caption() << "\" is not on the menu bar";
+        return;
+    }
+    const TRect r = bar->Item(top)->ObjectRect;
+    Click(bar, Point((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    if (path.size() == 1) return;
+    TbsSkinMenu &engine = bar->SkinFrame()->SkinMenu();
+    for (size_t level = 1; level < path.size(); ++level) {
+        const bool last = level + 1 == path.size();
+        if (!PumpUntil([&] { return engine.LevelCount() >= static_cast<int>(level); })) {
+            ADD_FAILURE() << "real input: the menu \"" << path[level - 1]->Caption() << "\" did not open";
+            return;
+        }
+        TbsSkinPopupWindow *open = engine.Level(static_cast<int>(level) - 1);
+        const int row = RowOf(open, path[level]);
+        if (row < 0 || !path[level]->Enabled()) {
+            ADD_FAILURE() << "real input: \"" << path[level]->Caption() << "\" is not in the open menu";
+            return;
+        }
+        if (way == ByMouse) {
+            QWindow *window = open->Widget()->windowHandle();
+            const QPoint at = RowCentre(open, row);
+            QCursor::setPos(open->Widget()->mapToGlobal(at));
+            QTest::mouseMove(window, at);
+            QTest::mouseClick(window, Qt::LeftButton, {}, at);
+            Pump();
+        } else {
+            for (int step = 0; open->ActiveItem != row && step <= open->RowCount(); ++step) Key(Qt::Key_Down);
+            if (open->ActiveItem != row) {
+                ADD_FAILURE() << "real input: \"" << path[level]->Caption() << "\" cannot be reached by the arrows";
+                return;
+            }
+            Key(last ? Qt::Key_Return : Qt::Key_Right);
+        }
+    }
+}
+
+}  // namespace
 
 void Pick(TComboBox *box, int index)
 {
