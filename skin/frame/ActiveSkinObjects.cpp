@@ -9,14 +9,12 @@
 #include "skin/data/SkinValues.h"
 #include "skin/data/TextDraw.h"
 #include "skin/data/bsEffects.h"
+#include "skin/frame/DefaultHighlight.h"
 #include "skin/frame/SkinFrame.h"
 
 namespace {
 
 constexpr int kAnimateTick = 25;  // ms of one animation step
-constexpr TColor kHotFrame = 0x800000;
-constexpr TColor kHotFill = 0xD2BDB6;
-constexpr TColor kDownFill = 0xB59385;
 
 const TBitmap *ActivePictureOf(TbsSkinData *skin, int index)
 {
@@ -287,10 +285,7 @@ void TbsSkinStdButtonObject::DrawDefault(TCanvas &canvas)
     const bool pressed = hot && Down && MouseIn;
     c.Brush.Style = bsSolid;
     if (hot) {
-        c.Brush.Color = kHotFrame;
-        c.FrameRect(Rect(0, 0, w, h));
-        c.Brush.Color = pressed ? kDownFill : kHotFill;
-        c.FillRect(Rect(1, 1, w - 1, h - 1));
+        DrawDefaultHighlight(c, Rect(0, 0, w, h), pressed);
     } else {
         c.Brush.Color = clBtnFace;
         c.FillRect(Rect(0, 0, w, h));

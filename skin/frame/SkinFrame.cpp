@@ -1,4 +1,5 @@
 #include "skin/frame/SkinFrame.h"
+#include "skin/frame/FrameTimer.h"
 #include "skin/frame/SkinMenu.h"
 
 #include <QMenu>
@@ -31,14 +32,6 @@ TForm &OwnerForm(TComponent *owner)
     return *form;
 }
 
-TTimer *MakeTimer(TComponent *owner, unsigned interval, std::function<void()> proc)
-{
-    auto *timer = new TTimer(owner);
-    timer->SetEnabled(false);
-    timer->SetInterval(interval);
-    timer->SetOnTimer([proc = std::move(proc)](TObject *) { proc(); });
-    return timer;
-}
 
 TFont CaptionFont(TColor color)
 {
@@ -74,12 +67,12 @@ TbsSkinFrame::TbsSkinFrame(TComponent *owner)
     : TComponent(owner),
       FForm(OwnerForm(owner)),
       FHook(FForm, [this](TMessage &m) { NewWndProc(m); }),
-      FHoverTimer(MakeTimer(this, kHoverInterval, [this] { HoverTimerProc(); })),
-      FMorphTimer(MakeTimer(this, kMorphInterval, [this] { MorphTimerProc(); })),
-      FAnimateTimer(MakeTimer(this, kAnimateInterval, [this] { AnimateTimerProc(); })),
+      FHoverTimer(MakeStoppedTimer(this, kHoverInterval, [this] { HoverTimerProc(); })),
+      FMorphTimer(MakeStoppedTimer(this, kMorphInterval, [this] { MorphTimerProc(); })),
+      FAnimateTimer(MakeStoppedTimer(this, kAnimateInterval, [this] { AnimateTimerProc(); })),
       FSystemMenu(new TPopupMenu(this)),
       FSkinMenu(new TbsSkinMenu(this, &FForm)),
-      FFadeTimer(MakeTimer(this, kFadeInterval, [this] { FadeInStep(); })),
+      FFadeTimer(MakeStoppedTimer(this, kFadeInterval, [this] { FadeInStep(); })),
       FDefCaptionFont(CaptionFont(clBtnText)),
       FDefInActiveCaptionFont(CaptionFont(clBtnShadow))
 {

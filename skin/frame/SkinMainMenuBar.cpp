@@ -8,14 +8,13 @@
 #include "skin/data/GlyphDraw.h"
 #include "skin/data/SkinImages.h"
 #include "skin/data/bsEffects.h"
+#include "skin/frame/DefaultHighlight.h"
+#include "skin/frame/FrameTimer.h"
 #include "skin/frame/SkinFrame.h"
 #include "skin/frame/SkinMenu.h"
 
 namespace {
 
-constexpr TColor kHotFrame = 0x800000;  // navy
-constexpr TColor kHotFill = RGB(182, 189, 210);
-constexpr TColor kDownFill = RGB(133, 147, 181);
 constexpr int kOverflowWidth = 5;
 constexpr unsigned kMorphInterval = 25;
 
@@ -106,7 +105,8 @@ void TbsSkinMainMenuBarItem::MouseDown()
 
 // --- the bar ----------------------------------------------------------------------------------------
 
-TbsSkinMainMenuBar::TbsSkinMainMenuBar(TComponent *owner) : TbsSkinControl(owner), FMorphTimer(new TTimer(this))
+TbsSkinMainMenuBar::TbsSkinMainMenuBar(TComponent *owner)
+    : TbsSkinControl(owner), FMorphTimer(MakeStoppedTimer(this, kMorphInterval, [this] { MorphTick(); }))
 {
     SetSkinDataName("mainmenubar");
     DefItemFont.SetName("Arial");
@@ -114,9 +114,6 @@ TbsSkinMainMenuBar::TbsSkinMainMenuBar(TComponent *owner) : TbsSkinControl(owner
     DefItemFont.SetColor(clBtnText);
     SetAlign(alTop);
     SetHeight(DefaultHeight);
-    FMorphTimer->SetEnabled(false);
-    FMorphTimer->SetInterval(kMorphInterval);
-    FMorphTimer->SetOnTimer([this](TObject *) { MorphTick(); });
 }
 
 TbsSkinMainMenuBar::~TbsSkinMainMenuBar()
@@ -561,10 +558,7 @@ void TbsSkinMainMenuBar::PaintItemState(TCanvas &c, TbsSkinMainMenuBarItem &item
         text = Rect(d.TextRect.Left, d.TextRect.Top, w - (d.SkinRect.Width() - d.TextRect.Right), d.TextRect.Bottom);
     } else {
         if (down || hot) {
-            c.Brush.Color = kHotFrame;
-            c.FillRect(Rect(0, 0, w, h));
-            c.Brush.Color = down ? kDownFill : kHotFill;
-            c.FillRect(Rect(1, 1, w - 1, h - 1));
+            DrawDefaultHighlight(c, Rect(0, 0, w, h), down);
         } else {
             c.Brush.Color = clBtnFace;
             c.FillRect(Rect(0, 0, w, h));

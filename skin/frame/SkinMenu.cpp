@@ -9,6 +9,7 @@
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinMessages.h"
 #include "skin/data/WinProbes.h"
+#include "skin/frame/FrameTimer.h"
 #include "skin/frame/SkinFrame.h"
 #include "skin/frame/SkinMenuItem.h"
 #include "skin/frame/SkinPopupWindow.h"
@@ -59,14 +60,14 @@ TbsSkinFrame *GetSkinFormComponent(TComponent *owner)
 // --- the engine -----------------------------------------------------------------------------------
 
 TbsSkinMenu::TbsSkinMenu(TComponent *owner, TForm *form)
-    : TComponent(owner), FForm(form), FTimer(new TTimer(this)), FAlive(std::make_shared<bool>(true))
+    : TComponent(owner),
+      FForm(form),
+      FTimer(MakeStoppedTimer(this, kSubMenuDelay, [this] { SubMenuTimerTick(); })),
+      FAlive(std::make_shared<bool>(true))
 {
     DefaultMenuItemFont.SetName("Arial");
     DefaultMenuItemFont.SetHeight(14);
     DefaultMenuItemFont.SetColor(clWindowText);
-    FTimer->SetEnabled(false);
-    FTimer->SetInterval(kSubMenuDelay);
-    FTimer->SetOnTimer([this](TObject *) { SubMenuTimerTick(); });
 }
 
 TbsSkinMenu::~TbsSkinMenu()

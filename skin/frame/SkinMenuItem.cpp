@@ -9,13 +9,12 @@
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinImages.h"
 #include "skin/data/bsEffects.h"
+#include "skin/frame/DefaultHighlight.h"
 #include "skin/frame/SkinMenu.h"
 #include "skin/frame/SkinPopupWindow.h"
 
 namespace {
 
-constexpr TColor kHotFrame = 0x800000;               // navy
-constexpr TColor kHotFill = RGB(182, 189, 210);
 constexpr int kArrowSpace = 16;                       // room kept for the sub-menu arrow and short-cut
 
 void Line(TCanvas &c, int x0, int y0, int x1, int y1)
@@ -416,10 +415,7 @@ void TbsSkinMenuItem::PaintDefault(TCanvas &c, int w, int h)
     }
     TColor color = clWindowText;
     if (hot) {
-        c.Brush.Color = kHotFrame;
-        c.FillRect(Rect(0, 0, w, h));
-        c.Brush.Color = kHotFill;
-        c.FillRect(Rect(1, 1, w - 1, h - 1));
+        DrawDefaultHighlight(c, Rect(0, 0, w, h), false);
     } else {
         c.Brush.Color = clBtnFace;
         c.FillRect(Rect(0, 0, glyphWidth, h));

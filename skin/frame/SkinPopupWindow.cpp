@@ -15,6 +15,7 @@
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinImages.h"
 #include "skin/data/WinProbes.h"
+#include "skin/frame/FrameTimer.h"
 #include "skin/frame/SkinMenu.h"
 
 namespace {
@@ -24,14 +25,6 @@ constexpr unsigned kEffectInterval = 20;
 constexpr unsigned kScrollInterval = 100;
 constexpr unsigned kFadeInterval = 5;
 
-TTimer *MakeTimer(TComponent *owner, unsigned interval, std::function<void()> tick)
-{
-    auto *timer = new TTimer(owner);
-    timer->SetEnabled(false);
-    timer->SetInterval(interval);
-    timer->SetOnTimer([tick = std::move(tick)](TObject *) { tick(); });
-    return timer;
-}
 
 }  // namespace
 
@@ -40,10 +33,10 @@ TbsSkinPopupWindow::TbsSkinPopupWindow(TbsSkinMenu *engine, TbsDataSkinPopupWind
       SkinMenu(engine),
       SkinData(engine->SkinData()),
       PopupDescriptor(popupDescriptor),
-      FTrackingTimer(MakeTimer(this, kTrackingInterval, [this] { TestMouse(); })),
-      FEffectTimer(MakeTimer(this, kEffectInterval, [this] { EffectTick(); })),
-      FScrollTimer(MakeTimer(this, kScrollInterval, [this] { ScrollTick(); })),
-      FFadeTimer(MakeTimer(this, kFadeInterval, [this] {
+      FTrackingTimer(MakeStoppedTimer(this, kTrackingInterval, [this] { TestMouse(); })),
+      FEffectTimer(MakeStoppedTimer(this, kEffectInterval, [this] { EffectTick(); })),
+      FScrollTimer(MakeStoppedTimer(this, kScrollInterval, [this] { ScrollTick(); })),
+      FFadeTimer(MakeStoppedTimer(this, kFadeInterval, [this] {
           FFadeAlpha = std::min(FFadeAlpha + 10, SkinMenu->AlphaBlendValue);
           SetAlpha(FFadeAlpha);
           if (FFadeAlpha >= SkinMenu->AlphaBlendValue) FFadeTimer->SetEnabled(false);

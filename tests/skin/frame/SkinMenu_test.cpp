@@ -3,6 +3,8 @@
 // handlers (freed levels, freed openers, a freed form).
 #include <QTest>
 
+#include <utility>
+
 #include "platform/ui/Menus.h"
 #include "platform/ui/Timer.h"
 #include "skin/frame/SkinMenu.h"
@@ -192,10 +194,8 @@ TEST_F(SkinMenuTest, TheSubMenuWaitEndsWhenTheLevelHoldingItsRowCloses)
 // them may be touched after the handler returns (AddressSanitizer reports it otherwise).
 TEST_F(SkinMenuTest, ACommandThatFreesTheWholeFormLeavesNothingDangling)
 {
-    quit->OnClick = [&](TObject *) {
-        delete form;
-        form = nullptr;
-    };
+    // The handler is freed with the form, so it takes what it needs before.
+    quit->OnClick = [this](TObject *) { delete std::exchange(form, nullptr); };
     menu->Popup(400, 300);
     ClickRow(Level(0), 4);
     realinput::Pump();
