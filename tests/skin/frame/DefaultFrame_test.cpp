@@ -5,6 +5,8 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/Timer.h"
 #include "skin/data/SkinMessages.h"
+#include "skin/frame/SkinMenu.h"
+#include "skin/frame/SkinPopupWindow.h"
 
 namespace {
 
@@ -227,12 +229,14 @@ TEST_F(FrameTest, SystemMenuOfANormalWindowListsItsCommands)
     EXPECT_EQ(names, (std::vector<std::string>{"Mi&nimize", "Ma&ximize", "Ro&llUp", "-", "&Close"}));
     frame->GetSystemMenuItems();
     EXPECT_EQ(items->Count(), 5);  // built afresh, not added to
-    // A right click on the caption shows it.
+    // A right click on the caption shows it, skinned, at the pointer.
     ShowActive();
+    QCursor::setPos(form->Left() + 60, form->Top() + 10);
     QTest::mouseClick(Window(), Qt::RightButton, {}, QPoint(60, 10));
     realinput::Pump();
-    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
-    QApplication::activePopupWidget()->close();
+    ASSERT_EQ(frame->SkinMenu().LevelCount(), 1);
+    EXPECT_EQ(frame->SkinMenu().Level(0)->RowCount(), 5);
+    EXPECT_EQ(frame->SkinMenu().Level(0)->Left(), form->Left() + 60);
 }
 
 TEST_F(FrameTest, ClearingTheSkinDataGivesTheDefaultLook)
