@@ -3,6 +3,7 @@
 // restyling every open frame at once.
 #include "FrameFixture.h"
 
+#include "platform/ui/Timer.h"
 #include "skin/data/SkinValues.h"
 
 namespace {
@@ -128,6 +129,28 @@ TEST_F(SkinnedFrameTest, AMaskedThemeShapesTheWindowAndProbesOutsideItAreOutside
     };
     EXPECT_EQ(hit(Point(0, 100)), HTLEFT);
     EXPECT_EQ(hit(Point(299, 100)), HTRIGHT);
+}
+
+TEST_F(SkinnedFrameTest, AMorphFromNormalToActiveTakesFiveStepsAndThenStops)
+{
+    Load("Express");
+    ShowActive();
+    TbsActiveSkinObject *button = frame->ObjectByName("sysmenubutton");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->CanMorphing());
+    MoveTo(CentreOf("sysmenubutton"));
+    EXPECT_TRUE(frame->MorphTimer()->Enabled());
+    for (int step = 1; step <= 5; ++step) {
+        EXPECT_FALSE(button->MorphFinished()) << step;
+        frame->MorphTimerProc();
+    }
+    EXPECT_DOUBLE_EQ(button->MorphKf, 1.0);
+    frame->MorphTimerProc();  // nothing left to step: the timer stops
+    EXPECT_FALSE(frame->MorphTimer()->Enabled());
+    // Skin effects off: the hot look shows at once, no morph runs.
+    skin.EnableSkinEffects = false;
+    MoveTo(Point(150, 100));
+    EXPECT_FALSE(button->CanMorphing());
 }
 
 // The reminder window's frame: no caption buttons, no system menu, and it snaps to the work area.
