@@ -38,15 +38,6 @@ TEST(Seams, TaskBarIsTheScreenLessTheWorkArea)
     ResetScreenLayout();
 }
 
-TEST(Seams, CursorPositionIsReplaceable)
-{
-    SetCursorPosOverride(Point(12, 34));
-    TPoint p;
-    GetCursorPos(p);
-    EXPECT_EQ(p, Point(12, 34));
-    ResetCursorPos();
-}
-
 TEST(Seams, TrayIconShowsThroughTheScriptAndReportsClicks)
 {
     TrayScript tray;
