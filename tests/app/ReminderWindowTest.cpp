@@ -2,7 +2,6 @@
 // screen, and "查看详情" for an event that is still there.
 #include "ProgramFixture.h"
 
-#include "../support/RealInput.h"
 #include "app/FmMain.h"
 #include "app/FmMsg.h"
 #include "app/WrenReg.h"
@@ -64,33 +63,12 @@ TEST_F(ReminderWindowTest, DetailsShowTheEventWithoutAcknowledgingIt)
     EXPECT_EQ(Fm_Main->TV->Selected(), Node("喝水"));
     ASSERT_NE(FM_Msg, nullptr);
     EXPECT_FALSE(FM_Msg->TM_Close->Enabled());  // it stays up
+    EXPECT_TRUE(AlarmPopupShown);
     EXPECT_EQ(Config("Call Setting", "Called"), "<none>");
 
     ClickOnText(FM_Msg->Lb_Node);  // a click on the title acknowledges as one on the window does
     EXPECT_EQ(Config("Call Setting", "Called"), IntToHex(static_cast<unsigned char>('0' + id), 2) + "0D0A");
     EXPECT_TRUE(FM_Msg->TM_Close->Enabled());
-}
-
-// A real click on "查看详情" once also reached the window beneath it and acknowledged the reminder.
-TEST_F(ReminderWindowTest, AClickOnDetailsShowsTheEventAndLeavesTheWindowUp)
-{
-    StartLoggedIn();
-    AddEvent("A");
-    AddEvent("喝水", false, "day", EncodeTime(9, 31, 0, 0));
-    Fm_Main->TV->SetSelected(Node("A"));
-    Fm_Main->HideToTray();
-    SetNow(EncodeDate(2011, 4, 6) + EncodeTime(9, 31, 0, 0));
-    Tick();
-    ASSERT_NE(FM_Msg, nullptr);
-    RunSlideIn();
-
-    ClickOnText(FM_Msg->LB_Detail);
-    EXPECT_TRUE(MainWindowShown);
-    EXPECT_EQ(Fm_Main->TV->Selected(), Node("喝水"));
-    ASSERT_NE(FM_Msg, nullptr);
-    EXPECT_FALSE(FM_Msg->TM_Close->Enabled());
-    EXPECT_TRUE(AlarmPopupShown);
-    EXPECT_EQ(Config("Call Setting", "Called"), "<none>");
 }
 
 TEST_F(ReminderWindowTest, ASlideOutStartedWhileRisingEndsTheWindow)
