@@ -103,7 +103,7 @@ bool TNodeTree::FilesMatchTable()
     if (!Find("select id,pid,title,alarmyes from main", nullptr, 0) && (!Query || !Query->Active()))
         return false;  // the table could not be read: the files cannot be checked against it
     if (Query->Active()) {
-        rows.reserve(static_cast<size_t>(Query->RecordCount()));
+        rows.reserve(static_cast<size_t>(Items->Count()));  // as many as the files hold, when they match
         TField &id = Query->FieldByName("id"), &pid = Query->FieldByName("pid"),
                &title = Query->FieldByName("title"), &alarmOn = Query->FieldByName("alarmyes");
         for (Query->First(); !Query->Eof(); Query->Next())

@@ -88,7 +88,8 @@ void TADOConnection::OpenFileWithKey(const std::string &path, const std::string 
         throw EOleException("No data source given in the connection string", SQLITE_CANTOPEN);
     RefuseUnusableFile(path, exclusive_);
     sqlite3 *db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // A connection serves one thread: no lock around every call into it (each read column took two).
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     auto fail = [&](int code, const std::string &doing) {
         try {
             ThrowSqlite(db, code, doing + " \"" + path + "\"");
