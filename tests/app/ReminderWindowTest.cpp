@@ -45,7 +45,8 @@ TEST_F(ReminderWindowTest, TheSlideFollowsTheTaskBarWhereverItIs)
     }
 }
 
-TEST_F(ReminderWindowTest, DetailsShowTheEventWithoutAcknowledgingIt)
+// A real click on "查看详情" once also reached the window beneath it and acknowledged the reminder.
+TEST_F(ReminderWindowTest, AClickOnDetailsShowsTheEventAndLeavesTheWindowUp)
 {
     StartLoggedIn();
     AddEvent("A");
