@@ -263,10 +263,9 @@ void TFm_Main::FormClose(TObject *, TCloseAction &action)
         FM_Msg->Close();
     AT_Exit->Execute();
     SaveStructure();
-    // The frame emulates maximising: the form's own state stays normal, and the bounds to keep are
-    // the ones the frame will restore.
-    const bool maximized = BSF->WindowState() == kStateMaximized;
-    WriteWindowBounds(ConfigFilePath, maximized ? BSF->NormalBounds() : BoundsRect(), maximized);
+    // The frame emulates maximising and rolling up: the form's own state stays normal, and the
+    // bounds to keep are the ones the frame restores (a rolled-up height is not the window's).
+    WriteWindowBounds(ConfigFilePath, BSF->RestoredBounds(), BSF->WindowState() == kStateMaximized);
 }
 
 void TFm_Main::EndOfSession()

@@ -126,6 +126,9 @@ public:
     bool RollUpState() const { return FRollUpState; }
     // The bounds the form goes back to from maximised or minimised; a null rect in the normal state.
     TRect NormalBounds() const { return FOldBoundsRect; }
+    // The bounds the window has when it is neither maximised, minimised nor rolled up: the ones to
+    // keep across a restart.
+    TRect RestoredBounds() const;
     bool FormIsActive() const;
     const std::vector<std::unique_ptr<TbsActiveSkinObject>> &Objects() const { return FObjects; }
     TbsActiveSkinObject *ObjectByName(const std::string &idName) const;
@@ -133,8 +136,6 @@ public:
     // --- window states -------------------------------------------------------------------------------
     void SetWindowState(int state);  // kStateNormal, kStateMinimized, kStateMaximized
     void SetRollUpState(bool value);
-    // The bounds to keep while maximised: what a restart restores before maximising again.
-    void SetNormalBounds(const TRect &bounds) { FOldBoundsRect = bounds; }
 
     // --- system menu ----------------------------------------------------------------------------------
     // The entries of the system menu as they stand now (rebuilt at each call).

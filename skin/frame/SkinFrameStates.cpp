@@ -148,6 +148,13 @@ void TbsSkinFrame::SetRollUpState(bool value)
     if (OnChangeRollUpState) OnChangeRollUpState(this);
 }
 
+TRect TbsSkinFrame::RestoredBounds() const
+{
+    TRect r = IsNullRect(FOldBoundsRect) ? FForm.BoundsRect() : FOldBoundsRect;
+    if (FRollUpState && FWindowState == kStateNormal) r.Bottom = r.Top + FOldHeight;
+    return r;
+}
+
 void TbsSkinFrame::RunCommand(TbsStdCommand command)
 {
     switch (command) {

@@ -158,6 +158,7 @@ TEST_F(FrameTest, RollingUpTwiceKeepsTheRealHeight)
     ShowActive();
     frame->SetRollUpState(true);
     frame->SetRollUpState(true);
+    EXPECT_EQ(frame->RestoredBounds(), Bounds(100, 100, 300, 200));  // what a restart should bring back
     frame->SetRollUpState(false);
     EXPECT_EQ(form->Height(), 200);
     // The roll-up button does the same.
