@@ -256,9 +256,11 @@ void TForm::ShowWindowNow(bool visible)
         case wsMinimized: FWindow->showMinimized(); break;
         case wsMaximized: FWindow->showMaximized(); break;
         case wsNormal:
-            // A window the window manager left iconic while it was hidden comes back open.
-            FWindow->setWindowState(FWindow->windowState() & ~Qt::WindowMinimized);
             FWindow->show();
+            // A window the window manager left iconic while it was hidden comes back open: shown
+            // first, then restored, the order in which every window manager de-iconifies it.
+            if (FWindow->windowState() & Qt::WindowMinimized)
+                FWindow->setWindowState(FWindow->windowState() & ~Qt::WindowMinimized);
             break;
         }
         FWindow->raise();
