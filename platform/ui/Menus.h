@@ -37,6 +37,7 @@ public:
     bool AutoCheck = false;   // a click toggles Checked before OnClick
     std::string Hint;
     int ImageIndex = -1;
+    bool Default = false;     // the item a double click on the menu's owner chooses
     TShortCut ShortCut = 0;  // shown beside the caption
     bool IsLine() const { return FCaption == "-"; }
 

@@ -24,12 +24,16 @@ public:
             if (!OnActivated) return;
             if (reason == QSystemTrayIcon::Trigger) OnActivated(TrayActivation::Click);
             if (reason == QSystemTrayIcon::DoubleClick) OnActivated(TrayActivation::DoubleClick);
+            if (reason == QSystemTrayIcon::Context && !FMenu) OnActivated(TrayActivation::ContextMenu);
         });
         FItem.OnActivate = [this] {
             if (OnActivated) OnActivated(TrayActivation::Click);
         };
         FItem.OnContextMenu = [this](const QPoint &at) {
-            if (FMenu) FMenu->popup(at);
+            if (FMenu)
+                FMenu->popup(at);
+            else if (OnActivated)
+                OnActivated(TrayActivation::ContextMenu);
         };
         FItem.OnHostChanged = [this] { Apply(); };
     }
@@ -119,15 +123,20 @@ void TrayScript::DoubleClick()
 
 void TrayScript::RightClick()
 {
-    if (FMenu) emit FMenu->aboutToShow();  // as the notification area opens the menu
+    if (FMenu)
+        emit FMenu->aboutToShow();  // as the notification area opens the menu
+    else if (FCurrent && FCurrent->OnActivated)
+        FCurrent->OnActivated(TrayActivation::ContextMenu);
 }
 
-TTrayIcon::TTrayIcon(TComponent *owner) : TComponent(owner)
+std::unique_ptr<TrayBackend> MakeTrayBackend()
 {
-    if (ActiveScript())
-        FBackend = std::make_unique<TrayScript::Backend>(ActiveScript());
-    else
-        FBackend = std::make_unique<DesktopTray>();
+    if (ActiveScript()) return std::make_unique<TrayScript::Backend>(ActiveScript());
+    return std::make_unique<DesktopTray>();
+}
+
+TTrayIcon::TTrayIcon(TComponent *owner) : TComponent(owner), FBackend(MakeTrayBackend())
+{
     FBackend->OnActivated = [this](TrayActivation how) { bridge::Guarded([&] { Activated(how); }); };
 }
 
@@ -187,5 +196,6 @@ void TTrayIcon::Activated(TrayActivation how)
     case TrayActivation::DoubleClick:
         if (OnDblClick) OnDblClick(this);
         break;
+    case TrayActivation::ContextMenu: break;  // its menu, when it has one, is the backend's
     }
 }

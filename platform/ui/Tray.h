@@ -15,7 +15,8 @@
 class QMenu;
 class TPopupMenu;
 
-enum class TrayActivation { Click, DoubleClick };  // a right click opens the menu, with no report
+// A right click opens the backend's menu when it has one, and is reported as ContextMenu when not.
+enum class TrayActivation { Click, DoubleClick, ContextMenu };
 
 // What a tray icon needs of the notification area.
 class TrayBackend {
@@ -30,6 +31,9 @@ public:
     virtual bool HostAvailable() const = 0;
     std::function<void(TrayActivation)> OnActivated;  // set by the icon
 };
+
+// The notification area for a new icon: the desktop's, or the test script while one lives.
+std::unique_ptr<TrayBackend> MakeTrayBackend();
 
 // The notification-area icon.
 class TTrayIcon : public TComponent {
@@ -70,14 +74,14 @@ public:
     QMenu *Menu() const { return FMenu; }
     void Click();
     void DoubleClick();
-    void RightClick();  // the menu's OnPopup runs, as before it opens
+    void RightClick();  // the menu's OnPopup runs, as before it opens; without a menu it is reported
     // The notification area goes away (false) or comes (true); it is there at first.
     void SetHostAvailable(bool available) { FHostAvailable = available; }
 
 private:
     class Backend;
     friend class Backend;
-    friend class TTrayIcon;
+    friend std::unique_ptr<TrayBackend> MakeTrayBackend();
     bool FVisible = false;
     std::string FHint;
     QMenu *FMenu = nullptr;

@@ -9,22 +9,12 @@
 #include "skin/data/SkinData.h"
 #include "skin/frame/SkinHintWindow.h"
 
-#include <algorithm>
-#include <vector>
 
 namespace {
 
 // How far below the hot spot the arrow cursor reaches; the desktop's cursor themes draw it 24
 // pixels high with the tip at the top.
 constexpr int kCursorBelowHotSpot = 20;
-
-// Components holding the application's hints, in the order they took them: each one's "previous"
-// handler is the one below it, so any of them can let go without losing the others.
-std::vector<TbsSkinHint *> &HookChain()
-{
-    static std::vector<TbsSkinHint *> chain;
-    return chain;
-}
 
 // Rebuilds the application's hint window with the current class.
 void RebuildHintWindow()
@@ -61,33 +51,19 @@ TbsSkinHint::~TbsSkinHint()
 
 void TbsSkinHint::Hook()
 {
-    if (FHooked) return;
-    FHooked = true;
-    FPreviousShowHint = Application->OnShowHint;
-    FPreviousHintWindowClass = Application->HintWindowClass;
-    HookChain().push_back(this);
-    Application->HintWindowClass = [](TComponent *owner) -> THintWindow * { return new TbsSkinHintWindow(owner); };
+    if (FShowHintHook.Installed()) return;
+    FHintWindowClassHook.Install([](TComponent *owner) -> THintWindow * { return new TbsSkinHintWindow(owner); });
     RebuildHintWindow();
-    Application->OnShowHint = [this](std::string &s, bool &c, THintInfo &i) { AppShowHint(s, c, i); };
+    FShowHintHook.Install([this](std::string &s, bool &c, THintInfo &i) { AppShowHint(s, c, i); });
     Application->HintShortPause = 100;
 }
 
 void TbsSkinHint::Unhook()
 {
-    if (!FHooked) return;
-    FHooked = false;
-    std::vector<TbsSkinHint *> &chain = HookChain();
-    const auto at = std::find(chain.begin(), chain.end(), this);
-    if (at + 1 == chain.end()) {
-        Application->OnShowHint = FPreviousShowHint;
-        Application->HintWindowClass = FPreviousHintWindowClass;
-        RebuildHintWindow();
-    } else {
-        // One that hooked later chained to this one: it chains to what this one chained to.
-        (*(at + 1))->FPreviousShowHint = FPreviousShowHint;
-        (*(at + 1))->FPreviousHintWindowClass = FPreviousHintWindowClass;
-    }
-    chain.erase(at);
+    if (!FShowHintHook.Installed()) return;
+    FShowHintHook.Remove();
+    FHintWindowClassHook.Remove();
+    RebuildHintWindow();
 }
 
 void TbsSkinHint::SetSkinData(TbsSkinData *value)
@@ -133,7 +109,7 @@ void TbsSkinHint::AppShowHint(std::string &hintStr, bool &canShow, THintInfo &hi
         FHintImageList = g->HintImageList;
     }
     if (OnShowHint) OnShowHint(hintStr, canShow, hintInfo);
-    if (FPreviousShowHint) FPreviousShowHint(hintStr, canShow, hintInfo);
+    if (FShowHintHook.Previous()) FShowHintHook.Previous()(hintStr, canShow, hintInfo);
 }
 
 void TbsSkinHint::ActivateHint2(const std::string &text)

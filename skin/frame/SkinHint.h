@@ -7,6 +7,7 @@
 #include "platform/gfx/Font.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Component.h"
+#include "skin/frame/EventHook.h"
 
 #include <cstdint>
 #include <string>
@@ -67,9 +68,8 @@ private:
     TTimer *FDemandTimer;  // one timer, restarted: a tick never frees the timer it runs in
     bool FDemandShown = false;
     std::string FDemandText;
-    bool FHooked = false;
-    TShowHintEvent FPreviousShowHint;
-    THintWindowClass FPreviousHintWindowClass;
+    TEventHook<TShowHintEvent> FShowHintHook{Application->OnShowHint};
+    TEventHook<THintWindowClass> FHintWindowClassHook{Application->HintWindowClass};
 };
 
 // The first active skinned hint among the main form's components; nil when there is none.
