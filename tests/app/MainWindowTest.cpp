@@ -410,12 +410,29 @@ TEST_F(MainWindowTest, DeleteRenameAndTheMenus)
     BuildSample();
     Fm_Main->TV->SetSelected(Node("C"));
     AddEvent("R", true, "minute", EncodeTime(9, 31, 0, 0));  // a reminder deep in A's subtree
+    Fm_Main->TV->SetSelected(nullptr);
+    openTreeMenu(Point(30, Fm_Main->TV->ClientHeight() - 10));  // below every node: nothing selected
+    EXPECT_TRUE(Fm_Main->TI_Expand->Enabled());
+    EXPECT_TRUE(Fm_Main->TI_Collapse->Enabled());
+    for (TMenuItem *item : {Fm_Main->TI_DelNode, Fm_Main->TI_Rename, Fm_Main->TI_AddChildNode, Fm_Main->TI_Alarm})
+        EXPECT_FALSE(item->Enabled()) << item->Name();
+    Fm_Main->PM_TV->CloseMenu();
     openTreeMenu(At(Node("A")));
     EXPECT_EQ(Fm_Main->TV->Selected(), Node("A"));  // the right click selects
-    for (TMenuItem *item : {Fm_Main->TI_Expand, Fm_Main->TI_DelNode, Fm_Main->TI_Rename, Fm_Main->TI_AddChildNode,
-                            Fm_Main->TI_Alarm})
+    for (TMenuItem *item : {Fm_Main->TI_DelNode, Fm_Main->TI_Rename, Fm_Main->TI_AddChildNode, Fm_Main->TI_Alarm})
         EXPECT_TRUE(item->Enabled()) << item->Name();
     Fm_Main->PM_TV->CloseMenu();
+    auto openAddMenu = [] {  // the add button's arrow
+        realinput::Click(Fm_Main->Tb_Add, Point(Fm_Main->Tb_Add->Width() - 3, Fm_Main->Tb_Add->Height() / 2));
+        EXPECT_TRUE(Fm_Main->PM_AddNode->IsShown());
+    };
+    openAddMenu();
+    EXPECT_TRUE(Fm_Main->TI_AddChild->Enabled());
+    Fm_Main->PM_AddNode->CloseMenu();
+    Fm_Main->TV->SetSelected(nullptr);
+    openAddMenu();
+    EXPECT_FALSE(Fm_Main->TI_AddChild->Enabled());
+    Fm_Main->PM_AddNode->CloseMenu();
 
     std::string renamed = "A 新名";
     Fm_Main->TVEdited(Fm_Main->TV, Node("A"), renamed);
