@@ -1,0 +1,363 @@
+#include "skin/frame/SkinImagesMenu.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/gfx/DrawText.h"
+#include "platform/gfx/ImageList.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/WindowFunctions.h"
+#include "skin/data/SkinData.h"
+#include "skin/data/SkinImages.h"
+#include "skin/data/WinProbes.h"
+#include "skin/frame/DefaultHighlight.h"
+
+namespace {
+
+constexpr int kMargin = 5;
+
+// The grid's Application.OnMessage handler; its type tells whether the hook in place is ours.
+struct TbsImagesMenuHook {
+    TbsSkinImagesMenuPopupWindow *Window;
+    void operator()(TMsg &msg, bool &handled) const { Window->AppMessage(msg, handled); }
+};
+
+bool ClosesGrid(UINT msg)
+{
+    switch (msg) {
+    case WM_MOVE:
+    case WM_SIZE:
+    case WM_ACTIVATE:
+    case WM_KILLFOCUS:
+    case WM_CANCELMODE:
+    case WM_MOUSEACTIVATE:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_SYSCHAR:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_PARENTNOTIFY: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+// --- the grid window --------------------------------------------------------------------------------
+
+TbsSkinImagesMenuPopupWindow::TbsSkinImagesMenuPopupWindow(TbsSkinImagesMenu &owner)
+    : TCustomControl(nullptr), FMenu(owner)
+{
+    FTopLevel = true;
+    FVisible = false;
+    Widget()->setParent(nullptr);
+    Widget()->hide();
+}
+
+TbsSkinImagesMenuPopupWindow::~TbsSkinImagesMenuPopupWindow() { UnhookAppMessage(); }
+
+void TbsSkinImagesMenuPopupWindow::CreateParams(TCreateParams &params)
+{
+    params.Style = WS_POPUP;
+    params.ExStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
+    params.WindowClassStyle = CS_SAVEBITS | (IsWindowsXPOrLater() ? CS_DROPSHADOW : 0);
+}
+
+void TbsSkinImagesMenuPopupWindow::Dispatch(TMessage &message)
+{
+    if (message.Msg == WM_MOUSEACTIVATE) {
+        message.Result = MA_NOACTIVATE;
+        return;
+    }
+    TCustomControl::Dispatch(message);
+}
+
+void TbsSkinImagesMenuPopupWindow::Layout()
+{
+    const TImageList &images = *FMenu.Images;
+    const int cw = images.Width() + 10, ch = images.Height() + 10, step = images.Height() + 11;
+    const int columns = FMenu.ColumnsCount();
+    int x0 = kMargin, y = kMargin;
+    int column = 0, right = x0 + columns * cw;
+    for (auto &item : FMenu.ImagesItems) {
+        if (item->Button || item->Header) {
+            if (column > 0) {
+                y += step;
+                column = 0;
+            }
+            const int h = item->Header ? ch - 6 : ch;
+            item->ItemRect = Rect(x0, y, right, y + h);
+            y += h + 1;
+            continue;
+        }
+        item->ItemRect = Rect(x0 + column * cw, y, x0 + (column + 1) * cw, y + ch);
+        if (++column == columns) {
+            column = 0;
+            y += step;
+        }
+    }
+    if (column > 0) y += step;
+    SetBounds(Left(), Top(), right + kMargin, y + kMargin - 1);
+}
+
+void TbsSkinImagesMenuPopupWindow::Show(const TRect &anchor)
+{
+    EnsureCreateParams();
+    Layout();
+    TRect area;
+    TForm *form = Application->MainForm();
+    for (int i = 0; i < Application->FormCount(); ++i)
+        if (Application->Forms(i)->Active()) form = Application->Forms(i);
+    GetMonitorWorkArea(form ? form->Handle() : 0, true, area);
+    int x = anchor.Left, y = anchor.Bottom;
+    if (y + Height() > area.Bottom) y = anchor.Top - Height();
+    if (x + Width() > area.Right) x = area.Right - Width();
+    x = std::max(x, area.Left);
+    y = std::max(y, area.Top);
+    SetBounds(x, y, Width(), Height());
+    if (FMenu.AlphaBlend && IsWindows2000OrLater()) SetAlpha(FMenu.AlphaBlendValue);
+    SetWindowPos(Handle(), HWND_TOPMOST, x, y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    FVisible = true;
+    Widget()->show();
+    HookAppMessage();
+    SetCapture(Handle());
+}
+
+void TbsSkinImagesMenuPopupWindow::Hide(bool selected)
+{
+    if (FClosing) return;
+    FClosing = true;
+    SetWindowPos(Handle(), 0, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+    FVisible = false;
+    if (Widget()) Widget()->hide();
+    UnhookAppMessage();
+    if (GetCapture() == Handle()) ReleaseCapture();
+    FMenu.ProcessEvents(selected);  // may free the menu: nothing of it or of this window is used after
+}
+
+void TbsSkinImagesMenuPopupWindow::HookAppMessage()
+{
+    if (FHooked || !Application) return;
+    FSavedOnMessage = Application->OnMessage;
+    Application->OnMessage = TbsImagesMenuHook{this};
+    FHooked = true;
+}
+
+void TbsSkinImagesMenuPopupWindow::UnhookAppMessage()
+{
+    if (!FHooked) return;
+    FHooked = false;
+    const auto *hook = Application ? Application->OnMessage.target<TbsImagesMenuHook>() : nullptr;
+    if (hook && hook->Window == this) Application->OnMessage = std::move(FSavedOnMessage);
+}
+
+void TbsSkinImagesMenuPopupWindow::AppMessage(TMsg &msg, bool &handled)
+{
+    if (!FHooked) {
+        if (FSavedOnMessage) FSavedOnMessage(msg, handled);
+        return;
+    }
+    if (msg.message == WM_KEYDOWN) {
+        handled = true;
+        ProcessKey(static_cast<int>(msg.wParam));
+        return;
+    }
+    const bool click = msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONDBLCLK;
+    if (ClosesGrid(msg.message) || (click && WindowFromPoint(msg.pt) != Handle())) {
+        Hide(false);
+        return;
+    }
+    if (FSavedOnMessage) FSavedOnMessage(msg, handled);
+}
+
+bool TbsSkinImagesMenuPopupWindow::Choosable(int index) const
+{
+    return index >= 0 && index < static_cast<int>(FMenu.ImagesItems.size()) && !FMenu.ImagesItems[index]->Header;
+}
+
+int TbsSkinImagesMenuPopupWindow::CellAt(int x, int y) const
+{
+    for (size_t i = 0; i < FMenu.ImagesItems.size(); ++i)
+        if (!FMenu.ImagesItems[i]->Header && PtInRect(FMenu.ImagesItems[i]->ItemRect, Point(x, y)))
+            return static_cast<int>(i);
+    return -1;
+}
+
+void TbsSkinImagesMenuPopupWindow::SetHot(int index)
+{
+    if (index == FHot) return;
+    FHot = index;
+    Invalidate();
+}
+
+int TbsSkinImagesMenuPopupWindow::Step(int from, int direction) const
+{
+    const int n = static_cast<int>(FMenu.ImagesItems.size());
+    if (n == 0) return -1;
+    int i = from < 0 ? (direction > 0 ? -1 : n) : from;
+    for (int k = 0; k < n; ++k) {
+        i = ((i + direction) % n + n) % n;
+        if (Choosable(i)) return i;
+    }
+    return -1;
+}
+
+// The next choosable cell below (or above) in the same column, or a whole-row button.
+int TbsSkinImagesMenuPopupWindow::Vertical(int from, int direction) const
+{
+    if (from < 0) return Step(from, direction);
+    const TRect here = FMenu.ImagesItems[from]->ItemRect;
+    const int n = static_cast<int>(FMenu.ImagesItems.size());
+    for (int i = from + direction; i >= 0 && i < n; i += direction) {
+        const TbsImagesMenuItem &c = *FMenu.ImagesItems[i];
+        if (!Choosable(i) || c.ItemRect.Top == here.Top) continue;
+        if (c.Button || c.ItemRect.Left == here.Left || FMenu.ImagesItems[from]->Button) return i;
+    }
+    return from;
+}
+
+void TbsSkinImagesMenuPopupWindow::ProcessKey(int key)
+{
+    switch (key) {
+    case VK_RETURN:
+    case VK_SPACE:
+        if (FHot >= 0) FMenu.ItemIndex = FHot;
+        Hide(true);
+        return;
+    case VK_ESCAPE: Hide(false); return;
+    case VK_RIGHT: SetHot(Step(FHot, 1)); return;
+    case VK_LEFT: SetHot(Step(FHot, -1)); return;
+    case VK_DOWN: SetHot(Vertical(FHot, 1)); return;
+    case VK_UP: SetHot(Vertical(FHot, -1)); return;
+    default: return;
+    }
+}
+
+void TbsSkinImagesMenuPopupWindow::MouseMove(TShiftState shift, int x, int y)
+{
+    TCustomControl::MouseMove(shift, x, y);
+    const int cell = CellAt(x, y);
+    if (cell == FHot) return;
+    SetHot(cell);
+    if (FMenu.ShowHints) SetHint(cell >= 0 ? FMenu.ImagesItems[cell]->Hint : std::string());
+}
+
+void TbsSkinImagesMenuPopupWindow::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
+{
+    TCustomControl::MouseUp(button, shift, x, y);
+    const int cell = CellAt(x, y);
+    if (cell < 0) {
+        SetCapture(Handle());  // a release elsewhere keeps the grid open and the pointer with it
+        return;
+    }
+    FMenu.ItemIndex = cell;
+    Hide(true);
+}
+
+void TbsSkinImagesMenuPopupWindow::Paint()
+{
+    const int w = Width(), h = Height();
+    if (w <= 0 || h <= 0) return;
+    TBitmap b(w, h);
+    TCanvas &c = b.Canvas();
+    c.Brush.Color = clWindow;
+    c.FillRect(Rect(0, 0, w, h));
+    c.Brush.Color = clBtnShadow;
+    c.FrameRect(Rect(0, 0, w, h));
+    c.Font = FMenu.DefaultFont;
+    for (size_t i = 0; i < FMenu.ImagesItems.size(); ++i) {
+        const TbsImagesMenuItem &item = *FMenu.ImagesItems[i];
+        const TRect r = item.ItemRect;
+        if (item.Header) {
+            c.Brush.Color = clBtnFace;
+            c.FillRect(r);
+            c.Brush.Style = bsClear;
+            TRect t = r;
+            DrawText(c, item.Caption, t, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+            continue;
+        }
+        const bool hot = static_cast<int>(i) == FHot;
+        const bool selected = FMenu.ShowSelectedItem && static_cast<int>(i) == FMenu.ItemIndex;
+        if (hot || selected) DrawDefaultHighlight(c, r, selected && !hot);
+        const TImageList &images = *FMenu.Images;
+        if (item.ImageIndex >= 0 && item.ImageIndex < images.Count()) {
+            images.Draw(c, item.Button ? r.Left + 5 : r.Left + (r.Width() - images.Width()) / 2,
+                        r.Top + (r.Height() - images.Height()) / 2, item.ImageIndex);
+        }
+        if (item.Button && !item.Caption.empty()) {
+            c.Brush.Style = bsClear;
+            TRect t = Rect(r.Left + images.Width() + 10, r.Top, r.Right, r.Bottom);
+            DrawText(c, item.Caption, t, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        }
+    }
+    Canvas().Draw(0, 0, b);
+}
+
+// --- the component ----------------------------------------------------------------------------------
+
+TbsSkinImagesMenu::TbsSkinImagesMenu(TComponent *owner) : TComponent(owner)
+{
+    DefaultFont.SetName("Arial");
+    DefaultFont.SetHeight(14);
+}
+
+TbsSkinImagesMenu::~TbsSkinImagesMenu()
+{
+    Destroying();
+    delete FPopup;
+}
+
+void TbsSkinImagesMenu::Notification(TComponent *component, TOperation operation)
+{
+    TComponent::Notification(component, operation);
+    if (operation == opRemove && component == SkinData) SkinData = nullptr;
+}
+
+TbsImagesMenuItem *TbsSkinImagesMenu::AddItem()
+{
+    ImagesItems.push_back(std::make_unique<TbsImagesMenuItem>());
+    return ImagesItems.back().get();
+}
+
+TbsImagesMenuItem *TbsSkinImagesMenu::GetSelectedItem() const
+{
+    return ItemIndex >= 0 && ItemIndex < static_cast<int>(ImagesItems.size()) ? ImagesItems[ItemIndex].get() : nullptr;
+}
+
+void TbsSkinImagesMenu::Popup(const TRect &anchor)
+{
+    if (FPopup) FPopup->Hide(false);
+    if (OnMenuPopup) OnMenuPopup(this);
+    if (!Images || Images->Count() == 0) return;
+    FOldItemIndex = ItemIndex;
+    FPopup = new TbsSkinImagesMenuPopupWindow(*this);
+    FPopup->Show(anchor);
+}
+
+void TbsSkinImagesMenu::ProcessEvents(bool selected)
+{
+    // The grid is hidden already; it is freed once the handler that closed it has returned.
+    if (FPopup) {
+        FClosed.emplace_back(FPopup);
+        FPopup = nullptr;
+        const std::weak_ptr<bool> alive = FAlive;
+        QTimer::singleShot(0, [this, alive] {
+            if (!alive.expired()) FClosed.clear();
+        });
+    }
+    const std::weak_ptr<bool> alive = FAlive;
+    if (CloseHook) CloseHook();
+    if (alive.expired()) return;
+    if (OnMenuClose) OnMenuClose(this);
+    if (alive.expired() || !selected || ItemIndex == -1) return;
+    if (TbsImagesMenuItem *item = GetSelectedItem(); item && item->OnClick) item->OnClick(this);
+    if (alive.expired()) return;
+    if (OnItemClick) OnItemClick(this);
+    if (alive.expired() || ItemIndex == FOldItemIndex) return;
+    if (ChangeHook) ChangeHook();
+    if (alive.expired()) return;
+    if (OnChange) OnChange(this);
+}

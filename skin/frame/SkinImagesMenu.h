@@ -1,0 +1,108 @@
+// TbsSkinImagesMenu: a drop-down grid of image-list pictures (a palette or symbol picker) under a
+// tool button. The grid is a pop-up window of the layer that never takes the focus; while it is
+// open it holds the mouse capture and filters the application's messages, so a key, a click
+// elsewhere or a move of the window closes it. Closing hides the grid at once and frees it only
+// after the handler that closed it has returned.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/Font.h"
+#include "platform/gfx/Geometry.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/WinControl.h"
+
+class TImageList;
+class TbsSkinData;
+class TbsSkinImagesMenu;
+
+// One cell of the grid.
+class TbsImagesMenuItem {
+public:
+    int ImageIndex = -1;
+    std::string Caption;
+    std::string Hint;
+    bool Button = false;  // the cell spans a whole row
+    bool Header = false;  // a caption row that cannot be chosen
+    TNotifyEvent OnClick;
+    TRect ItemRect;       // laid out by the grid
+};
+
+// The open grid.
+class TbsSkinImagesMenuPopupWindow : public TCustomControl {
+public:
+    explicit TbsSkinImagesMenuPopupWindow(TbsSkinImagesMenu &owner);
+    ~TbsSkinImagesMenuPopupWindow() override;
+
+    void Show(const TRect &anchor);
+    // Closes the grid: hidden now, the menu told (with or without a choice).
+    void Hide(bool selected);
+    void ProcessKey(int key);
+    void HookAppMessage();
+    void UnhookAppMessage();
+    void AppMessage(TMsg &msg, bool &handled);
+    int HotIndex() const { return FHot; }
+    void SetHot(int index);
+
+protected:
+    void CreateParams(TCreateParams &params) override;
+    void Dispatch(TMessage &message) override;
+    void Paint() override;
+    void MouseMove(TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+
+private:
+    void Layout();
+    int CellAt(int x, int y) const;
+    bool Choosable(int index) const;
+    int Step(int from, int direction) const;  // next or previous choosable cell, wrapping
+    int Vertical(int from, int direction) const;
+
+    TbsSkinImagesMenu &FMenu;
+    int FHot = -1;
+    bool FClosing = false;
+    bool FHooked = false;
+    TMessageEvent FSavedOnMessage;
+};
+
+// The component.
+class TbsSkinImagesMenu : public TComponent {
+public:
+    explicit TbsSkinImagesMenu(TComponent *owner);
+    ~TbsSkinImagesMenu() override;
+
+    void Notification(TComponent *component, TOperation operation) override;
+    void Popup(const TRect &anchor);  // closes an open grid first
+    void ProcessEvents(bool selected);
+    TbsImagesMenuItem *GetSelectedItem() const;
+    TbsImagesMenuItem *AddItem();
+    bool IsOpen() const { return FPopup != nullptr; }
+    TbsSkinImagesMenuPopupWindow *PopupWindow() const { return FPopup; }
+
+    TImageList *Images = nullptr;  // not owned
+    std::vector<std::unique_ptr<TbsImagesMenuItem>> ImagesItems;
+    int ItemIndex = -1;
+    int ColumnsCount() const { return FColumnsCount; }
+    void SetColumnsCount(int value) { FColumnsCount = value < 1 ? 1 : value; }  // a zero count is one column
+    TbsSkinData *SkinData = nullptr;
+    TFont DefaultFont;
+    bool UseSkinFont = true;
+    bool ShowHints = true;
+    bool ShowSelectedItem = true;
+    bool AlphaBlend = false;
+    bool AlphaBlendAnimation = false;
+    int AlphaBlendValue = 200;
+    TNotifyEvent OnItemClick, OnChange, OnMenuPopup, OnMenuClose;
+    // For the owning button, fired beside OnMenuClose and OnChange.
+    std::function<void()> CloseHook, ChangeHook;
+
+private:
+    int FColumnsCount = 1;
+    TbsSkinImagesMenuPopupWindow *FPopup = nullptr;
+    std::vector<std::unique_ptr<TbsSkinImagesMenuPopupWindow>> FClosed;
+    int FOldItemIndex = -1;
+    std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
+};

@@ -1,0 +1,50 @@
+// TbsSkinMenuSpeedButton: a skinned speed button with a drop-down part. A press on its track part
+// (the whole button, or in TrackButtonMode the 15-pixel strip at its right or bottom) opens a
+// skinned pop-up menu or an images menu under the button; the button stays down until the menu
+// closes, however it closes. It lives beside the menus it opens, which build on the controls.
+#pragma once
+
+#include "skin/controls/SkinSpeedButton.h"
+
+class TbsSkinImagesMenu;
+class TbsSkinPopupMenu;
+
+enum TbsTrackPosition { bstpRight, bstpBottom };
+
+constexpr int kTrackStripSize = 15;
+
+// The menu speed button.
+class TbsSkinMenuSpeedButton : public TbsSkinSpeedButton {
+public:
+    explicit TbsSkinMenuSpeedButton(TComponent *owner);
+    ~TbsSkinMenuSpeedButton() override;
+
+    void Notification(TComponent *component, TOperation operation) override;
+
+    TbsSkinPopupMenu *SkinPopupMenu() const { return FSkinPopupMenu; }
+    void SetSkinPopupMenu(TbsSkinPopupMenu *menu);
+    TbsSkinImagesMenu *SkinImagesMenu() const { return FSkinImagesMenu; }
+    void SetSkinImagesMenu(TbsSkinImagesMenu *menu);  // repaints on the menu's changes
+    bool TrackButtonMode = false;
+    TbsTrackPosition TrackPosition = bstpRight;
+    bool NewStyle = false;
+    TNotifyEvent OnShowTrackMenu;
+    TNotifyEvent OnHideTrackMenu;
+
+    bool MenuActive() const { return FMenuActive; }
+    TRect TrackRect() const;  // empty when no menu is set
+    bool InTrack(int x, int y) const;  // a point on the part's edge counts as inside
+
+protected:
+    void Dispatch(TMessage &m) override;
+    void Paint() override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+
+private:
+    void MenuClosed();
+
+    TbsSkinPopupMenu *FSkinPopupMenu = nullptr;
+    TbsSkinImagesMenu *FSkinImagesMenu = nullptr;
+    bool FMenuActive = false;
+};

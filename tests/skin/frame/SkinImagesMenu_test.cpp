@@ -1,0 +1,171 @@
+// The images menu and the menu speed button through real input: the grid opened from the button,
+// a cell chosen by the pointer or the keys, Esc, the button's pressed state while its menu is open,
+// and the message hooks of the grid and of the frame nesting and coming off in order.
+#include <QTest>
+
+#include "platform/gfx/ImageList.h"
+#include "platform/ui/Menus.h"
+#include "skin/frame/SkinImagesMenu.h"
+#include "skin/frame/SkinMenu.h"
+#include "skin/frame/SkinMenuSpeedButton.h"
+#include "tests/skin/frame/FrameFixture.h"
+
+namespace {
+
+struct SentinelHook {
+    int *Calls;
+    void operator()(TMsg &, bool &) const { ++*Calls; }
+};
+
+struct ImagesMenuTest : FrameTest {
+    TImageList images{16, 16};
+    TbsSkinImagesMenu *grid = nullptr;
+    TbsSkinMenuSpeedButton *button = nullptr;
+    std::vector<std::string> events;
+
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        TBitmap picture(16, 16);
+        for (int i = 0; i < 6; ++i) images.Add(picture);
+        grid = new TbsSkinImagesMenu(form);
+        grid->Images = &images;
+        grid->SetColumnsCount(3);
+        for (int i = 0; i < 6; ++i) {
+            TbsImagesMenuItem *item = grid->AddItem();
+            item->ImageIndex = i;
+            item->OnClick = [this, i](TObject *) { events.push_back("click " + std::to_string(i)); };
+        }
+        grid->OnItemClick = [this](TObject *) { events.push_back("item"); };
+        grid->OnChange = [this](TObject *) { events.push_back("change"); };
+        grid->OnMenuClose = [this](TObject *) { events.push_back("close"); };
+        button = new TbsSkinMenuSpeedButton(form);
+        button->SetParent(form);
+        button->SetBounds(10, 10, 60, 24);
+        button->SetSkinImagesMenu(grid);
+        button->OnHideTrackMenu = [this](TObject *) { events.push_back("hide"); };
+        ShowActive();
+    }
+
+    void ClickCell(int index)
+    {
+        TbsSkinImagesMenuPopupWindow *window = grid->PopupWindow();
+        const TRect r = grid->ImagesItems[index]->ItemRect;
+        const QPoint at((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        QCursor::setPos(window->Widget()->mapToGlobal(at));
+        QTest::mouseMove(window->Widget()->windowHandle(), at);
+        QTest::mouseClick(window->Widget()->windowHandle(), Qt::LeftButton, {}, at);
+        realinput::Pump();
+    }
+};
+
+TEST_F(ImagesMenuTest, ACellClickedInTheGridIsChosenAndTheButtonComesUp)
+{
+    realinput::Click(button);
+    ASSERT_TRUE(grid->IsOpen());
+    EXPECT_TRUE(button->Down());
+    EXPECT_TRUE(button->MenuActive());
+    EXPECT_EQ(grid->PopupWindow()->Top(), button->ClientToScreen(Point(0, 24)).Y);  // under the button
+    // Three columns of 26-pixel cells between 5-pixel margins.
+    EXPECT_EQ(grid->PopupWindow()->Width(), 5 + 3 * 26 + 5);
+    ClickCell(4);
+    EXPECT_EQ(grid->ItemIndex, 4);
+    EXPECT_FALSE(grid->IsOpen());
+    EXPECT_FALSE(button->Down());
+    EXPECT_EQ(events, (std::vector<std::string>{"hide", "close", "click 4", "item", "change"}));
+}
+
+TEST_F(ImagesMenuTest, KeysWalkTheGridAndEnterChoosesTheAlreadySelectedCellWithoutAChange)
+{
+    grid->ItemIndex = 3;
+    realinput::Click(button);
+    realinput::Key(Qt::Key_Right);  // no hot cell: the first
+    EXPECT_EQ(grid->PopupWindow()->HotIndex(), 0);
+    realinput::Key(Qt::Key_Down);  // the same column, next row
+    EXPECT_EQ(grid->PopupWindow()->HotIndex(), 3);
+    realinput::Key(Qt::Key_Left);  // wraps back along the cells
+    EXPECT_EQ(grid->PopupWindow()->HotIndex(), 2);
+    realinput::Key(Qt::Key_Right);
+    realinput::Key(Qt::Key_Return);
+    EXPECT_EQ(grid->ItemIndex, 3);
+    EXPECT_EQ(events, (std::vector<std::string>{"hide", "close", "click 3", "item"}));
+}
+
+TEST_F(ImagesMenuTest, EscClosesWithoutAChoice)
+{
+    realinput::Click(button);
+    realinput::Key(Qt::Key_Right);
+    realinput::Key(Qt::Key_Escape);
+    EXPECT_FALSE(grid->IsOpen());
+    EXPECT_EQ(grid->ItemIndex, -1);
+    EXPECT_EQ(events, (std::vector<std::string>{"hide", "close"}));
+}
+
+TEST_F(ImagesMenuTest, AnEmptyImageListShowsNothingAndTheButtonComesUpAtOnce)
+{
+    int popups = 0;
+    grid->OnMenuPopup = [&](TObject *) { ++popups; };
+    TImageList none(16, 16);
+    grid->Images = &none;
+    realinput::Click(button);
+    EXPECT_EQ(popups, 1);
+    EXPECT_FALSE(grid->IsOpen());
+    EXPECT_FALSE(button->Down());
+}
+
+TEST_F(ImagesMenuTest, AChoiceThatFreesTheMenuFromItsOwnHandlerIsSafe)
+{
+    grid->ImagesItems[1]->OnClick = [this](TObject *) {
+        button->SetSkinImagesMenu(nullptr);
+        delete std::exchange(grid, nullptr);
+    };
+    realinput::Click(button);
+    realinput::Key(Qt::Key_Right);
+    realinput::Key(Qt::Key_Right);
+    realinput::Key(Qt::Key_Return);
+    realinput::Pump();
+    EXPECT_EQ(grid, nullptr);
+}
+
+TEST_F(ImagesMenuTest, TheHooksOfTheGridAndTheFrameNestAndComeOffInOrder)
+{
+    int sentinelCalls = 0;
+    Application->OnMessage = SentinelHook{&sentinelCalls};
+    auto *menu = new TbsSkinPopupMenu(form);
+    auto *item = new TMenuItem(menu->Items());
+    item->SetCaption("x");
+    menu->Items()->Add(item);
+    menu->Popup(400, 300);                // the frame hooks in
+    grid->Popup(Rect(10, 10, 20, 20));    // and the grid above it
+    realinput::Key(Qt::Key_Escape);       // to the grid only
+    EXPECT_FALSE(grid->IsOpen());
+    EXPECT_EQ(frame->SkinMenu().LevelCount(), 1);
+    realinput::Key(Qt::Key_Escape);       // now to the menu
+    EXPECT_EQ(frame->SkinMenu().LevelCount(), 0);
+    ASSERT_NE(Application->OnMessage.target<SentinelHook>(), nullptr);
+    Application->OnMessage = nullptr;
+}
+
+TEST_F(ImagesMenuTest, InTrackButtonModeOnlyTheStripOpensThePopupMenuAndAnyCloseReleasesTheButton)
+{
+    auto *menu = new TbsSkinPopupMenu(form);
+    auto *item = new TMenuItem(menu->Items());
+    item->SetCaption("x");
+    menu->Items()->Add(item);
+    button->SetSkinImagesMenu(nullptr);
+    button->SetSkinPopupMenu(menu);
+    button->TrackButtonMode = true;
+    int clicks = 0;
+    button->OnClick = [&](TObject *) { ++clicks; };
+    realinput::Click(button, Point(10, 12));  // the face
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(frame->SkinMenu().Active());
+    realinput::Click(button, Point(59, 12));  // the strip, its last column included
+    EXPECT_TRUE(frame->SkinMenu().Active());
+    EXPECT_TRUE(button->Down());
+    realinput::Key(Qt::Key_Escape);
+    EXPECT_FALSE(button->Down());
+    EXPECT_EQ(events, (std::vector<std::string>{"hide"}));
+}
+
+}  // namespace
