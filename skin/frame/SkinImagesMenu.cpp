@@ -12,6 +12,7 @@
 #include "skin/data/SkinImages.h"
 #include "skin/data/WinProbes.h"
 #include "skin/frame/DefaultHighlight.h"
+#include "skin/frame/SkinMenu.h"
 
 namespace {
 
@@ -23,25 +24,10 @@ struct TbsImagesMenuHook {
     void operator()(TMsg &msg, bool &handled) const { Window->AppMessage(msg, handled); }
 };
 
+// The menu's closing messages, but a left press (a click on a cell) and with the system keys.
 bool ClosesGrid(UINT msg)
 {
-    switch (msg) {
-    case WM_MOVE:
-    case WM_SIZE:
-    case WM_ACTIVATE:
-    case WM_KILLFOCUS:
-    case WM_CANCELMODE:
-    case WM_MOUSEACTIVATE:
-    case WM_NCLBUTTONDOWN:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCMBUTTONDOWN:
-    case WM_SYSKEYDOWN:
-    case WM_SYSCHAR:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_PARENTNOTIFY: return true;
-    default: return false;
-    }
+    return (IsMenuCloseMessage(msg) && msg != WM_LBUTTONDOWN) || msg == WM_SYSKEYDOWN || msg == WM_SYSCHAR;
 }
 
 }  // namespace
@@ -49,31 +35,11 @@ bool ClosesGrid(UINT msg)
 // --- the grid window --------------------------------------------------------------------------------
 
 TbsSkinImagesMenuPopupWindow::TbsSkinImagesMenuPopupWindow(TbsSkinImagesMenu &owner)
-    : TCustomControl(nullptr), FMenu(owner)
+    : FMenu(owner)
 {
-    FTopLevel = true;
-    FVisible = false;
-    Widget()->setParent(nullptr);
-    Widget()->hide();
 }
 
 TbsSkinImagesMenuPopupWindow::~TbsSkinImagesMenuPopupWindow() { UnhookAppMessage(); }
-
-void TbsSkinImagesMenuPopupWindow::CreateParams(TCreateParams &params)
-{
-    params.Style = WS_POPUP;
-    params.ExStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
-    params.WindowClassStyle = CS_SAVEBITS | (IsWindowsXPOrLater() ? CS_DROPSHADOW : 0);
-}
-
-void TbsSkinImagesMenuPopupWindow::Dispatch(TMessage &message)
-{
-    if (message.Msg == WM_MOUSEACTIVATE) {
-        message.Result = MA_NOACTIVATE;
-        return;
-    }
-    TCustomControl::Dispatch(message);
-}
 
 void TbsSkinImagesMenuPopupWindow::Layout()
 {
@@ -238,7 +204,7 @@ void TbsSkinImagesMenuPopupWindow::ProcessKey(int key)
 
 void TbsSkinImagesMenuPopupWindow::MouseMove(TShiftState shift, int x, int y)
 {
-    TCustomControl::MouseMove(shift, x, y);
+    TbsMenuPopupBase::MouseMove(shift, x, y);
     const int cell = CellAt(x, y);
     if (cell == FHot) return;
     SetHot(cell);
@@ -247,7 +213,7 @@ void TbsSkinImagesMenuPopupWindow::MouseMove(TShiftState shift, int x, int y)
 
 void TbsSkinImagesMenuPopupWindow::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
 {
-    TCustomControl::MouseUp(button, shift, x, y);
+    TbsMenuPopupBase::MouseUp(button, shift, x, y);
     const int cell = CellAt(x, y);
     if (cell < 0) {
         SetCapture(Handle());  // a release elsewhere keeps the grid open and the pointer with it

@@ -13,7 +13,7 @@
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Geometry.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/WinControl.h"
+#include "skin/frame/MenuPopupBase.h"
 
 class TImageList;
 class TbsSkinData;
@@ -32,7 +32,7 @@ public:
 };
 
 // The open grid.
-class TbsSkinImagesMenuPopupWindow : public TCustomControl {
+class TbsSkinImagesMenuPopupWindow : public TbsMenuPopupBase {
 public:
     explicit TbsSkinImagesMenuPopupWindow(TbsSkinImagesMenu &owner);
     ~TbsSkinImagesMenuPopupWindow() override;
@@ -48,8 +48,6 @@ public:
     void SetHot(int index);
 
 protected:
-    void CreateParams(TCreateParams &params) override;
-    void Dispatch(TMessage &message) override;
     void Paint() override;
     void MouseMove(TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;

@@ -29,8 +29,7 @@ constexpr unsigned kFadeInterval = 5;
 }  // namespace
 
 TbsSkinPopupWindow::TbsSkinPopupWindow(TbsSkinMenu *engine, TbsDataSkinPopupWindow *popupDescriptor)
-    : TCustomControl(nullptr),
-      SkinMenu(engine),
+    : SkinMenu(engine),
       SkinData(engine->SkinData()),
       PopupDescriptor(popupDescriptor),
       FTrackingTimer(MakeStoppedTimer(this, kTrackingInterval, [this] { TestMouse(); })),
@@ -42,10 +41,6 @@ TbsSkinPopupWindow::TbsSkinPopupWindow(TbsSkinMenu *engine, TbsDataSkinPopupWind
           if (FFadeAlpha >= SkinMenu->AlphaBlendValue) FFadeTimer->SetEnabled(false);
       }))
 {
-    FTopLevel = true;
-    FVisible = false;
-    Widget()->setParent(nullptr);
-    Widget()->hide();
     if (PopupDescriptor && SkinData) {
         WindowPicture = SkinData->GetActivePicture(PopupDescriptor->WindowPictureIndex);
         MaskPicture = SkinData->GetActivePicture(PopupDescriptor->MaskPictureIndex);
@@ -58,22 +53,6 @@ TbsSkinPopupWindow::~TbsSkinPopupWindow()
     FEffectTimer->SetEnabled(false);
     FScrollTimer->SetEnabled(false);
     FFadeTimer->SetEnabled(false);
-}
-
-void TbsSkinPopupWindow::CreateParams(TCreateParams &params)
-{
-    params.Style = WS_POPUP;
-    params.ExStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
-    params.WindowClassStyle = CS_SAVEBITS | (IsWindowsXPOrLater() ? CS_DROPSHADOW : 0);
-}
-
-void TbsSkinPopupWindow::Dispatch(TMessage &message)
-{
-    if (message.Msg == WM_MOUSEACTIVATE) {
-        message.Result = MA_NOACTIVATE;
-        return;
-    }
-    TCustomControl::Dispatch(message);
 }
 
 int TbsSkinPopupWindow::IndexOfRow(const TbsSkinMenuItem *row) const
@@ -535,14 +514,14 @@ void TbsSkinPopupWindow::TestActive(int x, int y)
 // A move the window sees is taken at once; the poll covers the pointer leaving and scrolling.
 void TbsSkinPopupWindow::MouseMove(TShiftState shift, int x, int y)
 {
-    TCustomControl::MouseMove(shift, x, y);
+    TbsMenuPopupBase::MouseMove(shift, x, y);
     FLastPointer = Point(x, y);
     TestActive(x, y);
 }
 
 void TbsSkinPopupWindow::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
 {
-    TCustomControl::MouseUp(button, shift, x, y);
+    TbsMenuPopupBase::MouseUp(button, shift, x, y);
     TestActive(x, y);
     if (button != mbLeft || ActiveItem < 0 || ActiveItem >= RowCount() || RowAt(x, y) < 0) return;
     if (!Row(ActiveItem)->IsSeparator()) Row(ActiveItem)->MouseUp();

@@ -13,7 +13,7 @@
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Geometry.h"
 #include "platform/gfx/Region.h"
-#include "platform/ui/WinControl.h"
+#include "skin/frame/MenuPopupBase.h"
 #include "skin/frame/SkinMenuItem.h"
 
 class TMenuItem;
@@ -25,7 +25,7 @@ class TbsSkinMenu;
 constexpr int kMenuScrollZone = 10;  // height of the scroll zones at the top and bottom
 
 // One level of an open skinned menu.
-class TbsSkinPopupWindow : public TCustomControl {
+class TbsSkinPopupWindow : public TbsMenuPopupBase {
 public:
     // `popupDescriptor` nil: the built-in look.
     TbsSkinPopupWindow(TbsSkinMenu *engine, TbsDataSkinPopupWindow *popupDescriptor);
@@ -68,8 +68,6 @@ public:
     void RedrawRow(TbsSkinMenuItem *row);  // repaints the row's area
 
 protected:
-    void CreateParams(TCreateParams &params) override;
-    void Dispatch(TMessage &message) override;
     void Paint() override;
     void MouseMove(TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
