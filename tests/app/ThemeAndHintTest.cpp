@@ -2,6 +2,7 @@
 // folder and compressed alike, and are announced to every form; a theme that does not load changes
 // neither the look, the tick nor the stored theme; the tool-bar hints show in the office hint window.
 #include "ProgramFixture.h"
+#include "tests/support/RealInput.h"
 
 #include <QImage>
 #include <QWidget>
@@ -139,6 +140,23 @@ TEST_F(ThemeAndHintTest, ThemeItemsRestyleTheSkinnedButtonsOfOpenWindows)
     EXPECT_NE(face(Fm_Exit->Bt_OK), mossButton);
     delete Fm_AddTree;
     delete Fm_Exit;
+}
+
+// Disabled: choosing a theme while the main window is up ends the program (Creative after Corner):
+// the skinned menu bar paints a strip of negative length (CreateHSkinImage from
+// TbsSkinMainMenuBar::Paint).
+TEST_F(ThemeAndHintTest, DISABLED_ChoosingAThemeWithTheMainWindowUpKeepsTheProgramRunning)
+{
+    for (const char *name : ThemeNames)
+        LinkTheme(name);
+    StartLoggedIn();
+    ShowMainWindow();
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(ThemeNames[i]);
+        Fm_Main->N42->Items(i)->Click();
+        realinput::Pump();  // the window repaints with the theme
+        EXPECT_EQ(Fm_Main->SKD_Main->SkinName, ThemeNames[i]);
+    }
 }
 
 TEST_F(ThemeAndHintTest, StoredFolderThemeLoadsAtStartAndTicksItsItem)
