@@ -52,7 +52,8 @@ void Type(const std::string &text);
 enum MenuWay { ByMouse, ByKeyboard };
 // Chooses `item` in the menu that shows it: a pop-up menu already open (right-click its control
 // first), or the menu bar of its window. By mouse: a click on each level; by keyboard: the arrows
-// to each level and Enter (a menu of the menu bar is opened by a click on its title first).
+// to each level and Enter (a menu of the menu bar is opened by a click on its title first). It
+// knows the plain menu bar and Qt's pop-up menus, not yet the skinned menu bar of a themed window.
 void Choose(TMenuItem *item, MenuWay way = ByMouse);
 
 // Picks entry `index` of a drop-down list: a click opens the list, the arrows go from the current
