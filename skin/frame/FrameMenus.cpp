@@ -50,6 +50,17 @@ TShortCut ShortCutOf(const TWMKey &msg)
 
 }  // namespace
 
+void TbsSkinFrame::ApplyMenuSettings()
+{
+    TbsSkinMenu &engine = *FSkinMenu;
+    engine.UseSkinFont = UseSkinFontInMenu;
+    engine.DefaultMenuItemHeight = DefMenuItemHeight;
+    engine.DefaultMenuItemFont = DefMenuItemFont;
+    engine.AlphaBlend = MenusAlphaBlend;
+    engine.AlphaBlendAnimation = MenusAlphaBlendAnimation;
+    engine.AlphaBlendValue = MenusAlphaBlendValue;
+}
+
 void TbsSkinFrame::HookAppMessages()
 {
     if (!Application) return;

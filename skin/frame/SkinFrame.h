@@ -247,6 +247,7 @@ private:
     void FadeInStep();
     void BuildSystemMenu(TMenuItem *root);
     void HookAppMessages();
+    void ApplyMenuSettings();  // the frame's menu settings handed to its engine
     void UnhookAppMessages();
     bool KeyMenuCommand(TMessage &m);
 

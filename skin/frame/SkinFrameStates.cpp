@@ -247,6 +247,7 @@ void TbsSkinFrame::PopupSystemMenuAt(const TRect &r)
 
 void TbsSkinFrame::SkinMenuOpen()
 {
+    ApplyMenuSettings();
     if (!FMenuBarMode) HookAppMessages();
     if (!FInMenu && OnSkinMenuOpen) OnSkinMenuOpen(this);
     FInMenu = true;

@@ -310,3 +310,70 @@ TEST_F(SkinMenuTest, ThePopupMenuShowsNothingWithoutASkinnedFrame)
 }
 
 }  // namespace
+
+namespace {
+
+TbsDataSkinMenuItem *MenuItemDescriptor(TbsSkinData &skin)
+{
+    for (const auto &object : skin.ObjectList)
+        if (auto *d = dynamic_cast<TbsDataSkinMenuItem *>(object.get())) return d;
+    return nullptr;
+}
+
+TEST_F(SkinMenuTest, AThemesRowsAndWindowComeFromItsDescriptors)
+{
+    TbsSkinData skin(nullptr);
+    ASSERT_TRUE(skin.LoadFromFile(ThemeIni("Express")));
+    menu->SetSkinData(&skin);
+    menu->Popup(400, 300);
+    TbsSkinPopupWindow *level = Level(0);
+    ASSERT_TRUE(level->SkinLook());
+    const TbsDataSkinMenuItem *d = MenuItemDescriptor(skin);
+    EXPECT_EQ(level->Row(0)->ObjectRect.Height(), d->SkinRect.Height());
+    EXPECT_EQ(level->Row(2)->ObjectRect.Height(), d->DividerRect.Height());
+    EXPECT_EQ(level->ItemsRect.Left, skin.PopupWindow.ItemsRect.Left);
+    realinput::Key(Qt::Key_Escape);
+}
+
+// A "menuitem" whose picture index points nowhere counts as absent: the rows take the built-in look
+// instead of zero heights, and the skin itself is left as it was loaded.
+TEST_F(SkinMenuTest, AMenuItemDescriptorWithoutAPictureGivesTheBuiltInLookAndLeavesTheSkinAlone)
+{
+    TbsSkinData skin(nullptr);
+    ASSERT_TRUE(skin.LoadFromFile(ThemeIni("Express")));
+    TbsDataSkinMenuItem *d = MenuItemDescriptor(skin);
+    ASSERT_NE(d, nullptr);
+    d->ActivePictureIndex = 999;
+    const TRect skinRect = d->SkinRect, activeRect = d->ActiveSkinRect;
+    menu->SetSkinData(&skin);
+    menu->Popup(400, 300);
+    TbsSkinPopupWindow *level = Level(0);
+    EXPECT_FALSE(level->SkinLook());
+    EXPECT_EQ(level->Row(0)->ObjectRect.Height(), 20);
+    EXPECT_EQ(d->SkinRect, skinRect);
+    EXPECT_EQ(d->ActiveSkinRect, activeRect);
+    realinput::Key(Qt::Key_Escape);
+}
+
+TEST_F(SkinMenuTest, TheFramesMenuSettingsReachItsEngine)
+{
+    frame->DefMenuItemHeight = 26;
+    frame->UseSkinFontInMenu = false;
+    menu->Popup(400, 300);
+    EXPECT_EQ(Level(0)->Row(0)->ObjectRect.Height(), 26);
+    EXPECT_FALSE(Engine().UseSkinFont);
+}
+
+TEST_F(SkinMenuTest, AltSpaceOpensTheSystemMenuUnderItsButtonUnlessTheButtonIsOff)
+{
+    frame->SetBorderIcons(biSystemMenu | biMinimize | biMaximize);
+    realinput::Key(Qt::Key_Space, Qt::AltModifier);
+    ASSERT_EQ(Engine().LevelCount(), 1);
+    EXPECT_EQ(Level(0)->Row(0)->MenuItem->Name(), "BSF_MINITEM");
+    realinput::Key(Qt::Key_Escape);
+    frame->SetDisableSystemMenu(true);
+    realinput::Key(Qt::Key_Space, Qt::AltModifier);
+    EXPECT_EQ(Engine().LevelCount(), 0);
+}
+
+}  // namespace
