@@ -497,6 +497,9 @@ void TbsSkinMainMenuBar::Paint()
 {
     const int w = Width(), h = Height();
     if (w < 1 || h < 1) return;
+    // The descriptor and pictures are looked up again: a paint can come while a theme is being
+    // replaced, before the bar hears of it, and the old pictures are gone by then.
+    GetSkinData();
     TBitmap b(w, h);
     TCanvas &c = b.Canvas();
     if (FBarDescriptor) {

@@ -142,10 +142,9 @@ TEST_F(ThemeAndHintTest, ThemeItemsRestyleTheSkinnedButtonsOfOpenWindows)
     delete Fm_Exit;
 }
 
-// Disabled: choosing a theme while the main window is up ends the program (Creative after Corner):
-// the skinned menu bar paints a strip of negative length (CreateHSkinImage from
-// TbsSkinMainMenuBar::Paint).
-TEST_F(ThemeAndHintTest, DISABLED_ChoosingAThemeWithTheMainWindowUpKeepsTheProgramRunning)
+// Once crashed: the skinned menu bar painted from the previous theme's freed picture while the
+// frame re-laid the window out for the new one.
+TEST_F(ThemeAndHintTest, ChoosingAThemeWithTheMainWindowUpKeepsTheProgramRunning)
 {
     for (const char *name : ThemeNames)
         LinkTheme(name);
