@@ -6,6 +6,7 @@
 #include "platform/ui/ControlBridge_p.h"
 #include "platform/ui/FormWindow_p.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/MDIClient.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ModalHold_p.h"
 #include "platform/ui/PlainMenuBar_p.h"
@@ -40,6 +41,10 @@ TForm::TForm(TComponent *owner) : TWinControl(owner), FCanvas(new TCanvas)
 TForm::~TForm()
 {
     Destroying();
+    LeaveMDIForm();
+    // The children's windows live in the client window, which goes with this form: they leave first.
+    FActiveMDIChild = nullptr;
+    while (TForm *child = MDIChildren(0)) child->LeaveMDIForm();
     Application->RemoveForm(this);
     // Everything on the form goes while the form is still whole.
     DestroyComponents();
@@ -141,7 +146,10 @@ void TForm::SetBorderIcons(TBorderIcons icons)
 
 void TForm::SetFormStyle(TFormStyle style)
 {
+    if (FFormStyle == fsMDIChild && style != fsMDIChild) LeaveMDIForm();
     FFormStyle = style;
+    if (style == fsMDIChild) EnterMDIForm();
+    if (style == fsMDIForm && !FMDIClient) FMDIClient = new TMDIClient(this);
     ApplyWindowFlags();
 }
 
@@ -161,6 +169,7 @@ void TForm::CreateParams(TCreateParams &params)
     }
     if (FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin) params.ExStyle |= WS_EX_TOOLWINDOW;
     if (FFormStyle == fsStayOnTop) params.ExStyle |= WS_EX_TOPMOST;
+    if (FMDIForm) params.Style |= WS_CHILD;  // inside the MDI form's client window
     if (FFrameless) params.Style &= ~WS_CAPTION;  // the layer draws the frame
 }
 
@@ -268,6 +277,8 @@ void TForm::ShowWindowNow(bool visible)
         FWindow->hide();
     }
     FPlacing = false;
+    if (FMDIForm) MDIChildShown(visible);
+    if (!bridge::IsLive(this)) return;
     Perform(WM_SHOWWINDOW, visible ? 1 : 0, 0);
 }
 
@@ -430,6 +441,7 @@ void TForm::BringToFront()
 
 void TForm::Activated(bool active)
 {
+    if (FMDIForm) active = active && FMDIForm->FActiveMDIChild == this;  // only the active child
     if (active == FActive) return;
     FActive = active;
     // Another window takes the input: a capture or a mode of this one ends.
@@ -648,5 +660,11 @@ void TForm::SetBounds(int left, int top, int width, int height)
 
 TPoint TForm::ClientOrigin() const
 {
-    return {FLeft + FClientInWindow.Left, FTop + FClientInWindow.Top};
+    TPoint origin{FLeft + FClientInWindow.Left, FTop + FClientInWindow.Top};
+    if (FMDIForm && FMDIForm->FMDIClient) {  // placed within the MDI client window
+        const TPoint client = FMDIForm->FMDIClient->ClientOrigin();
+        origin.X += client.X;
+        origin.Y += client.Y;
+    }
+    return origin;
 }

@@ -125,6 +125,17 @@ public:
     // Runs OnCreate; a concrete form calls it at the end of its constructor, once its parts exist.
     void DoCreate();
 
+    // --- MDI -------------------------------------------------------------------------------------
+    // An fsMDIForm form has a client window (MDIClient) in which the application's fsMDIChild forms
+    // live. The children are listed in creation order; the active one is the last one activated
+    // (by a press on it, by being shown, or through the client window's MDI messages), and when
+    // it goes the next one takes over.
+    TWinControl *MDIClient() const { return FMDIClient; }
+    int MDIChildCount() const;
+    TForm *MDIChildren(int index) const;
+    TForm *ActiveMDIChild() const { return FActiveMDIChild; }
+    void MDIActivate(TForm *child);
+
 protected:
     void Dispatch(TMessage &message) override;
     void DefaultHandler(TMessage &message) override;
@@ -174,6 +185,13 @@ private:
     TRect FNormalBounds;  // bounds to go back to from maximised
     TWinControl *FActiveControl = nullptr;
     TWinControl *FFocusedControl = nullptr;
+    TWinControl *FMDIClient = nullptr;     // fsMDIForm: its client window
+    TForm *FActiveMDIChild = nullptr;      // fsMDIForm
+    TForm *FMDIForm = nullptr;             // fsMDIChild: the form it lives in
+    void EnterMDIForm();                   // fsMDIChild: into the MDI form's client window
+    void LeaveMDIForm();
+    void MDIChildShown(bool visible);      // fsMDIChild: shown children become active
+    void ActivateNextMDIChild();           // fsMDIForm: the active child goes
 };
 
 // The form `control` stands on (the form itself for a form); nullptr for a control on no form.

@@ -8,6 +8,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/WindowFunctions.h"
 #include "skin/controls/SkinUpDown.h"
+#include "skin/controls/TabSkin.h"
 #include "skin/data/GlyphDraw.h"
 #include "skin/data/ParentImage.h"
 #include "skin/data/SkinImages.h"
@@ -146,56 +147,7 @@ void TbsSkinPageControl::SetSkinData(TbsSkinData *value)
 
 void TbsSkinPageControl::GetSkinData()
 {
-    FSkin.BGPictureIndex = -1;
-    FIndex = (!FSD || FSD->Empty) ? -1 : FSD->GetControlIndex(FSkinDataName);
-    auto *d = FIndex >= 0 ? dynamic_cast<TbsDataSkinTabControl *>(FSD->CtrlList[FIndex]) : nullptr;
-    TBitmap *picture = d ? FSD->GetActivePicture(d->PictureIndex) : nullptr;
-    if (!d || !picture) {
-        FIndex = -1;  // another kind of descriptor, or no picture: the default look
-        FSkin = TabSkin();
-        return;
-    }
-    // Close-button fall-backs are resolved in the descriptor itself, so every later read sees them.
-    if (IsNullRect(d->CloseButtonActiveRect)) d->CloseButtonActiveRect = d->CloseButtonRect;
-    if (IsNullRect(d->CloseButtonDownRect)) d->CloseButtonDownRect = d->CloseButtonActiveRect;
-    FSkin.Picture = picture;
-    FSkin.SkinRect = d->SkinRect;
-    FSkin.ClRect = d->ClientRect;
-    FSkin.TabRect = d->TabRect;
-    FSkin.ActiveTabRect = IsNullRect(d->ActiveTabRect) ? d->TabRect : d->ActiveTabRect;
-    FSkin.FocusTabRect = IsNullRect(d->FocusTabRect) ? d->ActiveTabRect : d->FocusTabRect;
-    FSkin.MouseInTabRect = d->MouseInTabRect;
-    FSkin.TabsBGRect = d->TabsBGRect;
-    FSkin.LTPoint = d->LeftTopPoint;
-    FSkin.RTPoint = d->RightTopPoint;
-    FSkin.LBPoint = d->LeftBottomPoint;
-    FSkin.RBPoint = d->RightBottomPoint;
-    FSkin.TabLeftOffset = d->TabLeftOffset;
-    FSkin.TabRightOffset = d->TabRightOffset;
-    FSkin.FontName = d->FontName;
-    FSkin.FontStyle = d->FontStyle;
-    FSkin.FontHeight = d->FontHeight;
-    FSkin.FontColor = d->FontColor;
-    FSkin.ActiveFontColor = d->ActiveFontColor;
-    FSkin.FocusFontColor = d->FocusFontColor;
-    FSkin.MouseInFontColor = d->MouseInFontColor;
-    FSkin.UpDownName = d->UpDown;
-    FSkin.BGPictureIndex = d->BGPictureIndex;
-    FSkin.TabStretchEffect = d->TabStretchEffect;
-    FSkin.ShowFocus = d->ShowFocus;
-    FSkin.FocusOffsetX = d->FocusOffsetX;
-    FSkin.FocusOffsetY = d->FocusOffsetY;
-    FSkin.LeftStretch = d->LeftStretch;
-    FSkin.TopStretch = d->TopStretch;
-    FSkin.RightStretch = d->RightStretch;
-    FSkin.BottomStretch = d->BottomStretch;
-    FSkin.StretchEffect = d->StretchEffect;
-    FSkin.StretchType = d->StretchType;
-    FSkin.CloseButtonRect = d->CloseButtonRect;
-    FSkin.CloseButtonActiveRect = d->CloseButtonActiveRect;
-    FSkin.CloseButtonDownRect = d->CloseButtonDownRect;
-    FSkin.ButtonTransparent = d->ButtonTransparent;
-    FSkin.ButtonTransparentColor = d->ButtonTransparentColor;
+    FIndex = LoadTabSkin(FSD, FSkinDataName, FSkin);
 }
 
 void TbsSkinPageControl::ApplySkinData()
@@ -207,13 +159,7 @@ void TbsSkinPageControl::ApplySkinData()
         FTabImageSize += size - FCloseButtonSize;
         FCloseButtonSize = size;
     }
-    TFont font = FDefaultFont;
-    font.OnChange = nullptr;
-    if (FIndex != -1 && UseSkinFont) {
-        font.SetName(FSkin.FontName);
-        font.SetHeight(FSkin.FontHeight);
-        font.SetStyle(FSkin.FontStyle);
-    }
+    TFont font = TabSkinFont(FDefaultFont, FSkin, FIndex != -1 && UseSkinFont);
     if (FIndex != -1) font.SetColor(FSkin.FontColor);
     SetFont(font);
     ItemSizeChanged();
@@ -691,7 +637,7 @@ void TbsSkinPageControl::DrawPageFrame(TCanvas &c)
     const int w = pr.Width(), h = pr.Height();
     if (w < 1 || h < 1 || !FSkin.Picture) return;
     const int dW = w - RectWidth(FSkin.SkinRect), dH = h - RectHeight(FSkin.SkinRect);
-    const TabSkin &s = FSkin;
+    const TbsTabSkin &s = FSkin;
     const TRect ncr = Rect(s.ClRect.Left, s.ClRect.Top, s.ClRect.Right + dW, s.ClRect.Bottom + dH);
     TBitmap top, left, right, bottom;
     CreateSkinBorderImages(s.LTPoint, s.RTPoint, s.LBPoint, s.BottomStretch, s.RightStretch, s.TopStretch,
@@ -854,32 +800,10 @@ void TbsSkinPageControl::DrawTab(int tab, const TRect &r, TCanvas &c, bool mouse
 void TbsSkinPageControl::DrawCloseButton(TCanvas &c, const TRect &r, TbsSkinCustomTabSheet *page, int tw, int th)
 {
     const bool hot = page->CloseButtonMouseIn, pressed = page->CloseButtonDown && hot;
-    TRect box;
-    if (FIndex == -1) {
-        box = Bounds(r.Left, r.Top + r.Height() / 2 - 7, 14, 14);
-        if (hot) FrameAndFill(c, box, HotFrame, pressed ? HotFrame : PressedFill);
-        DrawCloseGlyph(c, box.Left + 2, box.Top + 2, hot ? clWhite : clBlack);
-    } else if (IsNullRect(FSkin.CloseButtonRect)) {
-        const int size = FCloseButtonSize;
-        TBitmap face(size, size);
-        TColor colour = 0;
-        if (!DrawButtonDescriptor(*FSD, "resizetoolbutton", hot, pressed, size, size, face, colour)) {
-            page->CloseButtonArea = NullRect();  // no button is drawn, so none can be pressed
-            return;
-        }
-        DrawCloseGlyph(face.Canvas(), size / 2 - 5, size / 2 - 5, colour);
-        box = Bounds(r.Left, r.Top + r.Height() / 2 - size / 2, size, size);
-        c.Draw(box.Left, box.Top, face);
-    } else {
-        const TRect state = pressed ? FSkin.CloseButtonDownRect : hot ? FSkin.CloseButtonActiveRect : FSkin.CloseButtonRect;
-        TBitmap face(RectWidth(state), RectHeight(state));
-        CopyFromPicture(face.Canvas(), 0, 0, *FSkin.Picture, state);
-        if (FSkin.ButtonTransparent) {
-            face.SetTransparentColor(FSkin.ButtonTransparentColor);
-            face.SetTransparent(true);
-        }
-        box = Bounds(r.Left, r.Top + r.Height() / 2 - face.Height() / 2, face.Width(), face.Height());
-        c.Draw(box.Left, box.Top, face);
+    const TRect box = DrawTabCloseButton(c, r, hot, pressed, FIndex == -1 ? nullptr : FSD, FSkin, FCloseButtonSize);
+    if (IsNullRect(box)) {
+        page->CloseButtonArea = NullRect();  // no button is drawn, so none can be pressed
+        return;
     }
     // The hit area in the tab's own coordinates: rotated tabs turn it with them.
     switch (FTabPosition) {

@@ -15,6 +15,7 @@
 #include "platform/ui/PageControl.h"
 #include "skin/controls/SkinControl.h"
 #include "skin/controls/TabLayout.h"
+#include "skin/controls/TabSkin.h"
 
 class TbsSkinUpDown;
 class TbsSkinPageControl;
@@ -128,28 +129,6 @@ protected:
 private:
     friend class TbsSkinCustomTabSheet;
 
-    // The tab descriptor's values, read again at every paint.
-    struct TabSkin {
-        TBitmap *Picture = nullptr;
-        TRect SkinRect, ClRect, TabRect, ActiveTabRect, FocusTabRect, MouseInTabRect, TabsBGRect;
-        TPoint LTPoint, RTPoint, LBPoint, RBPoint;
-        int TabLeftOffset = 0, TabRightOffset = 0;
-        std::string FontName;
-        TFontStyles FontStyle;
-        int FontHeight = 0;
-        TColor FontColor = 0, ActiveFontColor = 0, FocusFontColor = 0, MouseInFontColor = 0;
-        std::string UpDownName;
-        int BGPictureIndex = -1;
-        bool TabStretchEffect = false, ShowFocus = false;
-        int FocusOffsetX = 0, FocusOffsetY = 0;
-        bool LeftStretch = false, TopStretch = false, RightStretch = false, BottomStretch = false;
-        bool StretchEffect = false;
-        TbsStretchType StretchType = stFull;
-        TRect CloseButtonRect, CloseButtonActiveRect, CloseButtonDownRect;
-        bool ButtonTransparent = false;
-        TColor ButtonTransparentColor = 0;
-    };
-
     TbsTabLayout Layout() const;
     TRect FromStrip(const TRect &r) const;
     bool Vertical() const { return FTabPosition == tpLeft || FTabPosition == tpRight; }
@@ -171,7 +150,7 @@ private:
     TbsSkinData *FSD = nullptr;
     std::string FSkinDataName = "tab";
     int FIndex = -1;
-    TabSkin FSkin;
+    TbsTabSkin FSkin;  // read again at every paint
     TFont FDefaultFont;
     int FDefaultItemHeight = 20;
     bool FShowCloseButtons = false;

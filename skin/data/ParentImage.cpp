@@ -19,8 +19,11 @@ void PaintParentArea(TControl *control, const TRect &area, TCanvas &canvas)
     canvas.IntersectClipRect(parent->ClientRect());
     // The parent's background, and for a plain control its own painting over it (a form paints
     // nothing of its own but its background).
-    parent->Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&canvas));
-    if (!dynamic_cast<TForm *>(parent))
+    // An MDI form's background is its client window's: that window is the one that erases it.
+    auto *form = dynamic_cast<TForm *>(parent);
+    TWinControl *eraser = form && form->FormStyle() == fsMDIForm && form->MDIClient() ? form->MDIClient() : parent;
+    eraser->Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&canvas));
+    if (!form)
         parent->Perform(WM_PAINT, reinterpret_cast<WPARAM>(&canvas));
     canvas.RestoreDC(saved);
 

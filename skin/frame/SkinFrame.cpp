@@ -1,4 +1,5 @@
 #include "skin/frame/SkinFrame.h"
+#include "skin/frame/SkinMDITabsBar.h"
 #include "skin/frame/FrameTimer.h"
 #include "skin/frame/SkinMenu.h"
 
@@ -106,6 +107,7 @@ void TbsSkinFrame::Notification(TComponent *component, TOperation operation)
     if (component == FSD) SetSkinData(nullptr);
     if (component == MenusSkinData) MenusSkinData = nullptr;
     if (component == SystemMenu) SystemMenu = nullptr;
+    if (FMDITabsBar && component == FMDITabsBar) FMDITabsBar = nullptr;
 }
 
 // --- published surface -----------------------------------------------------------------------------------
@@ -205,6 +207,7 @@ void TbsSkinFrame::NewWndProc(TMessage &m)
     CheckMenuClose(m);
     if (!HandleBefore(m)) FHook.CallPrevious(m);
     if (FSkinnableForm && IsNonClientMouse(m.Msg)) RouteAfter(m);
+    if (FForm.FormStyle() == fsMDIChild || FForm.FormStyle() == fsMDIForm) MDIAfter(m);
 }
 
 void TbsSkinFrame::CheckMenuClose(const TMessage &m)

@@ -25,6 +25,7 @@
 
 class TbsSkinData;
 class TbsSkinMainMenuBar;
+class TbsSkinMDITabsBar;
 class TbsSkinMenu;
 struct TMsg;
 class TMenuItem;
@@ -148,6 +149,11 @@ public:
     // --- skinned menus and their keys (FrameMenus.cpp) ------------------------------------------------
     TbsSkinMenu &SkinMenu() const { return *FSkinMenu; }
     TbsSkinMainMenuBar *MainMenuBar = nullptr;  // the form's skinned menu bar, when it has one
+
+    // --- MDI (SkinFrameMDI.cpp) ---------------------------------------------------------------------------
+    // The MDI form's tabs bar: its children's frames add, remove and refresh their tabs on it.
+    TbsSkinMDITabsBar *MDITabsBar() const { return FMDITabsBar; }
+    void SetMDITabsBar(TbsSkinMDITabsBar *bar);
     TNotifyEvent OnMainMenuEnter, OnMainMenuExit;
     bool InMenu() const { return FInMenu; }
     bool MenuBarMode() const { return FMenuBarMode; }
@@ -202,6 +208,9 @@ private:
     bool HandleBefore(TMessage &m);  // true: the form's procedure was already called or is skipped
     void RouteAfter(TMessage &m);
     void CheckMenuClose(const TMessage &m);
+    // What an MDI child's or an MDI form's frame does after a message took its course.
+    void MDIAfter(const TMessage &m);
+    void MDIClientProc(TMessage &m);
     void ChangeSkinData();
     void CalcSkinMetrics();
     void ApplyFrameSize(bool resized);
@@ -253,6 +262,8 @@ private:
 
     TForm &FForm;
     TWindowProcHook FHook;
+    TbsSkinMDITabsBar *FMDITabsBar = nullptr;
+    std::unique_ptr<TWindowProcHook> FMDIClientHook;  // made once, however often skinning is switched
     TbsSkinData *FSD = nullptr;
     bool FSkinnableForm = true;
     bool FSkinLoaded = false;
@@ -293,3 +304,6 @@ private:
     TFont FDefCaptionFont;
     TFont FDefInActiveCaptionFont;
 };
+
+// The skinned frame among `form`'s components; nil for none (or no form).
+TbsSkinFrame *FindSkinFrame(TForm *form);

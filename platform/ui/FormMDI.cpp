@@ -1,0 +1,68 @@
+// The MDI side of a form: an MDI form's children and which of them is active, and a child entering
+// and leaving its MDI form's client window.
+#include "platform/ui/Form.h"
+
+#include "platform/ui/Application.h"
+#include "platform/ui/ControlBridge_p.h"
+#include "platform/ui/FormWindow_p.h"
+#include "platform/ui/MDIClient.h"
+
+int TForm::MDIChildCount() const
+{
+    int count = 0;
+    for (int i = 0; i < Application->FormCount(); ++i)
+        if (Application->Forms(i)->FMDIForm == this) ++count;
+    return count;
+}
+
+TForm *TForm::MDIChildren(int index) const
+{
+    for (int i = 0; i < Application->FormCount(); ++i)
+        if (Application->Forms(i)->FMDIForm == this && index-- == 0) return Application->Forms(i);
+    return nullptr;
+}
+
+void TForm::MDIActivate(TForm *child)
+{
+    if (child == FActiveMDIChild || (child && child->FMDIForm != this)) return;
+    TForm *previous = FActiveMDIChild;
+    FActiveMDIChild = child;
+    if (previous) previous->Activated(false);
+    if (child && bridge::IsLive(child)) {
+        child->FWindow->raise();
+        child->Activated(FWindow->isActiveWindow());
+    }
+}
+
+void TForm::EnterMDIForm()
+{
+    TForm *main = Application->MainForm();
+    if (FMDIForm || !main || main == this || main->FFormStyle != fsMDIForm || !main->FMDIClient) return;
+    FMDIForm = main;
+    FWindow->setParent(main->FMDIClient->Widget());  // a window inside the client window from now on
+}
+
+void TForm::LeaveMDIForm()
+{
+    TForm *form = FMDIForm;
+    if (!form) return;
+    FMDIForm = nullptr;
+    if (form->FActiveMDIChild == this) form->ActivateNextMDIChild();
+    if (FWindow) FWindow->setParent(nullptr);
+}
+
+void TForm::MDIChildShown(bool visible)
+{
+    if (visible)
+        FMDIForm->MDIActivate(this);
+    else if (FMDIForm->FActiveMDIChild == this)
+        FMDIForm->ActivateNextMDIChild();
+}
+
+void TForm::ActivateNextMDIChild()
+{
+    TForm *next = nullptr;
+    for (int i = MDIChildCount() - 1; i >= 0 && !next; --i)
+        if (MDIChildren(i) != FActiveMDIChild && MDIChildren(i)->Visible()) next = MDIChildren(i);
+    MDIActivate(next);
+}

@@ -1,0 +1,185 @@
+// An MDI test form with three framed children and a tabs bar: tabs follow the children being
+// created, activated (by a tab or a press on the child) and closed; a tab's close button closes only
+// when pressed and released on it; tabs share the bar or hide behind the menu button; a dragged tab
+// swaps places; a control on an MDI form takes its parent image from the MDI client window.
+#include <QTest>
+
+#include "platform/gfx/Bitmap.h"
+#include "platform/ui/MDIClient.h"
+#include "platform/ui/Panel.h"
+#include "skin/data/ParentImage.h"
+#include "skin/frame/SkinMDITabsBar.h"
+#include "skin/frame/SkinMenu.h"
+#include "tests/skin/frame/FrameFixture.h"
+
+namespace {
+
+struct MDITest : FrameTest {
+    TForm *previousMain = Application->MainForm();
+    TbsSkinMDITabsBar *bar = nullptr;
+    std::vector<TForm *> children;
+
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        Application->SetMainForm(form);
+        form->SetFormStyle(fsMDIForm);
+        form->SetBounds(100, 100, 600, 400);
+        bar = new TbsSkinMDITabsBar(form);
+        bar->SetParent(form);
+        bar->SetAlign(alTop);
+        frame->SetMDITabsBar(bar);
+        ShowActive();
+        for (int i = 1; i <= 3; ++i) children.push_back(NewChild(i));
+    }
+    void TearDown() override
+    {
+        Application->SetMainForm(previousMain);
+        FrameTest::TearDown();
+    }
+
+    TForm *NewChild(int i)
+    {
+        auto *child = new TForm(Application);
+        child->SetName("Child" + std::to_string(i));
+        child->SetCaption("Note " + std::to_string(i));
+        new TbsSkinFrame(child);
+        child->SetFormStyle(fsMDIChild);
+        child->SetBounds(20 * i, 20 * i, 200, 150);
+        child->OnClose = [](TObject *, TCloseAction &action) { action = caFree; };
+        child->Show();
+        realinput::Pump();
+        return child;
+    }
+    std::vector<TForm *> TabChildren() const
+    {
+        std::vector<TForm *> out;
+        for (int i = 0; i < bar->TabCount(); ++i) out.push_back(bar->Tabs(i)->Child);
+        return out;
+    }
+    TForm *ActiveTabChild() const
+    {
+        for (int i = 0; i < bar->TabCount(); ++i)
+            if (bar->Tabs(i)->Active) return bar->Tabs(i)->Child;
+        return nullptr;
+    }
+    TPoint TabCentre(int i)
+    {
+        bar->CalcTabRects();
+        const TRect r = bar->Tabs(i)->TabBounds;
+        return Point((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    }
+};
+
+TEST_F(MDITest, TabsFollowCreationActivationAndClosing)
+{
+    EXPECT_EQ(form->MDIChildCount(), 3);
+    EXPECT_EQ(children[0]->Widget()->parentWidget(), form->MDIClient()->Widget()) << "children live in the client";
+    EXPECT_EQ(TabChildren(), children);
+    EXPECT_EQ(form->ActiveMDIChild(), children[2]) << "the child shown last is active";
+    EXPECT_EQ(ActiveTabChild(), children[2]);
+
+    realinput::Click(bar, TabCentre(0));
+    EXPECT_EQ(form->ActiveMDIChild(), children[0]);
+    EXPECT_EQ(ActiveTabChild(), children[0]);
+    EXPECT_TRUE(children[0]->Active());
+    EXPECT_FALSE(children[2]->Active());
+
+    // A press on a child activates it too (at a place no other child covers).
+    const QPoint onChild = children[2]->Widget()->mapTo(form->Widget(), QPoint(190, 140));
+    QTest::mouseClick(form->Widget()->windowHandle(), Qt::LeftButton, {}, onChild);
+    realinput::Pump();
+    EXPECT_EQ(form->ActiveMDIChild(), children[2]);
+    EXPECT_EQ(ActiveTabChild(), children[2]);
+
+    children[2]->Close();
+    realinput::Pump();
+    EXPECT_EQ(TabChildren(), (std::vector<TForm *>{children[0], children[1]}));
+    ASSERT_NE(form->ActiveMDIChild(), nullptr);
+    EXPECT_EQ(ActiveTabChild(), form->ActiveMDIChild());
+
+    form->MDIClient()->Perform(WM_MDINEXT, 0, 0);
+    EXPECT_EQ(ActiveTabChild(), form->ActiveMDIChild());
+    EXPECT_EQ(form->MDIClient()->Perform(WM_MDIGETACTIVE, 0, 0), LRESULT(form->ActiveMDIChild()->Handle()));
+}
+
+TEST_F(MDITest, TheCloseButtonClosesOnlyWhenPressAndReleaseAreOnIt)
+{
+    bar->ShowCloseButtons = true;
+    bar->Repaint();
+    realinput::Pump();
+    bar->CalcTabRects();
+    const TRect tab = bar->Tabs(0)->TabBounds;
+    TRect close = bar->Tabs(0)->CloseButtonArea;
+    ASSERT_FALSE(IsRectEmpty(close));
+    OffsetRect(close, tab.Left, tab.Top);
+    const QPoint on((close.Left + close.Right) / 2, (close.Top + close.Bottom) / 2);
+    QWidget *w = bar->Widget();
+
+    QTest::mouseMove(w, on);
+    QTest::mousePress(w, Qt::LeftButton, {}, on);
+    QTest::mouseMove(w, QPoint(on.x() - 30, on.y()));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(on.x() - 30, on.y()));
+    realinput::Pump();
+    EXPECT_EQ(bar->TabCount(), 3) << "released off the button: nothing closes";
+
+    QTest::mouseMove(w, on);
+    QTest::mousePress(w, Qt::LeftButton, {}, on);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, on);
+    realinput::Pump();
+    EXPECT_EQ(TabChildren(), (std::vector<TForm *>{children[1], children[2]}));
+}
+
+TEST_F(MDITest, TabsShareTheBarOrHideBehindTheMenuButton)
+{
+    children.push_back(NewChild(4));
+    children.push_back(NewChild(5));
+    bar->SetAlign(alNone);
+    bar->SetWidth(415);
+    bar->CalcTabRects();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(bar->Tabs(i)->TabBounds.Left, 15 + 80 * i);
+        EXPECT_EQ(bar->Tabs(i)->TabBounds.Width(), 80) << i;
+    }
+    EXPECT_EQ(bar->Tabs(4)->TabBounds.Right, 415) << "the last tab reaches the right edge";
+    EXPECT_EQ(bar->HiddenCount(), 0);
+
+    bar->SetWidth(200);
+    bar->MinTabWidth = 60;
+    bar->Repaint();
+    realinput::Pump();
+    EXPECT_EQ(bar->HiddenCount(), 3);
+    EXPECT_TRUE(bar->Tabs(1)->Visible);
+    EXPECT_FALSE(bar->Tabs(2)->Visible);
+    ASSERT_NE(bar->HiddenChildrenButton(), nullptr);
+    bar->RebuildChildMenu(true);
+    ASSERT_EQ(bar->HiddenChildrenMenu()->Items()->Count(), 3);
+    EXPECT_EQ(bar->HiddenChildrenMenu()->Items()->Items(0)->Name(), "Child3_BSFCHILDITEMBARHIDE");
+    bar->HiddenChildrenMenu()->Items()->Items(2)->Click();
+    EXPECT_EQ(form->ActiveMDIChild(), children[4]);
+
+    bar->MinTabWidth = 0;
+    bar->Repaint();
+    realinput::Pump();
+    EXPECT_EQ(bar->HiddenChildrenButton(), nullptr) << "nothing hidden: the button goes";
+}
+
+TEST_F(MDITest, DraggingATabPastItsNeighboursMiddleSwapsThem)
+{
+    const TPoint from = TabCentre(0);
+    const TPoint to = Point(TabCentre(1).X + 20, from.Y);
+    realinput::Drag(bar, from, bar, to);
+    EXPECT_EQ(TabChildren(), (std::vector<TForm *>{children[1], children[0], children[2]}));
+}
+
+TEST_F(MDITest, AControlOnAnMDIFormTakesTheClientWindowsBackground)
+{
+    auto *panel = new TPanel(form);
+    panel->SetParent(form);
+    panel->SetBounds(0, 0, 20, 20);
+    TBitmap image(20, 20);
+    GetParentImage(panel, image.Canvas());
+    EXPECT_EQ(image.Canvas().Pixels(5, 5), ColorToRGB(clAppWorkSpace));
+}
+
+} // namespace
