@@ -133,7 +133,8 @@ void TControl::Dispatch(TMessage &m)
         if (dbl) shift |= ssDouble;
         if (button == mbLeft) {
             if (FDragMode == dmAutomatic && !drag::IsDragging(this)) BeginDrag(false);
-            if (FControlStyle & csClickEvents) FClickPending = true;
+            // the second press of a double click gives DblClick in place of a Click on its release
+            if (!dbl && (FControlStyle & csClickEvents)) FClickPending = true;
             if (dbl && (FControlStyle & csDoubleClicks)) DblClick();
         }
         if (!bridge::IsLive(this)) return;

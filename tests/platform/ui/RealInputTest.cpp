@@ -53,9 +53,7 @@ TEST_F(RealInputTest, ClicksArriveAtTheClientPoint)
     EXPECT_EQ(Log, (std::vector<std::string>{"down 0 7,9", "click", "down 1 20,30"}));
     Log.clear();
     realinput::DoubleClick(Left, Point(5, 5));
-    ASSERT_GE(Log.size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(Log.begin(), Log.begin() + 4),
-              (std::vector<std::string>{"down 0 5,5", "click", "dblclick", "down 0 double 5,5"}));
+    EXPECT_EQ(Log, (std::vector<std::string>{"down 0 5,5", "click", "dblclick", "down 0 double 5,5"}));
 }
 
 TEST_F(RealInputTest, DragDropsOnTheTargetAtThePoint)
