@@ -113,6 +113,9 @@ void TControl::WndProc(TMessage &message)
     if (message.Msg >= WM_MOUSEMOVE && message.Msg <= WM_MBUTTONDBLCLK && drag::IsDragging(this) &&
         drag::HandleMouse(this, message)) {
         FClickPending = false;  // a drag is no click
+        // The widget still hears the release that ends a drag, or it would wait for it with the
+        // button long up and swallow the next press.
+        if (message.Msg == WM_LBUTTONUP && bridge::IsLive(this)) DefaultHandler(message);
         return;
     }
     Dispatch(message);

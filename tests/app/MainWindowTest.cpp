@@ -261,10 +261,7 @@ TEST_F(MainWindowTest, DragAndDropMovesTheRowAndFixesTheIcons)
     GetNodeTree().Items = &Fm_Main->TV->Items();
 }
 
-// Disabled: after a drop the tree refuses (onto the node's own subtree), the first click on another
-// node selects nothing; a second click does. The drag engine takes the button's release, so the tree
-// never hears it.
-TEST_F(MainWindowTest, DISABLED_TheFirstClickAfterADragSelectsTheNode)
+TEST_F(MainWindowTest, TheFirstClickAfterARefusedDropSelectsTheNode)
 {
     StartLoggedIn();
     ShowMainWindow();
