@@ -373,6 +373,8 @@ bool TbsSkinFrame::HandleBefore(TMessage &m)
         if (FSkinLoaded) RedrawFrame();
         return false;
     case WM_BEFORECHANGESKINDATA:
+        // An open skinned menu draws from the skin about to go.
+        if (FSkinMenu->Active() && reinterpret_cast<TbsSkinData *>(m.WParam) == FSkinMenu->SkinData()) FSkinMenu->CloseAll();
         if (reinterpret_cast<TbsSkinData *>(m.WParam) == FSD && FSD) {
             FSkinChanging = true;
             FSkinLoaded = false;

@@ -189,6 +189,7 @@ void TbsSkinMainMenuBar::ApplySkinData()
 
 void TbsSkinMainMenuBar::SetBounds(int left, int top, int width, int height)
 {
+    GetSkinData();
     if (FBarDescriptor) height = FBarDescriptor->SkinRect.Height();
     TbsSkinControl::SetBounds(left, top, width, height);
     Layout();
@@ -221,6 +222,7 @@ TFont TbsSkinMainMenuBar::ItemFont() const
 
 void TbsSkinMainMenuBar::Layout()
 {
+    GetSkinData();
     if (FBarDescriptor) {
         const TRect ir = FBarDescriptor->ItemsRect;
         ItemsRect = Rect(ir.Left, ir.Top, Width() - (FBarDescriptor->SkinRect.Width() - ir.Right), ir.Bottom);
@@ -474,6 +476,7 @@ void TbsSkinMainMenuBar::MouseUp(TMouseButton button, TShiftState shift, int x, 
 
 void TbsSkinMainMenuBar::RedrawItem(TbsSkinMainMenuBarItem *item)
 {
+    GetSkinData();
     if (FItemDescriptor && FItemDescriptor->Morphing && SkinEffectsOn() && item->CanMorphing())
         FMorphTimer->SetEnabled(true);
     else

@@ -95,8 +95,7 @@ public:
     bool OverflowShown() const { return FOverflow; }
     TRect OverflowRect() const;
     TRect ItemsRect;
-    bool Skinned() const { return FItemDescriptor != nullptr; }
-    TbsDataSkinMainMenuItem *ItemDescriptor() const { return FItemDescriptor; }
+    bool Skinned() const { return FItemDescriptor != nullptr; }  // as of the last look-up
 
     // Used by the items.
     void OpenItemMenu(TbsSkinMainMenuBarItem *item);
@@ -126,6 +125,7 @@ private:
     TMainMenu *FMainMenu = nullptr;
     TbsSkinFrame *FFrame = nullptr;
     std::vector<std::unique_ptr<TbsSkinMainMenuBarItem>> FItems;
+    // Looked up again before every use: a skin change frees them before the bar hears of it.
     TbsDataSkinMainMenuBar *FBarDescriptor = nullptr;
     TbsDataSkinMainMenuItem *FItemDescriptor = nullptr;
     TBitmap *FPicture = nullptr;      // the bar's picture

@@ -196,3 +196,33 @@ TEST_F(MenuBarTest, TheSystemMenuFollowsTheWindowState)
 }
 
 }  // namespace
+
+namespace {
+
+// A theme switch chosen from the bar replaces the pictures the bar was drawn from; the bar is laid
+// out and painted from the new skin, never from the freed one.
+TEST_F(MenuBarTest, AThemeSwitchChosenFromTheBarRepaintsItFromTheNewSkin)
+{
+    TbsSkinData skin(form);
+    ASSERT_TRUE(skin.LoadFromFile(ThemeIni("Mac")));
+    frame->SetSkinData(&skin);
+    bar->SetSkinData(&skin);
+    ASSERT_TRUE(bar->Skinned());
+    bool express = true;
+    menu->Items()->Items(1)->Items(0)->OnClick = [&](TObject *) {
+        ASSERT_TRUE(skin.LoadFromFile(ThemeIni(express ? "Express" : "Mac")));
+        express = !express;
+        bar->Repaint();
+    };
+    for (int i = 0; i < 3; ++i) {
+        realinput::Key(Qt::Key_E, Qt::AltModifier);
+        realinput::Key(Qt::Key_C);
+        realinput::Pump();
+        form->Repaint();
+    }
+    EXPECT_TRUE(bar->Skinned());
+    frame->SetSkinData(nullptr);
+    bar->SetSkinData(nullptr);
+}
+
+}  // namespace

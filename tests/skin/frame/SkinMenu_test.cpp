@@ -377,3 +377,33 @@ TEST_F(SkinMenuTest, AltSpaceOpensTheSystemMenuUnderItsButtonUnlessTheButtonIsOf
 }
 
 }  // namespace
+
+namespace {
+
+// A theme switch run from a skinned menu replaces the skin the menu was drawn from while its levels
+// wait to be freed.
+TEST_F(SkinMenuTest, ACommandThatSwitchesTheThemeOfItsOwnMenu)
+{
+    TbsSkinData skin(form);
+    ASSERT_TRUE(skin.LoadFromFile(ThemeIni("Mac")));
+    frame->SetSkinData(&skin);
+    frame->MenusSkinData = &skin;
+    quit->OnClick = [&](TObject *) { ASSERT_TRUE(skin.LoadFromFile(ThemeIni("Express"))); };
+    open->OnClick = [&](TObject *) { ASSERT_TRUE(skin.LoadFromFile(ThemeIni("Mac"))); };
+    menu->Popup(400, 300);
+    realinput::Key(Qt::Key_Q);
+    realinput::Pump();
+    menu->Popup(400, 300);
+    realinput::Key(Qt::Key_Return);
+    realinput::Pump();
+    deepA->OnClick = [&](TObject *) { ASSERT_TRUE(skin.LoadFromFile(ThemeIni("Express"))); };
+    menu->Popup(400, 300);
+    realinput::Key(Qt::Key_Down);
+    realinput::Key(Qt::Key_Right);
+    realinput::Key(Qt::Key_Return);
+    realinput::Pump();
+    frame->SetSkinData(nullptr);
+    frame->MenusSkinData = nullptr;
+}
+
+}  // namespace
