@@ -100,10 +100,7 @@ void TbsSkinMDITabsBar::DeleteTab(TForm *child)
     }
     if (!child->IsDestroying()) child->RemoveFreeNotification(this);
     FTabs.erase(at);
-    if (FTabs.empty()) {
-        delete FAllButton;
-        FAllButton = nullptr;
-    }
+    if (FTabs.empty()) FreeMenuButton(FAllButton);
     Invalidate();
 }
 
@@ -396,9 +393,17 @@ void TbsSkinMDITabsBar::UpdateHiddenButton()
             FHiddenMenu->Popup(p.X, p.Y);
         };
     } else if (FHiddenCount == 0 && FHiddenButton) {
-        delete FHiddenButton;
-        FHiddenButton = nullptr;
+        FreeMenuButton(FHiddenButton);
     }
+}
+
+void TbsSkinMDITabsBar::FreeMenuButton(TbsSkinSpeedButton *&button)
+{
+    // A menu the button opened must not stay up after its button is gone.
+    if (TbsSkinFrame *frame = FindSkinFrame(GetParentForm(this)); frame && frame->SkinMenu().Active())
+        frame->SkinMenu().CloseAll();
+    delete button;
+    button = nullptr;
 }
 
 // --- painting ----------------------------------------------------------------------------------------------

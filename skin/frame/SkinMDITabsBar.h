@@ -100,6 +100,7 @@ private:
     int DropTarget() const;
     int StripHeight() const;  // the bottom strip of the tab kind
     void UpdateHiddenButton();
+    void FreeMenuButton(TbsSkinSpeedButton *&button);
     void ChildMenuItemClick(const std::string &name, const std::string &suffix);
     TFont TabFont() const;
 

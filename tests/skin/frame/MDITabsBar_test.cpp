@@ -7,6 +7,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/MDIClient.h"
 #include "platform/ui/Panel.h"
+#include "skin/controls/SkinSpeedButton.h"
 #include "skin/data/ParentImage.h"
 #include "skin/frame/SkinMDITabsBar.h"
 #include "skin/frame/SkinMenu.h"
@@ -162,6 +163,22 @@ TEST_F(MDITest, TabsShareTheBarOrHideBehindTheMenuButton)
     bar->Repaint();
     realinput::Pump();
     EXPECT_EQ(bar->HiddenChildrenButton(), nullptr) << "nothing hidden: the button goes";
+}
+
+TEST_F(MDITest, TheChildrenMenuListsEveryChildAndClosesWhenItsButtonGoes)
+{
+    ASSERT_NE(bar->AllChildrenButton(), nullptr);
+    realinput::Click(bar->AllChildrenButton());
+    ASSERT_EQ(frame->SkinMenu().LevelCount(), 1);
+    ASSERT_EQ(bar->AllChildrenMenu()->Items()->Count(), 3);
+    EXPECT_EQ(bar->AllChildrenMenu()->Items()->Items(0)->Caption(), "Note 1");
+    EXPECT_TRUE(bar->AllChildrenMenu()->Items()->Items(2)->Checked()) << "the active child is checked";
+
+    for (TForm *child : children) delete child;
+    children.clear();
+    EXPECT_EQ(bar->TabCount(), 0);
+    EXPECT_EQ(bar->AllChildrenButton(), nullptr);
+    EXPECT_EQ(frame->SkinMenu().LevelCount(), 0) << "the menu closed before its button went";
 }
 
 TEST_F(MDITest, DraggingATabPastItsNeighboursMiddleSwapsThem)
