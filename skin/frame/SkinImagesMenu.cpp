@@ -12,6 +12,7 @@
 #include "skin/data/SkinImages.h"
 #include "skin/data/WinProbes.h"
 #include "skin/frame/DefaultHighlight.h"
+#include "skin/frame/ImagesMenuLook.h"
 #include "skin/frame/SkinMenu.h"
 
 namespace {
@@ -46,7 +47,10 @@ void TbsSkinImagesMenuPopupWindow::Layout()
     const TImageList &images = *FMenu.Images;
     const int cw = images.Width() + 10, ch = images.Height() + 10, step = images.Height() + 11;
     const int columns = FMenu.ColumnsCount();
-    int x0 = kMargin, y = kMargin;
+    const TbsImagesMenuLook look(FMenu.SkinData);
+    const TRect margins = look.Skinned() ? look.Margins() : Rect(kMargin, kMargin, kMargin, kMargin - 1);
+    const int headerHeight = look.HeaderHeight(ch - 6);
+    int x0 = margins.Left, y = margins.Top;
     int column = 0, right = x0 + columns * cw;
     for (auto &item : FMenu.ImagesItems) {
         if (item->Button || item->Header) {
@@ -54,7 +58,7 @@ void TbsSkinImagesMenuPopupWindow::Layout()
                 y += step;
                 column = 0;
             }
-            const int h = item->Header ? ch - 6 : ch;
+            const int h = item->Header ? headerHeight : ch;
             item->ItemRect = Rect(x0, y, right, y + h);
             y += h + 1;
             continue;
@@ -66,7 +70,7 @@ void TbsSkinImagesMenuPopupWindow::Layout()
         }
     }
     if (column > 0) y += step;
-    SetBounds(Left(), Top(), right + kMargin, y + kMargin - 1);
+    SetBounds(Left(), Top(), right + margins.Right, y + margins.Bottom);
 }
 
 void TbsSkinImagesMenuPopupWindow::Show(const TRect &anchor)
@@ -227,17 +231,23 @@ void TbsSkinImagesMenuPopupWindow::Paint()
 {
     const int w = Width(), h = Height();
     if (w <= 0 || h <= 0) return;
+    const TbsImagesMenuLook look(FMenu.SkinData);
     TBitmap b(w, h);
     TCanvas &c = b.Canvas();
-    c.Brush.Color = clWindow;
-    c.FillRect(Rect(0, 0, w, h));
-    c.Brush.Color = clBtnShadow;
-    c.FrameRect(Rect(0, 0, w, h));
-    c.Font = FMenu.DefaultFont;
+    if (look.Skinned()) {
+        look.PaintWindow(b, w, h);
+    } else {
+        c.Brush.Color = clWindow;
+        c.FillRect(Rect(0, 0, w, h));
+        c.Brush.Color = clBtnShadow;
+        c.FrameRect(Rect(0, 0, w, h));
+    }
     for (size_t i = 0; i < FMenu.ImagesItems.size(); ++i) {
         const TbsImagesMenuItem &item = *FMenu.ImagesItems[i];
         const TRect r = item.ItemRect;
         if (item.Header) {
+            if (look.PaintHeader(c, r, item.Caption)) continue;
+            c.Font = FMenu.DefaultFont;
             c.Brush.Color = clBtnFace;
             c.FillRect(r);
             c.Brush.Style = bsClear;
@@ -247,19 +257,43 @@ void TbsSkinImagesMenuPopupWindow::Paint()
         }
         const bool hot = static_cast<int>(i) == FHot;
         const bool selected = FMenu.ShowSelectedItem && static_cast<int>(i) == FMenu.ItemIndex;
-        if (hot || selected) DrawDefaultHighlight(c, r, selected && !hot);
-        const TImageList &images = *FMenu.Images;
-        if (item.ImageIndex >= 0 && item.ImageIndex < images.Count()) {
-            images.Draw(c, item.Button ? r.Left + 5 : r.Left + (r.Width() - images.Width()) / 2,
-                        r.Top + (r.Height() - images.Height()) / 2, item.ImageIndex);
-        }
-        if (item.Button && !item.Caption.empty()) {
-            c.Brush.Style = bsClear;
-            TRect t = Rect(r.Left + images.Width() + 10, r.Top, r.Right, r.Bottom);
-            DrawText(c, item.Caption, t, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-        }
+        PaintCell(c, look, item, hot, selected);
     }
     Canvas().Draw(0, 0, b);
+}
+
+// A cell: its face when hot or selected (the skin's, else the built-in highlight), image and caption.
+void TbsSkinImagesMenuPopupWindow::PaintCell(TCanvas &c, const TbsImagesMenuLook &look, const TbsImagesMenuItem &item,
+                                             bool hot, bool selected)
+{
+    const TRect r = item.ItemRect;
+    const TbsDataSkinMenuItem *d = look.Skinned() ? look.CellDescriptor(item.Button) : nullptr;
+    bool skinnedFace = false;
+    if (hot || selected) {
+        skinnedFace = d && look.PaintCellFace(c, r, item.Button);
+        if (!skinnedFace) DrawDefaultHighlight(c, r, selected && !hot);
+        if (skinnedFace && selected && !hot) {
+            // the chosen cell, not under the pointer, keeps a frame in the skin's hot text colour
+            c.Brush.Color = d->ActiveFontColor;
+            c.FrameRect(r);
+        }
+    }
+    const TImageList &images = *FMenu.Images;
+    if (item.ImageIndex >= 0 && item.ImageIndex < images.Count()) {
+        images.Draw(c, item.Button ? r.Left + 5 : r.Left + (r.Width() - images.Width()) / 2,
+                    r.Top + (r.Height() - images.Height()) / 2, item.ImageIndex);
+    }
+    if (!item.Button || item.Caption.empty()) return;
+    c.Font = FMenu.DefaultFont;
+    if (d && FMenu.UseSkinFont) {
+        c.Font.SetName(d->FontName);
+        c.Font.SetStyle(d->FontStyle);
+        c.Font.SetHeight(d->FontHeight);
+    }
+    if (d) c.Font.SetColor(hot && skinnedFace ? d->ActiveFontColor : d->FontColor);
+    c.Brush.Style = bsClear;
+    TRect t = Rect(r.Left + images.Width() + 10, r.Top, r.Right, r.Bottom);
+    DrawText(c, item.Caption, t, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 }
 
 // --- the component ----------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 class TImageList;
 class TbsSkinData;
 class TbsSkinImagesMenu;
+class TbsImagesMenuLook;
 
 // One cell of the grid.
 class TbsImagesMenuItem {
@@ -54,6 +55,7 @@ protected:
 
 private:
     void Layout();
+    void PaintCell(TCanvas &c, const TbsImagesMenuLook &look, const TbsImagesMenuItem &item, bool hot, bool selected);
     int CellAt(int x, int y) const;
     bool Choosable(int index) const;
     int Step(int from, int direction) const;  // next or previous choosable cell, wrapping

@@ -5,8 +5,12 @@
 
 #include "platform/gfx/ImageList.h"
 #include "platform/ui/Menus.h"
+#include "skin/data/SkinControlDescriptors.h"
+#include "skin/data/SkinImages.h"
+#include "skin/data/SkinObjectDescriptors.h"
 #include "skin/frame/SkinImagesMenu.h"
 #include "skin/frame/SkinMenu.h"
+#include "skin/frame/SkinMenuItem.h"
 #include "skin/frame/SkinMenuSpeedButton.h"
 #include "tests/skin/frame/FrameFixture.h"
 
@@ -166,6 +170,60 @@ TEST_F(ImagesMenuTest, InTrackButtonModeOnlyTheStripOpensThePopupMenuAndAnyClose
     realinput::Key(Qt::Key_Escape);
     EXPECT_FALSE(button->Down());
     EXPECT_EQ(events, (std::vector<std::string>{"hide"}));
+}
+
+// The pixels of a strip built from a skin face against those grabbed from the grid at a point.
+void ExpectSameColumn(const QImage &shot, int x, int top, const TBitmap &expected, int column, const char *what)
+{
+    for (int y = 0; y < expected.Height(); ++y)
+        ASSERT_EQ(shot.pixelColor(x, top + y), expected.Image().pixelColor(column, y)) << what << " row " << y;
+}
+
+// A themed grid: the window is the skin's pop-up picture sized to the grid, the cells sit inside its
+// items area, a header row is the label strip, and the hot cell wears the menu item's hot face.
+TEST_F(ImagesMenuTest, AThemedGridDrawsTheSkinsWindowHeaderStripAndHotCell)
+{
+    TbsSkinData skin(nullptr);
+    ASSERT_TRUE(skin.LoadFromFile(ThemeIni("Express")));
+    grid->SkinData = &skin;
+    auto header = std::make_unique<TbsImagesMenuItem>();
+    header->Header = true;
+    header->Caption = "Symbols";
+    grid->ImagesItems.insert(grid->ImagesItems.begin(), std::move(header));
+    const TBitmap &window = *skin.GetActivePicture(skin.PopupWindow.WindowPictureIndex);
+    const TRect items = skin.PopupWindow.ItemsRect;
+    auto *label = dynamic_cast<TbsDataSkinLabelControl *>(skin.CtrlList.Items(skin.GetControlIndex("label")));
+    ASSERT_NE(label, nullptr);
+    const TbsDataSkinMenuItem *face = UsableMenuItemDescriptor(&skin);
+    ASSERT_NE(face, nullptr);
+
+    realinput::Click(button);
+    ASSERT_TRUE(grid->IsOpen());
+    TbsSkinImagesMenuPopupWindow *popup = grid->PopupWindow();
+    const TRect headerRect = grid->ImagesItems[0]->ItemRect;
+    EXPECT_EQ(headerRect.Left, items.Left);
+    EXPECT_EQ(headerRect.Top, items.Top);
+    EXPECT_EQ(headerRect.Height(), label->SkinRect.Height());
+    EXPECT_EQ(popup->Width(), items.Left + 3 * 26 + (window.Width() - items.Right));
+    EXPECT_EQ(popup->Height(), grid->ImagesItems.back()->ItemRect.Top + 27 + (window.Height() - items.Bottom));
+
+    const TRect cell = grid->ImagesItems[2]->ItemRect;
+    const QPoint at(cell.Left + cell.Width() / 2, cell.Top + cell.Height() / 2);
+    QCursor::setPos(popup->Widget()->mapToGlobal(at));
+    QTest::mouseMove(popup->Widget()->windowHandle(), at);
+    realinput::Pump();
+    ASSERT_EQ(popup->HotIndex(), 2);
+    const QImage shot = popup->Widget()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(0, 0), window.Image().pixelColor(0, 0)) << "the window picture's corner";
+    TBitmap strip, hot;
+    CreateHSkinImage(label->ClientRect.Left, label->SkinRect.Width() - label->ClientRect.Right, strip,
+                     label->StretchEffect, headerRect.Height(), headerRect.Width(), label->SkinRect,
+                     *skin.GetActivePicture(label->PictureIndex));
+    ExpectSameColumn(shot, headerRect.Left, headerRect.Top, strip, 0, "header strip");
+    CreateHSkinImage(face->ItemLeftOffset, face->ItemRightOffset, hot, face->StretchEffect, cell.Height(), cell.Width(),
+                     face->ActiveSkinRect, *skin.GetActivePicture(face->ActivePictureIndex));
+    ExpectSameColumn(shot, cell.Left, cell.Top, hot, 0, "hot cell");
+    realinput::Key(Qt::Key_Escape);
 }
 
 }  // namespace
