@@ -397,7 +397,15 @@ protected:
         if (this->Enabled() || FNumGlyphs < 2) return 1;
         return 2;
     }
-    bool HasListImage() const { return ImageList && FImageIndex >= 0 && FImageIndex < ImageList->Count(); }
+    // The list and index of the image the content shows; a button may show another component's.
+    virtual const TImageList *ContentImages() const { return ImageList; }
+    virtual int ContentImageIndex() const { return FImageIndex; }
+    bool HasListImage() const
+    {
+        const TImageList *images = ContentImages();
+        const int index = ContentImageIndex();
+        return images && index >= 0 && index < images->Count();
+    }
 
     // Draws picture rectangle r as the face in b for the control's size, and returns the text rect.
     TRect DrawSkinFace(TBitmap &b, const TRect &r)
@@ -442,7 +450,7 @@ protected:
     {
         c.Brush.Style = bsClear;
         if (HasListImage())
-            DrawGlyphAndText(c, r, Margin, 0, false, this->Enabled(), down && hot, ImageList, FImageIndex, caption,
+            DrawGlyphAndText(c, r, Margin, 0, false, this->Enabled(), down && hot, ContentImages(), ContentImageIndex(), caption,
                              Layout, Spacing);
         else
             DrawGlyphAndTextEx(c, r, Margin, 0, false, drawnDown, GlyphNumber(down, hot), FNumGlyphs, FGlyph,

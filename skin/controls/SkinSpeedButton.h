@@ -32,13 +32,15 @@ protected:
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     bool MorphAllowed() const override { return !FTransparent; }
     bool AnimationAllowed() const override { return !FFlat; }
+    // The caption the content shows; a button may show another component's.
+    virtual std::string ContentCaption() const { return Caption(); }
 
 private:
+    std::string ShownCaption() const { return FShowCaption ? ContentCaption() : std::string(); }
     // Face, font, glyph and caption of one state.
     void DrawFace(TBitmap &b, const TRect &r, bool down, bool hot);
     // Glyph and caption straight on the canvas within r, no face.
     void DrawTransparentContent(TCanvas &c, const TRect &r, bool skinned);
-    std::string ShownCaption() const { return FShowCaption ? Caption() : std::string(); }
     bool DrawnDown() const { return Down() && (GroupIndex() != 0 || FMouseIn); }
 
     bool FShowCaption = true;

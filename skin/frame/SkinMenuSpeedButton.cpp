@@ -116,6 +116,28 @@ void TbsSkinMenuSpeedButton::Dispatch(TMessage &m)
     }
 }
 
+const TbsImagesMenuItem *TbsSkinMenuSpeedButton::ShownImagesMenuItem() const
+{
+    return UseImagesMenuImage && FSkinImagesMenu ? FSkinImagesMenu->GetSelectedItem() : nullptr;
+}
+
+const TImageList *TbsSkinMenuSpeedButton::ContentImages() const
+{
+    return ShownImagesMenuItem() ? FSkinImagesMenu->Images : TbsSkinSpeedButton::ContentImages();
+}
+
+int TbsSkinMenuSpeedButton::ContentImageIndex() const
+{
+    const TbsImagesMenuItem *item = ShownImagesMenuItem();
+    return item ? item->ImageIndex : TbsSkinSpeedButton::ContentImageIndex();
+}
+
+std::string TbsSkinMenuSpeedButton::ContentCaption() const
+{
+    const TbsImagesMenuItem *item = ShownImagesMenuItem();
+    return item && UseImagesMenuCaption ? item->Caption : TbsSkinSpeedButton::ContentCaption();
+}
+
 void TbsSkinMenuSpeedButton::Paint()
 {
     TbsSkinSpeedButton::Paint();

@@ -6,6 +6,7 @@
 
 #include "skin/controls/SkinSpeedButton.h"
 
+class TbsImagesMenuItem;
 class TbsSkinImagesMenu;
 class TbsSkinPopupMenu;
 
@@ -28,6 +29,8 @@ public:
     bool TrackButtonMode = false;
     TbsTrackPosition TrackPosition = bstpRight;
     bool NewStyle = false;
+    bool UseImagesMenuImage = false;    // show the images menu's chosen image instead of the glyph
+    bool UseImagesMenuCaption = false;  // with that image, its caption instead of the button's
     TNotifyEvent OnShowTrackMenu;
     TNotifyEvent OnHideTrackMenu;
 
@@ -40,9 +43,13 @@ protected:
     void Paint() override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    const TImageList *ContentImages() const override;
+    int ContentImageIndex() const override;
+    std::string ContentCaption() const override;
 
 private:
     void MenuClosed();
+    const TbsImagesMenuItem *ShownImagesMenuItem() const;  // the chosen item when the button shows it
 
     TbsSkinPopupMenu *FSkinPopupMenu = nullptr;
     TbsSkinImagesMenu *FSkinImagesMenu = nullptr;

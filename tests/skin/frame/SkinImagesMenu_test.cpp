@@ -227,3 +227,59 @@ TEST_F(ImagesMenuTest, AThemedGridDrawsTheSkinsWindowHeaderStripAndHotCell)
 }
 
 }  // namespace
+
+namespace {
+
+bool Shows(const QImage &shot, QColor color)
+{
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y) == color) return true;
+    return false;
+}
+
+// The button shows the chosen cell's image, and with UseImagesMenuCaption its caption, once the
+// choice is made in the grid; the button's own image and caption before.
+TEST_F(ImagesMenuTest, TheButtonShowsTheChosenCellsImageAndCaption)
+{
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta, Qt::yellow};
+    TImageList coloured(16, 16);
+    for (const QColor &colour : colours) {
+        TBitmap picture(16, 16);
+        picture.Canvas().Brush.Color = RGB(colour.red(), colour.green(), colour.blue());
+        picture.Canvas().FillRect(Rect(0, 0, 16, 16));
+        coloured.Add(picture);
+    }
+    grid->Images = &coloured;
+    grid->ImagesItems[4]->Caption = "Four";
+    button->ImageList = &coloured;
+    button->SetCaption("B");
+    button->UseImagesMenuImage = true;
+    button->UseImagesMenuCaption = true;
+    button->Repaint();
+    realinput::Pump();
+    QImage shot = button->Widget()->grab().toImage();
+    EXPECT_TRUE(Shows(shot, Qt::red)) << "no choice yet: the button's own image";
+
+    realinput::Click(button);
+    ClickCell(4);
+    ASSERT_EQ(grid->ItemIndex, 4);
+    realinput::Pump();
+    shot = button->Widget()->grab().toImage();
+    EXPECT_TRUE(Shows(shot, Qt::magenta));
+    EXPECT_FALSE(Shows(shot, Qt::red));
+
+    // The same button showing its own caption "Four" and image 4 looks the same.
+    button->UseImagesMenuImage = false;
+    button->SetImageIndex(4);
+    button->SetCaption("Four");
+    button->Repaint();
+    realinput::Pump();
+    EXPECT_EQ(button->Widget()->grab().toImage(), shot);
+    button->SetCaption("B");
+    button->Repaint();
+    realinput::Pump();
+    EXPECT_NE(button->Widget()->grab().toImage(), shot) << "the caption is part of the look";
+}
+
+}  // namespace
