@@ -137,15 +137,3 @@ std::string TbsSkinMenuSpeedButton::ContentCaption() const
     const TbsImagesMenuItem *item = ShownImagesMenuItem();
     return item && UseImagesMenuCaption ? item->Caption : TbsSkinSpeedButton::ContentCaption();
 }
-
-void TbsSkinMenuSpeedButton::Paint()
-{
-    TbsSkinSpeedButton::Paint();
-    TRect track = TrackRect();
-    if (IsRectEmpty(track)) return;
-    if (!TrackButtonMode) track = NewStyle && TrackPosition == bstpBottom
-                                      ? Rect(0, Height() - kTrackStripSize, Width(), Height())
-                                      : Rect(Width() - kTrackStripSize, 0, Width(), Height());
-    if (Down()) OffsetRect(track, 1, 1);
-    DrawTrackArrowImage(Canvas(), track, Enabled() ? clBtnText : clBtnShadow);
-}

@@ -4,6 +4,8 @@
 // closes, however it closes. It lives beside the menus it opens, which build on the controls.
 #pragma once
 
+#include <string>
+
 #include "skin/controls/SkinSpeedButton.h"
 
 class TbsImagesMenuItem;
@@ -49,6 +51,13 @@ protected:
 
 private:
     void MenuClosed();
+    // The skinned looks of a button whose face splits into a face part and a track strip.
+    bool SplitFace() const;
+    TRect StripRect() const;
+    void PaintSplitFace();
+    void DrawPart(TBitmap &into, const TRect &part, const std::string &name, bool hot, bool down);
+    void DrawMenuMarker(TCanvas &c, const TRect &strip, bool hot, bool down, bool flat);
+    void PaintTrackDownPart();
     const TbsImagesMenuItem *ShownImagesMenuItem() const;  // the chosen item when the button shows it
 
     TbsSkinPopupMenu *FSkinPopupMenu = nullptr;

@@ -5,6 +5,7 @@
 
 #include "platform/gfx/ImageList.h"
 #include "platform/ui/Menus.h"
+#include "skin/controls/SkinGeometry.h"
 #include "skin/data/SkinControlDescriptors.h"
 #include "skin/data/SkinImages.h"
 #include "skin/data/SkinObjectDescriptors.h"
@@ -280,6 +281,51 @@ TEST_F(ImagesMenuTest, TheButtonShowsTheChosenCellsImageAndCaption)
     button->Repaint();
     realinput::Pump();
     EXPECT_NE(button->Widget()->grab().toImage(), shot) << "the caption is part of the look";
+}
+
+}  // namespace
+
+namespace {
+
+QImage Part(const QImage &shot, const TRect &r) { return shot.copy(r.Left, r.Top, r.Width(), r.Height()); }
+
+// A skinned button in TrackButtonMode whose menu is open: the face part hot, the 15-pixel strip
+// pressed, each drawn on its own from the descriptor at the part's size.
+TEST_F(ImagesMenuTest, ASplitFaceDrawsTheFacePartHotAndTheStripPressedWhileTheMenuIsOpen)
+{
+    TbsSkinData skin(nullptr);
+    ASSERT_TRUE(skin.LoadFromFile(ThemeIni("Express")));
+    for (const std::string name : {"resizebutton", "toolbutton"}) {
+        button->UseSkinSize = false;
+        button->SetSkinDataName(name);
+        button->SetSkinData(&skin);
+        button->TrackButtonMode = true;
+        button->SetBounds(10, 10, 60, 24);
+        const auto *d = dynamic_cast<TbsDataSkinButtonControl *>(skin.CtrlList.Items(skin.GetControlIndex(name)));
+        ASSERT_NE(d, nullptr) << name;
+        const TBitmap &picture = *skin.GetActivePicture(d->PictureIndex);
+        realinput::Click(button, Point(55, 12));
+        ASSERT_TRUE(grid->IsOpen()) << name;
+        ASSERT_TRUE(button->MenuActive());
+        const QImage shot = button->Widget()->grab().toImage();
+        const TRect face = Rect(0, 0, 45, 24);
+        TBitmap hot(45, 24), pressed(15, 24);
+        TColor unused = 0;
+        if (name == "resizebutton") {
+            ASSERT_TRUE(DrawButtonDescriptor(skin, name, true, false, 45, 24, hot, unused));
+            ASSERT_TRUE(DrawButtonDescriptor(skin, name, true, true, 15, 24, pressed, unused));
+        } else {
+            const TRect active = IsRectEmpty(d->ActiveSkinRect) ? d->SkinRect : d->ActiveSkinRect;
+            CreateSkinImageByClient(hot, picture, active, true, d->ClientRect);
+            CreateSkinImageByClient(pressed, picture, IsRectEmpty(d->DownSkinRect) ? active : d->DownSkinRect, true,
+                                    d->ClientRect);
+        }
+        EXPECT_EQ(Part(shot, face), hot.Image().convertToFormat(shot.format())) << name;
+        EXPECT_EQ(Part(shot, Rect(45, 0, 46, 24)), pressed.Image().convertToFormat(shot.format()).copy(0, 0, 1, 24))
+            << name << ": the strip's edge, beside the marker";
+        realinput::Key(Qt::Key_Escape);
+        ASSERT_FALSE(button->MenuActive());
+    }
 }
 
 }  // namespace
