@@ -1,6 +1,7 @@
 #include "skin/frame/SkinMenuSpeedButton.h"
 
 #include "skin/data/GlyphDraw.h"
+#include "skin/data/SkinControlDescriptors.h"
 #include "skin/data/SkinMessages.h"
 #include "skin/frame/SkinImagesMenu.h"
 #include "skin/frame/SkinMenu.h"
@@ -49,12 +50,30 @@ void TbsSkinMenuSpeedButton::SetSkinImagesMenu(TbsSkinImagesMenu *menu)
     Repaint();
 }
 
+void TbsSkinMenuSpeedButton::SetNewStyle(bool value)
+{
+    FNewStyle = value;
+    if (value) SetSkinDataName("resizetoolbutton");
+    Repaint();
+}
+
 TRect TbsSkinMenuSpeedButton::TrackRect() const
 {
     if (!FSkinPopupMenu && !FSkinImagesMenu) return Rect(0, 0, 0, 0);
     if (!TrackButtonMode) return Rect(0, 0, Width(), Height());
-    if (NewStyle && TrackPosition == bstpBottom) return Rect(0, Height() - kTrackStripSize, Width(), Height());
-    return Rect(Width() - kTrackStripSize, 0, Width(), Height());
+    if (FIndex != -1 && !SplitFace()) return SkinTrackRect();
+    return StripRect();
+}
+
+// A skinned face of its own kind names its track part, which follows the button's growth.
+TRect TbsSkinMenuSpeedButton::SkinTrackRect() const
+{
+    const auto *d = dynamic_cast<const TbsDataSkinMenuButtonControl *>(Descriptor());
+    if (!d) return Rect(0, 0, 0, 0);
+    TRect track = d->TrackButtonRect;
+    if (Geometry.ResizeMode == rmHorizontal) OffsetRect(track, Width() - Geometry.SkinRect.Width(), 0);
+    if (Geometry.ResizeMode == rmVertical) OffsetRect(track, 0, Height() - Geometry.SkinRect.Height());
+    return track;
 }
 
 bool TbsSkinMenuSpeedButton::InTrack(int x, int y) const

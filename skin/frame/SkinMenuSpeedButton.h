@@ -30,7 +30,8 @@ public:
     void SetSkinImagesMenu(TbsSkinImagesMenu *menu);  // repaints on the menu's changes
     bool TrackButtonMode = false;
     TbsTrackPosition TrackPosition = bstpRight;
-    bool NewStyle = false;
+    bool NewStyle() const { return FNewStyle; }
+    void SetNewStyle(bool value);  // on: the face and strip come from "resizetoolbutton" and its track descriptors
     bool UseImagesMenuImage = false;    // show the images menu's chosen image instead of the glyph
     bool UseImagesMenuCaption = false;  // with that image, its caption instead of the button's
     TNotifyEvent OnShowTrackMenu;
@@ -54,6 +55,7 @@ private:
     // The skinned looks of a button whose face splits into a face part and a track strip.
     bool SplitFace() const;
     TRect StripRect() const;
+    TRect SkinTrackRect() const;
     void PaintSplitFace();
     void DrawPart(TBitmap &into, const TRect &part, const std::string &name, bool hot, bool down);
     void DrawMenuMarker(TCanvas &c, const TRect &strip, bool hot, bool down, bool flat);
@@ -63,4 +65,5 @@ private:
     TbsSkinPopupMenu *FSkinPopupMenu = nullptr;
     TbsSkinImagesMenu *FSkinImagesMenu = nullptr;
     bool FMenuActive = false;
+    bool FNewStyle = false;
 };

@@ -23,7 +23,7 @@ bool TbsSkinMenuSpeedButton::SplitFace() const
 
 TRect TbsSkinMenuSpeedButton::StripRect() const
 {
-    if (NewStyle && TrackPosition == bstpBottom) return Rect(0, Height() - kTrackStripSize, Width(), Height());
+    if (FNewStyle && TrackPosition == bstpBottom) return Rect(0, Height() - kTrackStripSize, Width(), Height());
     return Rect(Width() - kTrackStripSize, 0, Width(), Height());
 }
 
@@ -53,9 +53,7 @@ void TbsSkinMenuSpeedButton::PaintTrackDownPart()
     const auto *d = dynamic_cast<const TbsDataSkinMenuButtonControl *>(Descriptor());
     const TRect down = SkinValues().DownSkinRect;
     if (!d || !Geometry.Picture || IsRectEmpty(d->TrackButtonRect) || IsRectEmpty(down)) return;
-    TRect track = d->TrackButtonRect;
-    if (Geometry.ResizeMode == rmHorizontal) OffsetRect(track, Width() - Geometry.SkinRect.Width(), 0);
-    if (Geometry.ResizeMode == rmVertical) OffsetRect(track, 0, Height() - Geometry.SkinRect.Height());
+    const TRect track = SkinTrackRect();
     TRect from = d->TrackButtonRect;
     OffsetRect(from, down.Left, down.Top);
     CopyFromPicture(Canvas(), track.Left, track.Top, *Geometry.Picture, from);
@@ -66,12 +64,12 @@ void TbsSkinMenuSpeedButton::PaintSplitFace()
     const int w = Width(), h = Height();
     const bool hot = FMouseIn, down = Down();
     const TRect strip = StripRect();
-    const TRect face = NewStyle && TrackPosition == bstpBottom ? Rect(0, 0, w, strip.Top) : Rect(0, 0, strip.Left, h);
+    const TRect face = FNewStyle && TrackPosition == bstpBottom ? Rect(0, 0, w, strip.Top) : Rect(0, 0, strip.Left, h);
     TBitmap b(w, h);
     GetParentImage(this, b.Canvas());  // what a flat button shows where it draws no face
     const bool flat = Flat() && !hot && !down && !FMenuActive;
     std::string faceName = SkinDataName(), stripName = faceName;
-    if (NewStyle && SkinDataName() == "resizetoolbutton") {
+    if (FNewStyle && SkinDataName() == "resizetoolbutton") {
         if (TrackButtonMode && hot) stripName = TrackPosition == bstpBottom ? "htracktoolbutton" : "vtracktoolbutton";
     }
     if (!flat) {
@@ -104,7 +102,7 @@ void TbsSkinMenuSpeedButton::DrawPart(TBitmap &into, const TRect &part, const st
         CreateSkinImageByClient(b, *Geometry.Picture, state, true, Geometry.ClRect);
     } else {
         TColor unused = 0;
-        const std::string fallback = NewStyle && SkinDataName() == "resizetoolbutton" ? "resizebutton" : SkinDataName();
+        const std::string fallback = FNewStyle && SkinDataName() == "resizetoolbutton" ? "resizebutton" : SkinDataName();
         if (!DrawButtonDescriptor(*SkinData(), name, hot, down, part.Width(), part.Height(), b, unused) &&
             !DrawButtonDescriptor(*SkinData(), SkinDataName(), hot, down, part.Width(), part.Height(), b, unused) &&
             !DrawButtonDescriptor(*SkinData(), fallback, hot, down, part.Width(), part.Height(), b, unused))

@@ -329,3 +329,28 @@ TEST_F(ImagesMenuTest, ASplitFaceDrawsTheFacePartHotAndTheStripPressedWhileTheMe
 }
 
 }  // namespace
+
+namespace {
+
+// New style takes the resizable tool descriptor, and its strip may lie at the bottom: only a press
+// there opens the menu, a press above it is a plain click.
+TEST_F(ImagesMenuTest, NewStyleWithTheStripAtTheBottomOpensOnlyFromThatStrip)
+{
+    int clicks = 0;
+    button->OnClick = [&clicks](TObject *) { ++clicks; };
+    button->TrackButtonMode = true;
+    button->SetNewStyle(true);
+    button->TrackPosition = bstpBottom;
+    EXPECT_EQ(button->SkinDataName(), "resizetoolbutton");
+    button->SetBounds(10, 10, 40, 40);
+    realinput::Click(button, Point(38, 10));
+    EXPECT_FALSE(grid->IsOpen()) << "the right edge is no strip in this position";
+    EXPECT_EQ(clicks, 1);
+    realinput::Click(button, Point(10, 30));
+    EXPECT_TRUE(grid->IsOpen());
+    EXPECT_TRUE(button->Down());
+    realinput::Key(Qt::Key_Escape);
+    EXPECT_FALSE(button->Down());
+}
+
+}  // namespace
