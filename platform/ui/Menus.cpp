@@ -124,6 +124,14 @@ void TMenuItem::Rebuild()
 
 TMenu::TMenu(TComponent *owner) : TComponent(owner), FItems(new TMenuItem(nullptr))
 {
+    FItems->FMenu = this;
+}
+
+TMenu *TMenuItem::GetParentMenu() const
+{
+    const TMenuItem *root = this;
+    while (root->FParent) root = root->FParent;
+    return root->FMenu;
 }
 
 TMenu::~TMenu()

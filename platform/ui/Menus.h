@@ -20,6 +20,9 @@ constexpr TShortCut scAlt = 0x8000;
 std::string ShortCutToText(TShortCut shortCut);
 
 // One entry of a menu, and the list of its sub-items.
+class TImageList;
+class TMenu;
+
 class TMenuItem : public TComponent {
 public:
     explicit TMenuItem(TComponent *owner);
@@ -51,6 +54,7 @@ public:
     void Delete(int index);  // frees the item
     void Clear();            // frees every sub-item
     int IndexOf(const TMenuItem *item) const;
+    TMenu *GetParentMenu() const;  // the menu whose tree holds this item; nil for a loose item
 
     TNotifyEvent OnClick;
     virtual void Click();  // AutoCheck, then OnClick
@@ -62,6 +66,7 @@ public:
     QMenu *EnsureSubMenu();
 
 private:
+    friend class TMenu;
     void Rebuild();  // re-adds the sub-items' actions in order
 
     std::string FCaption;
@@ -69,6 +74,7 @@ private:
     bool FEnabled = true;
     bool FVisible = true;
     TMenuItem *FParent = nullptr;
+    TMenu *FMenu = nullptr;  // set on a menu's root item only
     std::vector<TMenuItem *> FItems;
     QAction *FQAction;
     QMenu *FSubMenu = nullptr;
@@ -80,6 +86,7 @@ public:
     explicit TMenu(TComponent *owner);
     ~TMenu() override;
     TMenuItem *Items() const { return FItems; }
+    TImageList *Images = nullptr;  // the entries' ImageIndex pictures; not owned
 
 private:
     TMenuItem *FItems;

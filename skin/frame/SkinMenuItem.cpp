@@ -5,6 +5,7 @@
 #include "platform/gfx/DrawText.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Timer.h"
+#include "platform/gfx/ImageList.h"
 #include "skin/data/GlyphDraw.h"
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinImages.h"
@@ -270,7 +271,21 @@ void TbsSkinMenuItem::MouseUp()
     if (!Down && MenuItem->Enabled()) Parent->SkinMenu->CheckItem(Parent, this, false, true);
 }
 
-int TbsSkinMenuItem::GlyphWidth(int fallback) const { return fallback; }
+int TbsSkinMenuItem::GlyphWidth(int fallback) const { return Parent->Images ? Parent->Images->Width() : fallback; }
+
+// The item's picture from the menu's image list, when it names one; a checked item's is framed.
+bool TbsSkinMenuItem::DrawListGlyph(TCanvas &c, int x, int y, TColor frameColor)
+{
+    const TImageList *images = Parent->Images;
+    const int index = MenuItem->ImageIndex;
+    if (!images || index < 0 || index >= images->Count()) return false;
+    images->Draw(c, x, y, index, MenuItem->Enabled());
+    if (MenuItem->Checked()) {
+        c.Brush.Color = frameColor;
+        c.FrameRect(Rect(x - 1, y - 1, x + images->Width() + 1, y + images->Height() + 1));
+    }
+    return true;
+}
 
 void TbsSkinMenuItem::Draw(TCanvas &canvas)
 {
@@ -329,7 +344,7 @@ void TbsSkinMenuItem::PaintSkinState(TCanvas &c, int w, int h, bool hot, const T
         return;
     }
     PaintFace(c, w, h, hot, cell);
-    const int glyphWidth = IsRectEmpty(d.ImageRect) ? 16 : 0;
+    const int glyphWidth = IsRectEmpty(d.ImageRect) ? GlyphWidth(16) : 0;
     TRect text = d.TextRect;
     text.Right = w - (FSkinRect.Width() - d.TextRect.Right);
     c.Font = MenuFont(*Parent->SkinMenu, &d);
@@ -356,6 +371,11 @@ void TbsSkinMenuItem::DrawGlyphs(TCanvas &c, const TRect &text, const TRect &ima
     const bool inImage = !IsRectEmpty(imageRect);
     const int gx = inImage ? (imageRect.Left + imageRect.Right) / 2 - 4 : text.Left + 2;
     const int gy = inImage ? (imageRect.Top + imageRect.Bottom) / 2 - 4 : centre - 4;
+    if (const TImageList *images = Parent->Images) {
+        const int x = inImage ? imageRect.Left + (imageRect.Width() - images->Width()) / 2 : text.Left + 2;
+        const int y = inImage ? imageRect.Top + (imageRect.Height() - images->Height()) / 2 : centre - images->Height() / 2;
+        if (DrawListGlyph(c, x, y, glyphColor)) return;
+    }
     if (DrawNamedGlyph(c, MenuItem->Name(), gx, gy, glyphColor) || !MenuItem->Checked()) return;
     const TbsDataSkinMenuItem &d = *ItemDescriptor;
     const TRect column = inImage ? imageRect : Rect(text.Left + 2, text.Top, text.Left + 16, text.Bottom);
@@ -432,6 +452,7 @@ void TbsSkinMenuItem::PaintDefault(TCanvas &c, int w, int h)
     const int right = w - 2 - 19;
     DrawCaptionAndShortCut(c, *MenuItem, Rect(2 + glyphWidth, 0, right, 0), (h - 4) / 2 + 2, right);
     if (MenuItem->Count() > 0) DrawSubMenuArrow(c, w - 2 - 7, h / 2 - 4, color);
+    if (Parent->Images && DrawListGlyph(c, 4, (h - Parent->Images->Height()) / 2, color)) return;
     if (DrawNamedGlyph(c, MenuItem->Name(), 4, h / 2 - 4, color) || !MenuItem->Checked()) return;
     if (MenuItem->RadioItem)
         DrawRadioGlyph(c, 5, h / 2 - 3, color);

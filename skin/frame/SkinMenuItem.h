@@ -69,6 +69,7 @@ private:
     void DrawGlyphs(TCanvas &c, const TRect &textRect, const TRect &imageRect, bool hot, TColor glyphColor);
     void DrawPictureCentred(TCanvas &c, const TRect &from, const TRect &in);
     int GlyphWidth(int fallback) const;
+    bool DrawListGlyph(TCanvas &c, int x, int y, TColor frameColor);
 
     // Resolved copies of the descriptor's rectangles (an empty active rect takes the plain one).
     TRect FSkinRect, FActiveSkinRect;

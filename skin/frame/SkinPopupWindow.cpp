@@ -13,6 +13,7 @@
 #include "skin/data/GlyphDraw.h"
 #include "skin/data/MaskRegion.h"
 #include "skin/data/SkinData.h"
+#include "platform/gfx/ImageList.h"
 #include "skin/data/SkinImages.h"
 #include "skin/data/WinProbes.h"
 #include "skin/frame/FrameTimer.h"
@@ -72,6 +73,9 @@ bool TbsSkinPopupWindow::Choosable(int index) const
 void TbsSkinPopupWindow::Build(TMenuItem *item, TMenuItem *item2, int startIndex)
 {
     ItemDescriptor = SkinLookPossible() ? UsableMenuItemDescriptor(SkinData) : nullptr;
+    const TMenu *menu = item->GetParentMenu();
+    Images = menu ? menu->Images : nullptr;
+    GlyphWidth = Images ? Images->Width() + 5 : 19;
     auto add = [this](TMenuItem *parent, int from) {
         for (int i = std::max(0, from); i < parent->Count(); ++i)
             if (parent->Items(i)->Visible())

@@ -20,6 +20,7 @@ class TMenuItem;
 class TTimer;
 class TbsDataSkinPopupWindow;
 class TbsSkinData;
+class TImageList;
 class TbsSkinMenu;
 
 constexpr int kMenuScrollZone = 10;  // height of the scroll zones at the top and bottom
@@ -57,6 +58,7 @@ public:
     TbsDataSkinMenuItem *ItemDescriptor = nullptr;
     TBitmap *WindowPicture = nullptr;  // not owned
     TBitmap *MaskPicture = nullptr;    // not owned
+    const TImageList *Images = nullptr;  // the menu's, for the rows' glyphs; not owned
     int GlyphWidth = 19;               // of the built-in look
     TBitmap *Background() const { return FBackground.get(); }
     bool SkinLook() const { return PopupDescriptor && ItemDescriptor && WindowPicture; }

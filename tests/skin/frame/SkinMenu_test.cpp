@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "platform/gfx/ImageList.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Timer.h"
 #include "skin/frame/SkinMenu.h"
@@ -404,6 +405,54 @@ TEST_F(SkinMenuTest, ACommandThatSwitchesTheThemeOfItsOwnMenu)
     realinput::Pump();
     frame->SetSkinData(nullptr);
     frame->MenusSkinData = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+bool RowShows(TbsSkinPopupWindow *level, int row, QColor colour)
+{
+    const QImage shot = level->Widget()->grab().toImage();
+    const TRect r = level->Row(row)->ObjectRect;
+    for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x)
+            if (shot.pixelColor(x, y) == colour) return true;
+    return false;
+}
+
+// Rows show their pictures from the menu's image list, at every level and in both looks, and the
+// glyph column widens to the list's images.
+TEST_F(SkinMenuTest, RowsShowTheirImagesFromTheMenusImageListInBothLooks)
+{
+    TImageList images(20, 20);
+    for (const QColor &colour : {QColor(Qt::red), QColor(Qt::blue)}) {
+        TBitmap picture(20, 20);
+        picture.Canvas().Brush.Color = RGB(colour.red(), colour.green(), colour.blue());
+        picture.Canvas().FillRect(Rect(0, 0, 20, 20));
+        images.Add(picture);
+    }
+    menu->Images = &images;
+    quit->ImageIndex = 0;
+    deepA->ImageIndex = 1;
+    disabled->ImageIndex = 7;  // names no image: no glyph, no fault
+    TbsSkinData skin(nullptr);
+    ASSERT_TRUE(skin.LoadFromFile(ThemeIni("Express")));
+    for (TbsSkinData *theme : {static_cast<TbsSkinData *>(nullptr), &skin}) {
+        menu->SetSkinData(theme);
+        menu->Popup(400, 300);
+        TbsSkinPopupWindow *level = Level(0);
+        EXPECT_EQ(level->GlyphWidth, 25);
+        EXPECT_TRUE(RowShows(level, 4, Qt::red)) << (theme ? "skin" : "built-in");
+        EXPECT_FALSE(RowShows(level, 0, Qt::red));
+        realinput::Key(Qt::Key_Down);
+        realinput::Key(Qt::Key_Right);
+        ASSERT_EQ(Engine().LevelCount(), 2);
+        EXPECT_TRUE(RowShows(Level(1), 0, Qt::blue)) << "a sub-level finds the menu's list";
+        realinput::Key(Qt::Key_Escape);
+        realinput::Key(Qt::Key_Escape);
+        ASSERT_EQ(Engine().LevelCount(), 0);
+    }
 }
 
 }  // namespace
