@@ -49,7 +49,7 @@ void TbsSkinImagesMenuPopupWindow::Layout()
     const int columns = FMenu.ColumnsCount();
     const TbsImagesMenuLook look(FMenu.SkinData);
     const TRect margins = look.Skinned() ? look.Margins() : Rect(kMargin, kMargin, kMargin, kMargin - 1);
-    const int headerHeight = look.HeaderHeight(ch - 6);
+    const int headerHeight = look.HeaderHeight(ch);
     int x0 = margins.Left, y = margins.Top;
     int column = 0, right = x0 + columns * cw;
     for (auto &item : FMenu.ImagesItems) {

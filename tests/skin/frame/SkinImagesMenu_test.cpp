@@ -332,6 +332,19 @@ TEST_F(ImagesMenuTest, ASplitFaceDrawsTheFacePartHotAndTheStripPressedWhileTheMe
 
 namespace {
 
+// Without a skin a header row is as tall as an image cell, with a 1-pixel gap below it.
+TEST_F(ImagesMenuTest, ABuiltInHeaderRowIsAsTallAsACell)
+{
+    auto header = std::make_unique<TbsImagesMenuItem>();
+    header->Header = true;
+    grid->ImagesItems.insert(grid->ImagesItems.begin(), std::move(header));
+    realinput::Click(button);
+    ASSERT_TRUE(grid->IsOpen());
+    EXPECT_EQ(grid->ImagesItems[0]->ItemRect, Rect(5, 5, 5 + 3 * 26, 5 + 26));
+    EXPECT_EQ(grid->ImagesItems[1]->ItemRect.Top, 5 + 26 + 1);
+    realinput::Key(Qt::Key_Escape);
+}
+
 // New style takes the resizable tool descriptor, and its strip may lie at the bottom: only a press
 // there opens the menu, a press above it is a plain click.
 TEST_F(ImagesMenuTest, NewStyleWithTheStripAtTheBottomOpensOnlyFromThatStrip)
