@@ -572,7 +572,7 @@ void TbsSkinCaptionObject::DrawText(TCanvas &canvas, const TRect &textRect)
         Parent.OnCaptionPaint(canvas, textRect, active);
         return;
     }
-    std::string text = Parent.Form().Caption();
+    std::string text = Parent.CaptionText();
     if (text.empty() || textRect.Width() < 1) return;
     TFont font;
     font.SetName(Data.FontName);

@@ -252,7 +252,7 @@ bool TbsSkinFrame::HandleBefore(TMessage &m)
     case WM_SETTEXT:
         if (!on) return false;
         FHook.CallPrevious(m);
-        if (HasBorder()) RedrawFrame();
+        if (DrawsFrame()) RedrawFrame();
         return true;
     case WM_ERASEBKGND:
         if (auto *canvas = reinterpret_cast<TCanvas *>(m.WParam)) PaintBackground(*canvas);
@@ -286,7 +286,7 @@ bool TbsSkinFrame::HandleBefore(TMessage &m)
         }
         return false;
     case WM_NCCALCSIZE:
-        if (!on || !HasBorder()) return false;
+        if (!on || !DrawsFrame()) return false;
         if (auto *p = reinterpret_cast<NCCALCSIZE_PARAMS *>(m.LParam)) {
             TRect &r = p->rgrc[0];
             if (FSkinLoaded) {
@@ -316,6 +316,7 @@ bool TbsSkinFrame::HandleBefore(TMessage &m)
     }
     case WM_NCPAINT:
         if (!on) return false;
+        if (IsMaximizedMDIChild()) return true;
         if (auto *canvas = reinterpret_cast<TCanvas *>(m.WParam))
             PaintNC(*canvas);
         else
@@ -410,16 +411,16 @@ bool TbsSkinFrame::HandleBefore(TMessage &m)
         return true;
     case WM_CHECKSKINCONTROL:
         if (!on) return false;
-        if (auto *canvas = reinterpret_cast<TCanvas *>(m.WParam); canvas && HasBorder()) PaintNC(*canvas);
+        if (auto *canvas = reinterpret_cast<TCanvas *>(m.WParam); canvas && DrawsFrame()) PaintNC(*canvas);
         m.Result = SKINCONTROL_ANSWER;
         return true;
     case WM_SKINFRAMEPAINT:
         if (!on || m.LParam != SKINFRAMEPAINT_CODE) return false;
-        if (auto *canvas = reinterpret_cast<TCanvas *>(m.WParam); canvas && HasBorder()) PaintNC(*canvas);
+        if (auto *canvas = reinterpret_cast<TCanvas *>(m.WParam); canvas && DrawsFrame()) PaintNC(*canvas);
         m.Result = SKINFRAMEPAINT_CODE;
         return true;
     default:
-        return false;
+        return MDIHandleBefore(m);
     }
 }
 

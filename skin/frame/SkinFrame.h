@@ -154,6 +154,12 @@ public:
     // The MDI form's tabs bar: its children's frames add, remove and refresh their tabs on it.
     TbsSkinMDITabsBar *MDITabsBar() const { return FMDITabsBar; }
     void SetMDITabsBar(TbsSkinMDITabsBar *bar);
+    bool IsMaximizedMDIChild() const;
+    // An MDI form's caption names its maximised child: "Form - [Child]".
+    std::string CaptionText() const;
+    // The MDI form's client area left free by its aligned controls, in client-window coordinates.
+    TRect GetMDIWorkArea() const;
+    void ResizeMDIChildren();
     TNotifyEvent OnMainMenuEnter, OnMainMenuExit;
     bool InMenu() const { return FInMenu; }
     bool MenuBarMode() const { return FMenuBarMode; }
@@ -211,6 +217,9 @@ private:
     // What an MDI child's or an MDI form's frame does after a message took its course.
     void MDIAfter(const TMessage &m);
     void MDIClientProc(TMessage &m);
+    bool MDIHandleBefore(TMessage &m);
+    void MaximizeMDIChild();
+    void NotifyMDIForm(UINT msg);  // tells the MDI form (the main form) about this child
     void ChangeSkinData();
     void CalcSkinMetrics();
     void ApplyFrameSize(bool resized);
@@ -219,6 +228,7 @@ private:
     void ApplyBorderIconsToForm();
     bool Sizeable() const;
     bool HasBorder() const;
+    bool DrawsFrame() const { return HasBorder() && !IsMaximizedMDIChild(); }  // a maximised MDI child shows none
 
     // objects
     void CreateObjects();
@@ -275,6 +285,7 @@ private:
     bool FRollUpBeforeMaximize = false;
     int FOldHeight = 0;               // the height before rolling up
     int FWindowState = kStateNormal;
+    bool FChildMaximized = false;  // an MDI form while one of its children is maximised
     TRect FOldBoundsRect;             // normal bounds while maximised or minimised
     int FNewWidth = 0, FNewHeight = 0;  // the size the frame was last laid out for
     TbsFrameMetrics FMetrics;

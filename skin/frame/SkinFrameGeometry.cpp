@@ -171,7 +171,7 @@ LRESULT TbsSkinFrame::HitTestSkin(const TPoint &p) const
 void TbsSkinFrame::SetFormRegion(bool resized)
 {
     const HWND handle = FForm.Handle();
-    if (!FSkinnableForm || !HasBorder()) {
+    if (!FSkinnableForm || !DrawsFrame()) {
         SetWindowRgn(handle, nullptr, true);
         return;
     }

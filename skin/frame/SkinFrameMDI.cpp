@@ -1,8 +1,12 @@
 // The frame's MDI side: an MDI child's tab on the MDI form's tabs bar follows the child being shown,
-// hidden, renamed and activated; an MDI form's client window shows the skin's background.
+// hidden, renamed and activated; an MDI form's client window shows the skin's background; a
+// maximised child fills the client window without a frame of its own while the form's caption names it.
 #include "skin/frame/SkinFrame.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/MDIClient.h"
+#include "platform/ui/Timer.h"
+#include "skin/data/SkinMessages.h"
 #include "skin/frame/SkinMDITabsBar.h"
 
 TbsSkinFrame *FindSkinFrame(TForm *form)
@@ -31,6 +35,10 @@ void TbsSkinFrame::MDIAfter(const TMessage &m)
         if (m.Msg == WM_ACTIVATE && FMDITabsBar) FMDITabsBar->CheckActive();
         return;
     }
+    if (m.Msg == WM_DESTROY && FWindowState != kStateNormal) {
+        FWindowState = kStateNormal;  // a maximised child that goes no longer names itself in the caption
+        NotifyMDIForm(WM_MDICHILDRESTORE);
+    }
     TbsSkinFrame *formFrame = FindSkinFrame(Application->MainForm());  // the MDI form's
     TbsSkinMDITabsBar *bar = formFrame ? formFrame->MDITabsBar() : nullptr;
     if (!bar) return;
@@ -56,4 +64,82 @@ void TbsSkinFrame::MDIClientProc(TMessage &m)
         return;
     }
     FMDIClientHook->CallPrevious(m);
+    if (m.Msg == WM_SIZE) ResizeMDIChildren();
+}
+
+bool TbsSkinFrame::IsMaximizedMDIChild() const
+{
+    return FForm.FormStyle() == fsMDIChild && FSkinnableForm && FWindowState == kStateMaximized;
+}
+
+std::string TbsSkinFrame::CaptionText() const
+{
+    for (int i = 0; FChildMaximized && i < FForm.MDIChildCount(); ++i) {
+        TForm *child = FForm.MDIChildren(i);
+        if (TbsSkinFrame *frame = FindSkinFrame(child); frame && child->Visible() && frame->IsMaximizedMDIChild())
+            return FForm.Caption() + " - [" + child->Caption() + "]";
+    }
+    return FForm.Caption();
+}
+
+TRect TbsSkinFrame::GetMDIWorkArea() const
+{
+    TForm *mdiForm = Application->MainForm();
+    TWinControl *client = mdiForm ? mdiForm->MDIClient() : nullptr;
+    return client ? client->ClientRect() : TRect{};
+}
+
+void TbsSkinFrame::NotifyMDIForm(UINT msg)
+{
+    if (TForm *mdiForm = Application->MainForm(); mdiForm && mdiForm != &FForm) SendMessage(mdiForm->Handle(), msg, 0, 0);
+}
+
+void TbsSkinFrame::MaximizeMDIChild()
+{
+    FHoverTimer->SetEnabled(false);
+    TestMouseOverObjects(-1, -1, false);
+    const TRect area = GetMDIWorkArea();
+    const TRect before = FForm.BoundsRect();
+    FForm.SetBounds(0, 0, area.Width(), area.Height());
+    if (FForm.Width() == before.Width() && FForm.Height() == before.Height()) NudgeWidth();
+    NotifyMDIForm(WM_MDICHILDMAX);
+}
+
+void TbsSkinFrame::ResizeMDIChildren()
+{
+    for (int i = 0; i < FForm.MDIChildCount(); ++i) {
+        TForm *child = FForm.MDIChildren(i);
+        child->Perform(WM_MDICHILDRESIZE, 0, 0);
+        TbsSkinFrame *frame = FindSkinFrame(child);
+        if (frame && frame->WindowState() == kStateMinimized) {
+            const TPoint at = frame->GetMinimizedPos();
+            child->SetBounds(at.X, at.Y, child->Width(), child->Height());
+        }
+    }
+}
+
+bool TbsSkinFrame::MDIHandleBefore(TMessage &m)
+{
+    switch (m.Msg) {
+    case WM_MDICHILDRESIZE:
+        if (IsMaximizedMDIChild()) {
+            const TRect area = GetMDIWorkArea();
+            FForm.SetBounds(0, 0, area.Width(), area.Height());
+        }
+        return true;
+    case WM_MDICHILDMAX:
+        if (FForm.FormStyle() != fsMDIForm) return false;
+        FChildMaximized = true;
+        RedrawFrame();
+        return true;
+    case WM_MDICHILDRESTORE:
+        if (FForm.FormStyle() != fsMDIForm) return false;
+        FChildMaximized = false;
+        for (int i = 0; i < FForm.MDIChildCount(); ++i)
+            if (TbsSkinFrame *frame = FindSkinFrame(FForm.MDIChildren(i)); frame && frame->IsMaximizedMDIChild())
+                FChildMaximized = true;
+        RedrawFrame();
+        return true;
+    default: return false;
+    }
 }

@@ -36,12 +36,12 @@ void TbsSkinFrame::RedrawFrame()
 void TbsSkinFrame::RedrawObject(TbsActiveSkinObject *)
 {
     // The frame is one picture on this platform: a part of it is drawn again with the rest.
-    if (HasBorder()) RedrawFrame();
+    if (DrawsFrame()) RedrawFrame();
 }
 
 void TbsSkinFrame::PaintNC(TCanvas &canvas)
 {
-    if (!HasBorder()) return;
+    if (!DrawsFrame()) return;
     if (FSkinLoaded)
         PaintNCSkin(canvas);
     else
@@ -113,7 +113,7 @@ void TbsSkinFrame::PaintNCDefault(TCanvas &canvas)
     const bool active = FormIsActive();
     c.Font = active ? FDefCaptionFont : FDefInActiveCaptionFont;
     if (FSD && FSD->ResourceStrData()) c.Font.SetCharset(FSD->ResourceStrData()->CharSet);
-    std::string text = FForm.Caption();
+    std::string text = CaptionText();
     if (OnCaptionPaint) {
         OnCaptionPaint(c, Rect(l, 0, caption.Width() - b - 3, captionHeight), active);
     } else if (!text.empty()) {

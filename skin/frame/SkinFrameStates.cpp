@@ -53,6 +53,11 @@ void TbsSkinFrame::SetWindowState(int state)
 void TbsSkinFrame::MaximizeForm()
 {
     if (IsNullRect(FOldBoundsRect)) FOldBoundsRect = FForm.BoundsRect();
+    if (FForm.FormStyle() == fsMDIChild) {
+        MaximizeMDIChild();
+        if (OnMaximize) OnMaximize(this);
+        return;
+    }
     TRect monitor, target;
     GetMonitorWorkArea(FForm.Handle(), false, monitor);
     GetMonitorWorkArea(FForm.Handle(), true, target);
@@ -69,7 +74,10 @@ void TbsSkinFrame::MaximizeForm()
 TPoint TbsSkinFrame::GetMinimizedPos() const
 {
     TRect area;
-    GetMonitorWorkArea(FForm.Handle(), true, area);
+    if (FForm.FormStyle() == fsMDIChild)
+        area = Rect(0, 0, GetMDIWorkArea().Width(), GetMDIWorkArea().Height());
+    else
+        GetMonitorWorkArea(FForm.Handle(), true, area);
     const int w = GetMinWidth(), h = GetMinHeight();
     int x = area.Left, y = area.Bottom - h;
     const auto taken = [&](int px, int py) {
@@ -106,6 +114,7 @@ void TbsSkinFrame::MinimizeForm()
         if (IsNullRect(FOldBoundsRect)) FOldBoundsRect = FForm.BoundsRect();
         const TPoint at = GetMinimizedPos();
         FForm.SetBounds(at.X, at.Y, GetMinWidth(), GetMinHeight());
+        if (FForm.FormStyle() == fsMDIChild) NotifyMDIForm(WM_MDICHILDRESTORE);
     }
     if (OnMinimize) OnMinimize(this);
 }
@@ -123,6 +132,7 @@ void TbsSkinFrame::RestoreForm()
     }
     if (FForm.Width() == before.Width() && FForm.Height() == before.Height()) NudgeWidth();
     FForm.Invalidate();
+    if (FForm.FormStyle() == fsMDIChild) NotifyMDIForm(WM_MDICHILDRESTORE);
     FOldBoundsRect = TRect{};
     FHoverTimer->SetEnabled(HoverPollNeeded());
     if (OnRestore) OnRestore(this);

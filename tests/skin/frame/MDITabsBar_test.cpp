@@ -200,3 +200,38 @@ TEST_F(MDITest, AControlOnAnMDIFormTakesTheClientWindowsBackground)
 }
 
 } // namespace
+
+TEST_F(MDITest, AMaximisedChildFillsTheClientWithoutAFrameAndRestoreGivesItsBoundsBack)
+{
+    TForm *child = children[1];
+    TbsSkinFrame *childFrame = FindSkinFrame(child);
+    child->SetBorderStyle(bsSizeable);
+    childFrame->SetBorderIcons(biSystemMenu | biMinimize | biMaximize);
+    const TRect normal = child->BoundsRect();
+    const TRect client = form->MDIClient()->ClientRect();
+    childFrame->SetWindowState(kStateMaximized);
+    realinput::Pump();
+
+    EXPECT_EQ(childFrame->WindowState(), kStateMaximized);
+    EXPECT_EQ(child->BoundsRect(), Rect(0, 0, client.Width(), client.Height()));
+    EXPECT_EQ(child->ClientRect(), Rect(0, 0, client.Width(), client.Height())) << "no frame of its own";
+    EXPECT_EQ(frame->CaptionText(), "Frame - [Note 2]");
+
+    // The client window changes size: the maximised child follows it.
+    form->SetBounds(100, 100, 500, 350);
+    realinput::Pump();
+    const TRect smaller = form->MDIClient()->ClientRect();
+    EXPECT_EQ(child->BoundsRect(), Rect(0, 0, smaller.Width(), smaller.Height()));
+
+    childFrame->SetWindowState(kStateNormal);
+    EXPECT_EQ(child->BoundsRect(), normal);
+    EXPECT_LT(child->ClientWidth(), child->Width()) << "the frame is back";
+    EXPECT_EQ(frame->CaptionText(), "Frame");
+
+    // A maximised child that closes leaves the caption as well.
+    childFrame->SetWindowState(kStateMaximized);
+    EXPECT_EQ(frame->CaptionText(), "Frame - [Note 2]");
+    child->Close();
+    realinput::Pump();
+    EXPECT_EQ(frame->CaptionText(), "Frame");
+}
