@@ -1,4 +1,4 @@
-#include "platform/ui/Bevel_p.h"
+#include "platform/ui/Bevel.h"
 
 void Frame3D(TCanvas &canvas, TRect &r, TColor topLeft, TColor bottomRight)
 {

@@ -2,7 +2,7 @@
 
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/DrawText.h"
-#include "platform/ui/Bevel_p.h"
+#include "platform/ui/Bevel.h"
 
 #include <cstdlib>
 

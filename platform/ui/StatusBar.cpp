@@ -3,7 +3,7 @@
 #include "platform/core/SysUtils.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/DrawText.h"
-#include "platform/ui/Bevel_p.h"
+#include "platform/ui/Bevel.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "platform/ui/ToolBar.h"
 
 #include "platform/gfx/Canvas.h"
-#include "platform/ui/Bevel_p.h"
+#include "platform/ui/Bevel.h"
 #include "platform/ui/Menus.h"
 
 namespace {

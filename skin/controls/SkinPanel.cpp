@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gfx/DrawText.h"
+#include "platform/ui/Bevel.h"
 #include "platform/ui/WindowFunctions.h"
 #include "skin/data/GlyphDraw.h"
 #include "skin/data/ParentImage.h"
@@ -10,19 +11,6 @@
 #include "skin/data/SkinValues.h"
 
 namespace {
-
-// A one-pixel edge around r, top-left in one colour and bottom-right in another; r shrinks inside it.
-void Edge(TCanvas &c, TRect &r, TColor topLeft, TColor bottomRight)
-{
-    c.Pen.Color = topLeft;
-    c.MoveTo(r.Left, r.Bottom - 1);
-    c.LineTo(r.Left, r.Top);
-    c.LineTo(r.Right - 1, r.Top);
-    c.Pen.Color = bottomRight;
-    c.LineTo(r.Right - 1, r.Bottom - 1);
-    c.LineTo(r.Left - 1, r.Bottom - 1);
-    r = Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1);
-}
 
 constexpr int CheckBoxSize = 13;  // the default look's caption check box
 
@@ -321,8 +309,8 @@ void TbsSkinPanel::DrawDefaultImage(TBitmap &b)
         c.Brush.Color = clBtnShadow;
         c.FrameRect(r);
         break;
-    case bvRaised: Edge(c, r, clBtnHighlight, clBtnShadow); break;
-    case bvLowered: Edge(c, r, clBtnShadow, clBtnHighlight); break;
+    case bvRaised: Frame3D(c, r, clBtnHighlight, clBtnShadow); break;
+    case bvLowered: Frame3D(c, r, clBtnShadow, clBtnHighlight); break;
     case bvNone: break;
     }
     if (!FCaptionMode) return;
@@ -332,10 +320,10 @@ void TbsSkinPanel::DrawDefaultImage(TBitmap &b)
         c.Brush.Color = clBtnShadow;
         c.FrameRect(bar);
         bar = Rect(bar.Left + 1, bar.Top + 1, bar.Right - 1, bar.Bottom - 1);
-        Edge(c, bar, clBtnHighlight, clBtnFace);
+        Frame3D(c, bar, clBtnHighlight, clBtnFace);
     } else {
-        Edge(c, bar, clBtnShadow, clBtnHighlight);
-        Edge(c, bar, clBtnHighlight, clBtnShadow);
+        Frame3D(c, bar, clBtnShadow, clBtnHighlight);
+        Frame3D(c, bar, clBtnHighlight, clBtnShadow);
     }
     DrawCaption(c, bar, false);
 }

@@ -1,4 +1,4 @@
-// Private: the raised and lowered three-dimensional edges panels and status bars draw.
+// The raised and lowered three-dimensional edges panels, status bars and tool bars draw.
 #pragma once
 
 #include "platform/gfx/Canvas.h"
