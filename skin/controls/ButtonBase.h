@@ -379,6 +379,18 @@ protected:
             FDown = false;
         }
     }
+    // The pointer came over the button: a pressed one shows its hot-pressed face at once, any other
+    // fades (or animates) towards its hot face.
+    void ShowPointerEntered()
+    {
+        if (FDown) {
+            if (this->MorphEnabled()) this->FMorphProgress = 1;
+            this->Repaint();
+        } else {
+            StartAnimation(true);
+            this->Redraw();
+        }
+    }
     void RestartRepeatOnEnter()
     {
         if (FDown && RepeatMode && FGroupIndex == 0 && FPressed) StartRepeat();

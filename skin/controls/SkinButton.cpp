@@ -122,13 +122,7 @@ void TbsSkinButton::Dispatch(TMessage &m)
         FMouseIn = true;
         const bool down = Down();
         if ((GroupIndex() == 0 && (!Focused() || down)) || (GroupIndex() != 0 && !down)) {
-            if (down) {
-                if (MorphEnabled()) FMorphProgress = 1;
-                Repaint();
-            } else {
-                StartAnimation(true);
-                Redraw();
-            }
+            ShowPointerEntered();
         }
         RestartRepeatOnEnter();
         return;

@@ -49,13 +49,7 @@ void TbsSkinSpeedButton::Dispatch(TMessage &m)
         if (!Enabled() || IsDesigning()) return;
         FMouseIn = true;
         if (GroupIndex() == 0 || !Down()) {
-            if (Down()) {
-                if (MorphEnabled()) FMorphProgress = 1;
-                Repaint();
-            } else {
-                StartAnimation(true);
-                Redraw();
-            }
+            ShowPointerEntered();
         }
         RestartRepeatOnEnter();
         return;
