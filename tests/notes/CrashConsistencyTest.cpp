@@ -403,15 +403,13 @@ TEST(CrashConsistency, EveryKillLeavesASoundDatabaseWithEverySavedChange)
             << "the table holds neither the saved changes nor those and the unfinished "
             << (unfinished ? unfinished->fields[0] : std::string("(none)"));
 
-        // The tree the next start shows is the table's. The structure files are used only when
-        // they match the table; until the start-up check does that itself, it is done here.
+        // The tree the next start shows is the table's: its start-up check uses the structure
+        // files only when they match the table.
         {
             TTreeView view;
             TNodeTree next;
             next.Query = NewNoteQuery();
             next.BuildTree(view);
-            if (TreeShape(view) != WithoutBodies(*actual))
-                next.BuildTreeFromDB(view);
             EXPECT_EQ(TreeShape(view), WithoutBodies(*actual)) << "rows the tree does not show";
         }
         table = *actual;
