@@ -118,7 +118,7 @@ void TbsSkinFrame::SetSkinData(TbsSkinData *value)
     FSD = value;
     if (FSD) {
         FSD->FreeNotification(this);
-        FSkinnableForm = FSD->SkinnableForm();
+        if (FForm.FormStyle() != fsMDIChild) FSkinnableForm = FSD->SkinnableForm();
     }
     if (!IsDestroying()) ChangeSkinData();
 }
@@ -348,10 +348,9 @@ bool TbsSkinFrame::HandleBefore(TMessage &m)
         if (!on) return false;
         if (auto *r = reinterpret_cast<TRect *>(m.LParam)) {
             if (FWindowState == kStateMaximized) {
-                *r = FForm.BoundsRect();
+                GetWindowRect(FForm.Handle(), *r);
             } else if (Magnetic) {
-                TRect area;
-                GetMonitorWorkArea(FForm.Handle(), true, area);
+                const TRect area = MagneticArea();
                 const int width = r->Width(), height = r->Height();
                 int left = r->Left, top = r->Top;
                 MagneticMove(FMagnetic, left, top, width, height, area, CursorPos(), MagneticSize);
@@ -392,6 +391,7 @@ bool TbsSkinFrame::HandleBefore(TMessage &m)
         ApplySkinDataToControls(&FForm, reinterpret_cast<TbsSkinData *>(m.WParam));
         return false;
     case WM_AFTERCHANGESKINDATA:
+        if (reinterpret_cast<TbsSkinData *>(m.WParam) == FSD && FSD && FForm.FormStyle() == fsMDIForm) ResizeMDIChildren();
         if (OnAfterChangeSkinData) OnAfterChangeSkinData(this);
         return false;
     case WM_CLOSESKINMENU:
@@ -401,7 +401,8 @@ bool TbsSkinFrame::HandleBefore(TMessage &m)
         UpdateObjectHints();
         return false;
     case WM_CHANGEFORMSKINNABLE:
-        if (reinterpret_cast<TbsSkinData *>(m.WParam) == FSD && FSD && FSD->SkinnableForm() != FSkinnableForm) {
+        if (reinterpret_cast<TbsSkinData *>(m.WParam) == FSD && FSD && FSD->SkinnableForm() != FSkinnableForm &&
+            !SkinningSwitchHeld()) {
             FSkinnableForm = FSD->SkinnableForm();
             ChangeSkinData();
         }
@@ -530,7 +531,12 @@ void TbsSkinFrame::ChangeSkinData()
     FNewHeight = FForm.Height();
     if (FSkinLoaded) ApplyFrameSize(true);
     LayoutDefaultObjects();
-    FForm.Repaint();
+    if (FForm.FormStyle() == fsMDIForm) {
+        RedrawMDIClient();
+        ResizeMDIChildren();
+    } else {
+        FForm.Repaint();
+    }
     SetCaptionActive(true);
     FHoverTimer->SetEnabled(HoverPollNeeded());
     if (OnChangeSkinData) OnChangeSkinData(this);

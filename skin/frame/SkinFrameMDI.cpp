@@ -1,6 +1,5 @@
 // The frame's MDI side: an MDI child's tab on the MDI form's tabs bar follows the child being shown,
-// hidden, renamed and activated; an MDI form's client window shows the skin's background; a
-// maximised child fills the client window without a frame of its own while the form's caption names it.
+// hidden, renamed and activated; a maximised child fills the client window without a frame of its own while the form's caption names it.
 #include "skin/frame/SkinFrame.h"
 
 #include "platform/ui/Application.h"
@@ -56,15 +55,9 @@ void TbsSkinFrame::MDIAfter(const TMessage &m)
     }
 }
 
-void TbsSkinFrame::MDIClientProc(TMessage &m)
+bool TbsSkinFrame::SkinningSwitchHeld() const
 {
-    if (m.Msg == WM_ERASEBKGND && FSkinnableForm && FSkinLoaded) {
-        if (auto *canvas = reinterpret_cast<TCanvas *>(m.WParam)) PaintBackground(*canvas);
-        m.Result = 1;
-        return;
-    }
-    FMDIClientHook->CallPrevious(m);
-    if (m.Msg == WM_SIZE) ResizeMDIChildren();
+    return FForm.FormStyle() == fsMDIChild || (FForm.FormStyle() == fsMDIForm && FForm.MDIChildCount() > 0);
 }
 
 bool TbsSkinFrame::IsMaximizedMDIChild() const
