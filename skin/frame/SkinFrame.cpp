@@ -197,7 +197,9 @@ bool TbsSkinFrame::HasBorder() const { return FForm.BorderStyle() != bsNone; }
 
 TPoint TbsSkinFrame::WindowPoint(LPARAM screenPoint) const
 {
-    return Point(GET_X_LPARAM(screenPoint) - FForm.Left(), GET_Y_LPARAM(screenPoint) - FForm.Top());
+    TRect window;  // on the screen: an MDI child's bounds are in its client window
+    GetWindowRect(FForm.Handle(), window);
+    return Point(GET_X_LPARAM(screenPoint) - window.Left, GET_Y_LPARAM(screenPoint) - window.Top);
 }
 
 // --- the window procedure --------------------------------------------------------------------------------
