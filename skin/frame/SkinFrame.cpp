@@ -257,6 +257,7 @@ bool TbsSkinFrame::HandleBefore(TMessage &m)
         if (DrawsFrame()) RedrawFrame();
         return true;
     case WM_ERASEBKGND:
+        if (FForm.FormStyle() == fsMDIForm) return false;  // its client window shows the background
         if (auto *canvas = reinterpret_cast<TCanvas *>(m.WParam)) PaintBackground(*canvas);
         m.Result = 1;
         return true;
