@@ -71,6 +71,16 @@ struct MDIGeometryTest : MDITest {
         realinput::Pump();
     }
 
+    // The user clicks one of a child's caption buttons.
+    void ClickChildButton(TForm *child, const std::string &button)
+    {
+        const TRect r = FindSkinFrame(child)->ObjectByName(button)->ObjectRect;
+        const QPoint at = child->Widget()->mapTo(form->Widget(), QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        QTest::mouseMove(Window(), at);
+        QTest::mouseClick(Window(), Qt::LeftButton, {}, at);
+        realinput::Pump();
+    }
+
     // The user drags a child by its caption: pressed at `from` (the child's window coordinates),
     // moved by (dx, dy) and released there, while the move loop runs inside the press.
     void DragChild(TForm *child, TPoint from, int dx, int dy)
@@ -168,9 +178,10 @@ TEST_F(MDIGeometryTest, MinimisedChildrenStandSideBySideAtTheClientsBottomAndFol
     otherFrame->SetWindowState(kStateMinimized);
     other->SetBounds(0, c.Height() - h, w, h);
 
-    first->SetWindowState(kStateMinimized);
-    second->SetWindowState(kStateMinimized);
-    realinput::Pump();
+    ClickChildButton(children[0], "minbutton");
+    ClickChildButton(children[1], "minbutton");
+    ASSERT_EQ(first->WindowState(), kStateMinimized);
+    ASSERT_EQ(second->WindowState(), kStateMinimized);
     EXPECT_EQ(children[0]->BoundsRect(), Bounds(0, c.Height() - h, w, h));
     EXPECT_EQ(children[1]->BoundsRect(), Bounds(w, c.Height() - h, w, h));
 
@@ -180,7 +191,8 @@ TEST_F(MDIGeometryTest, MinimisedChildrenStandSideBySideAtTheClientsBottomAndFol
     EXPECT_EQ(children[0]->BoundsRect(), Bounds(0, c.Height() - h, w, h)) << "they keep to the client's new bottom";
     EXPECT_EQ(children[1]->BoundsRect(), Bounds(w, c.Height() - h, w, h));
 
-    first->SetWindowState(kStateNormal);
+    ClickChildButton(children[0], "minbutton");
+    EXPECT_EQ(first->WindowState(), kStateNormal);
     EXPECT_EQ(children[0]->BoundsRect(), Bounds(20, 20, 200, 150));
 }
 
