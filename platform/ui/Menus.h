@@ -42,6 +42,7 @@ public:
     int ImageIndex = -1;
     bool Default = false;     // the item a double click on the menu's owner chooses
     TShortCut ShortCut = 0;  // shown beside the caption
+    int GroupIndex = 0;      // merged menus: an item of a merged-in menu replaces the items of its group
     bool IsLine() const { return FCaption == "-"; }
 
     int Count() const { return static_cast<int>(FItems.size()); }

@@ -160,10 +160,13 @@ void TbsSkinFrame::FormShortCut(TWMKey &msg, bool &handled)
             return;
         }
     }
-    if (TMainMenu *menu = MainMenuBar->MainMenu()) {
+    // The Alt+letter test above covers a merged child's items too: they are the bar's items then.
+    for (TMainMenu *menu : {MainMenuBar->MainMenu(), MainMenuBar->MergedMenu()}) {
+        if (!menu) continue;
         if (TMenuItem *item = FindShortCut(menu->Items(), ShortCutOf(msg))) {
             item->Click();
             handled = true;
+            return;
         }
     }
 }

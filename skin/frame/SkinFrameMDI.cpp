@@ -1,5 +1,6 @@
 // The frame's MDI side: an MDI child's tab on the MDI form's tabs bar follows the child being shown,
-// hidden, renamed and activated; a maximised child fills the client window without a frame of its own while the form's caption names it.
+// hidden, renamed and activated; an MDI form's client window shows the skin's background; a
+// maximised child fills the client window without a frame of its own while the form's caption names it.
 #include "skin/frame/SkinFrame.h"
 
 #include "platform/ui/Application.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/Timer.h"
 #include "skin/data/SkinMessages.h"
 #include "skin/frame/SkinMDITabsBar.h"
+#include "skin/frame/SkinMainMenuBar.h"
 
 TbsSkinFrame *FindSkinFrame(TForm *form)
 {
@@ -29,11 +31,10 @@ void TbsSkinFrame::MDIAfter(const TMessage &m)
 {
     if (FForm.FormStyle() == fsMDIForm) {
         // Hooked once: switching skinning off and on again must not stack a second procedure.
-        if (m.Msg == WM_SHOWWINDOW && m.WParam && !FMDIClientHook && FForm.MDIClient()) {
+        if (m.Msg == WM_SHOWWINDOW && m.WParam && !FMDIClientHook && FForm.MDIClient())
             FMDIClientHook = std::make_unique<TWindowProcHook>(*FForm.MDIClient(), [this](TMessage &cm) { MDIClientProc(cm); });
-            NudgeWidth();  // the client window is laid out again through the new procedure
-        }
         if (m.Msg == WM_ACTIVATE && FMDITabsBar) FMDITabsBar->CheckActive();
+        if (m.Msg == WM_ACTIVATE && MainMenuBar) MainMenuBar->UpdateMDIButtons();
         return;
     }
     if (m.Msg == WM_DESTROY && FWindowState != kStateNormal) {
@@ -41,6 +42,8 @@ void TbsSkinFrame::MDIAfter(const TMessage &m)
         NotifyMDIForm(WM_MDICHILDRESTORE);
     }
     TbsSkinFrame *formFrame = FindSkinFrame(Application->MainForm());  // the MDI form's
+    if ((m.Msg == WM_NCACTIVATE || m.Msg == WM_DESTROY) && formFrame && formFrame->MainMenuBar)
+        formFrame->MainMenuBar->UpdateMDIButtons();
     TbsSkinMDITabsBar *bar = formFrame ? formFrame->MDITabsBar() : nullptr;
     if (!bar) return;
     switch (m.Msg) {
@@ -57,9 +60,15 @@ void TbsSkinFrame::MDIAfter(const TMessage &m)
     }
 }
 
-bool TbsSkinFrame::SkinningSwitchHeld() const
+void TbsSkinFrame::MDIClientProc(TMessage &m)
 {
-    return FForm.FormStyle() == fsMDIChild || (FForm.FormStyle() == fsMDIForm && FForm.MDIChildCount() > 0);
+    if (m.Msg == WM_ERASEBKGND && FSkinnableForm && FSkinLoaded) {
+        if (auto *canvas = reinterpret_cast<TCanvas *>(m.WParam)) PaintBackground(*canvas);
+        m.Result = 1;
+        return;
+    }
+    FMDIClientHook->CallPrevious(m);
+    if (m.Msg == WM_SIZE) ResizeMDIChildren();
 }
 
 bool TbsSkinFrame::IsMaximizedMDIChild() const
@@ -126,6 +135,7 @@ bool TbsSkinFrame::MDIHandleBefore(TMessage &m)
         if (FForm.FormStyle() != fsMDIForm) return false;
         FChildMaximized = true;
         RedrawFrame();
+        if (MainMenuBar) MainMenuBar->Perform(WM_MDICHILDMAX, 0, 0);
         return true;
     case WM_MDICHILDRESTORE:
         if (FForm.FormStyle() != fsMDIForm) return false;
@@ -134,6 +144,7 @@ bool TbsSkinFrame::MDIHandleBefore(TMessage &m)
             if (TbsSkinFrame *frame = FindSkinFrame(FForm.MDIChildren(i)); frame && frame->IsMaximizedMDIChild())
                 FChildMaximized = true;
         RedrawFrame();
+        if (MainMenuBar) MainMenuBar->Perform(WM_MDICHILDRESTORE, 0, 0);
         return true;
     default: return false;
     }

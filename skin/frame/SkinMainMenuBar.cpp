@@ -7,6 +7,7 @@
 #include "skin/controls/Accelerator.h"
 #include "skin/data/GlyphDraw.h"
 #include "skin/data/SkinImages.h"
+#include "skin/data/SkinMessages.h"
 #include "skin/data/bsEffects.h"
 #include "skin/frame/DefaultHighlight.h"
 #include "skin/frame/FrameTimer.h"
@@ -43,14 +44,9 @@ void TbsSkinMainMenu::Notification(TComponent *component, TOperation operation)
 // --- bar items --------------------------------------------------------------------------------------
 
 TbsSkinMainMenuBarItem::TbsSkinMainMenuBarItem(TbsSkinMainMenuBar &bar, TMenuItem *item)
-    : Bar(bar), MenuItem(item), Caption(item->Caption()), Enabled(item->Enabled()), SavedEnabled(Enabled)
+    : Bar(bar), MenuItem(item), Caption(item->Caption()), SavedEnabled(item->Enabled())
 {
-}
-
-bool TbsSkinMainMenuBarItem::CanMorphing() const
-{
-    const bool hot = Active || Down;
-    return (hot && MorphKf < 1) || (!hot && MorphKf > 0);
+    Enabled = SavedEnabled;
 }
 
 void TbsSkinMainMenuBarItem::MouseEnter()
@@ -120,6 +116,7 @@ TbsSkinMainMenuBar::~TbsSkinMainMenuBar()
 {
     if (FFrame && FFrame->MainMenuBar == this) FFrame->MainMenuBar = nullptr;
     SetSkinFrame(nullptr);
+    SetMergedMenu(nullptr);
     if (FMainMenu) FMainMenu->RemoveFreeNotification(this);
 }
 
@@ -130,6 +127,12 @@ void TbsSkinMainMenuBar::Notification(TComponent *component, TOperation operatio
     if (component == FMainMenu) {
         FMainMenu = nullptr;
         Rebuild();
+    }
+    if (component == FMergedMenu) {
+        // The bar's items are the merged menu's: they go with it.
+        FMergedMenu = nullptr;
+        Rebuild();
+        Invalidate();
     }
     if (component == FFrame) FFrame = nullptr;
 }
@@ -198,14 +201,20 @@ void TbsSkinMainMenuBar::SetBounds(int left, int top, int width, int height)
 void TbsSkinMainMenuBar::Rebuild()
 {
     FItems.clear();
-    // Indexes into the old items mean nothing now.
+    FButtons.clear();
+    // Indexes into the old objects mean nothing now.
     FHot = FOldHot = FPressed = -1;
+    FHotButton = FPressedButton = -1;
     FOpening = nullptr;
-    if (FMainMenu) {
+    SetMergedMenu(FMDIButtonsShown ? MergeSource() : nullptr);
+    if (FMergedMenu) {
+        AddMergedItems(FMergedMenu);
+    } else if (FMainMenu) {
         TMenuItem *items = FMainMenu->Items();
         for (int i = 0; i < items->Count(); ++i)
             if (items->Items(i)->Visible()) FItems.push_back(std::make_unique<TbsSkinMainMenuBarItem>(*this, items->Items(i)));
     }
+    if (FMDIButtonsShown) CreateMDIButtons();
     Layout();
 }
 
@@ -229,10 +238,11 @@ void TbsSkinMainMenuBar::Layout()
     } else {
         ItemsRect = Rect(2, 2, Width() - 2, Height() - 2);
     }
+    LayoutMDIButtons();
     TBitmap probe(1, 1);
     probe.Canvas().Font = ItemFont();
     int x = ItemsRect.Left;
-    const int limit = ItemsRect.Right - (ScrollMenu ? kOverflowWidth : 0);
+    const int limit = ItemsRect.Right - (Scrolls() ? kOverflowWidth : 0);
     FOverflow = false;
     for (auto &item : FItems) {
         TRect m = Rect(0, 0, 0, 0);
@@ -413,9 +423,21 @@ void TbsSkinMainMenuBar::Dispatch(TMessage &m)
                 if (!FFrame || !FFrame->MenuBarMode()) item->Active = false;
                 RedrawItem(item.get());
             }
+        if (TbsSkinMainMenuBarButton *button = MDIButtonOf(kMDISysMenu); button && button->Down) {
+            button->Down = false;
+            RedrawButton(button);
+        }
+        return;
+    case WM_MDICHILDMAX:
+        ShowMDIButtons(true);
+        return;
+    case WM_MDICHILDRESTORE:
+        // Another maximised child may still be the active one: then its buttons stay.
+        UpdateMDIButtons();
         return;
     case CM_MOUSELEAVE:
         TbsSkinControl::Dispatch(m);
+        SetHotButton(-1);
         FOverflowHot = false;
         if (FHot >= 0 && FHot < ItemCount() && !FBarMode) {
             Item(FHot)->MouseLeave();
@@ -435,12 +457,13 @@ void TbsSkinMainMenuBar::Dispatch(TMessage &m)
 void TbsSkinMainMenuBar::MouseMove(TShiftState shift, int x, int y)
 {
     TbsSkinControl::MouseMove(shift, x, y);
-    const bool overflowHot = FOverflow && ScrollMenu && PtInRect(OverflowRect(), Point(x, y));
+    const bool overflowHot = FOverflow && Scrolls() && PtInRect(OverflowRect(), Point(x, y));
     if (overflowHot != FOverflowHot) {
         FOverflowHot = overflowHot;
         Invalidate();
     }
     if (FPressed >= 0) return;  // the item holding the button keeps the pointer
+    if (ButtonMouseMove(x, y)) return;
     const int index = ItemAt(x, y);
     if (index < 0 && FBarMode) return;
     if (index == FHot) return;
@@ -456,9 +479,10 @@ void TbsSkinMainMenuBar::MouseDown(TMouseButton button, TShiftState shift, int x
 {
     TbsSkinControl::MouseDown(button, shift, x, y);
     if (button != mbLeft) return;
+    if (ButtonMouseDown(x, y, shift)) return;
     const int index = ItemAt(x, y);
     if (index < 0) {
-        if (FOverflow && ScrollMenu && PtInRect(OverflowRect(), Point(x, y))) OpenOverflow();
+        if (FOverflow && Scrolls() && PtInRect(OverflowRect(), Point(x, y))) OpenOverflow();
         return;
     }
     if (index != FHot) Item(index)->MouseEnter();
@@ -470,6 +494,7 @@ void TbsSkinMainMenuBar::MouseUp(TMouseButton button, TShiftState shift, int x, 
 {
     TbsSkinControl::MouseUp(button, shift, x, y);
     FPressed = -1;
+    if (button == mbLeft) ButtonMouseUp(x, y);
 }
 
 // --- painting ---------------------------------------------------------------------------------------
@@ -487,11 +512,13 @@ void TbsSkinMainMenuBar::RedrawItem(TbsSkinMainMenuBarItem *item)
 void TbsSkinMainMenuBar::MorphTick()
 {
     bool any = false;
-    for (auto &item : FItems)
-        if (item->CanMorphing()) {
-            item->MorphKf = std::clamp(item->MorphKf + ((item->Active || item->Down) ? 0.2 : -0.2), 0.0, 1.0);
-            any = true;
-        }
+    const auto step = [&any](TbsMenuBarObject &object) {
+        if (!object.CanMorphing()) return;
+        object.MorphKf = std::clamp(object.MorphKf + ((object.Active || object.Down) ? 0.2 : -0.2), 0.0, 1.0);
+        any = true;
+    };
+    for (auto &item : FItems) step(*item);
+    for (auto &button : FButtons) step(*button);
     if (!any) FMorphTimer->SetEnabled(false);
     Invalidate();
 }
@@ -515,9 +542,10 @@ void TbsSkinMainMenuBar::Paint()
         c.Brush.Color = clBtnFace;
         c.FillRect(Rect(0, 0, w, h));
     }
+    for (auto &button : FButtons) button->Draw(c);
     for (auto &item : FItems)
         if (item->Fits) PaintItem(c, *item);
-    if (FOverflow && ScrollMenu) {
+    if (FOverflow && Scrolls()) {
         TColor color = FOverflowHot ? clBtnText : clBtnShadow;
         if (FBarDescriptor) color = FOverflowHot ? FBarDescriptor->TrackMarkActiveColor : FBarDescriptor->TrackMarkColor;
         DrawArrowImage(c, OverflowRect(), color, 2);

@@ -2,7 +2,8 @@
 // top-level items of a main menu as bar items, follows the pointer over them, opens their menus
 // through the frame's menu engine (menus follow the pointer along the bar), serves the keyboard
 // menu mode the frame starts from Alt, and marks items that do not fit with an overflow arrow whose
-// menu lists them.
+// menu lists them. On an MDI form with a maximised child it shows the child's buttons and merges the
+// child's menu into its items.
 #pragma once
 
 #include <memory>
@@ -12,10 +13,14 @@
 #include "platform/gfx/Font.h"
 #include "platform/ui/Menus.h"
 #include "skin/controls/SkinControl.h"
+#include "skin/frame/MenuBarObject.h"
+#include "skin/frame/SkinMainMenuBarButton.h"
 
 class TbsDataSkinMainMenuBar;
+class TbsDataSkinStdButton;
 class TbsDataSkinMainMenuItem;
 class TbsSkinFrame;
+class TForm;
 class TTimer;
 
 // A main menu bound to a skin.
@@ -31,27 +36,19 @@ private:
     TbsSkinData *FSkinData = nullptr;
 };
 
-class TbsSkinMainMenuBar;
-
 // One object of the bar: a top-level menu item.
-class TbsSkinMainMenuBarItem {
+class TbsSkinMainMenuBarItem : public TbsMenuBarObject {
 public:
     TbsSkinMainMenuBarItem(TbsSkinMainMenuBar &bar, TMenuItem *item);
     void MouseEnter();
     void MouseLeave();
     void MouseDown();
-    bool CanMorphing() const;
 
     TbsSkinMainMenuBar &Bar;
     TMenuItem *MenuItem;
     std::string Caption;
-    bool Enabled = true;
     bool SavedEnabled = true;  // Enabled while the item does not fit
     bool Fits = true;
-    bool Active = false;
-    bool Down = false;
-    double MorphKf = 0;
-    TRect ObjectRect;
 };
 
 using TbsItemEnterEvent = std::function<void(TObject *sender, TMenuItem *item)>;
@@ -89,6 +86,24 @@ public:
     bool PressHotItem();  // Enter or Down: opens the hot item's menu (or runs it); false when none
     bool BarMode() const { return FBarMode; }
 
+    // --- the MDI side (SkinMainMenuBarMDI.cpp) ---------------------------------------------------------
+    // The maximised child's buttons come on WM_MDICHILDMAX and go on WM_MDICHILDRESTORE once no
+    // maximised child is active; the frame asks for a check whenever the active child may have changed.
+    void UpdateMDIButtons();
+    bool MDIButtonsShown() const { return FMDIButtonsShown; }
+    int MDIButtonCount() const { return static_cast<int>(FButtons.size()); }
+    TbsSkinMainMenuBarButton *MDIButton(int index) const { return FButtons.at(static_cast<size_t>(index)).get(); }
+    TbsSkinMainMenuBarButton *MDIButtonOf(int command) const;  // nil when not shown
+    // The active MDI child whose buttons the bar shows, and the child's menu merged into the items.
+    TForm *MDIChild() const;
+    TMainMenu *MergedMenu() const { return FMergedMenu; }
+    // Used by the buttons.
+    void OpenChildSystemMenu(TbsSkinMainMenuBarButton *button);
+    void CloseChildFromSystemMenuButton();
+    void RedrawButton(TbsSkinMainMenuBarButton *button);
+    // The skin's descriptor the button draws from; nil for the built-in look.
+    TbsDataSkinStdButton *ButtonDescriptor(const TbsSkinMainMenuBarButton &button) const;
+
     int ItemCount() const { return static_cast<int>(FItems.size()); }
     TbsSkinMainMenuBarItem *Item(int index) const { return FItems.at(static_cast<size_t>(index)).get(); }
     int HotIndex() const { return FHot; }
@@ -115,6 +130,21 @@ protected:
 private:
     void Rebuild();
     void Layout();
+    // MDI side
+    void ShowMDIButtons(bool shown);
+    void CreateMDIButtons();
+    void EnableMDIButtons();
+    void LayoutMDIButtons();
+    int ButtonAt(int x, int y) const;
+    void SetHotButton(int index);
+    bool ButtonMouseMove(int x, int y);  // true: the buttons took the move
+    bool ButtonMouseDown(int x, int y, TShiftState shift);
+    void ButtonMouseUp(int x, int y);
+    void RunMDICommand(int command);
+    TMainMenu *MergeSource() const;
+    void AddMergedItems(TMainMenu *merge);
+    void SetMergedMenu(TMainMenu *menu);
+    bool Scrolls() const { return ScrollMenu && !FMergedMenu; }  // a merged bar shows no overflow
     int ItemAt(int x, int y) const;
     void PaintItem(TCanvas &c, TbsSkinMainMenuBarItem &item);
     void PaintItemState(TCanvas &c, TbsSkinMainMenuBarItem &item, int w, int h, bool hot, bool down);
@@ -136,4 +166,10 @@ private:
     bool FOverflowHot = false;
     TbsSkinMainMenuBarItem *FOpening = nullptr;  // the item whose menu is opening now
     TTimer *FMorphTimer;
+    // MDI side: the child's buttons (before the items, in the order of their places) and the
+    // child's menu whose items the bar shows.
+    std::vector<std::unique_ptr<TbsSkinMainMenuBarButton>> FButtons;
+    bool FMDIButtonsShown = false;
+    int FHotButton = -1, FPressedButton = -1;
+    TMainMenu *FMergedMenu = nullptr;
 };
