@@ -41,9 +41,6 @@ TForm::TForm(TComponent *owner) : TWinControl(owner), FCanvas(new TCanvas)
 TForm::~TForm()
 {
     Destroying();
-    // The window's last message, while it still has its components and its place among the MDI
-    // children: a frame tells the MDI form that a maximised child is going.
-    bridge::Guarded([this] { Perform(WM_DESTROY, 0, 0); });
     LeaveMDIForm();
     // The children's windows live in the client window, which goes with this form: they leave first.
     FActiveMDIChild = nullptr;

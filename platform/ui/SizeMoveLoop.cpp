@@ -37,6 +37,9 @@ Qt::CursorShape CursorOfHit(LRESULT hit)
 SizeMoveLoop::SizeMoveLoop(TForm &form, LRESULT hit, const TPoint &cursor, bool keyboard)
     : FForm(form), FHit(hit), FStart(cursor), FCursor(cursor), FStartRect(form.BoundsRect()), FKeyboard(keyboard)
 {
+    TRect onScreen;
+    GetWindowRect(form.Handle(), onScreen);
+    FParentOrigin = Point(onScreen.Left - FStartRect.Left, onScreen.Top - FStartRect.Top);
 }
 
 void SizeMoveLoop::Run()
@@ -118,6 +121,7 @@ void SizeMoveLoop::Track(const TPoint &cursor)
     FCursor = cursor;
     const int dx = cursor.X - FStart.X, dy = cursor.Y - FStart.Y;
     TRect r = FStartRect;
+    OffsetRect(r, FParentOrigin.X, FParentOrigin.Y);  // proposed on the screen, as the handlers expect
     if (FHit == HTCAPTION) {
         OffsetRect(r, dx, dy);
         FForm.Perform(WM_MOVING, 0, reinterpret_cast<LPARAM>(&r));
@@ -136,6 +140,7 @@ void SizeMoveLoop::Track(const TPoint &cursor)
         End(false);
         return;
     }
+    OffsetRect(r, -FParentOrigin.X, -FParentOrigin.Y);
     FForm.SetBounds(r.Left, r.Top, r.Width(), r.Height());
     // A limited size keeps the edge opposite the one dragged where it was.
     const bool left = FHit == HTLEFT || FHit == HTTOPLEFT || FHit == HTBOTTOMLEFT;

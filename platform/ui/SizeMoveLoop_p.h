@@ -39,7 +39,8 @@ private:
     LRESULT FHit;
     TPoint FStart;    // cursor at the start, screen
     TPoint FCursor;   // where the cursor stands now (moved by the arrows from the keyboard)
-    TRect FStartRect; // window rectangle at the start
+    TRect FStartRect; // window rectangle at the start, in the parent's coordinates (an MDI child's client window)
+    TPoint FParentOrigin;  // where those coordinates start on the screen
     bool FKeyboard;
     bool FEnded = false;
     QEventLoop FLoop;

@@ -113,7 +113,12 @@ bool GetWindowRect(HWND window, TRect &rect)
     }
     TWinControl *c = FindControl(window);
     if (!c) return false;
-    if (dynamic_cast<TForm *>(c) || !c->Parent()) {
+    if (auto *form = dynamic_cast<TForm *>(c)) {
+        // An MDI child's bounds are in its MDI client window; its client origin knows where that is.
+        const TPoint origin = form->ClientOrigin();
+        const TRect inWindow = form->ClientRectInWindow();
+        rect = Bounds(origin.X - inWindow.Left, origin.Y - inWindow.Top, form->Width(), form->Height());
+    } else if (!c->Parent()) {
         rect = c->BoundsRect();
     } else {
         const TPoint o = c->Parent()->ClientOrigin();

@@ -118,7 +118,7 @@ void TbsSkinFrame::SetSkinData(TbsSkinData *value)
     FSD = value;
     if (FSD) {
         FSD->FreeNotification(this);
-        FSkinnableForm = FSD->SkinnableForm();
+        if (FForm.FormStyle() != fsMDIChild) FSkinnableForm = FSD->SkinnableForm();
     }
     if (!IsDestroying()) ChangeSkinData();
 }
@@ -197,7 +197,9 @@ bool TbsSkinFrame::HasBorder() const { return FForm.BorderStyle() != bsNone; }
 
 TPoint TbsSkinFrame::WindowPoint(LPARAM screenPoint) const
 {
-    return Point(GET_X_LPARAM(screenPoint) - FForm.Left(), GET_Y_LPARAM(screenPoint) - FForm.Top());
+    TRect window;  // on the screen: an MDI child's bounds are in its client window
+    GetWindowRect(FForm.Handle(), window);
+    return Point(GET_X_LPARAM(screenPoint) - window.Left, GET_Y_LPARAM(screenPoint) - window.Top);
 }
 
 // --- the window procedure --------------------------------------------------------------------------------
@@ -255,6 +257,7 @@ bool TbsSkinFrame::HandleBefore(TMessage &m)
         if (DrawsFrame()) RedrawFrame();
         return true;
     case WM_ERASEBKGND:
+        if (FForm.FormStyle() == fsMDIForm) return false;  // its client window shows the background
         if (auto *canvas = reinterpret_cast<TCanvas *>(m.WParam)) PaintBackground(*canvas);
         m.Result = 1;
         return true;
@@ -348,10 +351,9 @@ bool TbsSkinFrame::HandleBefore(TMessage &m)
         if (!on) return false;
         if (auto *r = reinterpret_cast<TRect *>(m.LParam)) {
             if (FWindowState == kStateMaximized) {
-                *r = FForm.BoundsRect();
+                GetWindowRect(FForm.Handle(), *r);
             } else if (Magnetic) {
-                TRect area;
-                GetMonitorWorkArea(FForm.Handle(), true, area);
+                const TRect area = MagneticArea();
                 const int width = r->Width(), height = r->Height();
                 int left = r->Left, top = r->Top;
                 MagneticMove(FMagnetic, left, top, width, height, area, CursorPos(), MagneticSize);
@@ -392,6 +394,7 @@ bool TbsSkinFrame::HandleBefore(TMessage &m)
         ApplySkinDataToControls(&FForm, reinterpret_cast<TbsSkinData *>(m.WParam));
         return false;
     case WM_AFTERCHANGESKINDATA:
+        if (reinterpret_cast<TbsSkinData *>(m.WParam) == FSD && FSD && FForm.FormStyle() == fsMDIForm) ResizeMDIChildren();
         if (OnAfterChangeSkinData) OnAfterChangeSkinData(this);
         return false;
     case WM_CLOSESKINMENU:
@@ -401,7 +404,8 @@ bool TbsSkinFrame::HandleBefore(TMessage &m)
         UpdateObjectHints();
         return false;
     case WM_CHANGEFORMSKINNABLE:
-        if (reinterpret_cast<TbsSkinData *>(m.WParam) == FSD && FSD && FSD->SkinnableForm() != FSkinnableForm) {
+        if (reinterpret_cast<TbsSkinData *>(m.WParam) == FSD && FSD && FSD->SkinnableForm() != FSkinnableForm &&
+            !SkinningSwitchHeld()) {
             FSkinnableForm = FSD->SkinnableForm();
             ChangeSkinData();
         }
@@ -530,7 +534,12 @@ void TbsSkinFrame::ChangeSkinData()
     FNewHeight = FForm.Height();
     if (FSkinLoaded) ApplyFrameSize(true);
     LayoutDefaultObjects();
-    FForm.Repaint();
+    if (FForm.FormStyle() == fsMDIForm) {
+        RedrawMDIClient();
+        ResizeMDIChildren();
+    } else {
+        FForm.Repaint();
+    }
     SetCaptionActive(true);
     FHoverTimer->SetEnabled(HoverPollNeeded());
     if (OnChangeSkinData) OnChangeSkinData(this);

@@ -217,6 +217,8 @@ private:
     // What an MDI child's or an MDI form's frame does after a message took its course.
     void MDIAfter(const TMessage &m);
     void MDIClientProc(TMessage &m);
+    // Skinning is not switched on an MDI child, nor on an MDI form while it has children.
+    bool SkinningSwitchHeld() const;
     bool MDIHandleBefore(TMessage &m);
     void MaximizeMDIChild();
     void NotifyMDIForm(UINT msg);  // tells the MDI form (the main form) about this child
@@ -253,13 +255,27 @@ private:
     void PaintNCSkin(TCanvas &canvas);
     void PaintNCDefault(TCanvas &canvas);
     void PaintBackground(TCanvas &canvas);
-    void FillWithPicture(TCanvas &canvas, const TBitmap &picture);
+    // `picture` tiled over `client`, or stretched to the window's size as `type` says.
+    void FillWithPicture(TCanvas &canvas, const TBitmap &picture, const TRect &client, bool stretch,
+                         TbsStretchType type);
+    void PaintBGClientPart(TCanvas &canvas, const TRect &client);  // the client part of the frame picture
+    void PaintLogo(TCanvas &canvas, const TRect &client);          // centred on the client
+    // The MDI client window's background (SkinFrameMDIClient.cpp).
+    void PaintMDIBackground(TCanvas &canvas);
+    void PaintMDIBGSkin(TCanvas &canvas, const TBitmap &picture);
+    void PaintMDIBGDefault(TCanvas &canvas);
+    bool MDIClientRedrawsOnSize() const;  // a logo or a stretched picture follows the client's size
+    void RedrawMDIClient();
 
     // states
     void MaximizeForm();
     void MinimizeForm();
     void RestoreForm();
     TPoint GetMinimizedPos() const;
+    // The forms whose minimised places this one's avoids: an MDI child's siblings, else every
+    // other top-level form but the main form.
+    std::vector<TForm *> MinimizedPlaceNeighbours() const;
+    TRect MagneticArea() const;  // on the screen: the work area, or an MDI child's client window
     TRect CentredBounds(int width, int height) const;
     void DoPositionInMonitor();
     void FadeInStart();

@@ -1,6 +1,5 @@
 // The frame's MDI side: an MDI child's tab on the MDI form's tabs bar follows the child being shown,
-// hidden, renamed and activated; an MDI form's client window shows the skin's background; a
-// maximised child fills the client window without a frame of its own while the form's caption names it.
+// hidden, renamed and activated; a maximised child fills the client window without a frame of its own while the form's caption names it.
 #include "skin/frame/SkinFrame.h"
 
 #include "platform/ui/Application.h"
@@ -31,8 +30,10 @@ void TbsSkinFrame::MDIAfter(const TMessage &m)
 {
     if (FForm.FormStyle() == fsMDIForm) {
         // Hooked once: switching skinning off and on again must not stack a second procedure.
-        if (m.Msg == WM_SHOWWINDOW && m.WParam && !FMDIClientHook && FForm.MDIClient())
+        if (m.Msg == WM_SHOWWINDOW && m.WParam && !FMDIClientHook && FForm.MDIClient()) {
             FMDIClientHook = std::make_unique<TWindowProcHook>(*FForm.MDIClient(), [this](TMessage &cm) { MDIClientProc(cm); });
+            NudgeWidth();  // the client window is laid out again through the new procedure
+        }
         if (m.Msg == WM_ACTIVATE && FMDITabsBar) FMDITabsBar->CheckActive();
         if (m.Msg == WM_ACTIVATE && MainMenuBar) MainMenuBar->UpdateMDIButtons();
         return;
@@ -60,15 +61,9 @@ void TbsSkinFrame::MDIAfter(const TMessage &m)
     }
 }
 
-void TbsSkinFrame::MDIClientProc(TMessage &m)
+bool TbsSkinFrame::SkinningSwitchHeld() const
 {
-    if (m.Msg == WM_ERASEBKGND && FSkinnableForm && FSkinLoaded) {
-        if (auto *canvas = reinterpret_cast<TCanvas *>(m.WParam)) PaintBackground(*canvas);
-        m.Result = 1;
-        return;
-    }
-    FMDIClientHook->CallPrevious(m);
-    if (m.Msg == WM_SIZE) ResizeMDIChildren();
+    return FForm.FormStyle() == fsMDIChild || (FForm.FormStyle() == fsMDIForm && FForm.MDIChildCount() > 0);
 }
 
 bool TbsSkinFrame::IsMaximizedMDIChild() const

@@ -147,15 +147,15 @@ void TbsSkinFrame::PaintNCDefault(TCanvas &canvas)
 
 // --- client background --------------------------------------------------------------------------------------
 
-void TbsSkinFrame::FillWithPicture(TCanvas &canvas, const TBitmap &picture)
+void TbsSkinFrame::FillWithPicture(TCanvas &canvas, const TBitmap &picture, const TRect &client, bool stretch,
+                                   TbsStretchType type)
 {
-    const TRect client = FForm.ClientRect();
     const int pw = picture.Width(), ph = picture.Height();
     if (pw < 1 || ph < 1) return;  // nothing to tile
     TBitmap source(picture);
-    if (FSD->StretchEffect && client.Width() > 0 && client.Height() > 0) {
+    if (stretch && client.Width() > 0 && client.Height() > 0) {
         const int w = FNewWidth, h = FNewHeight;
-        switch (FSD->StretchType) {
+        switch (type) {
         case stFull: canvas.StretchDraw(Rect(0, 0, w, h), source); return;
         case stHorz:
             for (int x = 0; x <= w / pw; ++x) canvas.StretchDraw(Rect(x * pw, 0, (x + 1) * pw, h), source);
@@ -169,26 +169,35 @@ void TbsSkinFrame::FillWithPicture(TCanvas &canvas, const TBitmap &picture)
         for (int x = 0; x <= client.Width() / pw; ++x) canvas.Draw(x * pw, y * ph, source);
 }
 
-void TbsSkinFrame::PaintBackground(TCanvas &canvas)
+void TbsSkinFrame::PaintLogo(TCanvas &canvas, const TRect &client)
 {
-    if (!FSkinLoaded) {
-        canvas.Brush.Style = bsSolid;
-        canvas.Brush.Color = clBtnFace;
-        canvas.FillRect(FForm.ClientRect());
-        if (!LogoBitMap.Empty()) {
-            const TRect client = FForm.ClientRect();
-            canvas.Draw(std::max(0, client.Width() / 2 - LogoBitMap.Width() / 2),
-                        std::max(0, client.Height() / 2 - LogoBitMap.Height() / 2), LogoBitMap);
-        }
-        return;
-    }
-    if (const TBitmap *picture = FSD->GetActivePicture(FSD->BGPictureIndex)) {
-        FillWithPicture(canvas, *picture);
-        return;
-    }
+    if (LogoBitMap.Empty()) return;
+    LogoBitMap.SetTransparent(LogoBitMapTransparent);
+    canvas.Draw(std::max(0, client.Width() / 2 - LogoBitMap.Width() / 2),
+                std::max(0, client.Height() / 2 - LogoBitMap.Height() / 2), LogoBitMap);
+}
+
+void TbsSkinFrame::PaintBGClientPart(TCanvas &canvas, const TRect &client)
+{
     const TRect part = FSD->ClientRect;
     if (IsNullRect(part)) return;
     TBitmap clientPart(part.Width(), part.Height());
     clientPart.Canvas().CopyRect(Rect(0, 0, part.Width(), part.Height()), FSD->Picture->Canvas(), part);
-    FillWithPicture(canvas, clientPart);
+    FillWithPicture(canvas, clientPart, client, FSD->StretchEffect, FSD->StretchType);
+}
+
+void TbsSkinFrame::PaintBackground(TCanvas &canvas)
+{
+    const TRect client = FForm.ClientRect();
+    if (!FSkinLoaded) {
+        canvas.Brush.Style = bsSolid;
+        canvas.Brush.Color = clBtnFace;
+        canvas.FillRect(client);
+        PaintLogo(canvas, client);
+        return;
+    }
+    if (const TBitmap *picture = FSD->GetActivePicture(FSD->BGPictureIndex))
+        FillWithPicture(canvas, *picture, client, FSD->StretchEffect, FSD->StretchType);
+    else
+        PaintBGClientPart(canvas, client);
 }

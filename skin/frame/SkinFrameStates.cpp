@@ -80,10 +80,10 @@ TPoint TbsSkinFrame::GetMinimizedPos() const
         GetMonitorWorkArea(FForm.Handle(), true, area);
     const int w = GetMinWidth(), h = GetMinHeight();
     int x = area.Left, y = area.Bottom - h;
+    const std::vector<TForm *> neighbours = MinimizedPlaceNeighbours();
     const auto taken = [&](int px, int py) {
-        for (int i = 0; i < Application->FormCount(); ++i) {
-            TForm *form = Application->Forms(i);
-            if (form == &FForm || IsMainForm(*form) || !form->Visible()) continue;
+        for (TForm *form : neighbours) {
+            if (!form->Visible()) continue;
             for (int c = 0; c < form->ComponentCount(); ++c) {
                 auto *frame = dynamic_cast<TbsSkinFrame *>(form->Components(c));
                 if (frame && frame->WindowState() == kStateMinimized && form->Left() == px && form->Top() == py)
