@@ -1,6 +1,7 @@
 #include "skin/frame/SkinMainMenuBar.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/gfx/DrawText.h"
 #include "platform/ui/Timer.h"
@@ -9,6 +10,7 @@
 #include "skin/data/SkinImages.h"
 #include "skin/data/SkinMessages.h"
 #include "skin/data/bsEffects.h"
+#include "skin/frame/ActiveSkinObjects.h"
 #include "skin/frame/DefaultHighlight.h"
 #include "skin/frame/FrameTimer.h"
 #include "skin/frame/SkinFrame.h"
@@ -514,7 +516,9 @@ void TbsSkinMainMenuBar::MorphTick()
     bool any = false;
     const auto step = [&any](TbsMenuBarObject &object) {
         if (!object.CanMorphing()) return;
-        object.MorphKf = std::clamp(object.MorphKf + ((object.Active || object.Down) ? 0.2 : -0.2), 0.0, 1.0);
+        // Kept on the steps' grid: sums of 0.2 stop short of 0 and one more tick would be needed.
+        const double next = object.MorphKf + ((object.Active || object.Down) ? kMorphStep : -kMorphStep);
+        object.MorphKf = std::clamp(std::round(next / kMorphStep) * kMorphStep, 0.0, 1.0);
         any = true;
     };
     for (auto &item : FItems) step(*item);

@@ -267,7 +267,7 @@ struct ThemedButtons {
     static constexpr TRect kHot{42, 145, 58, 161};
     static constexpr TRect kDown{82, 145, 98, 161};
 
-    std::string Make(const std::string &theme)
+    std::string Make(const std::string &theme, bool morphing = false)
     {
         const QDir from(QString::fromStdString(std::string(MB_PROGRAM_DIR) + "/Theme/" + theme));
         for (const QString &name : from.entryList(QDir::Files)) QFile::copy(from.filePath(name), dir.filePath(name));
@@ -289,6 +289,7 @@ struct ThemedButtons {
             skin.WriteString(name, "activeskinrect", rect(kHot));
             skin.WriteString(name, "downrect", rect(kDown));
             skin.WriteString(name, "command", command);
+            skin.WriteString(name, "morphing", morphing ? "1" : "0");
         }
         skin.WriteString("SKINOBJECTS", "count", std::to_string(count));
         skin.UpdateFile();
@@ -350,6 +351,43 @@ TEST_F(MDIMenuBarTest, InAThemeWithButtonPicturesTheButtonsAreCutFromThem)
     EXPECT_EQ(BarPixel(sample), face(ThemedButtons::kDown));
     QTest::mouseRelease(Window(), Qt::LeftButton, {}, form->Widget()->mapFromGlobal(QPoint(screen.X, screen.Y)));
     EXPECT_TRUE(realinput::PumpUntil([&] { return !ChildLives(); })) << "its command comes from the descriptor";
+    frame->SetSkinData(nullptr);
+    menuBar->SetSkinData(nullptr);
+}
+
+TEST_F(MDIMenuBarTest, ASkinnedButtonMorphsToItsHotLookAndBack)
+{
+    ThemedButtons themed;
+    TbsSkinData skin(form);
+    ASSERT_TRUE(skin.LoadFromFile(themed.Make("Mac", true)));
+    skin.EnableSkinEffects = true;
+    frame->SetSkinData(&skin);
+    menuBar->SetSkinData(&skin);
+    Maximise();
+    const TBitmap &picture = *skin.GetActivePicture(1);
+    const auto face = [&](const TRect &r) { return FromQColor(picture.Image().pixelColor(r.Left + 3, r.Top + 5)); };
+    ASSERT_NE(face(ThemedButtons::kNormal), face(ThemedButtons::kHot));
+    const TRect restore = ButtonRect(kMDIRestore);
+    const TPoint sample = Point(restore.Left + 3, restore.Top + 5);
+    TbsSkinMainMenuBarButton *button = menuBar->MDIButtonOf(kMDIRestore);
+
+    const TPoint screen = menuBar->ClientToScreen(Middle(restore));
+    QCursor::setPos(screen.X, screen.Y);
+    QTest::mouseMove(Window(), form->Widget()->mapFromGlobal(QPoint(screen.X, screen.Y)));
+    realinput::Pump();
+    EXPECT_EQ(button->MorphKf, 0) << "the morph starts cold";
+    menuBar->MorphTick();
+    menuBar->MorphTick();
+    EXPECT_GT(button->MorphKf, 0);
+    EXPECT_LT(button->MorphKf, 1);
+    for (int i = 0; i < 3; ++i) menuBar->MorphTick();
+    EXPECT_EQ(button->MorphKf, 1);
+    EXPECT_EQ(BarPixel(sample), face(ThemedButtons::kHot));
+
+    MoveTo(Point(5, form->Height() - 10));  // off the bar
+    for (int i = 0; i < 5; ++i) menuBar->MorphTick();
+    EXPECT_EQ(button->MorphKf, 0);
+    EXPECT_EQ(BarPixel(sample), face(ThemedButtons::kNormal));
     frame->SetSkinData(nullptr);
     menuBar->SetSkinData(nullptr);
 }
