@@ -413,7 +413,7 @@ bool TForm::IsShortCut(TWMKey &msg)
 {
     bool handled = false;
     if (OnShortCut) OnShortCut(msg, handled);
-    return handled;
+    return handled || MDISystemKey(msg);
 }
 
 TForm *GetParentForm(const TControl *control)
@@ -449,6 +449,8 @@ void TForm::Activated(bool active)
     if (!bridge::IsLive(this)) return;
     Perform(WM_NCACTIVATE, active ? 1 : 0, 0);
     if (bridge::IsLive(this)) Perform(WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0);
+    // The active MDI child is drawn active only while its form is.
+    if (bridge::IsLive(this) && FActiveMDIChild) FActiveMDIChild->Activated(active);
 }
 
 void TForm::WindowMovedByUser(const TRect &windowRect)

@@ -19,6 +19,7 @@
 
 class QImage;
 class TMainMenu;
+class TMenuItem;
 class QMenuBar;
 class FormWindow;
 class SizeMoveLoop;
@@ -134,7 +135,14 @@ public:
     int MDIChildCount() const;
     TForm *MDIChildren(int index) const;
     TForm *ActiveMDIChild() const { return FActiveMDIChild; }
+    // The child going and the one coming each hear WM_MDIACTIVATE (wParam: the child deactivated,
+    // lParam: the child activated).
     void MDIActivate(TForm *child);
+    // fsMDIForm: the menu item under which the children are listed (nil: none).
+    TMenuItem *WindowMenu() const { return FWindowMenu; }
+    void SetWindowMenu(TMenuItem *item);
+
+    void Notification(TComponent *component, TOperation operation) override;
 
 protected:
     void Dispatch(TMessage &message) override;
@@ -192,6 +200,8 @@ private:
     void LeaveMDIForm();
     void MDIChildShown(bool visible);      // fsMDIChild: shown children become active
     void ActivateNextMDIChild();           // fsMDIForm: the active child goes
+    bool MDISystemKey(const TWMKey &msg);  // the MDI keys: Ctrl+F4 closes the active child
+    TMenuItem *FWindowMenu = nullptr;
 };
 
 // The form `control` stands on (the form itself for a form); nullptr for a control on no form.

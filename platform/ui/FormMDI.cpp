@@ -6,6 +6,7 @@
 #include "platform/ui/ControlBridge_p.h"
 #include "platform/ui/FormWindow_p.h"
 #include "platform/ui/MDIClient.h"
+#include "platform/ui/Menus.h"
 
 int TForm::MDIChildCount() const
 {
@@ -27,11 +28,39 @@ void TForm::MDIActivate(TForm *child)
     if (child == FActiveMDIChild || (child && child->FMDIForm != this)) return;
     TForm *previous = FActiveMDIChild;
     FActiveMDIChild = child;
-    if (previous) previous->Activated(false);
-    if (child && bridge::IsLive(child)) {
+    const WPARAM going = previous ? static_cast<WPARAM>(previous->Handle()) : 0;
+    const LPARAM coming = child ? static_cast<LPARAM>(child->Handle()) : 0;
+    if (previous) {
+        previous->Activated(false);
+        if (bridge::IsLive(previous)) previous->Perform(WM_MDIACTIVATE, going, coming);
+    }
+    if (child && bridge::IsLive(child) && FActiveMDIChild == child) {
         child->FWindow->raise();
         child->Activated(FWindow->isActiveWindow());
+        if (bridge::IsLive(child)) child->Perform(WM_MDIACTIVATE, going, coming);
     }
+}
+
+void TForm::SetWindowMenu(TMenuItem *item)
+{
+    if (FWindowMenu) FWindowMenu->RemoveFreeNotification(this);
+    FWindowMenu = item;
+    if (item) item->FreeNotification(this);
+}
+
+void TForm::Notification(TComponent *component, TOperation operation)
+{
+    TWinControl::Notification(component, operation);
+    if (operation == opRemove && component == FWindowMenu) FWindowMenu = nullptr;
+}
+
+bool TForm::MDISystemKey(const TWMKey &msg)
+{
+    TForm *form = FMDIForm ? FMDIForm : this;
+    TForm *child = form->FFormStyle == fsMDIForm ? form->FActiveMDIChild : nullptr;
+    if (!child || msg.CharCode != VK_F4 || (KeyboardShiftState() & (ssShift | ssAlt | ssCtrl)) != ssCtrl) return false;
+    child->Perform(WM_SYSCOMMAND, SC_CLOSE, 0);
+    return true;
 }
 
 void TForm::EnterMDIForm()

@@ -327,7 +327,7 @@ void TbsSkinStdButtonObject::MouseDown(int, int, TMouseButton button)
     if (Command == cmSysMenu) HasMenu = true;
     SetDown(true);
     if (Command == cmSysMenu) {
-        const TPoint origin = Parent.Form().BoundsRect().TopLeft();
+        const TPoint origin = Parent.WindowOrigin();
         TRect r = ObjectRect;
         OffsetRect(r, origin.X, origin.Y);
         Parent.PopupSystemMenuAt(r);
@@ -462,7 +462,7 @@ void TbsSkinAnimateObject::MouseDown(int x, int y, TMouseButton button)
         ReDraw();
         if (Command == cmSysMenu) {
             MenuOpen = true;
-            const TPoint origin = Parent.Form().BoundsRect().TopLeft();
+            const TPoint origin = Parent.WindowOrigin();
             TRect r = ObjectRect;
             OffsetRect(r, origin.X, origin.Y);
             Parent.PopupSystemMenuAt(r);

@@ -103,6 +103,10 @@ void TbsSkinFrame::AppMessageHook(TMsg &msg, bool &handled)
 
 void TbsSkinFrame::MenuKeyDown(int key)
 {
+    if (HostInMenuMode()) {
+        MenuHost().MenuKeyDown(key);
+        return;
+    }
     TbsSkinMenu &engine = *FSkinMenu;
     TbsSkinMainMenuBar *bar = FMenuBarMode ? MainMenuBar : nullptr;
     if (bar && key == VK_ESCAPE && engine.LevelCount() == 0) {
@@ -140,8 +144,10 @@ void TbsSkinFrame::ShowSystemMenuFromKeyboard()
     for (const auto &object : FObjects)
         if (auto *b = dynamic_cast<TbsSkinStdButtonObject *>(object.get()); b && b->Command == cmSysMenu) button = b;
     if (!button || !button->Enabled || !button->Visible) return;
-    const TRect r = button->ObjectRect;
-    PopupSystemMenuAt(Rect(FForm.Left() + r.Left, FForm.Top() + r.Top, FForm.Left() + r.Right, FForm.Top() + r.Bottom));
+    TRect r = button->ObjectRect;
+    const TPoint origin = WindowOrigin();
+    OffsetRect(r, origin.X, origin.Y);
+    PopupSystemMenuAt(r);
 }
 
 void TbsSkinFrame::FormShortCut(TWMKey &msg, bool &handled)

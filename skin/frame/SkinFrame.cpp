@@ -90,6 +90,7 @@ TbsSkinFrame::TbsSkinFrame(TComponent *owner)
 TbsSkinFrame::~TbsSkinFrame()
 {
     Destroying();
+    CloseOpenMenu();  // the host's menu must not show this frame's items once they are gone
     UnhookAppMessages();
     FObjects.clear();
     FHook.Unhook();
@@ -108,6 +109,7 @@ void TbsSkinFrame::Notification(TComponent *component, TOperation operation)
     if (component == MenusSkinData) MenusSkinData = nullptr;
     if (component == SystemMenu) SystemMenu = nullptr;
     if (FMDITabsBar && component == FMDITabsBar) FMDITabsBar = nullptr;
+    if (component == FWindowMenuItem) FWindowMenuItem = nullptr;
 }
 
 // --- published surface -----------------------------------------------------------------------------------
@@ -179,7 +181,7 @@ void TbsSkinFrame::SetAlphaBlendValue(int value)
     if (FAlphaBlend) SetAlphaBlendTransparent(FForm.Handle(), FAlphaBlendValue);
 }
 
-bool TbsSkinFrame::FormIsActive() const { return FForm.Active(); }
+bool TbsSkinFrame::FormIsActive() const { return IsMDI() ? FMDIActive : FForm.Active(); }
 
 TbsActiveSkinObject *TbsSkinFrame::ObjectByName(const std::string &idName) const
 {
@@ -195,11 +197,17 @@ bool TbsSkinFrame::Sizeable() const
 
 bool TbsSkinFrame::HasBorder() const { return FForm.BorderStyle() != bsNone; }
 
-TPoint TbsSkinFrame::WindowPoint(LPARAM screenPoint) const
+TPoint TbsSkinFrame::WindowOrigin() const
 {
     TRect window;  // on the screen: an MDI child's bounds are in its client window
     GetWindowRect(FForm.Handle(), window);
-    return Point(GET_X_LPARAM(screenPoint) - window.Left, GET_Y_LPARAM(screenPoint) - window.Top);
+    return window.TopLeft();
+}
+
+TPoint TbsSkinFrame::WindowPoint(LPARAM screenPoint) const
+{
+    const TPoint origin = WindowOrigin();
+    return Point(GET_X_LPARAM(screenPoint) - origin.X, GET_Y_LPARAM(screenPoint) - origin.Y);
 }
 
 // --- the window procedure --------------------------------------------------------------------------------
@@ -214,9 +222,14 @@ void TbsSkinFrame::NewWndProc(TMessage &m)
 
 void TbsSkinFrame::CheckMenuClose(const TMessage &m)
 {
-    if (!IsMenuCloseMessage(m.Msg) || !(FInMenu || FMenuBarMode || FSkinMenu->Active())) return;
+    if (!IsMenuCloseMessage(m.Msg)) return;
+    if (!(FInMenu || FMenuBarMode || FSkinMenu->Active())) {
+        // A press on the MDI form closes what its active child has open.
+        if (TbsSkinFrame *child = ActiveMDIChildFrame(); child && FForm.Visible()) child->CheckMenuClose(m);
+        return;
+    }
     if (FSkinMenu->Active()) FSkinMenu->CloseAll();
-    if (FInMenu) SkinMenuClose();
+    CloseOpenMenu();
     if (FMenuBarMode) LeaveMenuBarMode();
 }
 
@@ -247,8 +260,12 @@ bool TbsSkinFrame::HandleBefore(TMessage &m)
     case WM_ACTIVATE:
         if (!on) return false;
         FHook.CallPrevious(m);
-        ResetObjectStates();
-        SetCaptionActive(true);
+        if (IsMaximizedMDIChild()) {
+            SetCaptionActive(false);
+        } else {
+            ResetObjectStates();
+            SetCaptionActive(true);
+        }
         RedrawFrame();
         return true;
     case WM_SETTEXT:
@@ -325,8 +342,12 @@ bool TbsSkinFrame::HandleBefore(TMessage &m)
         else
             RedrawFrame();
         return true;
+    case WM_MOUSEACTIVATE:
+        if (on && FForm.FormStyle() == fsMDIChild) MDIMouseActivate();
+        return false;
     case WM_NCACTIVATE:
         if (!on) return false;
+        if (IsMDI()) return MDINCActivate(m);
         if (FInMenu) SkinMenuClose();
         m.Result = 1;
         SetCaptionActive(true);

@@ -133,6 +133,9 @@ public:
     bool FormIsActive() const;
     const std::vector<std::unique_ptr<TbsActiveSkinObject>> &Objects() const { return FObjects; }
     TbsActiveSkinObject *ObjectByName(const std::string &idName) const;
+    // The window's top-left corner on the screen, where the frame's window coordinates start (an
+    // MDI child's Left and Top are within its MDI form's client window).
+    TPoint WindowOrigin() const;
 
     // --- window states -------------------------------------------------------------------------------
     void SetWindowState(int state);  // kStateNormal, kStateMinimized, kStateMaximized
@@ -160,6 +163,8 @@ public:
     // The MDI form's client area left free by its aligned controls, in client-window coordinates.
     TRect GetMDIWorkArea() const;
     void ResizeMDIChildren();
+    // An MDI child's entry in the MDI form's WindowMenu while the child is shown (nil otherwise).
+    TMenuItem *WindowMenuItem() const { return FWindowMenuItem; }
     TNotifyEvent OnMainMenuEnter, OnMainMenuExit;
     bool InMenu() const { return FInMenu; }
     bool MenuBarMode() const { return FMenuBarMode; }
@@ -221,6 +226,21 @@ private:
     bool SkinningSwitchHeld() const;
     bool MDIHandleBefore(TMessage &m);
     void MaximizeMDIChild();
+    // MDI child and form (SkinFrameMDIChild.cpp): activation drawn from the frame's own flag, the
+    // child's window-menu entry, and the MDI form's caption following a maximised child's.
+    bool IsMDI() const { return FForm.FormStyle() == fsMDIChild || FForm.FormStyle() == fsMDIForm; }
+    bool MDINCActivate(TMessage &m);
+    void MDIMouseActivate();
+    void MDIChildAfter(const TMessage &m);
+    void AddWindowMenuItem();
+    void RemoveWindowMenuItem();
+    void CheckWindowMenuItems();
+    // The frame whose skinned menu engine shows this frame's system menu: an MDI child's menus
+    // open through its MDI form's frame (FrameMenusMDI.cpp).
+    TbsSkinFrame &MenuHost();
+    TbsSkinFrame *ActiveMDIChildFrame() const;  // an MDI form's active child's frame
+    bool HostInMenuMode() const;
+    void CloseOpenMenu();  // this frame's system menu, also where the host shows it
     void NotifyMDIForm(UINT msg);  // tells the MDI form (the main form) about this child
     void ChangeSkinData();
     void CalcSkinMetrics();
@@ -302,6 +322,8 @@ private:
     int FOldHeight = 0;               // the height before rolling up
     int FWindowState = kStateNormal;
     bool FChildMaximized = false;  // an MDI form while one of its children is maximised
+    bool FMDIActive = false;       // MDI child or form: its caption is drawn active
+    TMenuItem *FWindowMenuItem = nullptr;
     TRect FOldBoundsRect;             // normal bounds while maximised or minimised
     int FNewWidth = 0, FNewHeight = 0;  // the size the frame was last laid out for
     TbsFrameMetrics FMetrics;
@@ -334,3 +356,5 @@ private:
 
 // The skinned frame among `form`'s components; nil for none (or no form).
 TbsSkinFrame *FindSkinFrame(TForm *form);
+// An MDI child chosen from a list of the children: back from minimised, shown and made active.
+void ShowMDIChild(TForm *child);

@@ -38,6 +38,7 @@ void TbsSkinFrame::MDIAfter(const TMessage &m)
         if (m.Msg == WM_ACTIVATE && MainMenuBar) MainMenuBar->UpdateMDIButtons();
         return;
     }
+    MDIChildAfter(m);
     if (m.Msg == WM_DESTROY && FWindowState != kStateNormal) {
         FWindowState = kStateNormal;  // a maximised child that goes no longer names itself in the caption
         NotifyMDIForm(WM_MDICHILDRESTORE);

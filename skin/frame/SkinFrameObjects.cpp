@@ -337,7 +337,7 @@ bool TbsSkinFrame::HoverPollNeeded() const
 {
     if (!FForm.Visible() || !FormIsActive() || FInSizeMove) return false;
     if (FActiveObject >= 0) return true;
-    const TPoint p = Point(CursorPos().X - FForm.Left(), CursorPos().Y - FForm.Top());
+    const TPoint p = WindowPoint(MAKELPARAM(CursorPos().X, CursorPos().Y));
     return PtInRect(Rect(0, 0, FForm.Width(), FForm.Height()), p) && !PtInRect(FForm.ClientRectInWindow(), p);
 }
 
@@ -347,7 +347,7 @@ void TbsSkinFrame::HoverTimerProc()
         FHoverTimer->SetEnabled(false);
         return;
     }
-    const TPoint p = Point(CursorPos().X - FForm.Left(), CursorPos().Y - FForm.Top());
+    const TPoint p = WindowPoint(MAKELPARAM(CursorPos().X, CursorPos().Y));
     if (PtInRect(FForm.ClientRectInWindow(), p))
         TestMouseOverObjects(-1, -1, false);
     else

@@ -205,6 +205,7 @@ void TbsSkinFrame::BuildSystemMenu(TMenuItem *root)
     if ((FBorderIcons & biRollUp) && !FRollUpState && FWindowState != kStateMinimized)
         top.push_back(item("BSF_ROLLUP", "MI_ROLLUPCAPTION", "Ro&llUp", [this] { SetRollUpState(true); }));
     auto *close = item("BSF_CLOSE", "MI_CLOSECAPTION", "&Close", [this] { CloseForm(); });
+    close->ShortCut = VK_F4 | (FForm.FormStyle() == fsMDIChild ? scCtrl : scAlt);
     if (root == FSystemMenu->Items()) {
         for (TMenuItem *i : top) root->Add(i);
         if (!top.empty()) {
@@ -246,14 +247,6 @@ TMenuItem *TbsSkinFrame::GetSystemMenuItems()
 }
 
 void TbsSkinFrame::ShowSystemMenuAt(int x, int y) { PopupSystemMenuAt(Rect(x, y, x, y)); }
-
-void TbsSkinFrame::PopupSystemMenuAt(const TRect &r)
-{
-    TMenuItem *items = GetSystemMenuItems();
-    if (FSkinMenu->Active()) FSkinMenu->CloseAll();
-    SkinMenuOpen();
-    FSkinMenu->Popup(nullptr, MenusSkinData ? MenusSkinData : FSD, false, items, r, 0);
-}
 
 void TbsSkinFrame::SkinMenuOpen()
 {

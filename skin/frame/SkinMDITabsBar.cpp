@@ -198,20 +198,13 @@ TbsMDITab *TbsSkinMDITabsBar::TabAt(int x, int y) const
 
 // --- mouse -----------------------------------------------------------------------------------------------
 
-void TbsSkinMDITabsBar::ShowChild(TForm *child)
-{
-    if (TbsSkinFrame *frame = FindSkinFrame(child); frame && frame->WindowState() == kStateMinimized) frame->SetWindowState(kStateNormal);
-    child->Show();
-    if (TForm *main = Application->MainForm()) main->MDIActivate(child);
-}
-
 void TbsSkinMDITabsBar::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
     TbsSkinControl::MouseDown(button, shift, x, y);
     TbsMDITab *tab = TabAt(x, y);
     if (!tab) return;
     if (button == mbLeft) {
-        ShowChild(tab->Child);
+        ShowMDIChild(tab->Child);
         FMouseIsDown = true;
         if (MoveTabs) {
             FDragIndex = int(std::find_if(FTabs.begin(), FTabs.end(), [&](auto &t) { return t.get() == tab; }) - FTabs.begin());
@@ -378,7 +371,7 @@ void TbsSkinMDITabsBar::ChildMenuItemClick(const std::string &name, const std::s
     TForm *main = Application->MainForm();
     for (int i = 0; main && i < main->MDIChildCount(); ++i)
         if (main->MDIChildren(i)->Name() == childName) {
-            ShowChild(main->MDIChildren(i));
+            ShowMDIChild(main->MDIChildren(i));
             return;
         }
 }

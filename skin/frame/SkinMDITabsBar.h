@@ -94,7 +94,6 @@ protected:
 
 private:
     void TrackHover(TbsMDITab *over, int x, int y);
-    void ShowChild(TForm *child);
     void DrawTab(TCanvas &c, TbsMDITab &tab);
     void DrawDropMark(TCanvas &c, int x);
     int DropTarget() const;
