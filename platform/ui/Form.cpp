@@ -588,6 +588,10 @@ void TForm::DefaultHandler(TMessage &m)
             else
                 SetWindowState(wsNormal);
             return;
+        case SC_KEYMENU:
+            // An MDI child has no menu line of its own: the MDI form's serves it.
+            if (FMDIForm) FMDIForm->Perform(WM_SYSCOMMAND, m.WParam, m.LParam);
+            return;
         default: return;
         }
     case WM_SETCURSOR:

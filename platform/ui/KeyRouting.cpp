@@ -1,5 +1,6 @@
 #include "platform/ui/KeyRouting_p.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/ControlBridge_p.h"
 #include "platform/ui/Form.h"
 
@@ -44,6 +45,12 @@ bool bridge::KeyTakenByForm(TControl *control, const TMessage &key)
     if (!form) return false;
     TWMKey shortCut{key.Msg, static_cast<int>(key.WParam), key.LParam, 0};
     if (form->IsShortCut(shortCut)) return true;
+    // An MDI child's keys are short-cuts of its MDI form too (the application's main form), whose
+    // menu serves the children.
+    if (TForm *main = Application->MainForm(); form->FormStyle() == fsMDIChild && main && main != form) {
+        if (main->IsShortCut(shortCut)) return true;
+        if (!IsLive(form)) return true;
+    }
     if (!IsLive(control) || !IsLive(form)) return true;
     const LRESULT mask = DialogKeyMask(static_cast<int>(key.WParam));
     if (mask == 0 || (control->Perform(WM_GETDLGCODE) & mask) != 0) return false;

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "platform/core/IniFile.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/Menus.h"
 #include "skin/frame/SkinMainMenuBar.h"
 #include "skin/frame/SkinMenu.h"
@@ -215,18 +216,28 @@ TEST_F(MDIMenuBarTest, TheMaximisedChildsMenuIsMergedIntoTheBarByGroupAndLeavesW
     EXPECT_EQ(BarCaptions(), (std::vector<std::string>{"&File", "&Note", "W&indow"}));
     EXPECT_EQ(menuBar->MergedMenu(), childMenu);
 
-    // The child's items open through the bar, by the mouse and by the keyboard.
+    // The child's items open through the bar, by the mouse and by keys typed in the child.
     realinput::Click(menuBar, Middle(menuBar->Item(2)->ObjectRect));
     ASSERT_EQ(Engine().LevelCount(), 1);
     EXPECT_EQ(Engine().Level(0)->Row(0)->MenuItem->Caption(), "&Cascade");
     realinput::Key(Qt::Key_Return);
+    auto *edit = new TEdit(child);
+    edit->SetParent(child);
+    edit->SetFocus();
+    realinput::Pump();
+    ASSERT_TRUE(edit->Focused());
     realinput::Key(Qt::Key_N, Qt::AltModifier);
     ASSERT_EQ(Engine().LevelCount(), 1);
     EXPECT_EQ(Engine().Level(0)->Row(0)->MenuItem->Caption(), "&Bold");
     realinput::Key(Qt::Key_Escape);
     realinput::Key(Qt::Key_Escape);
+    EXPECT_FALSE(frame->MenuBarMode());
+    realinput::Key(Qt::Key_Alt);  // the bar's keyboard mode, from the child
+    EXPECT_TRUE(frame->MenuBarMode());
+    realinput::Key(Qt::Key_Escape);
     realinput::Key(Qt::Key_B, Qt::ControlModifier);  // the child's short-cut
     EXPECT_EQ(ran, (std::vector<std::string>{"&Cascade", "&Bold"}));
+    EXPECT_EQ(edit->Text(), "") << "no key reached the edit";
 
     childFrame->SetWindowState(kStateNormal);
     EXPECT_EQ(BarCaptions(), (std::vector<std::string>{"&File", "&Window"}));
