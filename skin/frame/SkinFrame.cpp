@@ -561,7 +561,7 @@ void TbsSkinFrame::ChangeSkinData()
     } else {
         FForm.Repaint();
     }
-    SetCaptionActive(true);
+    SetCaptionActive(!IsMaximizedMDIChild());
     FHoverTimer->SetEnabled(HoverPollNeeded());
     if (OnChangeSkinData) OnChangeSkinData(this);
     if (!FRollUpState) {

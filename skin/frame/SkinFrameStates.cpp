@@ -202,7 +202,7 @@ void TbsSkinFrame::BuildSystemMenu(TMenuItem *root)
             else
                 SetWindowState(kStateNormal);
         }));
-    if ((FBorderIcons & biRollUp) && !FRollUpState && FWindowState != kStateMinimized)
+    if ((FBorderIcons & biRollUp) && !FRollUpState && FWindowState != kStateMinimized && !IsMaximizedMDIChild())
         top.push_back(item("BSF_ROLLUP", "MI_ROLLUPCAPTION", "Ro&llUp", [this] { SetRollUpState(true); }));
     auto *close = item("BSF_CLOSE", "MI_CLOSECAPTION", "&Close", [this] { CloseForm(); });
     close->ShortCut = VK_F4 | (FForm.FormStyle() == fsMDIChild ? scCtrl : scAlt);

@@ -4,6 +4,8 @@
 // caption following the name of its maximised child.
 #include <QTest>
 
+#include <ranges>
+
 #include "platform/ui/Menus.h"
 #include "platform/ui/WindowProcHook.h"
 #include "skin/frame/SkinMenu.h"
@@ -210,6 +212,31 @@ TEST_F(MDIFrameTest, ARightClickOnAChildsCaptionOpensItsSystemMenuThroughTheForm
     realinput::Key(Qt::Key_Return);
     EXPECT_EQ(form->MDIChildCount(), 2);
     EXPECT_FALSE(static_cast<bool>(Application->OnMessage));
+
+    // A maximised child cannot roll up.
+    TbsSkinFrame *first = FindSkinFrame(children[0]);
+    first->SetWindowState(kStateMaximized);
+    std::vector<std::string> captions;
+    for (TMenuItem *items = first->GetSystemMenuItems(); int i : std::views::iota(0, items->Count()))
+        captions.push_back(items->Items(i)->Caption());
+    EXPECT_EQ(captions, (std::vector<std::string>{"Mi&nimize", "&Restore", "-", "&Close"}));
+}
+
+TEST_F(MDIFrameTest, APressOnTheFormsFrameClosesAMenuItsActiveChildHasOpen)
+{
+    TbsSkinFrame *childFrame = FindSkinFrame(children[2]);
+    auto *popup = new TbsSkinPopupMenu(children[2]);
+    auto *entry = new TMenuItem(popup);
+    entry->SetCaption("Entry");
+    popup->Items()->Add(entry);
+    popup->Popup(form->Left() + 300, form->Top() + 300);
+    ASSERT_EQ(childFrame->SkinMenu().LevelCount(), 1);
+
+    QCursor::setPos(form->Left() + 60, form->Top() + 10);
+    QTest::mouseClick(Window(), Qt::RightButton, {}, QPoint(60, 10));  // the form's caption
+    realinput::Pump();
+    EXPECT_EQ(childFrame->SkinMenu().LevelCount(), 0);
+    EXPECT_FALSE(childFrame->InMenu());
 }
 
 TEST_F(MDIFrameTest, CtrlF4ClosesTheActiveChild)
