@@ -426,10 +426,8 @@ bool TbsSkinFrame::HandleBefore(TMessage &m)
         return false;
     case WM_CHANGEFORMSKINNABLE:
         if (reinterpret_cast<TbsSkinData *>(m.WParam) == FSD && FSD && FSD->SkinnableForm() != FSkinnableForm &&
-            !SkinningSwitchHeld()) {
-            FSkinnableForm = FSD->SkinnableForm();
-            ChangeSkinData();
-        }
+            !SkinningSwitchHeld())
+            SetSkinnableForm(FSD->SkinnableForm());
         return false;
     case WM_CHECKSKINFORM:
         m.Result = on || !IsWindowsVistaOrLater() ? SKINFORM_ANSWER : SKINFORM_UNSKINNED_ANSWER;

@@ -137,6 +137,10 @@ public:
     // MDI child's Left and Top are within its MDI form's client window).
     TPoint WindowOrigin() const;
 
+    // Skinning on or off (SkinFrameSkinnable.cpp): the frame, the skinned controls and a maximised
+    // form's state follow. An MDI form with MDI children keeps what it has.
+    void SetSkinnableForm(bool value);
+
     // --- window states -------------------------------------------------------------------------------
     void SetWindowState(int state);  // kStateNormal, kStateMinimized, kStateMaximized
     void SetRollUpState(bool value);
@@ -222,6 +226,7 @@ private:
     // What an MDI child's or an MDI form's frame does after a message took its course.
     void MDIAfter(const TMessage &m);
     void MDIClientProc(TMessage &m);
+    void HookMDIClient();  // once; the client window is laid out again through the hook
     // Skinning is not switched on an MDI child, nor on an MDI form while it has children.
     bool SkinningSwitchHeld() const;
     bool MDIHandleBefore(TMessage &m);

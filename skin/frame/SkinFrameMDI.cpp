@@ -26,14 +26,18 @@ void TbsSkinFrame::SetMDITabsBar(TbsSkinMDITabsBar *bar)
     }
 }
 
+void TbsSkinFrame::HookMDIClient()
+{
+    // Hooked once: switching skinning off and on again must not stack a second procedure.
+    if (!FMDIClientHook && FForm.MDIClient())
+        FMDIClientHook = std::make_unique<TWindowProcHook>(*FForm.MDIClient(), [this](TMessage &cm) { MDIClientProc(cm); });
+    NudgeWidth();  // the client window is laid out again through the procedure
+}
+
 void TbsSkinFrame::MDIAfter(const TMessage &m)
 {
     if (FForm.FormStyle() == fsMDIForm) {
-        // Hooked once: switching skinning off and on again must not stack a second procedure.
-        if (m.Msg == WM_SHOWWINDOW && m.WParam && !FMDIClientHook && FForm.MDIClient()) {
-            FMDIClientHook = std::make_unique<TWindowProcHook>(*FForm.MDIClient(), [this](TMessage &cm) { MDIClientProc(cm); });
-            NudgeWidth();  // the client window is laid out again through the new procedure
-        }
+        if (m.Msg == WM_SHOWWINDOW && m.WParam && !FMDIClientHook) HookMDIClient();
         if (m.Msg == WM_ACTIVATE && FMDITabsBar) FMDITabsBar->CheckActive();
         if (m.Msg == WM_ACTIVATE && MainMenuBar) MainMenuBar->UpdateMDIButtons();
         return;
