@@ -203,13 +203,40 @@ void TForm::SetMenu(TMainMenu *menu)
 void TForm::SetWindowState(TWindowState state)
 {
     if (state == FWindowState) return;
+    const TWindowState old = FWindowState;
     FWindowState = state;
-    if (!FWindow || !FVisible) return;
+    if (!FWindow) return;
+    if (!FVisible) {
+        // Restored while hidden: it takes its normal bounds now, so that whatever places it before
+        // it shows works from those and not from the maximised ones.
+        if (old == wsMaximized && state == wsNormal) LeaveMaximizedHidden();
+        return;
+    }
     switch (state) {
     case wsMinimized: FWindow->showMinimized(); break;
     case wsMaximized: FWindow->showMaximized(); break;
     case wsNormal: FWindow->showNormal(); break;
     }
+}
+
+void TForm::LeaveMaximizedHidden()
+{
+    FPlacing = true;
+    FWindow->setWindowState(FWindow->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    FPlacing = false;
+    if (IsRectEmpty(FNormalBounds)) return;
+    if (FNormalBounds == BoundsRect())
+        ApplyGeometry();
+    else
+        SetBounds(FNormalBounds.Left, FNormalBounds.Top, FNormalBounds.Width(), FNormalBounds.Height());
+}
+
+bool TForm::MaximizedByWindowSystem() const
+{
+    constexpr Qt::WindowStates zoomed = Qt::WindowMaximized | Qt::WindowFullScreen;
+    // The native window hears of a state change before the widget, and before the new geometry.
+    if (const QWindow *native = FWindow ? FWindow->windowHandle() : nullptr) return native->windowStates() & zoomed;
+    return FWindow && (FWindow->windowState() & zoomed);
 }
 
 // --- showing and closing -----------------------------------------------------------------------------
@@ -459,7 +486,7 @@ void TForm::WindowMovedByUser(const TRect &windowRect)
     SetBounds(windowRect.Left, windowRect.Top, windowRect.Width(), windowRect.Height());
 }
 
-void TForm::WindowStateChangedByUser(bool minimized)
+void TForm::WindowStateChangedByUser(bool minimized, bool maximized)
 {
     if (FPlacing) return;
     if (minimized && FWindowState != wsMinimized) {
@@ -472,8 +499,10 @@ void TForm::WindowStateChangedByUser(bool minimized)
         if (bridge::IsLive(this) && FWindow && !FWindow->isVisible())
             FWindowState = before;
     } else if (!minimized && FWindowState == wsMinimized) {
-        FWindowState = FWindow && FWindow->isMaximized() ? wsMaximized : wsNormal;
+        FWindowState = maximized ? wsMaximized : wsNormal;
         Perform(WM_SYSCOMMAND, SC_RESTORE, 0);  // restored from the task bar
+    } else if (!minimized) {
+        FWindowState = maximized ? wsMaximized : wsNormal;  // from the window manager's own frame
     }
 }
 
@@ -661,6 +690,7 @@ void TForm::SetBounds(int left, int top, int width, int height)
     }
     FClientInWindow = client;
     ApplyGeometry();
+    if (FWindowState == wsNormal && !MaximizedByWindowSystem()) FNormalBounds = BoundsRect();
     NotifyMovedSized(change);
 }
 

@@ -165,7 +165,9 @@ private:
     void FirstShowPlacement();
     void ShowWindowNow(bool visible);
     void WindowMovedByUser(const TRect &windowRect);
-    void WindowStateChangedByUser(bool minimized);
+    void WindowStateChangedByUser(bool minimized, bool maximized);
+    void LeaveMaximizedHidden();
+    bool MaximizedByWindowSystem() const;  // maximised or full screen, whatever the form knows yet
     void Activated(bool active);
     void CloseModal();
     void PlaceClient();
@@ -190,7 +192,7 @@ private:
     TFormStyle FFormStyle = fsNormal;
     TPosition FPosition = poDesigned;
     TWindowState FWindowState = wsNormal;
-    TRect FNormalBounds;  // bounds to go back to from maximised
+    TRect FNormalBounds;  // the last bounds in the normal state: the ones to go back to from maximised
     TWinControl *FActiveControl = nullptr;
     TWinControl *FFocusedControl = nullptr;
     TWinControl *FMDIClient = nullptr;     // fsMDIForm: its client window

@@ -26,7 +26,9 @@ bool FormWindow::event(QEvent *e)
         }
         break;
     case QEvent::WindowStateChange:
-        bridge::Guarded([&] { FForm->WindowStateChangedByUser(windowState() & Qt::WindowMinimized); });
+        bridge::Guarded([&] {
+            FForm->WindowStateChangedByUser(windowState() & Qt::WindowMinimized, windowState() & Qt::WindowMaximized);
+        });
         break;
     case QEvent::ActivationChange:
         bridge::Guarded([&] { FForm->Activated(isActiveWindow()); });
