@@ -413,6 +413,13 @@ bool TForm::Active() const
 void TForm::SetFocus()
 {
     if (!FWindow) return;
+    if (FMDIForm) {
+        // An MDI child becomes the active one and its form the active window now, not when the
+        // window system reports it: that later report is then no news that closes a menu.
+        FMDIForm->MDIActivate(this);
+        FMDIForm->SetFocus();
+        return;
+    }
     FWindow->activateWindow();
     FWindow->raise();
     Activated(true);

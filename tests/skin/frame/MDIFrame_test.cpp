@@ -95,6 +95,8 @@ TEST_F(MDIFrameTest, TheActiveChildsCaptionGoesInactiveWithItsFormAndComesBackOn
 
     ClickChild(children[2], CaptionPoint(children[2]));
     EXPECT_EQ(form->ActiveMDIChild(), children[2]);
+    EXPECT_TRUE(form->Active());
+    EXPECT_TRUE(frame->FormIsActive());
     EXPECT_TRUE(childFrame->FormIsActive());
 }
 
