@@ -190,11 +190,14 @@ TEST_F(MDIFrameTest, RenamingAMaximisedChildRedrawsTheFormsCaptionWithTheNewName
 
 TEST_F(MDIFrameTest, ARightClickOnAChildsCaptionOpensItsSystemMenuThroughTheFormsFrame)
 {
+    ASSERT_TRUE(skin.LoadFromFile(ThemeIni("Express")));
+    frame->MenusSkinData = &skin;  // the form's menus only
     TForm *child = children[2];
     TbsSkinFrame *childFrame = FindSkinFrame(child);
     ClickChild(child, CaptionPoint(child), Qt::RightButton);
     ASSERT_EQ(frame->SkinMenu().LevelCount(), 1) << "the form's menu engine shows it";
     EXPECT_EQ(childFrame->SkinMenu().LevelCount(), 0);
+    EXPECT_EQ(frame->SkinMenu().SkinData(), &skin) << "in the form's menu skin";
     EXPECT_TRUE(childFrame->InMenu());
     TbsSkinPopupWindow *level = frame->SkinMenu().Level(0);
     TMenuItem *close = level->Row(level->RowCount() - 1)->MenuItem;
@@ -206,6 +209,14 @@ TEST_F(MDIFrameTest, ARightClickOnAChildsCaptionOpensItsSystemMenuThroughTheForm
     EXPECT_EQ(frame->SkinMenu().LevelCount(), 0);
     EXPECT_FALSE(childFrame->InMenu());
     EXPECT_FALSE(static_cast<bool>(Application->OnMessage));
+
+    // The system-menu button opens it below itself, where the child stands on the screen.
+    const TRect button = childFrame->ObjectByName("sysmenubutton")->ObjectRect;
+    ClickChild(child, ObjectCentre(child, "sysmenubutton"));
+    ASSERT_EQ(frame->SkinMenu().LevelCount(), 1);
+    EXPECT_EQ(frame->SkinMenu().Level(0)->Left(), form->Widget()->mapToGlobal(InForm(child, button.TopLeft())).x());
+    realinput::Key(Qt::Key_Escape);
+    ASSERT_EQ(frame->SkinMenu().LevelCount(), 0);
 
     // Chosen by the arrows: Minimize, Maximize, Roll up, then Close.
     ClickChild(child, CaptionPoint(child), Qt::RightButton);
