@@ -41,6 +41,9 @@ TForm::TForm(TComponent *owner) : TWinControl(owner), FCanvas(new TCanvas)
 TForm::~TForm()
 {
     Destroying();
+    // The window's last message, sent while the form still holds its components and its place among
+    // the MDI children, so a frame can stop its timers and tell the MDI form a maximised child goes.
+    bridge::Guarded([this] { Perform(WM_DESTROY, 0, 0); });
     LeaveMDIForm();
     // The children's windows live in the client window, which goes with this form: they leave first.
     FActiveMDIChild = nullptr;

@@ -403,4 +403,19 @@ TEST_F(MDIMenuBarTest, ASkinnedButtonMorphsToItsHotLookAndBack)
     menuBar->SetSkinData(nullptr);
 }
 
+
+// A child the program frees outright, without closing or hiding it first, still takes its buttons
+// off the bar: the form hears of it through the child's last message.
+TEST_F(MDIMenuBarTest, AMaximisedChildFreedOutrightTakesItsButtonsAlong)
+{
+    const QImage caption = Shot().copy(0, 0, form->Width(), frame->GetDefCaptionHeight());
+    Maximise();
+    ASSERT_TRUE(menuBar->MDIButtonsShown());
+    delete child;
+    realinput::Pump();
+    EXPECT_FALSE(menuBar->MDIButtonsShown());
+    EXPECT_EQ(frame->CaptionText(), "Frame");
+    EXPECT_EQ(Shot().copy(0, 0, form->Width(), frame->GetDefCaptionHeight()), caption) << "the caption is redrawn";
+}
+
 }  // namespace
