@@ -2,6 +2,7 @@
 #include "skin/frame/SkinMDITabsBar.h"
 #include "skin/frame/FrameTimer.h"
 #include "skin/frame/SkinMenu.h"
+#include "skin/frame/TrayIcon.h"
 
 #include <QMenu>
 
@@ -73,6 +74,7 @@ TbsSkinFrame::TbsSkinFrame(TComponent *owner)
       FAnimateTimer(MakeStoppedTimer(this, kAnimateInterval, [this] { AnimateTimerProc(); })),
       FSystemMenu(new TPopupMenu(this)),
       FSkinMenu(new TbsSkinMenu(this, &FForm)),
+      FTrayMenu(new TbsSkinPopupMenu(this)),
       FFadeTimer(MakeStoppedTimer(this, kFadeInterval, [this] { FadeInStep(); })),
       FDefCaptionFont(CaptionFont(clBtnText)),
       FDefInActiveCaptionFont(CaptionFont(clBtnShadow))
@@ -84,6 +86,7 @@ TbsSkinFrame::TbsSkinFrame(TComponent *owner)
     FForm.OnShortCut = [this](TWMKey &msg, bool &handled) { FormShortCut(msg, handled); };
     FForm.AutoSize = false;
     FForm.AutoScroll = false;
+    BuildTrayMenu();
     ChangeSkinData();
 }
 
@@ -92,6 +95,7 @@ TbsSkinFrame::~TbsSkinFrame()
     Destroying();
     CloseOpenMenu();  // the host's menu must not show this frame's items once they are gone
     UnhookAppMessages();
+    ReleaseTrayIcon();
     FObjects.clear();
     FHook.Unhook();
     // A frame taken off a living form gives it back the window manager's frame.
@@ -110,6 +114,7 @@ void TbsSkinFrame::Notification(TComponent *component, TOperation operation)
     if (component == SystemMenu) SystemMenu = nullptr;
     if (FMDITabsBar && component == FMDITabsBar) FMDITabsBar = nullptr;
     if (component == FWindowMenuItem) FWindowMenuItem = nullptr;
+    if (component == FTrayIcon) FTrayIcon = nullptr;
 }
 
 // --- published surface -----------------------------------------------------------------------------------
@@ -122,6 +127,7 @@ void TbsSkinFrame::SetSkinData(TbsSkinData *value)
         FSD->FreeNotification(this);
         if (FForm.FormStyle() != fsMDIChild) FSkinnableForm = FSD->SkinnableForm();
     }
+    FTrayMenu->SetSkinData(FSD);
     if (!IsDestroying()) ChangeSkinData();
 }
 
@@ -423,6 +429,7 @@ bool TbsSkinFrame::HandleBefore(TMessage &m)
         return false;
     case WM_CHANGERESSTRDATA:
         UpdateObjectHints();
+        UpdateTrayMenuCaptions();
         return false;
     case WM_CHANGEFORMSKINNABLE:
         if (reinterpret_cast<TbsSkinData *>(m.WParam) == FSD && FSD && FSD->SkinnableForm() != FSkinnableForm &&
@@ -525,6 +532,7 @@ void TbsSkinFrame::ChangeSkinData()
     FActiveObject = FOldActiveObject = FMouseCaptureObject = -1;
     FSkinLoaded = FSD && !FSD->Empty && FSD->Picture && !FSD->Picture->Empty();
     FForm.SetFrameless(FSkinnableForm);
+    UpdateTrayMenuCaptions();
     if (FSkinLoaded && FSkinnableForm) {
         CreateObjects();
     } else {

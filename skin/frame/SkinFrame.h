@@ -27,6 +27,8 @@ class TbsSkinData;
 class TbsSkinMainMenuBar;
 class TbsSkinMDITabsBar;
 class TbsSkinMenu;
+class TbsSkinPopupMenu;
+class TbsTrayIcon;
 struct TMsg;
 class TMenuItem;
 class TPopupMenu;
@@ -116,6 +118,7 @@ public:
     TNotifyEvent OnSkinMenuOpen, OnSkinMenuClose;
     TNotifyEvent OnChangeRollUpState;
     TNotifyEvent OnMinimize, OnRestore, OnMaximize;
+    TNotifyEvent OnMinimizeToTray, OnRestoreFromTray;
     TbsActivateCustomObjectEvent OnActivateCustomObject;
     TShortCutEvent OnShortCut;
 
@@ -144,6 +147,15 @@ public:
     // --- window states -------------------------------------------------------------------------------
     void SetWindowState(int state);  // kStateNormal, kStateMinimized, kStateMaximized
     void SetRollUpState(bool value);
+
+    // --- the tray (SkinFrameTray.cpp) -------------------------------------------------------------------
+    // The icon the form hides to: linked, it is hidden (unless AlwaysShowInTray) and, lacking its
+    // own, takes the frame's tray menu and a double click that restores. Not owned.
+    TbsTrayIcon *TrayIcon() const { return FTrayIcon; }
+    void SetTrayIcon(TbsTrayIcon *value);
+    // The application hidden to the tray and back; both do nothing without a TrayIcon.
+    void MinimizeToTray();
+    void RestoreFromTray();
 
     // --- system menu ----------------------------------------------------------------------------------
     // The entries of the system menu as they stand now (rebuilt at each call).
@@ -306,6 +318,13 @@ private:
     void FadeInStart();
     void FadeInStep();
     void BuildSystemMenu(TMenuItem *root);
+    // A system-menu caption: the skin's resource string for `key`, else `fallback`.
+    std::string MenuCaption(const char *key, const char *fallback) const;
+    int CloseShortCut() const;  // Alt+F4, or Ctrl+F4 in an MDI child
+    void Minimize();  // the minimise command: to the tray with AlwaysMinimizeToTray
+    void BuildTrayMenu();
+    void UpdateTrayMenuCaptions();
+    void ReleaseTrayIcon();  // takes the frame's menu and double click back from the icon
     void HookAppMessages();
     void ApplyMenuSettings();  // the frame's menu settings handed to its engine
     void UnhookAppMessages();
@@ -343,6 +362,8 @@ private:
     TPopupMenu *FSystemMenu;  // the internal system menu, rebuilt at each showing
     bool FInMenu = false;
     TbsSkinMenu *FSkinMenu;
+    TbsSkinPopupMenu *FTrayMenu;  // built once; shown by the tray icon
+    TbsTrayIcon *FTrayIcon = nullptr;
     bool FMenuBarMode = false;
     bool FAppHooked = false;
     TMessageEvent FSavedOnMessage;

@@ -170,9 +170,15 @@ void TbsSkinFrame::RunCommand(TbsStdCommand command)
     switch (command) {
     case cmClose: CloseForm(); break;
     case cmMaximize: SetWindowState(FWindowState == kStateMaximized ? kStateNormal : kStateMaximized); break;
-    case cmMinimize: SetWindowState(FWindowState == kStateMinimized ? kStateNormal : kStateMinimized); break;
+    case cmMinimize:
+        if (FWindowState == kStateMinimized)
+            SetWindowState(kStateNormal);
+        else
+            Minimize();
+        break;
     case cmRollUp: SetRollUpState(!FRollUpState); break;
-    default: break;  // the tray and custom buttons have nothing to run here
+    case cmMinimizeToTray: MinimizeToTray(); break;
+    default: break;  // custom buttons have nothing to run here
     }
 }
 
@@ -182,17 +188,16 @@ void TbsSkinFrame::CloseForm() { FForm.Close(); }
 
 void TbsSkinFrame::BuildSystemMenu(TMenuItem *root)
 {
-    const TbsResourceStrData *texts = FSD ? FSD->ResourceStrData() : nullptr;
     const auto item = [&](const char *name, const char *key, const char *fallback, std::function<void()> click) {
         auto *i = new TMenuItem(root);
         i->SetName(name);
-        i->SetCaption(texts ? texts->GetResStr(key) : fallback);
+        i->SetCaption(MenuCaption(key, fallback));
         i->OnClick = [click = std::move(click)](TObject *) { click(); };
         return i;
     };
     std::vector<TMenuItem *> top;
     if (FWindowState != kStateMinimized && (FBorderIcons & biMinimize))
-        top.push_back(item("BSF_MINITEM", "MI_MINCAPTION", "Mi&nimize", [this] { SetWindowState(kStateMinimized); }));
+        top.push_back(item("BSF_MINITEM", "MI_MINCAPTION", "Mi&nimize", [this] { Minimize(); }));
     if (FWindowState != kStateMaximized && (FBorderIcons & biMaximize))
         top.push_back(item("BSF_MAXITEM", "MI_MAXCAPTION", "Ma&ximize", [this] { SetWindowState(kStateMaximized); }));
     if (FWindowState != kStateNormal || FRollUpState)
@@ -204,8 +209,10 @@ void TbsSkinFrame::BuildSystemMenu(TMenuItem *root)
         }));
     if ((FBorderIcons & biRollUp) && !FRollUpState && FWindowState != kStateMinimized && !IsMaximizedMDIChild())
         top.push_back(item("BSF_ROLLUP", "MI_ROLLUPCAPTION", "Ro&llUp", [this] { SetRollUpState(true); }));
+    if (FBorderIcons & biMinimizeToTray)
+        top.push_back(item("BSF_MINTOTRAY", "MI_MINTOTRAYCAPTION", "Minimize to &Tray", [this] { MinimizeToTray(); }));
     auto *close = item("BSF_CLOSE", "MI_CLOSECAPTION", "&Close", [this] { CloseForm(); });
-    close->ShortCut = VK_F4 | (FForm.FormStyle() == fsMDIChild ? scCtrl : scAlt);
+    close->ShortCut = CloseShortCut();
     if (root == FSystemMenu->Items()) {
         for (TMenuItem *i : top) root->Add(i);
         if (!top.empty()) {
@@ -215,10 +222,10 @@ void TbsSkinFrame::BuildSystemMenu(TMenuItem *root)
         }
         root->Add(close);
     } else {
-        // Above the program's own entries they read Minimize, Restore, Maximize, Roll up.
+        // Above the program's own entries they read Minimize, Restore, Maximize, Roll up, Minimize to tray.
         const auto rank = [](const TMenuItem *i) {
             const std::string &n = i->Name();
-            return n == "BSF_MINITEM" ? 0 : n == "BSF_RESTORE" ? 1 : n == "BSF_MAXITEM" ? 2 : 3;
+            return n == "BSF_MINITEM" ? 0 : n == "BSF_RESTORE" ? 1 : n == "BSF_MAXITEM" ? 2 : n == "BSF_ROLLUP" ? 3 : 4;
         };
         std::stable_sort(top.begin(), top.end(), [&](auto *a, auto *b) { return rank(a) < rank(b); });
         for (auto it = top.rbegin(); it != top.rend(); ++it) root->Insert(0, *it);

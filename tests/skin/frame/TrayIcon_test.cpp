@@ -7,11 +7,9 @@
 
 #include "platform/gfx/ImageList.h"
 #include "platform/ui/Menus.h"
-#include "platform/ui/Tray.h"
 #include "skin/frame/SkinMenu.h"
 #include "skin/frame/SkinPopupWindow.h"
-#include "skin/frame/TrayIcon.h"
-#include "tests/skin/frame/FrameFixture.h"
+#include "tests/skin/frame/TrayFixture.h"
 
 namespace {
 
@@ -22,28 +20,16 @@ QImage Filled(Qt::GlobalColor colour)
     return image;
 }
 
-struct TrayIconTest : FrameTest {
-    TrayScript script;  // before the icon: the icon talks to it
-    TbsTrayIcon *tray = nullptr;
-    TForm *previousMain = Application->MainForm();
-    std::vector<std::string> events;
-
+struct TrayIconTest : TrayFixture {
     void SetUp() override
     {
-        FrameTest::SetUp();
-        Application->SetMainForm(form);
-        tray = new TbsTrayIcon(form);
+        TrayFixture::SetUp();
         tray->OnClick = [this](TObject *) { events.push_back("click"); };
         tray->OnDblClick = [this](TObject *) { events.push_back("double"); };
         tray->OnMouseDown = [this](TObject *, TMouseButton b, TShiftState, int, int) {
             events.push_back(b == mbLeft ? "down" : "right down");
         };
         ShowActive();
-    }
-    void TearDown() override
-    {
-        Application->SetMainForm(previousMain);
-        FrameTest::TearDown();
     }
     void Message(LPARAM mouse)
     {
