@@ -1,6 +1,7 @@
-// The main window's skin and hints: the generated themes load through the theme items and at start,
-// folder and compressed alike, and are announced to every form; a theme that does not load changes
-// neither the look, the tick nor the stored theme; the tool-bar hints show in the office hint window.
+// The main window's skin and hints: the generated themes load through the theme items of the menu
+// bar (chosen by mouse and by keyboard) and at start, folder and compressed alike, and are announced
+// to every form; a theme that does not load changes neither the look, the tick nor the stored theme;
+// the tool-bar hints show in the office hint window.
 #include "ProgramFixture.h"
 #include "tests/support/RealInput.h"
 
@@ -28,6 +29,9 @@
 #include "skin/controls/SkinSpeedButton.h"
 #include "skin/data/SkinData.h"
 #include "skin/frame/SkinFrame.h"
+#include "skin/frame/SkinMainMenuBar.h"
+#include "skin/frame/SkinMenu.h"
+#include "skin/frame/SkinPopupWindow.h"
 
 namespace {
 
@@ -50,6 +54,37 @@ protected:
         fs::copy(BuiltTheme(name), Path(as), fs::copy_options::recursive);
     }
     std::string Ini(const std::string &name) { return ProgramPath("Theme\\" + name + "\\skin.ini"); }
+    // The user opens "界面设置", then "主题文件", and clicks the theme's row (the main window is up).
+    static void ChooseTheme(int index) { realinput::Choose(Fm_Main->N42->Items(index)); }
+    // The same by keyboard alone: Alt for the menu bar, the arrows along it and down the menus,
+    // Enter on the theme's row.
+    static void ChooseThemeByKeyboard(int index)
+    {
+        TbsSkinMainMenuBar *bar = Fm_Main->MenuBar;
+        TbsSkinMenu &menus = Fm_Main->BSF->SkinMenu();
+        realinput::Key(Qt::Key_Alt);
+        ASSERT_TRUE(bar->BarMode());
+        for (int step = 0; step < bar->ItemCount() && bar->Item(bar->HotIndex())->MenuItem != Fm_Main->N40; ++step)
+            realinput::Key(Qt::Key_Right);
+        ASSERT_EQ(bar->Item(bar->HotIndex())->MenuItem, Fm_Main->N40);
+        realinput::Key(Qt::Key_Down);  // opens "界面设置"
+        ASSERT_TRUE(realinput::PumpUntil([&] { return menus.LevelCount() == 1; }));
+        MoveDownTo(menus.LastLevel(), Fm_Main->N42);
+        realinput::Key(Qt::Key_Right);  // opens "主题文件"
+        ASSERT_TRUE(realinput::PumpUntil([&] { return menus.LevelCount() == 2; }));
+        MoveDownTo(menus.LastLevel(), Fm_Main->N42->Items(index));
+        realinput::Key(Qt::Key_Return);
+        EXPECT_EQ(menus.LevelCount(), 0);
+        EXPECT_FALSE(bar->BarMode());
+    }
+    static void MoveDownTo(TbsSkinPopupWindow *level, TMenuItem *item)
+    {
+        auto active = [level] {
+            return level->ActiveItem >= 0 && level->ActiveItem < level->RowCount() ? level->Row(level->ActiveItem)->MenuItem : nullptr;
+        };
+        for (int step = 0; step <= level->RowCount() && active() != item; ++step) realinput::Key(Qt::Key_Down);
+        ASSERT_EQ(active(), item) << item->Caption();
+    }
     std::vector<int> Ticked()
     {
         std::vector<int> ticked;
@@ -80,6 +115,7 @@ TEST_F(ThemeAndHintTest, EveryGeneratedThemeLoadsThroughItsItemAndIsAnnouncedToE
     for (const char *name : ThemeNames)
         LinkTheme(name);
     StartLoggedIn();
+    ShowMainWindow();
     EXPECT_TRUE(Fm_Main->SKD_Main->Empty);  // no stored theme: the plain look
     TForm other(Application);
     SkinMessageLog log;
@@ -89,7 +125,7 @@ TEST_F(ThemeAndHintTest, EveryGeneratedThemeLoadsThroughItsItemAndIsAnnouncedToE
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(ThemeNames[i]);
         dialogs.Clear();
-        Fm_Main->N42->Items(i)->Click();
+        ChooseTheme(i);
         EXPECT_TRUE(dialogs.Calls().empty());
         EXPECT_FALSE(Fm_Main->SKD_Main->Empty);
         EXPECT_EQ(Fm_Main->SKD_Main->SkinName, ThemeNames[i]);
@@ -114,6 +150,7 @@ TEST_F(ThemeAndHintTest, ThemeItemsRestyleTheSkinnedButtonsOfOpenWindows)
     LinkTheme("MossLine");
     LinkTheme("Mac");
     StartLoggedIn();
+    ShowMainWindow();
     Fm_Main->AT_AddNode->Execute();
     ASSERT_NE(Fm_AddTree, nullptr);
     OpenExitPasswordWindow("Mossbrook");
@@ -124,7 +161,7 @@ TEST_F(ThemeAndHintTest, ThemeItemsRestyleTheSkinnedButtonsOfOpenWindows)
     EXPECT_EQ(Fm_AddTree->BT_OK->SkinIndex(), -1);
     EXPECT_EQ(Fm_Exit->Bt_OK->SkinIndex(), -1);
     const QRgb plainTool = face(Fm_AddTree->BT_OK), plainButton = face(Fm_Exit->Bt_OK);
-    Fm_Main->TI_03->Click();  // MossLine
+    ChooseTheme(2);  // MossLine, chosen while another window is active
     EXPECT_NE(Fm_AddTree->BT_OK->SkinIndex(), -1);
     EXPECT_NE(Fm_Exit->Bt_OK->SkinIndex(), -1);
     const QRgb mossTool = face(Fm_AddTree->BT_OK), mossButton = face(Fm_Exit->Bt_OK);
@@ -136,14 +173,15 @@ TEST_F(ThemeAndHintTest, ThemeItemsRestyleTheSkinnedButtonsOfOpenWindows)
         EXPECT_TRUE(frame->SkinLoaded());
         EXPECT_EQ(frame->Form().ClientRectInWindow().Top, Fm_Main->SKD_Main->ClientRect.Top);
     }
-    Fm_Main->TI_05->Click();  // Mac
+    ChooseTheme(4);  // Mac
     EXPECT_NE(face(Fm_Exit->Bt_OK), mossButton);
     delete Fm_AddTree;
     delete Fm_Exit;
 }
 
 // Once crashed: the skinned menu bar painted from the previous theme's freed picture while the
-// frame re-laid the window out for the new one.
+// frame re-laid the window out for the new one. Every other theme is chosen by keyboard, the first
+// from the plain look.
 TEST_F(ThemeAndHintTest, ChoosingAThemeWithTheMainWindowUpKeepsTheProgramRunning)
 {
     for (const char *name : ThemeNames)
@@ -152,9 +190,13 @@ TEST_F(ThemeAndHintTest, ChoosingAThemeWithTheMainWindowUpKeepsTheProgramRunning
     ShowMainWindow();
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(ThemeNames[i]);
-        Fm_Main->N42->Items(i)->Click();
+        if (i % 2 == 0)
+            ChooseThemeByKeyboard(i);
+        else
+            ChooseTheme(i);
         realinput::Pump();  // the window repaints with the theme
         EXPECT_EQ(Fm_Main->SKD_Main->SkinName, ThemeNames[i]);
+        EXPECT_EQ(Ticked(), std::vector<int>{i});
     }
 }
 
@@ -194,23 +236,24 @@ TEST_F(ThemeAndHintTest, AThemeThatDoesNotLoadKeepsTheSkinTheTickAndTheStoredThe
     CopyTheme("Express", "Theme/Express");
     WriteFileAtomically(Path("Theme/Express/skin.ini"), "[VERSION]\r\nskinname=Express\r\n");
     StartLoggedIn();
-    Fm_Main->TI_05->Click();
+    ShowMainWindow();
+    ChooseTheme(4);
     ASSERT_EQ(Fm_Main->SKD_Main->SkinName, "Mac");
     const std::string stored = Config("Form", "Theme");
 
     struct Case {
-        TMenuItem *item;
+        int index;
         const char *cause;  // part of the message's cause
-    } cases[] = {{Fm_Main->TI_01, "frame.bmp"},  // a picture the skin names is missing
-                 {Fm_Main->TI_04, "not a skin"},  // skin.ini lacks sections
-                 {Fm_Main->TI_02, "does not exist"}};  // no Creative folder
+    } cases[] = {{0, "frame.bmp"},  // a picture the skin names is missing
+                 {3, "not a skin"},  // skin.ini lacks sections
+                 {1, "does not exist"}};  // no Creative folder
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.item->Caption());
+        SCOPED_TRACE(ThemeNames[c.index]);
         dialogs.Clear();
-        c.item->Click();
+        ChooseTheme(c.index);
         ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
         EXPECT_EQ(dialogs.LastMessage().Icon, DialogIcon::Error);
-        EXPECT_NE(dialogs.LastMessage().Text.find("主题 [" + c.item->Caption() + "] 无法加载"), std::string::npos);
+        EXPECT_NE(dialogs.LastMessage().Text.find("主题 [" + std::string(ThemeNames[c.index]) + "] 无法加载"), std::string::npos);
         EXPECT_NE(dialogs.LastMessage().Text.find(c.cause), std::string::npos) << dialogs.LastMessage().Text;
         EXPECT_FALSE(Fm_Main->SKD_Main->Empty);
         EXPECT_EQ(Fm_Main->SKD_Main->SkinName, "Mac");
