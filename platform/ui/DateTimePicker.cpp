@@ -3,6 +3,8 @@
 #include "platform/ui/ControlBridge_p.h"
 
 #include <QDateEdit>
+#include <QLineEdit>
+#include <QMouseEvent>
 
 #include <cmath>
 
@@ -14,6 +16,27 @@ QDate ToQDate(TDateTime value)
     DecodeDate(value, y, m, d);
     return QDate(y, m, d);
 }
+
+// A click into the field selects the whole part under it (year, month or day), as the system's date
+// picker does, so digits typed next replace it; a bare caret in a full part took no digit at all.
+class SelectPartOnClick : public QObject {
+public:
+    SelectPartOnClick(QDateEdit *edit, QLineEdit *text) : QObject(edit), FEdit(edit), FText(text) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != FText || event->type() != QEvent::MouseButtonRelease ||
+            static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            return false;
+        FText->event(event);  // the caret lands first, naming the part
+        FEdit->setSelectedSection(FEdit->currentSection());
+        return true;
+    }
+
+private:
+    QDateEdit *FEdit;
+    QLineEdit *FText;
+};
 
 }  // namespace
 
@@ -27,6 +50,7 @@ TDateTimePicker::TDateTimePicker(TComponent *owner) : TWinControl(owner)
     SetColor(clWindow);
     FControlStyle &= ~csClickEvents;
     AttachWidget(edit);
+    if (auto *text = edit->findChild<QLineEdit *>()) text->installEventFilter(new SelectPartOnClick(edit, text));
     SetBounds(0, 0, 186, 21);
     SetDate(::Date());
     QObject::connect(edit, &QDateEdit::dateChanged, [this](const QDate &) {

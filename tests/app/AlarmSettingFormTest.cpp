@@ -42,6 +42,21 @@ void PasteInto(TComboBox *box, const std::string &text)
     realinput::Key(Qt::Key_V, Qt::ControlModifier);
 }
 
+// The user clicks the date box's year and types the date; each complete part moves on to the next
+// (a month "1" waits for a second digit: not used here). A disabled box takes no key, so there the date stands for one left in it from before.
+void EnterDate(TDateTimePicker *box, int year, int month, int day)
+{
+    if (!box->Enabled()) {
+        box->SetDate(EncodeDate(year, month, day));
+        return;
+    }
+    realinput::Click(box, Point(8, box->ClientHeight() / 2));
+    realinput::Type(std::to_string(year));
+    realinput::Type(std::to_string(month));
+    realinput::Type(std::to_string(day));
+    EXPECT_EQ(box->Date(), EncodeDate(year, month, day));
+}
+
 class AlarmSettingFormTest : public testing::Test {
 protected:
     void SetUp() override
@@ -103,7 +118,7 @@ TEST_F(AlarmSettingFormTest, EnablingPerType)
     realinput::Click(form->CB_Confirm);
     for (const Row &r : rows) {
         if (r.type == atYear) Choose(form->Cb_Type, atMonth);  // fill the parameter list first
-        form->DTP->SetDate(EncodeDate(2000, 1, 1));
+        EnterDate(form->DTP, 2000, 12, 1);
         Choose(form->Cb_Type, r.type);
         SCOPED_TRACE(AlarmTypeCaptions[r.type]);
         EXPECT_EQ(form->DTP->Enabled(), r.dtp);
@@ -149,7 +164,7 @@ TEST_F(AlarmSettingFormTest, BuilderForEveryType)
         SCOPED_TRACE(r.word);
         Choose(form->Cb_Type, r.type);
         if (r.par >= 0) Choose(form->Cb_Par, r.par);
-        form->DTP->SetDate(EncodeDate(2012, 3, 3));
+        EnterDate(form->DTP, 2012, 3, 3);
         if (form->Cb_HH->Enabled()) {
             Choose(form->Cb_HH, form->Cb_HH->Items().IndexOf("09"));
             Choose(form->CB_MI, form->CB_MI->Items().IndexOf("05"));

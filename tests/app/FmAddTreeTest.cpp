@@ -190,8 +190,8 @@ TEST_F(FmAddTreeTest, RefusedReminderKeepsTheTypedEvent)
     realinput::Click(form->BT_OK);
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"提醒类型不能为空！"});
     Choose(form->Cb_Type, atCustom);
-    form->CB_MI->SetText("60");
-    form->BT_OK->Click();
+    form->CB_MI->SetText("60");  // no key gives it: the box refuses a third digit and 6x alike
+    realinput::Click(form->BT_OK);
     EXPECT_EQ(dialogs.MessageTexts().back(), "请输入0到59之间的数字！");
     Settle();
     ASSERT_EQ(Fm_AddTree, form);  // still open with what was typed

@@ -191,7 +191,7 @@ TEST_F(FmMainEditorTest, BackgroundColourAndDefaultFontSettings)
     chosen.Color = clNavy;
     dialogs.AnswerFont(chosen);
     dialogs.Clear();
-    Fm_Main->PM_Tray->Popup(600, 700);  // the notification area opens the tray menu
+    OpenTrayMenu();
     realinput::Choose(Fm_Main->N32);    // the tray twin runs the same command
     EXPECT_EQ(Config("Setting", "Font Name"), "Courier New");
     EXPECT_EQ(Config("Setting", "Font Color"), "clNavy");

@@ -49,6 +49,7 @@ protected:
         // Wide margins: a layout for the whole page instead of its printable area loses lines here.
         Printer()->QtPrinter().setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
         StartLoggedIn();
+        ShowMainWindow();
     }
     void TearDown() override
     {
@@ -67,7 +68,7 @@ TEST_F(FmMainPrintTest, LongBodyPrintsEveryLineOnceUnderTheEventsTitle)
     std::string body;
     for (int i = 1; i <= 150; ++i) body += "Line " + std::to_string(i) + " of the plan\r\n";
     Fm_Main->RE_Text->SetText(body + "THE END");
-    Fm_Main->TB_Print->Click();
+    realinput::Click(Fm_Main->TB_Print);
 
     const std::string text = RunTool("pdftotext", pdf);
     for (int i = 1; i <= 150; ++i) {
@@ -87,7 +88,6 @@ TEST_F(FmMainPrintTest, TheStatusBarSaysWhereTheJobWent)
 {
     AddEvent("A/B 计划");
     Fm_Main->RE_Text->SetText("printed");
-    ShowMainWindow();
     realinput::Click(Fm_Main->TB_Print);
     EXPECT_EQ(Fm_Main->SBar->Panels()[sbProgress]->Text(), "已打印到文件：" + pdf.toStdString());
 
@@ -110,11 +110,11 @@ TEST_F(FmMainPrintTest, EmptyBodyOrNoSelectionStartsNoJob)
 {
     AddEvent("A");
     Fm_Main->RE_Text->Clear();
-    Fm_Main->TB_Print->Click();
+    realinput::Click(Fm_Main->TB_Print);
     EXPECT_FALSE(FileExists(pdf.toStdString()));
     Fm_Main->RE_Text->SetText("text");
     Fm_Main->TV->SetSelected(nullptr);
-    Fm_Main->TB_Print->Click();
+    realinput::Click(Fm_Main->TB_Print);
     EXPECT_FALSE(FileExists(pdf.toStdString()));
 }
 
@@ -123,7 +123,7 @@ TEST_F(FmMainPrintTest, AStoredPrinterThatIsGoneFallsBackToTheDefault)
     AddEvent("A");
     TIniFile(ProgramPath("Config.ini")).WriteInteger("Printer", "Printer Index", 99);
     Fm_Main->RE_Text->SetText("printed anyway");
-    Fm_Main->TB_Print->Click();
+    realinput::Click(Fm_Main->TB_Print);
     EXPECT_TRUE(dialogs.Calls().empty());
     EXPECT_EQ(Printer()->PrinterIndex(), -1);
     EXPECT_NE(RunTool("pdftotext", pdf).find("printed anyway"), std::string::npos);
@@ -133,10 +133,18 @@ TEST_F(FmMainPrintTest, PrinterSetUpStoresThePrinterInUse)
 {
     const int pdfPrinter = static_cast<int>(Printer()->Printers().size()) - 1;
     dialogs.AnswerPrinter(pdfPrinter);
-    Fm_Main->N24->Click();
+    auto setUpsShown = [&] {
+        int n = 0;
+        for (const DialogCall &call : dialogs.Calls()) n += call.Type == DialogCall::PrinterSetup;
+        return n;
+    };
+    realinput::Choose(Fm_Main->N24);  // "选项" on the menu bar
+    EXPECT_EQ(setUpsShown(), 1);
     EXPECT_EQ(Config("Printer", "Printer Index"), IntToStr(pdfPrinter));
     dialogs.AnswerPrinter(std::nullopt);  // cancelled: the printer in use is written all the same
-    Fm_Main->N25->Click();
+    OpenTrayMenu();
+    realinput::Choose(Fm_Main->N25, realinput::ByKeyboard);  // its twin in the tray menu
+    EXPECT_EQ(setUpsShown(), 2);
     EXPECT_EQ(Config("Printer", "Printer Index"), IntToStr(pdfPrinter));
     Printer()->SetPrinterIndex(-1);
 }

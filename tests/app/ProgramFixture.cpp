@@ -22,11 +22,13 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/TreeViewControl.h"
 #include "skin/controls/SkinSpeedButton.h"
+#include "skin/frame/SkinFrame.h"
 #include "tests/support/RealInput.h"
 
 void ProgramFixture::SetUp()
@@ -167,6 +169,23 @@ TPoint ProgramFixture::At(TTreeNode *node)
 void ProgramFixture::ClickNode(TTreeNode *node, Qt::MouseButton button)
 {
     realinput::Click(Fm_Main->TV, At(node), button);
+}
+
+void ProgramFixture::ClickFrameButton(const std::string &name)
+{
+    TbsActiveSkinObject *button = Fm_Main->BSF->ObjectByName(name);
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->Visible) << name;
+    const TRect r = button->ObjectRect;
+    const TRect client = Fm_Main->ClientRectInWindow();
+    // Client coordinates of the button's centre: left of and above the client area.
+    realinput::Click(Fm_Main, Point((r.Left + r.Right) / 2 - client.Left, (r.Top + r.Bottom) / 2 - client.Top));
+}
+
+void ProgramFixture::OpenTrayMenu()
+{
+    Fm_Main->PM_Tray->Popup(600, 700);
+    EXPECT_TRUE(realinput::PumpUntil([] { return Fm_Main->PM_Tray->IsShown(); })) << "the tray menu did not open";
 }
 
 void ProgramFixture::ClickOnText(TControl *label)

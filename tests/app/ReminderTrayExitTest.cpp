@@ -42,11 +42,14 @@ protected:
         return id;
     }
     std::string Called() { return Config("Call Setting", "Called"); }
-    // The notification area opens the tray icon's menu, as on the user's right click there.
-    static void OpenTrayMenu()
+    // The user types `password` into the exit-password window and presses Enter.
+    static void EnterExitPassword(const std::string &password)
     {
-        Fm_Main->PM_Tray->Popup(600, 700);
-        realinput::PumpUntil([] { return Fm_Main->PM_Tray->IsShown(); });
+        realinput::Activate(Fm_Exit);
+        realinput::Click(Fm_Exit->Ed_PS);
+        realinput::Type(password);
+        realinput::Key(Qt::Key_Return);
+        Settle();
     }
 };
 
@@ -129,16 +132,20 @@ TEST_F(ReminderTrayExitTest, MinimisingAcknowledgesOnlyARisenWindow)
 {
     RaiseReminder();
     ASSERT_NE(FM_Msg, nullptr);
-    Fm_Main->BSFMinimize(nullptr);  // still rising: stays and rises on
+    ShowMainWindow();
+    MainWindowShown = true;
+    ClickFrameButton("minbutton");  // still rising: stays and rises on
     EXPECT_EQ(Called(), "<none>");
     EXPECT_FALSE(MainWindowShown);
     ASSERT_NE(FM_Msg, nullptr);
     EXPECT_TRUE(FM_Msg->TM_Show->Enabled());
     RunSlideIn();
-    Fm_Main->ShowFromTray();
+    OpenTrayMenu();
+    realinput::Choose(Fm_Main->N8);  // "显示主界面"
     EXPECT_TRUE(MainWindowShown);
-    Fm_Main->BSFMinimize(nullptr);
+    ClickFrameButton("minbutton");
     EXPECT_NE(Called(), "<none>");
+    EXPECT_FALSE(MainWindowShown);
     EXPECT_TRUE(FM_Msg->TM_Close->Enabled());
 }
 
@@ -195,8 +202,9 @@ TEST_F(ReminderTrayExitTest, SystemCloseAndMinimiseOnlyHide)
 TEST_F(ReminderTrayExitTest, ExitWithoutTheExitPassword)
 {
     StartLoggedIn();
+    ShowMainWindow();
     dialogs.Answer(mrNo);
-    Fm_Main->N34Click(nullptr);
+    realinput::Choose(Fm_Main->N34);  // "退出"
     EXPECT_EQ(dialogs.LastMessage().Text, "你确定要退出吗？");
     EXPECT_EQ(Config("Form", "MAX"), "<none>");
     AddEvent("A");
@@ -204,7 +212,7 @@ TEST_F(ReminderTrayExitTest, ExitWithoutTheExitPassword)
     Fm_Main->RE_Text->SetModified(true);
     dialogs.Answer(mrYes);  // exit
     dialogs.Answer(mrNo);   // do not save
-    Fm_Main->N34Click(nullptr);
+    realinput::Choose(Fm_Main->N34);
     EXPECT_EQ(dialogs.MessageTexts().back(), "[A] 的内容已更改，需要保存吗？");
     EXPECT_EQ(Config("Form", "MAX"), "0");  // bounds written although the body was not saved
     EXPECT_TRUE(Application->Terminated());
@@ -213,6 +221,7 @@ TEST_F(ReminderTrayExitTest, ExitWithoutTheExitPassword)
 TEST_F(ReminderTrayExitTest, AFailedSaveAtExitAsksBeforeEnding)
 {
     StartLoggedIn();
+    ShowMainWindow();
     AddEvent("A");
     Fm_Main->RE_Text->SetText("typed");
     Fm_Main->RE_Text->SetModified(true);
@@ -220,7 +229,7 @@ TEST_F(ReminderTrayExitTest, AFailedSaveAtExitAsksBeforeEnding)
     dialogs.Answer(mrYes);  // exit
     dialogs.Answer(mrYes);  // save
     dialogs.Answer(mrNo);   // do not exit without it
-    Fm_Main->N34Click(nullptr);
+    realinput::Choose(Fm_Main->N34);
     EXPECT_EQ(dialogs.MessageTexts().back(), "[A] 的内容保存失败，仍要退出吗？");
     EXPECT_EQ(Config("Form", "MAX"), "<none>");
     EXPECT_TRUE(Fm_Main->RE_Text->Modified());
@@ -230,29 +239,31 @@ TEST_F(ReminderTrayExitTest, ExitWithTheExitPassword)
 {
     WriteConfig("[Setting]\r\nIsPS=1\r\nPS=6162630D0A\r\n");
     StartLoggedIn();
-    Fm_Main->Close();  // the close asks for the password and refuses
+    ShowMainWindow();
+    ClickFrameButton("closebutton");  // the close asks for the password and refuses
     ASSERT_NE(Fm_Exit, nullptr);
     EXPECT_EQ(Fm_Exit->Caption(), "Mossbrook 请输入退出密码");
     EXPECT_EQ(Config("Form", "MAX"), "<none>");
+    EXPECT_FALSE(Application->Terminated());
     delete Fm_Exit;
 
-    Fm_Main->N34Click(nullptr);
+    realinput::Choose(Fm_Main->N34);  // "退出"
     ASSERT_NE(Fm_Exit, nullptr);
     EXPECT_EQ(Fm_Exit->Caption(), "Mossbrook 请输入退密码");
     TFm_Exit *window = Fm_Exit;
-    Fm_Main->N3->Click();  // one window at most
+    OpenTrayMenu();
+    realinput::Choose(Fm_Main->N3);  // the tray's "退出": one window at most
     EXPECT_EQ(Fm_Exit, window);
-    Fm_Exit->Ed_PS->SetText("ABC");
-    Fm_Exit->AT_DoExecute(nullptr);
+    EnterExitPassword("ABC");
     EXPECT_EQ(dialogs.LastMessage().Text, "你输入的密码不正确，请重新输入！");
     EXPECT_EQ(Fm_Exit->Ed_PS->Text(), "");
+    EXPECT_FALSE(Application->Terminated());
 
     AddEvent("A");
     Fm_Main->RE_Text->SetText("typed");
     Fm_Main->RE_Text->SetModified(true);
     dialogs.Answer(mrYes);  // save it
-    Fm_Exit->Ed_PS->SetText("abc");
-    Fm_Exit->AT_DoExecute(nullptr);
+    EnterExitPassword("abc");
     // The close after the right password runs its steps: the body is saved, the bounds written.
     EXPECT_EQ(dialogs.MessageTexts().back(), "[A] 的内容已更改，需要保存吗？");
     EXPECT_EQ(Config("Form", "MAX"), "0");
@@ -270,9 +281,10 @@ TEST_F(ReminderTrayExitTest, NoRememberedPasswordWarnsOnceAndExits)
 {
     WriteConfig("[Setting]\r\nIsPS=1\r\n");
     StartLoggedIn();
-    Fm_Main->N34Click(nullptr);
+    ShowMainWindow();
+    realinput::Choose(Fm_Main->N34);
     ASSERT_NE(Fm_Exit, nullptr);
-    Fm_Exit->AT_DoExecute(nullptr);
+    EnterExitPassword("");
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"由于你第一次使用该功能，请重新设置密码！"});
     EXPECT_EQ(Config("Form", "MAX"), "0");
 }

@@ -51,7 +51,8 @@ TEST_F(TrayRestoreTest, ShowMainWindowBringsBackAMaximisedWindowMaximised)
     realinput::SetWindowState(Fm_Main, static_cast<Qt::WindowState>(int(Qt::WindowMinimized) | int(Qt::WindowMaximized)));
     ASSERT_FALSE(MainWindowShown);
 
-    Fm_Main->N8->Click();  // "显示主界面" from the tray menu
+    OpenTrayMenu();
+    realinput::Choose(Fm_Main->N8);  // "显示主界面"
     EXPECT_TRUE(BackNormalAndActive());
     EXPECT_TRUE(Fm_Main->Widget()->windowState() & Qt::WindowMaximized);
 }

@@ -12,20 +12,7 @@
 
 namespace {
 
-class WindowFrameTest : public ProgramFixture {
-protected:
-    // The user clicks a caption button of the main window's frame.
-    static void ClickFrameButton(const std::string &name)
-    {
-        TbsActiveSkinObject *button = Fm_Main->BSF->ObjectByName(name);
-        ASSERT_NE(button, nullptr) << name;
-        ASSERT_TRUE(button->Visible) << name;
-        const TRect r = button->ObjectRect;
-        const TRect client = Fm_Main->ClientRectInWindow();
-        // Client coordinates of the button's centre: left of and above the client area.
-        realinput::Click(Fm_Main, Point((r.Left + r.Right) / 2 - client.Left, (r.Top + r.Bottom) / 2 - client.Top));
-    }
-};
+class WindowFrameTest : public ProgramFixture {};
 
 TEST_F(WindowFrameTest, TheMinimiseButtonHidesTheProgramInTheTray)
 {
@@ -34,7 +21,7 @@ TEST_F(WindowFrameTest, TheMinimiseButtonHidesTheProgramInTheTray)
     ClickFrameButton("minbutton");
     EXPECT_FALSE(MainWindowShown);
     EXPECT_EQ(Fm_Main->BSF->WindowState(), kStateNormal);  // the main window itself is not minimised
-    Fm_Main->TIClick(nullptr);
+    tray.Click();
     EXPECT_TRUE(MainWindowShown);
 }
 
