@@ -4,7 +4,10 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QCursor>
 #include <QWidget>
+#include <QWindow>
+#include <QtTest/QTest>
 #include "tests/support/RealInput.h"
 
 #include "app/FmLogin.h"
@@ -205,16 +208,28 @@ TEST_F(LoginTest, OnlyTheLogInWindowShowsBeforeTheLoopAndItsPictureDragsIt)
         topMost = login->FormStyle() == fsStayOnTop;
         caption = login->Caption();
         left = login->Left();
-        // A right press starts no drag; a left one does, and moving with it held moves the window.
-        // (Direct calls: a drag by real input drifts a pixel or two from the mouse here, as the
-        // window moving under the cursor brings one more move; reported, not yet understood.)
-        login->Image1->OnMouseDown(login->Image1, mbRight, ssRight, 10, 10);
-        login->Image1->OnMouseMove(login->Image1, ssLeft, 30, 30);
+        // A right press starts no drag; a left one does, and moving with it held moves the window
+        // under the pointer, which stays on its grip. The moves carry the points the window system
+        // reports: a pointer still on the screen while the window moves.
+        QWindow *window = login->Widget()->windowHandle();
+        const TPoint grip = login->Image1->ClientToScreen(Point(10, 10));
+        auto pointer = [&](int dx, int dy) {
+            const QPoint screen(grip.X + dx, grip.Y + dy);
+            QCursor::setPos(screen);
+            return window->mapFromGlobal(screen);
+        };
+        QTest::mouseMove(window, pointer(0, 0));
+        QTest::mousePress(window, Qt::RightButton, {}, pointer(0, 0));
+        QTest::mouseMove(window, pointer(20, 20));
+        QTest::mouseRelease(window, Qt::RightButton, {}, pointer(20, 20));
+        realinput::Pump();
         afterRightPress = TPoint{login->Left(), login->Top()};
         before = afterRightPress;
-        login->Image1->OnMouseDown(login->Image1, mbLeft, ssLeft, 10, 10);
-        login->Image1->OnMouseMove(login->Image1, ssLeft, 25, 5);
-        login->Image1->OnMouseMove(login->Image1, 0, 90, 90);  // button up: stays
+        realinput::Drag(login->Image1, Point(10, 10), login->Image1, Point(25, 7));
+        const QPoint end = QCursor::pos();
+        EXPECT_EQ(login->Image1->ScreenToClient(Point(end.x(), end.y())), Point(10, 10));  // still on its grip
+        QTest::mouseMove(window, pointer(80, 80));  // button up: stays
+        realinput::Pump();
         after = TPoint{login->Left(), login->Top()};
         TypeAndLogIn(login, "");
     });
@@ -224,7 +239,7 @@ TEST_F(LoginTest, OnlyTheLogInWindowShowsBeforeTheLoopAndItsPictureDragsIt)
     EXPECT_EQ(left, 1280 - (186 + 6) - 20);  // the client and the frame's borders
     EXPECT_EQ(afterRightPress.X, left);
     EXPECT_EQ(after.X, before.X + 15);
-    EXPECT_EQ(after.Y, before.Y - 5);
+    EXPECT_EQ(after.Y, before.Y - 3);
 
     // The automatic log-in shows nothing at all: the program starts in the tray.
     TearDown();

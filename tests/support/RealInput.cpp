@@ -216,14 +216,14 @@ void Drag(TControl *source, TPoint from, TControl *target, TPoint to)
     const TPoint end = target->ClientToScreen(to);
     const TPoint begin = source->ClientToScreen(from);
     constexpr int steps = 8;
-    QPoint p = start;
     for (int i = 1; i <= steps; ++i) {
-        const TPoint screen = Point(begin.X + (end.X - begin.X) * i / steps, begin.Y + (end.Y - begin.Y) * i / steps);
-        QCursor::setPos(QPoint(screen.X, screen.Y));
-        p = window->mapFromGlobal(QPoint(screen.X, screen.Y));
-        QTest::mouseMove(window, p);
+        const QPoint screen(begin.X + (end.X - begin.X) * i / steps, begin.Y + (end.Y - begin.Y) * i / steps);
+        QCursor::setPos(screen);
+        QTest::mouseMove(window, window->mapFromGlobal(screen));
     }
-    QTest::mouseRelease(window, Qt::LeftButton, {}, p);
+    // Mapped again: a window the last move moved is elsewhere now, and a release at the old window
+    // point would be one more move to a point the pointer never went to.
+    QTest::mouseRelease(window, Qt::LeftButton, {}, window->mapFromGlobal(QPoint(end.X, end.Y)));
     Pump();
 }
 

@@ -38,7 +38,8 @@ void Click(TControl *control, Qt::MouseButton button = Qt::LeftButton, Qt::Keybo
 void Click(TControl *control, TPoint at, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = {});
 void DoubleClick(TControl *control, TPoint at);
 // Left button pressed at `from` on `source`, moved in small steps to `to` on `target`, released
-// there (a drag and drop, also between controls).
+// there (a drag and drop, also between controls). Both points are taken where the controls stand
+// at the press; the pointer then goes on the screen, so a window the drag moves stays under it.
 void Drag(TControl *source, TPoint from, TControl *target, TPoint to);
 
 // --- keyboard ------------------------------------------------------------------------------------
