@@ -6,8 +6,9 @@ namespace {
 
 const QImage kNoImage;
 
-// A grayed, lightened copy for disabled images.
-QImage Grayed(const QImage &image)
+}  // namespace
+
+QImage GrayedImage(const QImage &image)
 {
     QImage out = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < out.height(); ++y) {
@@ -20,8 +21,6 @@ QImage Grayed(const QImage &image)
     }
     return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
-
-}  // namespace
 
 TImageList::TImageList(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {}
 
@@ -101,7 +100,7 @@ void TImageList::Draw(TCanvas &canvas, int x, int y, int index, bool enabled) co
     if (index < 0 || index >= Count())
         return;
     const QImage &image = images_[index];
-    canvas.DrawImage(Bounds(x, y, width_, height_), enabled ? image : Grayed(image), Rect(0, 0, image.width(), image.height()));
+    canvas.DrawImage(Bounds(x, y, width_, height_), enabled ? image : GrayedImage(image), Rect(0, 0, image.width(), image.height()));
 }
 
 bool TImageList::GetBitmap(int index, TBitmap &target) const

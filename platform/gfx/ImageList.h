@@ -10,6 +10,9 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/Color.h"
 
+// A grayed, lightened copy of `image`: how a disabled picture is drawn.
+QImage GrayedImage(const QImage &image);
+
 // Images of one size, addressed by index from 0.
 class TImageList {
 public:

@@ -3,6 +3,7 @@
 // shown at a screen point over a QMenu). A click never toggles Checked by itself: the handlers do.
 #pragma once
 
+#include "platform/gfx/Bitmap.h"
 #include "platform/ui/Component.h"
 
 #include <string>
@@ -40,6 +41,10 @@ public:
     bool AutoCheck = false;   // a click toggles Checked before OnClick
     std::string Hint;
     int ImageIndex = -1;
+    // The item's own picture, shown in place of an image-list one and always drawn with its
+    // transparent colour left out; empty by default. The item owns it; assign to change it.
+    TBitmap &Bitmap() { return FBitmap; }
+    const TBitmap &Bitmap() const { return FBitmap; }
     bool Default = false;     // the item a double click on the menu's owner chooses
     TShortCut ShortCut = 0;  // shown beside the caption
     int GroupIndex = 0;      // merged menus: an item of a merged-in menu replaces the items of its group
@@ -71,6 +76,7 @@ private:
     void Rebuild();  // re-adds the sub-items' actions in order
 
     std::string FCaption;
+    TBitmap FBitmap;
     bool FChecked = false;
     bool FEnabled = true;
     bool FVisible = true;

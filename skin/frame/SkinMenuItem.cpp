@@ -273,18 +273,35 @@ void TbsSkinMenuItem::MouseUp()
 
 int TbsSkinMenuItem::GlyphWidth(int fallback) const { return Parent->Images ? Parent->Images->Width() : fallback; }
 
-// The item's picture from the menu's image list, when it names one; a checked item's is framed.
-bool TbsSkinMenuItem::DrawListGlyph(TCanvas &c, int x, int y, TColor frameColor)
+TPoint TbsSkinMenuItem::GlyphSize() const
 {
+    const TBitmap &bitmap = MenuItem->Bitmap();
+    if (!bitmap.Empty()) return Point(bitmap.Width(), bitmap.Height());
     const TImageList *images = Parent->Images;
     const int index = MenuItem->ImageIndex;
-    if (!images || index < 0 || index >= images->Count()) return false;
-    images->Draw(c, x, y, index, MenuItem->Enabled());
-    if (MenuItem->Checked()) {
-        c.Brush.Color = frameColor;
-        c.FrameRect(Rect(x - 1, y - 1, x + images->Width() + 1, y + images->Height() + 1));
+    if (images && index >= 0 && index < images->Count()) return Point(images->Width(), images->Height());
+    return Point(0, 0);
+}
+
+// The item's own bitmap (always with its transparent colour left out) before its image-list
+// picture, greyed when the item is disabled; a checked item's picture is framed.
+void TbsSkinMenuItem::DrawGlyph(TCanvas &c, int x, int y, TColor frameColor)
+{
+    const TPoint size = GlyphSize();
+    if (!MenuItem->Bitmap().Empty()) {
+        TBitmap keyed(MenuItem->Bitmap());
+        keyed.SetTransparent(true);
+        const QImage image = keyed.MaskedImage();
+        c.DrawImage(Bounds(x, y, size.X, size.Y), MenuItem->Enabled() ? image : GrayedImage(image),
+                    Rect(0, 0, size.X, size.Y));
+    } else {
+        Parent->Images->Draw(c, x, y, MenuItem->ImageIndex, MenuItem->Enabled());
     }
-    return true;
+    if (MenuItem->Checked()) {
+        c.Brush.Style = bsSolid;  // the caption left a clear brush, which frames nothing
+        c.Brush.Color = frameColor;
+        c.FrameRect(Rect(x - 1, y - 1, x + size.X + 1, y + size.Y + 1));
+    }
 }
 
 void TbsSkinMenuItem::Draw(TCanvas &canvas)
@@ -371,10 +388,11 @@ void TbsSkinMenuItem::DrawGlyphs(TCanvas &c, const TRect &text, const TRect &ima
     const bool inImage = !IsRectEmpty(imageRect);
     const int gx = inImage ? (imageRect.Left + imageRect.Right) / 2 - 4 : text.Left + 2;
     const int gy = inImage ? (imageRect.Top + imageRect.Bottom) / 2 - 4 : centre - 4;
-    if (const TImageList *images = Parent->Images) {
-        const int x = inImage ? imageRect.Left + (imageRect.Width() - images->Width()) / 2 : text.Left + 2;
-        const int y = inImage ? imageRect.Top + (imageRect.Height() - images->Height()) / 2 : centre - images->Height() / 2;
-        if (DrawListGlyph(c, x, y, glyphColor)) return;
+    if (const TPoint size = GlyphSize(); size.X > 0) {
+        const int x = inImage ? imageRect.Left + (imageRect.Width() - size.X) / 2 : text.Left + 2;
+        const int y = inImage ? imageRect.Top + (imageRect.Height() - size.Y) / 2 : centre - size.Y / 2;
+        DrawGlyph(c, x, y, glyphColor);
+        return;
     }
     if (DrawNamedGlyph(c, MenuItem->Name(), gx, gy, glyphColor) || !MenuItem->Checked()) return;
     const TbsDataSkinMenuItem &d = *ItemDescriptor;
@@ -452,7 +470,10 @@ void TbsSkinMenuItem::PaintDefault(TCanvas &c, int w, int h)
     const int right = w - 2 - 19;
     DrawCaptionAndShortCut(c, *MenuItem, Rect(2 + glyphWidth, 0, right, 0), (h - 4) / 2 + 2, right);
     if (MenuItem->Count() > 0) DrawSubMenuArrow(c, w - 2 - 7, h / 2 - 4, color);
-    if (Parent->Images && DrawListGlyph(c, 4, (h - Parent->Images->Height()) / 2, color)) return;
+    if (const TPoint size = GlyphSize(); size.X > 0) {
+        DrawGlyph(c, 4, (h - size.Y) / 2, color);
+        return;
+    }
     if (DrawNamedGlyph(c, MenuItem->Name(), 4, h / 2 - 4, color) || !MenuItem->Checked()) return;
     if (MenuItem->RadioItem)
         DrawRadioGlyph(c, 5, h / 2 - 3, color);

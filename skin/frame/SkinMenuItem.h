@@ -69,7 +69,10 @@ private:
     void DrawGlyphs(TCanvas &c, const TRect &textRect, const TRect &imageRect, bool hot, TColor glyphColor);
     void DrawPictureCentred(TCanvas &c, const TRect &from, const TRect &in);
     int GlyphWidth(int fallback) const;
-    bool DrawListGlyph(TCanvas &c, int x, int y, TColor frameColor);
+    // The size of the picture the row shows (its item's bitmap, else its image-list picture);
+    // empty when it shows none.
+    TPoint GlyphSize() const;
+    void DrawGlyph(TCanvas &c, int x, int y, TColor frameColor);
 
     // Resolved copies of the descriptor's rectangles (an empty active rect takes the plain one).
     TRect FSkinRect, FActiveSkinRect;
