@@ -97,7 +97,9 @@ void TbsSkinSpeedButton::Paint()
     GetSkinData();
     if (FIndex == -1) {
         if (FTransparent && !FMouseIn && !DrawnDown()) {
-            DrawTransparentContent(Canvas(), ClientRect(), false);
+            TBitmap b(Width(), Height());
+            DrawTransparentContent(b, ClientRect(), false);
+            Canvas().Draw(0, 0, b);
             return;
         }
         TbsButtonBase::Paint();
@@ -113,8 +115,7 @@ void TbsSkinSpeedButton::Paint()
     } else if (!FMouseIn && MorphEnabled() && FMorphProgress == 1) {
         DrawFace(b, FActiveRect, false, true);
     } else if (!FMouseIn && FTransparent) {
-        DrawTransparentContent(Canvas(), Geometry.NewClRect, true);
-        return;
+        DrawTransparentContent(b, Geometry.NewClRect, true);
     } else if (!FMouseIn) {
         DrawFace(b, !Enabled() && !IsNullRect(FSkin.DisabledSkinRect) ? FSkin.DisabledSkinRect : FNormalRect, false,
                  false);
@@ -131,10 +132,8 @@ void TbsSkinSpeedButton::DrawFace(TBitmap &b, const TRect &r, bool down, bool ho
     DrawContent(b.Canvas(), textRect, down, hot, down && hot, ShownCaption());
 }
 
-void TbsSkinSpeedButton::DrawTransparentContent(TCanvas &c, const TRect &r, bool skinned)
+void TbsSkinSpeedButton::DrawTransparentContent(TBitmap &b, const TRect &r, bool skinned)
 {
-    // The parent's picture behind the button, then glyph and caption over it.
-    TBitmap b(Width(), Height());
     GetParentImage(this, b.Canvas());
     TCanvas &bc = b.Canvas();
     if (skinned) {
@@ -151,7 +150,6 @@ void TbsSkinSpeedButton::DrawTransparentContent(TCanvas &c, const TRect &r, bool
         SetDefaultFont(bc);
     }
     DrawContent(bc, r, false, false, false, ShownCaption());
-    c.Draw(0, 0, b);
 }
 
 void TbsSkinSpeedButton::DrawDefaultImage(TBitmap &b)

@@ -34,13 +34,14 @@ protected:
     bool AnimationAllowed() const override { return !FFlat; }
     // The caption the content shows; a button may show another component's.
     virtual std::string ContentCaption() const { return Caption(); }
+    // The look of a transparent button that is not hot: the parent's picture behind the button in
+    // b (the button's size), glyph and caption over it within r.
+    void DrawTransparentContent(TBitmap &b, const TRect &r, bool skinned);
 
 private:
     std::string ShownCaption() const { return FShowCaption ? ContentCaption() : std::string(); }
     // Face, font, glyph and caption of one state.
     void DrawFace(TBitmap &b, const TRect &r, bool down, bool hot);
-    // Glyph and caption straight on the canvas within r, no face.
-    void DrawTransparentContent(TCanvas &c, const TRect &r, bool skinned);
     bool DrawnDown() const { return Down() && (GroupIndex() != 0 || FMouseIn); }
 
     bool FShowCaption = true;

@@ -57,6 +57,10 @@ private:
     TRect StripRect() const;
     TRect SkinTrackRect() const;
     void PaintSplitFace();
+    // Transparent, not hot, not down, no menu open: no face, the content kept off the track strip
+    // and the strip showing the marker's flat look.
+    bool FlatLook() const;
+    void PaintFlatLook();
     void DrawPart(TBitmap &into, const TRect &part, const std::string &name, bool hot, bool down);
     void DrawMenuMarker(TCanvas &c, const TRect &strip, bool hot, bool down, bool flat);
     void PaintTrackDownPart();

@@ -1,6 +1,8 @@
 // The painting of the menu speed button: the plain speed button's face, or a face part and a track
 // strip drawn separately for the tool and resizable button descriptors, with the skin's menu marker
 // (or an arrow) in the strip.
+#include <algorithm>
+
 #include "skin/controls/SkinGeometry.h"
 #include "skin/data/GlyphDraw.h"
 #include "skin/data/ParentImage.h"
@@ -31,6 +33,10 @@ void TbsSkinMenuSpeedButton::Paint()
 {
     if (Width() < 1 || Height() < 1) return;
     GetSkinData();
+    if (FlatLook()) {
+        PaintFlatLook();
+        return;
+    }
     if (SplitFace()) {
         PaintSplitFace();
         return;
@@ -45,6 +51,22 @@ void TbsSkinMenuSpeedButton::Paint()
     TRect strip = StripRect();
     if (Down()) OffsetRect(strip, 1, 1);
     DrawTrackArrowImage(Canvas(), strip, Enabled() ? clBtnText : clBtnShadow);
+}
+
+bool TbsSkinMenuSpeedButton::FlatLook() const { return Transparent() && !FMouseIn && !Down() && !FMenuActive; }
+
+void TbsSkinMenuSpeedButton::PaintFlatLook()
+{
+    const TRect strip = StripRect();
+    TRect content = FIndex != -1 && !SplitFace() ? Geometry.NewClRect : ClientRect();
+    if (FNewStyle && TrackPosition == bstpBottom)
+        content.Bottom = std::min(content.Bottom, strip.Top);
+    else
+        content.Right = std::min(content.Right, strip.Left);
+    TBitmap b(Width(), Height());
+    DrawTransparentContent(b, content, FIndex != -1);
+    DrawMenuMarker(b.Canvas(), strip, false, false, true);
+    Canvas().Draw(0, 0, b);
 }
 
 // The track part of the pressed face over the hot face while the menu it opened is shown.
