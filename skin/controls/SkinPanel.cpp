@@ -401,16 +401,7 @@ void TbsSkinStatusBar::DrawGrip(TCanvas &c)
     const bool skinned = FIndex != -1 && SkinData();
     const TColor shadow = skinned ? SkinData()->SkinColors.BtnShadow : clBtnShadow;
     const TColor light = skinned ? SkinData()->SkinColors.BtnHighlight : clBtnHighlight;
-    const int size = std::min(g.Width(), g.Height());
-    // Pairs of diagonals from the bottom edge to the right edge, every 3 pixels, while a pair fits.
-    for (int i = 3; i + 1 <= size; i += 3) {
-        c.Pen.Color = shadow;
-        c.MoveTo(g.Right - i, g.Bottom - 1);
-        c.LineTo(g.Right, g.Bottom - 1 - i);
-        c.Pen.Color = light;
-        c.MoveTo(g.Right - i - 1, g.Bottom - 1);
-        c.LineTo(g.Right, g.Bottom - 2 - i);
-    }
+    DrawSizeGripLines(c, g, shadow, light);
 }
 
 void TbsSkinStatusBar::Dispatch(TMessage &m)

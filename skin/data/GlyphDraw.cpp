@@ -1,5 +1,6 @@
 #include "skin/data/GlyphDraw.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/gfx/DrawText.h"
@@ -217,6 +218,19 @@ void DrawCheckImage(TCanvas &canvas, int x, int y, TColor color)
         canvas.MoveTo(x, y + 5 - i);
         canvas.LineTo(x + 2, y + 7 - i);
         canvas.LineTo(x + 7, y + 2 - i);
+    }
+}
+
+void DrawSizeGripLines(TCanvas &canvas, const TRect &r, TColor shadow, TColor light)
+{
+    const int size = std::min(r.Width(), r.Height());
+    for (int i = 3; i + 1 <= size; i += 3) {
+        UsePen(canvas, shadow);
+        canvas.MoveTo(r.Right - i, r.Bottom - 1);
+        canvas.LineTo(r.Right, r.Bottom - 1 - i);
+        UsePen(canvas, light);
+        canvas.MoveTo(r.Right - i - 1, r.Bottom - 1);
+        canvas.LineTo(r.Right, r.Bottom - 2 - i);
     }
 }
 

@@ -46,6 +46,9 @@ constexpr int kArrowDown = 4;
 void DrawArrowImage(TCanvas &canvas, const TRect &r, TColor color, int kind);
 // A check mark three pixels thick, 8 x 8, from (x, y).
 void DrawCheckImage(TCanvas &canvas, int x, int y, TColor color);
+// The size grip's diagonals in the bottom-right corner of `r`: a shadow and a light line every
+// 3 pixels, while a pair fits.
+void DrawSizeGripLines(TCanvas &canvas, const TRect &r, TColor shadow, TColor light);
 
 // The caption-button glyphs at (x, y) in `color`.
 void DrawCloseGlyph(TCanvas &canvas, int x, int y, TColor color);         // an X two pixels thick

@@ -2,10 +2,13 @@
 
 #include "platform/gfx/DrawText.h"
 #include "platform/gfx/Bitmap.h"
+#include "skin/controls/SkinGeometry.h"
+#include "skin/data/GlyphDraw.h"
 #include "skin/data/SkinControlDescriptors.h"
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinImages.h"
 #include "skin/data/SkinObjectDescriptors.h"
+#include "skin/frame/DefaultHighlight.h"
 #include "skin/frame/SkinMenuItem.h"
 
 namespace {
@@ -22,6 +25,7 @@ TbsImagesMenuLook::TbsImagesMenuLook(const TbsSkinData *skin)
     if (!skin || skin->Empty) return;
     const TBitmap *window = skin->GetActivePicture(skin->PopupWindow.WindowPictureIndex);
     if (!window || window->Width() <= 0 || window->Height() <= 0) return;
+    FSkin = skin;
     FPopup = &skin->PopupWindow;
     FWindow = window;
     if ((FItem = UsableMenuItemDescriptor(skin))) FItemPicture = skin->GetActivePicture(FItem->ActivePictureIndex);
@@ -89,4 +93,18 @@ bool TbsImagesMenuLook::PaintHeader(TCanvas &c, const TRect &row, const std::str
     TRect text = Rect(row.Left + d.ClientRect.Left, row.Top, row.Right - (d.SkinRect.Width() - d.ClientRect.Right), row.Bottom);
     DrawText(c, caption, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     return true;
+}
+
+void TbsImagesMenuLook::PaintGrip(TCanvas &c, const TRect &r, bool hot, bool pressed) const
+{
+    if (IsRectEmpty(r)) return;
+    TColor shadow = clBtnShadow, light = clBtnHighlight;
+    TBitmap face;
+    if (FSkin && DrawButtonDescriptor(*FSkin, "resizebutton", hot, pressed, r.Width(), r.Height(), face, shadow)) {
+        c.Draw(r.Left, r.Top, face);
+        light = FSkin->SkinColors.BtnHighlight;
+    } else if (hot || pressed) {
+        DrawDefaultHighlight(c, r, pressed);
+    }
+    DrawSizeGripLines(c, Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1), shadow, light);
 }

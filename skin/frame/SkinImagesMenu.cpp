@@ -1,5 +1,7 @@
 #include "skin/frame/SkinImagesMenu.h"
 
+#include <algorithm>
+
 #include <QTimer>
 #include <QWidget>
 
@@ -18,6 +20,7 @@
 namespace {
 
 constexpr int kMargin = 5;
+constexpr int kGripSize = 12;  // the size grip's square, in a row of its own under the cells
 
 // The grid's Application.OnMessage handler; its type tells whether the hook in place is ours.
 struct TbsImagesMenuHook {
@@ -70,6 +73,8 @@ void TbsSkinImagesMenuPopupWindow::Layout()
         }
     }
     if (column > 0) y += step;
+    FGrip = Rect(right - kGripSize, y, right, y + kGripSize);
+    y += kGripSize;
     SetBounds(Left(), Top(), right + margins.Right, y + margins.Bottom);
 }
 
@@ -82,6 +87,7 @@ void TbsSkinImagesMenuPopupWindow::Show(const TRect &anchor)
     for (int i = 0; i < Application->FormCount(); ++i)
         if (Application->Forms(i)->Active()) form = Application->Forms(i);
     GetMonitorWorkArea(form ? form->Handle() : 0, true, area);
+    FWorkArea = area;
     int x = anchor.Left, y = anchor.Bottom;
     if (y + Height() > area.Bottom) y = anchor.Top - Height();
     if (x + Width() > area.Right) x = area.Right - Width();
@@ -206,9 +212,61 @@ void TbsSkinImagesMenuPopupWindow::ProcessKey(int key)
     }
 }
 
+void TbsSkinImagesMenuPopupWindow::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    TbsMenuPopupBase::MouseDown(button, shift, x, y);
+    if (button != mbLeft || !PtInRect(FGrip, Point(x, y))) return;
+    FSizing = true;
+    FSizeFromX = x;
+    FSizeFromColumns = FMenu.ColumnsCount();
+    Invalidate();
+}
+
+void TbsSkinImagesMenuPopupWindow::SetGripHot(bool hot)
+{
+    if (hot == FGripHot) return;
+    FGripHot = hot;
+    SetCursor(hot ? crSizeNWSE : crDefault);
+    Invalidate();
+}
+
+bool TbsSkinImagesMenuPopupWindow::FitsWorkArea() const
+{
+    return Left() + Width() <= FWorkArea.Right && Top() + Height() <= FWorkArea.Bottom;
+}
+
+void TbsSkinImagesMenuPopupWindow::SizeTo(int x)
+{
+    const int cellWidth = FMenu.Images->Width() + 10;
+    const int delta = x - FSizeFromX;
+    const int steps = (delta + (delta < 0 ? -cellWidth : cellWidth) / 2) / cellWidth;
+    int cells = 0;
+    for (const auto &item : FMenu.ImagesItems) cells += item->Button || item->Header ? 0 : 1;
+    const int wanted = std::clamp(FSizeFromColumns + steps, 1, std::max(1, cells));
+    const int now = FMenu.ColumnsCount();
+    if (wanted == now) return;
+    // Fewer columns make the grid taller: take the count nearest the pointer that still fits.
+    const int back = wanted > now ? -1 : 1;
+    for (int columns = wanted; columns != now; columns += back) {
+        FMenu.SetColumnsCount(columns);
+        Layout();
+        if (FitsWorkArea()) {
+            Invalidate();
+            return;
+        }
+    }
+    FMenu.SetColumnsCount(now);
+    Layout();
+}
+
 void TbsSkinImagesMenuPopupWindow::MouseMove(TShiftState shift, int x, int y)
 {
     TbsMenuPopupBase::MouseMove(shift, x, y);
+    if (FSizing) {
+        SizeTo(x);
+        return;
+    }
+    SetGripHot(PtInRect(FGrip, Point(x, y)));
     const int cell = CellAt(x, y);
     if (cell == FHot) return;
     SetHot(cell);
@@ -218,6 +276,13 @@ void TbsSkinImagesMenuPopupWindow::MouseMove(TShiftState shift, int x, int y)
 void TbsSkinImagesMenuPopupWindow::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
 {
     TbsMenuPopupBase::MouseUp(button, shift, x, y);
+    if (FSizing && button == mbLeft) {
+        FSizing = false;
+        Invalidate();
+        SetGripHot(PtInRect(FGrip, Point(x, y)));
+        SetCapture(Handle());  // the grid stays open and keeps the pointer
+        return;
+    }
     const int cell = CellAt(x, y);
     if (cell < 0) {
         SetCapture(Handle());  // a release elsewhere keeps the grid open and the pointer with it
@@ -259,6 +324,7 @@ void TbsSkinImagesMenuPopupWindow::Paint()
         const bool selected = FMenu.ShowSelectedItem && static_cast<int>(i) == FMenu.ItemIndex;
         PaintCell(c, look, item, hot, selected);
     }
+    look.PaintGrip(c, FGrip, FGripHot || FSizing, FSizing);
     Canvas().Draw(0, 0, b);
 }
 

@@ -2,7 +2,8 @@
 // tool button. The grid is a pop-up window of the layer that never takes the focus; while it is
 // open it holds the mouse capture and filters the application's messages, so a key, a click
 // elsewhere or a move of the window closes it. Closing hides the grid at once and frees it only
-// after the handler that closed it has returned.
+// after the handler that closed it has returned. A size grip at the grid's bottom-right corner
+// drags the grid wider or narrower by whole columns; the menu keeps the count for its next popup.
 #pragma once
 
 #include <functional>
@@ -47,9 +48,11 @@ public:
     void AppMessage(TMsg &msg, bool &handled);
     int HotIndex() const { return FHot; }
     void SetHot(int index);
+    const TRect &GripRect() const { return FGrip; }
 
 protected:
     void Paint() override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
@@ -60,9 +63,18 @@ private:
     bool Choosable(int index) const;
     int Step(int from, int direction) const;  // next or previous choosable cell, wrapping
     int Vertical(int from, int direction) const;
+    void SetGripHot(bool hot);
+    // The grip dragged to x: the nearest whole column count that keeps the grid on the work area.
+    void SizeTo(int x);
+    bool FitsWorkArea() const;
 
     TbsSkinImagesMenu &FMenu;
     int FHot = -1;
+    TRect FGrip;
+    bool FGripHot = false;
+    bool FSizing = false;
+    int FSizeFromX = 0, FSizeFromColumns = 1;
+    TRect FWorkArea;
     bool FClosing = false;
     bool FHooked = false;
     TMessageEvent FSavedOnMessage;

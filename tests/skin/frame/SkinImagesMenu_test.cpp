@@ -206,7 +206,8 @@ TEST_F(ImagesMenuTest, AThemedGridDrawsTheSkinsWindowHeaderStripAndHotCell)
     EXPECT_EQ(headerRect.Top, items.Top);
     EXPECT_EQ(headerRect.Height(), label->SkinRect.Height());
     EXPECT_EQ(popup->Width(), items.Left + 3 * 26 + (window.Width() - items.Right));
-    EXPECT_EQ(popup->Height(), grid->ImagesItems.back()->ItemRect.Top + 27 + (window.Height() - items.Bottom));
+    // The last row of cells, then the size grip's row.
+    EXPECT_EQ(popup->Height(), grid->ImagesItems.back()->ItemRect.Top + 27 + 12 + (window.Height() - items.Bottom));
 
     const TRect cell = grid->ImagesItems[2]->ItemRect;
     const QPoint at(cell.Left + cell.Width() / 2, cell.Top + cell.Height() / 2);
@@ -364,6 +365,122 @@ TEST_F(ImagesMenuTest, NewStyleWithTheStripAtTheBottomOpensOnlyFromThatStrip)
     EXPECT_TRUE(button->Down());
     realinput::Key(Qt::Key_Escape);
     EXPECT_FALSE(button->Down());
+}
+
+}  // namespace
+
+namespace {
+
+// The images menu's size grip under the user's hands: where it stands, its look cold and hot in the
+// built-in look and from the skin's "resizebutton", and a drag on it giving the grid whole columns,
+// as many as there are cells and as the work area holds, without choosing a cell or closing.
+struct ImagesMenuGripTest : ImagesMenuTest {
+    TbsSkinImagesMenuPopupWindow *Popup() const { return grid->PopupWindow(); }
+    QImage Shot() const { return Popup()->Widget()->grab().toImage(); }
+    static TPoint Centre(const TRect &r) { return Point((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2); }
+    static QColor QtColour(TColor c)
+    {
+        c = ColorToRGB(c);
+        return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+    }
+    void MoveTo(TPoint at)
+    {
+        QCursor::setPos(Popup()->Widget()->mapToGlobal(QPoint(at.X, at.Y)));
+        QTest::mouseMove(Popup()->Widget()->windowHandle(), QPoint(at.X, at.Y));
+        realinput::Pump();
+    }
+    // The grip dragged by dx pixels and let go.
+    void DragGrip(int dx)
+    {
+        const TPoint from = Centre(Popup()->GripRect());
+        realinput::Drag(Popup(), from, Popup(), Point(from.X + dx, from.Y));
+    }
+};
+
+TEST_F(ImagesMenuGripTest, TheGripStandsUnderTheCellsAtTheRightAndLightsUpUnderThePointer)
+{
+    realinput::Click(button);
+    ASSERT_TRUE(grid->IsOpen());
+    // Two rows of three 26-pixel cells from a 5-pixel margin, then the grip's own row.
+    const TRect grip = Popup()->GripRect();
+    EXPECT_EQ(grip, Rect(5 + 3 * 26 - 12, 5 + 2 * 27, 5 + 3 * 26, 5 + 2 * 27 + 12));
+    EXPECT_EQ(Popup()->Height(), grip.Bottom + 4);
+    QImage shot = Shot();
+    EXPECT_EQ(shot.pixelColor(grip.Left, grip.Top), QtColour(clWindow)) << "cold: no face";
+    EXPECT_EQ(shot.pixelColor(grip.Right - 3, grip.Bottom - 3), QtColour(clBtnShadow)) << "the grip's lines";
+
+    MoveTo(Centre(grip));
+    shot = Shot();
+    EXPECT_EQ(shot.pixelColor(grip.Left, grip.Top), QtColour(clNavy)) << "hot: the menu's highlight";
+    EXPECT_EQ(shot.pixelColor(grip.Right - 3, grip.Bottom - 3), QtColour(clBtnShadow));
+    EXPECT_EQ(Popup()->Cursor(), crSizeNWSE);
+    EXPECT_EQ(Popup()->HotIndex(), -1);
+    MoveTo(Centre(grid->ImagesItems[0]->ItemRect));
+    EXPECT_EQ(Popup()->Cursor(), crDefault);
+    EXPECT_EQ(Shot().pixelColor(grip.Left, grip.Top), QtColour(clWindow));
+    realinput::Key(Qt::Key_Escape);
+}
+
+TEST_F(ImagesMenuGripTest, DraggingTheGripGivesWholeColumnsUpToTheCellsAndKeepsTheGridOpen)
+{
+    realinput::Click(button);
+    DragGrip(-26);  // one cell narrower
+    ASSERT_TRUE(grid->IsOpen());
+    EXPECT_EQ(grid->ColumnsCount(), 2);
+    EXPECT_EQ(Popup()->Width(), 5 + 2 * 26 + 5);
+    EXPECT_EQ(grid->ImagesItems[2]->ItemRect.Left, 5) << "the third cell goes to the next row";
+    EXPECT_EQ(Popup()->Height(), Popup()->GripRect().Bottom + 4);
+    EXPECT_EQ(Popup()->GripRect().Top, 5 + 3 * 27);
+
+    DragGrip(-12);  // less than half a cell: no change
+    EXPECT_EQ(grid->ColumnsCount(), 2);
+    DragGrip(-200);
+    EXPECT_EQ(grid->ColumnsCount(), 1);
+    DragGrip(400);
+    EXPECT_EQ(grid->ColumnsCount(), 6) << "no more columns than cells";
+    EXPECT_TRUE(grid->IsOpen());
+    EXPECT_EQ(grid->ItemIndex, -1);
+    EXPECT_TRUE(events.empty()) << "a drag chooses nothing";
+
+    realinput::Key(Qt::Key_Escape);
+    realinput::Click(button);
+    EXPECT_EQ(Popup()->Width(), 5 + 6 * 26 + 5) << "the menu keeps its size for the next time";
+    realinput::Key(Qt::Key_Escape);
+}
+
+TEST_F(ImagesMenuGripTest, TheGripDoesNotWidenTheGridPastTheWorkArea)
+{
+    // A work area ending where a grid of four columns under the button still fits, five not.
+    const int left = button->ClientToScreen(Point(0, 0)).X;
+    SetScreenLayout(Rect(0, 0, 1280, 800), Rect(0, 0, left + 5 + 4 * 26 + 5 + 10, 760));
+    realinput::Click(button);
+    ASSERT_TRUE(grid->IsOpen());
+    ASSERT_EQ(Popup()->Left(), left);
+    DragGrip(200);
+    EXPECT_EQ(grid->ColumnsCount(), 4);
+    realinput::Key(Qt::Key_Escape);
+}
+
+TEST_F(ImagesMenuGripTest, AThemedGripWearsTheResizeButtonsFaceInItsState)
+{
+    TbsSkinData skin(nullptr);
+    ASSERT_TRUE(skin.LoadFromFile(ThemeIni("Express")));
+    grid->SkinData = &skin;
+    realinput::Click(button);
+    const TRect grip = Popup()->GripRect();
+    for (const bool hot : {false, true}) {
+        if (hot) MoveTo(Centre(grip));
+        TBitmap face;
+        TColor unused = 0;
+        ASSERT_TRUE(DrawButtonDescriptor(skin, "resizebutton", hot, false, grip.Width(), grip.Height(), face, unused));
+        const QImage shot = Shot();
+        // The top-left half, clear of the grip's lines.
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 5; ++x)
+                ASSERT_EQ(shot.pixelColor(grip.Left + x, grip.Top + y), face.Image().pixelColor(x, y))
+                    << (hot ? "hot" : "cold") << " at " << x << "," << y;
+    }
+    realinput::Key(Qt::Key_Escape);
 }
 
 }  // namespace
