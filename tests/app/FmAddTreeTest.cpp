@@ -21,6 +21,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/ui/TreeViewControl.h"
 #include "skin/controls/SkinSpeedButton.h"
 #include "tests/support/RealInput.h"
@@ -67,11 +68,18 @@ protected:
         row.record = UnpackAlarmData(setting.Bytes());
         return row;
     }
-    // Opens the add window through the main window's add command.
+    // Opens the add window as the user does: the add button of the tree's tool bar for an event
+    // after the selected one, "添加子事件" from the button's drop-down for a child of it.
     static TFm_AddTree *OpenAdd(bool asChild)
     {
-        AddAsChild = asChild;
-        Fm_Main->AT_AddNode->Execute();
+        ShowMainWindow();
+        TToolButton *add = Fm_Main->Tb_Add;
+        if (asChild) {
+            realinput::Click(add, Point(add->Width() - 3, add->Height() / 2));  // the arrow
+            realinput::Choose(Fm_Main->TI_AddChild);
+        } else {
+            realinput::Click(add);
+        }
         EXPECT_NE(Fm_AddTree, nullptr);
         return Fm_AddTree;
     }
@@ -110,7 +118,7 @@ TEST_F(FmAddTreeTest, SiblingsAndChildrenWithAndWithoutSelection)
 
     TTreeNode *b = Add("B", false);  // sibling of a top-level event
     EXPECT_EQ(Stored(b).pid, 0);
-    Fm_Main->TV->SetSelected(a);
+    ClickNode(a);
     TTreeNode *a1 = Add("A1", true);
     EXPECT_EQ(Stored(a1).pid, a->Data);
     EXPECT_EQ(a1->Parent(), a);
@@ -118,14 +126,20 @@ TEST_F(FmAddTreeTest, SiblingsAndChildrenWithAndWithoutSelection)
     EXPECT_EQ(Stored(a2).pid, a->Data);
     EXPECT_EQ(a2->Parent(), a);
     EXPECT_EQ(a1->GetNextSibling(), a2);
-    Fm_Main->TV->SetSelected(a);
+    ClickNode(a);
     TTreeNode *ab = Add("AB", false);  // right after the selected event
     EXPECT_EQ(a->GetNextSibling(), ab);
     EXPECT_EQ(ab->GetNextSibling(), b);
 
-    // A child with nothing selected has no parent to go under: it becomes a top-level event.
+    // A child with nothing selected has no parent to go under: it becomes a top-level event. No
+    // menu offers it (the item is disabled then), so the add command runs as a caller would run it.
     Fm_Main->TV->SetSelected(nullptr);
-    TTreeNode *orphan = Add("C", true);
+    AddAsChild = true;
+    Fm_Main->AT_AddNode->Execute();
+    TypeTitle(Fm_AddTree, "C");
+    realinput::Click(Fm_AddTree->BT_OK);
+    Settle();
+    TTreeNode *orphan = Fm_Main->TV->Selected();
     ASSERT_NE(orphan, nullptr);
     EXPECT_EQ(Stored(orphan).pid, 0);
     EXPECT_EQ(orphan->Level(), 0);

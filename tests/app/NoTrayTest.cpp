@@ -39,7 +39,7 @@ TEST_F(NoTrayTest, MinimiseAndCloseWaitOnTheTaskBarUntilATrayComes)
     EXPECT_FALSE(Application->Terminated());
     RestoreFromTaskBar();
 
-    Fm_Main->BSFMinimize(nullptr);  // the frame's own minimise button
+    ClickFrameButton("minbutton");  // the frame's own minimise button
     EXPECT_TRUE(OnTaskBar());
     RestoreFromTaskBar();
 

@@ -45,7 +45,7 @@ protected:
                         TDateTime alarmTime = 0, const std::string &alarmDate = "");
     TTreeNode *Node(const std::string &title);  // the first node with this title
     // The main window up and active, as the user finds it after the log-in.
-    void ShowMainWindow();
+    static void ShowMainWindow();
     // The centre of a node's caption in the tree's client coordinates (the node made visible).
     static TPoint At(TTreeNode *node);
     // The user clicks the node (with the right button: opens the tree's pop-up menu there).

@@ -5,7 +5,10 @@
 #include "ProgramFixture.h"
 #include "tests/support/RealInput.h"
 
+#include <QCursor>
 #include <QImage>
+#include <QWindow>
+#include <QtTest/QTest>
 #include <QWidget>
 
 #include <filesystem>
@@ -151,7 +154,7 @@ TEST_F(ThemeAndHintTest, ThemeItemsRestyleTheSkinnedButtonsOfOpenWindows)
     LinkTheme("Mac");
     StartLoggedIn();
     ShowMainWindow();
-    Fm_Main->AT_AddNode->Execute();
+    realinput::Click(Fm_Main->Tb_Add);
     ASSERT_NE(Fm_AddTree, nullptr);
     OpenExitPasswordWindow("Mossbrook");
     ASSERT_NE(Fm_Exit, nullptr);
@@ -284,12 +287,20 @@ TEST_F(ThemeAndHintTest, ToolBarHintsShowInTheOfficeHintWindow)
     EXPECT_EQ(hint->Font().Height(), -11);
     EXPECT_EQ(hint->HintColorTo, 0xDDFFFF);
 
-    Fm_Main->Show();
-    Settle();
-    Application->ActivateHint(Fm_Main->Tb_Add->ClientToScreen(Point(5, 5)));
+    ShowMainWindow();
+    // The pointer comes to rest on the add button; the rest before a hint is made short here.
+    struct Pause {
+        int kept = Application->HintPause;
+        Pause() { Application->HintPause = 1; }
+        ~Pause() { Application->HintPause = kept; }
+    } pause;
+    QWindow *main = Fm_Main->Widget()->windowHandle();
+    const TPoint over = Fm_Main->Tb_Add->ClientToScreen(Point(5, 5));
+    QCursor::setPos(over.X, over.Y);
+    QTest::mouseMove(main, main->mapFromGlobal(QPoint(over.X, over.Y)));
+    ASSERT_TRUE(realinput::PumpUntil([] { return Application->HintWindow() && Application->HintWindow()->IsShowing(); }));
     auto *window = dynamic_cast<TOfficeHintWindow *>(Application->HintWindow());
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->IsShowing());
     EXPECT_EQ(window->Caption(), "添加事件");
     EXPECT_EQ(hint->HintControl, Fm_Main->Tb_Add);
     // The main window's gradient runs from white to $DDFFFF, inside the grey border.
