@@ -305,6 +305,12 @@ void TFm_Main::ClearEditor()
 
 void TFm_Main::Dispatch(TMessage &message)
 {
+    if (message.Msg == WM_RESELECTUNSAVED) {
+        if (TTreeNode *node = NodeOfCurrentEvent())
+            TV->SetSelected(node);
+        FKeepingUnsavedBody = false;
+        return;
+    }
     if (message.Msg == WM_ENDSESSION) {
         if (message.WParam)
             EndOfSession();

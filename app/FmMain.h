@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "platform/ui/Messages.h"
 
 #include <string>
 
@@ -41,6 +42,9 @@ constexpr int sbSaved = 2;     // result of saving
 inline constexpr const char *FindEventPlaceholder = "请输入你要查找的事件名";  // Ed_Find
 inline constexpr const char *FindTextPlaceholder = "请输入你要查找的关键字";   // Ed_Text
 inline constexpr unsigned PlaceholderColor = 0xC0C0C0;                          // silver
+
+// Posted to the main window: the event whose body could not be stored is selected again.
+constexpr UINT WM_RESELECTUNSAVED = WM_USER + 300;
 
 // The main window.
 class TFm_Main : public TForm {
@@ -196,6 +200,12 @@ private:
     void ClearEditor();
     bool StoreBody(int id);
     void SaveBodyUnasked();  // at the session's end; a failure goes to the log
+    // A body that could not be stored stays in the editor, its event selected again, rather than
+    // being cleared away by the next event's; false when its node is gone too.
+    bool KeepUnsavedBody();
+    TTreeNode *NodeOfCurrentEvent();  // the node of the event the editor shows, nullptr when gone
+
+    bool FKeepingUnsavedBody = false;
 
     bool FSessionEnding = false;
 

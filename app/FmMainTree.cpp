@@ -35,7 +35,10 @@ private:
 
 void TFm_Main::TVChange(TObject *, TTreeNode *node)
 {
-    AskSaveChanges();
+    if (FKeepingUnsavedBody)
+        return;
+    if (!AskSaveChanges() && KeepUnsavedBody())
+        return;
     if (!node)
         return;
     node->SetSelectedIndex(node->ImageIndex());
@@ -63,6 +66,26 @@ void TFm_Main::TVChange(TObject *, TTreeNode *node)
     TB_Undo->SetEnabled(false);
     TB_Redo->SetEnabled(false);
     SetStatus(sbSaved, "");
+}
+
+TTreeNode *TFm_Main::NodeOfCurrentEvent()
+{
+    TTreeNodes &items = TV->Items();
+    for (int i = 0; i < items.Count(); ++i)
+        if (items.Item(i)->Data == CurrentNodeID)
+            return items.Item(i);
+    return nullptr;
+}
+
+bool TFm_Main::KeepUnsavedBody()
+{
+    if (!NodeOfCurrentEvent())
+        return false;
+    // Selected again once the click or key that moved the selection is over: the tree marks the
+    // row under the pointer only after reporting the change.
+    FKeepingUnsavedBody = true;
+    PostMessage(Handle(), WM_RESELECTUNSAVED, 0, 0);
+    return true;
 }
 
 void TFm_Main::Tb_AddClick(TObject *)

@@ -163,8 +163,9 @@ TEST_F(FmAddTreeTest, ReminderValuesAreStored)
     EXPECT_LE(form->GB_Alarm->BoundsRect().Bottom, form->ClientHeight());
     Choose(form->Cb_Type, atDay);
     Choose(form->Cb_HH, form->Cb_HH->Items().IndexOf("09"));
-    form->CB_MI->SetText("5");
-    form->Cb_cfm->SetChecked(true);
+    Choose(form->CB_MI, form->CB_MI->Items().IndexOf("05"));
+    realinput::Click(form->Cb_cfm);
+    EXPECT_TRUE(form->Cb_cfm->Checked());
     realinput::Click(form->Ed_Title);
     realinput::Key(Qt::Key_Return);  // Enter in the title box is OK
     Settle();
@@ -179,13 +180,14 @@ TEST_F(FmAddTreeTest, ReminderValuesAreStored)
     EXPECT_EQ(node->ImageIndex(), imgAlarm);
 
     // Unticked: the reminder is off whatever the controls show; a child keeps the work-days tick too.
-    Fm_Main->TV->SetSelected(node);
+    ClickNode(node);
     form = OpenAdd(true);
     EXPECT_EQ(form->Caption(), "Mossbrook 添加子事件");
     TypeTitle(form, "Child");
     realinput::Click(form->CB_Confirm);
     Choose(form->Cb_Type, atMinute);
-    form->Cb_cfm->SetChecked(true);
+    realinput::Click(form->Cb_cfm);
+    EXPECT_TRUE(form->Cb_cfm->Checked());
     realinput::Click(form->CB_Confirm);
     EXPECT_EQ(form->ClientHeight(), AddTreeClientHeightPlain);
     realinput::Click(form->BT_OK);

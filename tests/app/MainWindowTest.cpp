@@ -365,16 +365,31 @@ TEST_F(MainWindowTest, TheAddCommandsOpenOneAddWindow)
 TEST_F(MainWindowTest, AFailedSaveKeepsTheMarkAndSaysSo)
 {
     StartLoggedIn();
+    ShowMainWindow();
     AddEvent("A");
     AddEvent("B");
-    Fm_Main->TV->SetSelected(Node("A"));
-    Fm_Main->RE_Text->SetText("typed");
-    Fm_Main->RE_Text->SetModified(true);
+    ClickNode(Node("A"));
+    TypeInBody("typed");
+    EXPECT_TRUE(Fm_Main->RE_Text->Modified());
     GetNodeTree().Query->Connection().Execute("delete from main where title = 'A'");
     dialogs.Answer(mrYes);
-    EXPECT_FALSE(Fm_Main->AskSaveChanges());
+    ClickNode(Node("B"));  // leaving the event asks to save it
+    EXPECT_EQ(dialogs.MessageTexts().front(), "[A] 的内容已更改，需要保存吗？");
     EXPECT_EQ(dialogs.MessageTexts().back(), "[A] 的内容保存失败！");
+    // Once the typed body was cleared away with B's loaded in its place. It stays, with its event
+    // selected, for the user to copy or to leave by answering No.
     EXPECT_TRUE(Fm_Main->RE_Text->Modified());
+    EXPECT_NE(Fm_Main->RE_Text->Text().find("typed"), std::string::npos);
+    EXPECT_EQ(Fm_Main->TV->Selected(), Node("A"));
+    const QList<QTreeWidgetItem *> marked = Fm_Main->TV->TreeWidget()->selectedItems();
+    EXPECT_EQ(marked.size(), 1);
+    EXPECT_TRUE(marked.contains(Node("A")));
+    dialogs.Clear();
+    dialogs.Answer(mrNo);
+    ClickNode(Node("B"));
+    EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"[A] 的内容已更改，需要保存吗？"});
+    EXPECT_EQ(Fm_Main->TV->Selected(), Node("B"));
+    EXPECT_FALSE(Fm_Main->RE_Text->Modified());
 }
 
 TEST_F(MainWindowTest, AnEventGoneFromTheDatabaseIsReportedAndRemoved)

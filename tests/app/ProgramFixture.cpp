@@ -24,6 +24,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/RichEdit.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/TreeViewControl.h"
@@ -169,6 +170,14 @@ TPoint ProgramFixture::At(TTreeNode *node)
 void ProgramFixture::ClickNode(TTreeNode *node, Qt::MouseButton button)
 {
     realinput::Click(Fm_Main->TV, At(node), button);
+}
+
+void ProgramFixture::TypeInBody(const std::string &text)
+{
+    realinput::Activate(Fm_Main);
+    realinput::Click(Fm_Main->RE_Text);
+    realinput::Key(Qt::Key_End, Qt::ControlModifier);
+    realinput::Type(text);
 }
 
 void ProgramFixture::ClickFrameButton(const std::string &name)

@@ -53,6 +53,8 @@ protected:
     // The user clicks a stroke of a label's text on the reminder window, which is shaped to its
     // texts once it is up (a click between them passes through the window).
     static void ClickOnText(TControl *label);
+    // The user clicks into the selected event's body and types `text` at the end of it.
+    static void TypeInBody(const std::string &text);
     // The user clicks a caption button of the main window's frame ("minbutton", "closebutton", ...).
     static void ClickFrameButton(const std::string &name);
     // The notification area opens the tray icon's menu, as on the user's right click there.

@@ -208,8 +208,7 @@ TEST_F(ReminderTrayExitTest, ExitWithoutTheExitPassword)
     EXPECT_EQ(dialogs.LastMessage().Text, "你确定要退出吗？");
     EXPECT_EQ(Config("Form", "MAX"), "<none>");
     AddEvent("A");
-    Fm_Main->RE_Text->SetText("typed");
-    Fm_Main->RE_Text->SetModified(true);
+    TypeInBody("typed");
     dialogs.Answer(mrYes);  // exit
     dialogs.Answer(mrNo);   // do not save
     realinput::Choose(Fm_Main->N34);
@@ -223,8 +222,7 @@ TEST_F(ReminderTrayExitTest, AFailedSaveAtExitAsksBeforeEnding)
     StartLoggedIn();
     ShowMainWindow();
     AddEvent("A");
-    Fm_Main->RE_Text->SetText("typed");
-    Fm_Main->RE_Text->SetModified(true);
+    TypeInBody("typed");
     GetNodeTree().DelNode(Node("A")->Data);  // the row is gone behind the window's back
     dialogs.Answer(mrYes);  // exit
     dialogs.Answer(mrYes);  // save
@@ -260,8 +258,7 @@ TEST_F(ReminderTrayExitTest, ExitWithTheExitPassword)
     EXPECT_FALSE(Application->Terminated());
 
     AddEvent("A");
-    Fm_Main->RE_Text->SetText("typed");
-    Fm_Main->RE_Text->SetModified(true);
+    TypeInBody("typed");
     dialogs.Answer(mrYes);  // save it
     EnterExitPassword("abc");
     // The close after the right password runs its steps: the body is saved, the bounds written.
