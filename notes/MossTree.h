@@ -98,9 +98,15 @@ public:
 private:
     bool Find(const std::string &sql, const char *parameter, int value);
     void EnsureQuery();
+    struct TableTree;  // every event of the table as the structure files must show it
+    // Reads it with one query of the table; nullptr when the table cannot be read.
+    std::unique_ptr<TableTree> ReadTableTree(size_t expectedRows);
     // The tree loaded from the structure files shows exactly the table's events, each under its own
-    // parent, with its own title and reminder icon (one query of the table).
-    bool FilesMatchTable();
+    // parent, with its own title and reminder icon.
+    bool FilesMatchTable(const TableTree *table);
+    // Loads the tree from the structure files (as LoadTreeFromFiles) while the table is read; true
+    // when the two agree.
+    bool LoadTreeFromFilesMatchingTable(TTreeView &view);
     // Inserts the event's row with its reminder record (steps shared by both adds); returns its id.
     int InsertEvent(int parentId, const std::string &title, uint8_t workdays, uint8_t alarmOn, TDateTime alarmTime,
                     const std::string &alarmDate, const std::string &alarmType, const int *priority,

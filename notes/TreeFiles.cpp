@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -74,8 +73,7 @@ void TNodeTree::BuildTree(TTreeView &view)
     Items = &view.Items();
     view.Items().Clear();
     if (CheckStreamFile()) {
-        LoadTreeFromFiles(view);
-        if (FilesMatchTable())
+        if (LoadTreeFromFilesMatchingTable(view))
             return;
         view.Items().Clear();  // stale or damaged files: the table decides
     }
@@ -89,42 +87,6 @@ void TNodeTree::BuildTree(TTreeView &view)
         throw;
     }
     items.EndUpdate();
-}
-
-bool TNodeTree::FilesMatchTable()
-{
-    struct Row {
-        int pid;
-        std::string title;
-        bool alarmOn;
-        bool shown = false;  // a node of the tree stands for it
-    };
-    std::unordered_map<int, Row> rows;
-    if (!Find("select id,pid,title,alarmyes from main", nullptr, 0) && (!Query || !Query->Active()))
-        return false;  // the table could not be read: the files cannot be checked against it
-    if (Query->Active()) {
-        rows.reserve(static_cast<size_t>(Items->Count()));  // as many as the files hold, when they match
-        TField &id = Query->FieldByName("id"), &pid = Query->FieldByName("pid"),
-               &title = Query->FieldByName("title"), &alarmOn = Query->FieldByName("alarmyes");
-        for (Query->First(); !Query->Eof(); Query->Next())
-            rows.emplace(id.AsInteger(), Row{pid.AsInteger(), StoredTitle(title.AsString()), alarmOn.AsBoolean()});
-    }
-    // Every node one row, every row one node, each under its own parent with its own title and
-    // reminder icon: otherwise a row is hidden, or nodes show another row's body.
-    if (static_cast<size_t>(Items->Count()) != rows.size())
-        return false;
-    for (int i = 0; i < Items->Count(); ++i) {
-        TTreeNode *node = Items->Item(i);
-        auto row = rows.find(node->Data);
-        if (row == rows.end() || row->second.shown)
-            return false;
-        row->second.shown = true;
-        int parentId = node->Parent() ? node->Parent()->Data : 0;
-        if (row->second.pid != parentId || row->second.title != node->Text() ||
-            row->second.alarmOn != (node->ImageIndex() == imgAlarm))
-            return false;
-    }
-    return true;
 }
 
 void TNodeTree::BuildTreeFromDB(TTreeView &view)

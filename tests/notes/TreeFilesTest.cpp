@@ -7,6 +7,7 @@
 #include "platform/core/Stream.h"
 #include "platform/core/Text.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbErrors.h"
 
 #include <cstring>
 
@@ -179,6 +180,54 @@ TEST_F(TreeFilesTest, FilesThatDisagreeWithTheTableYieldToIt)
         WriteFileAtomically(TreeFilePath, tree);
         WriteFileAtomically(PointerFilePath, pointer);
     }
+}
+
+// Files in agreement with the table are taken as they stand, their sibling order included, even
+// where the table's priorities order the siblings otherwise; titles whose 8-bit form takes four
+// bytes a character compare equal to the table's.
+TEST_F(TreeFilesTest, MatchingFilesAreTakenAsTheyStand)
+{
+    Add("𠀀甲 😀");
+    Add("€ 乙");
+    view_.Items().Item(1)->MoveTo(view_.Items().Item(0), naInsert);
+    store_->SaveToStream(view_);
+    TTreeView loaded;
+    store_->BuildTree(loaded);
+    EXPECT_EQ(Describe(loaded), "€ 乙 2 0\n𠀀甲 😀 1 0\n");
+    DeleteFile(TreeFilePath);
+    TTreeView fromTable;
+    store_->BuildTree(fromTable);
+    EXPECT_EQ(Describe(fromTable), "𠀀甲 😀 1 0\n€ 乙 2 0\n");
+}
+
+// Two nodes with one id, each agreeing with that row on its own, would hide the other row.
+TEST_F(TreeFilesTest, FilesGivingTwoNodesOneIdYieldToTheTable)
+{
+    Add("同名");
+    Add("同名");
+    std::string pointer = ReadFileBytes(PointerFilePath);
+    std::memcpy(pointer.data() + PointerHeaderSize + TreeDataSize + TreeDataIdAt,
+                pointer.data() + PointerHeaderSize + TreeDataIdAt, 4);
+    WriteFileAtomically(PointerFilePath, pointer);
+    ASSERT_TRUE(store_->CheckStreamFile());
+    TTreeView loaded;
+    store_->BuildTree(loaded);
+    EXPECT_EQ(Describe(loaded), "同名 1 0\n同名 2 0\n");
+}
+
+// Sound files are not taken on trust when the table cannot be read: the build fails with the
+// table's cause and shows nothing.
+TEST_F(TreeFilesTest, FilesAreNotTakenWhenTheTableCannotBeRead)
+{
+    BuildSample();
+    NewStore();
+    TADOConnection holder;  // another program holding the file alone
+    holder.ConnectionString = "Data Source=" + DBPath + ";Mode=Share Exclusive";
+    holder.Open();
+    ASSERT_TRUE(store_->CheckStreamFile());
+    TTreeView loaded;
+    EXPECT_THROW(store_->BuildTree(loaded), EOleException);
+    EXPECT_EQ(loaded.Items().Count(), 0);
 }
 
 TEST_F(TreeFilesTest, ARowOfIdZeroDoesNotListTheTopLevelBelowItself)

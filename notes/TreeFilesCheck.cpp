@@ -1,0 +1,90 @@
+// The start-up check of the structure files against the table: the table's events read with one
+// query (on a worker thread while the files load), and the loaded tree compared with them node by
+// node.
+#include "notes/MossTree.h"
+
+#include "app/WrenReg.h"
+
+#include "platform/core/Stream.h"
+#include "platform/ui/TreeView.h"
+
+#include <QAnyStringView>
+
+#include <algorithm>
+#include <cstdint>
+#include <future>
+#include <vector>
+
+// The rows sorted by id for the lookups, with the ids apart so that a lookup stays in a small array.
+struct TNodeTree::TableTree {
+    struct Row {
+        int id;
+        int pid;
+        std::string title;  // as the tree shows it
+        bool alarmOn;
+    };
+    std::vector<Row> rows;
+    std::vector<int> ids;
+};
+
+std::unique_ptr<TNodeTree::TableTree> TNodeTree::ReadTableTree(size_t expectedRows)
+{
+    if (!Find("select id,pid,title,alarmyes from main", nullptr, 0) && (!Query || !Query->Active()))
+        return nullptr;
+    auto table = std::make_unique<TableTree>();
+    table->rows.reserve(expectedRows);    if (Query->Active()) {
+        TField &id = Query->FieldByName("id"), &pid = Query->FieldByName("pid"),
+               &title = Query->FieldByName("title"), &alarmOn = Query->FieldByName("alarmyes");
+        for (Query->First(); !Query->Eof(); Query->Next())
+            table->rows.push_back({id.AsInteger(), pid.AsInteger(), StoredTitle(title.AsString()), alarmOn.AsBoolean()});
+    }
+    std::sort(table->rows.begin(), table->rows.end(),
+              [](const TableTree::Row &a, const TableTree::Row &b) { return a.id < b.id; });
+    table->ids.reserve(table->rows.size());
+    for (const TableTree::Row &row : table->rows)
+        table->ids.push_back(row.id);
+    return table;
+}
+
+bool TNodeTree::FilesMatchTable(const TableTree *table)
+{
+    if (!table)
+        return false;  // the table could not be read: the files cannot be checked against it
+    // Every node one row, every row one node, each under its own parent with its own title and
+    // reminder icon: otherwise a row is hidden, or nodes show another row's body.
+    if (static_cast<size_t>(Items->Count()) != table->ids.size())
+        return false;
+    std::vector<bool> shown(table->ids.size());  // a node of the tree stands for the row
+    for (int i = 0; i < Items->Count(); ++i) {
+        TTreeNode *node = Items->Item(i);
+        auto at = std::lower_bound(table->ids.begin(), table->ids.end(), node->Data);
+        if (at == table->ids.end() || *at != node->Data)
+            return false;
+        size_t index = static_cast<size_t>(at - table->ids.begin());
+        if (shown[index])
+            return false;
+        shown[index] = true;
+        const TableTree::Row &row = table->rows[index];
+        int parentId = node->Parent() ? node->Parent()->Data : 0;
+        // The caption compared as the widget holds it, without converting it.
+        if (row.pid != parentId || row.alarmOn != (node->ImageIndex() == imgAlarm) ||
+            !QAnyStringView::equal(node->text(0), QUtf8StringView(row.title.data(), static_cast<qsizetype>(row.title.size()))))
+            return false;
+    }
+    return true;
+}
+
+bool TNodeTree::LoadTreeFromFilesMatchingTable(TTreeView &view)
+{
+    // The store's query is the worker's alone until its rows are taken (the future waits for the
+    // worker however the load ends), and loading the files never touches it. Where no thread can be
+    // started, the rows are read here once the files are loaded.
+    // Room for as many rows as the files hold nodes, when they match: grown row by row, the rows
+    // took half as much memory again for a while.
+    int32_t nodes = 0;
+    TFileStream(PointerFilePath, fmOpenRead).Read(&nodes, sizeof nodes);
+    std::future<std::unique_ptr<TableTree>> table = std::async(
+        std::launch::async | std::launch::deferred, [this, nodes] { return ReadTableTree(static_cast<size_t>(std::max(nodes, 0))); });
+    LoadTreeFromFiles(view);
+    return FilesMatchTable(table.get().get());
+}
