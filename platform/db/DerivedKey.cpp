@@ -1,8 +1,9 @@
 #include "platform/db/DerivedKey.h"
 
 // The struct-level SHA-1 interface lets one PBKDF2 round cost two compressions (the HMAC pads'
-// states are computed once and copied); through the generic interface each round costs several
-// times that, and the derivation is most of opening a database with a password.
+// states are computed once and copied, and each round's message is one block padded once); through
+// the generic interface each round costs several times that, and the derivation is most of opening
+// a database with a password.
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/sha.h>
 
@@ -48,6 +49,17 @@ std::string Hex(const std::string &bytes)
     return text;
 }
 
+// A SHA-1 state's words as the digest's bytes (big-endian).
+void StoreDigest(const SHA_CTX &context, unsigned char *digest)
+{
+    for (SHA_LONG word : {context.h0, context.h1, context.h2, context.h3, context.h4}) {
+        *digest++ = static_cast<unsigned char>(word >> 24);
+        *digest++ = static_cast<unsigned char>(word >> 16);
+        *digest++ = static_cast<unsigned char>(word >> 8);
+        *digest++ = static_cast<unsigned char>(word);
+    }
+}
+
 }  // namespace
 
 std::string Pbkdf2HmacSha1(const std::string &password, const std::string &salt, int rounds, size_t size)
@@ -84,10 +96,25 @@ std::string Pbkdf2HmacSha1(const std::string &password, const std::string &salt,
         unsigned char u[SHA_DIGEST_LENGTH], sum[SHA_DIGEST_LENGTH];
         hmac(reinterpret_cast<const unsigned char *>(first.data()), first.size(), u);
         std::memcpy(sum, u, sizeof sum);
+        // Every later round hashes a digest after a pad: one block each for the inner and the outer
+        // hash, whose padding and length never change, so only the digest is written into them.
+        unsigned char innerBlock[SHA_CBLOCK] = {}, outerBlock[SHA_CBLOCK] = {};
+        for (unsigned char *padded : {innerBlock, outerBlock}) {
+            padded[SHA_DIGEST_LENGTH] = 0x80;
+            constexpr unsigned bits = (SHA_CBLOCK + SHA_DIGEST_LENGTH) * 8;
+            padded[SHA_CBLOCK - 2] = static_cast<unsigned char>(bits >> 8);
+            padded[SHA_CBLOCK - 1] = static_cast<unsigned char>(bits & 0xFF);
+        }
+        std::memcpy(innerBlock, u, sizeof u);
         for (int round = 1; round < rounds; ++round) {
-            hmac(u, sizeof u, u);
+            SHA_CTX context = inner;
+            SHA1_Transform(&context, innerBlock);
+            StoreDigest(context, outerBlock);
+            context = outer;
+            SHA1_Transform(&context, outerBlock);
+            StoreDigest(context, innerBlock);
             for (size_t i = 0; i < sizeof sum; ++i)
-                sum[i] ^= u[i];
+                sum[i] ^= innerBlock[i];
         }
         derived.append(reinterpret_cast<const char *>(sum), std::min(sizeof sum, size - derived.size()));
     }
