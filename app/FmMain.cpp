@@ -166,8 +166,7 @@ void TFm_Main::LoadData()
         return;
     }
     try {
-        tree->BuildTree(TV->View());
-        tree->GetAlarmData();
+        tree->BuildTreeAndGetAlarmData(TV->View());
         TM_Alarm->SetEnabled(true);
         if (TV->Items().Count() > 0)
             TV->SetSelected(TV->Items().Item(0));

@@ -62,6 +62,9 @@ public:
     // The tree and its structure files.
     // From the structure files when usable and in agreement with the table, else from the table.
     void BuildTree(TTreeView &view);
+    // BuildTree, then GetAlarmData, as the data loading runs them; where the structure files are
+    // used, the reminders are read while the files load.
+    void BuildTreeAndGetAlarmData(TTreeView &view);
     void BuildTreeFromDB(TTreeView &view);  // from the table; selects the first node
     void AddChildrenFromDB(TTreeNode *parent, int pid);
     void ShowAlarmIcons();  // every node's icon from the table: the reminder icon where its reminder is on
@@ -104,9 +107,11 @@ private:
     // The tree loaded from the structure files shows exactly the table's events, each under its own
     // parent, with its own title and reminder icon.
     bool FilesMatchTable(const TableTree *table);
-    // Loads the tree from the structure files (as LoadTreeFromFiles) while the table is read; true
-    // when the two agree.
-    bool LoadTreeFromFilesMatchingTable(TTreeView &view);
+    void BuildTree(TTreeView &view, bool getAlarmData);
+    // Loads the tree from the structure files (as LoadTreeFromFiles) while the table is read, and
+    // with `getAlarmData` GetAlarmData runs once it has been (`alarmDataGot` then says so); true
+    // when the files and the table agree.
+    bool LoadTreeFromFilesMatchingTable(TTreeView &view, bool getAlarmData, bool &alarmDataGot);
     // Inserts the event's row with its reminder record (steps shared by both adds); returns its id.
     int InsertEvent(int parentId, const std::string &title, uint8_t workdays, uint8_t alarmOn, TDateTime alarmTime,
                     const std::string &alarmDate, const std::string &alarmType, const int *priority,

@@ -68,12 +68,17 @@ bool TNodeTree::CheckStreamFile()
     }
 }
 
-void TNodeTree::BuildTree(TTreeView &view)
+void TNodeTree::BuildTree(TTreeView &view) { BuildTree(view, false); }
+
+void TNodeTree::BuildTreeAndGetAlarmData(TTreeView &view) { BuildTree(view, true); }
+
+void TNodeTree::BuildTree(TTreeView &view, bool getAlarmData)
 {
     Items = &view.Items();
     view.Items().Clear();
+    bool alarmDataGot = false;
     if (CheckStreamFile()) {
-        if (LoadTreeFromFilesMatchingTable(view))
+        if (LoadTreeFromFilesMatchingTable(view, getAlarmData, alarmDataGot))
             return;
         view.Items().Clear();  // stale or damaged files: the table decides
     }
@@ -87,6 +92,8 @@ void TNodeTree::BuildTree(TTreeView &view)
         throw;
     }
     items.EndUpdate();
+    if (getAlarmData && !alarmDataGot)
+        GetAlarmData();
 }
 
 void TNodeTree::BuildTreeFromDB(TTreeView &view)

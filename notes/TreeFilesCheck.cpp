@@ -74,17 +74,26 @@ bool TNodeTree::FilesMatchTable(const TableTree *table)
     return true;
 }
 
-bool TNodeTree::LoadTreeFromFilesMatchingTable(TTreeView &view)
+bool TNodeTree::LoadTreeFromFilesMatchingTable(TTreeView &view, bool getAlarmData, bool &alarmDataGot)
 {
-    // The store's query is the worker's alone until its rows are taken (the future waits for the
-    // worker however the load ends), and loading the files never touches it. Where no thread can be
-    // started, the rows are read here once the files are loaded.
+    // The store's query, and with `getAlarmData` the reminder records, are the worker's alone until
+    // its rows are taken (the future waits for the worker however the load ends); loading the files
+    // touches neither. Where no thread can be started, the worker's steps run here once the files
+    // are loaded. The reminders are read only after the table was, as they would be after a
+    // build that read it.
     // Room for as many rows as the files hold nodes, when they match: grown row by row, the rows
     // took half as much memory again for a while.
     int32_t nodes = 0;
     TFileStream(PointerFilePath, fmOpenRead).Read(&nodes, sizeof nodes);
-    std::future<std::unique_ptr<TableTree>> table = std::async(
-        std::launch::async | std::launch::deferred, [this, nodes] { return ReadTableTree(static_cast<size_t>(std::max(nodes, 0))); });
+    std::future<std::unique_ptr<TableTree>> table =
+        std::async(std::launch::async | std::launch::deferred, [this, nodes, getAlarmData, &alarmDataGot] {
+            std::unique_ptr<TableTree> read = ReadTableTree(static_cast<size_t>(std::max(nodes, 0)));
+            if (read && getAlarmData) {
+                GetAlarmData();
+                alarmDataGot = true;
+            }
+            return read;
+        });
     LoadTreeFromFiles(view);
     return FilesMatchTable(table.get().get());
 }

@@ -230,6 +230,37 @@ TEST_F(TreeFilesTest, FilesAreNotTakenWhenTheTableCannotBeRead)
     EXPECT_EQ(loaded.Items().Count(), 0);
 }
 
+// The data loading's build reads the reminder records along with the tree, whether the files are
+// used, yield to the table or are missing.
+TEST_F(TreeFilesTest, TheLoadingBuildGetsTheReminderRecordsWhereverTheTreeComesFrom)
+{
+    BuildSample();
+    const std::string pointer = ReadFileBytes(PointerFilePath);
+    struct Variant {
+        const char *name;
+        std::function<void()> prepare;
+    };
+    const std::vector<Variant> variants = {
+        {"files used", [] {}},
+        {"files stale", [] { WriteFileAtomically(TreeFilePath, ToAnsi("甲\r\n乙\r\n丙\r\n丁\r\n戊\r\n")); }},
+        {"no files", [] { DeleteFile(TreeFilePath); }},
+    };
+    for (const Variant &variant : variants) {
+        SCOPED_TRACE(variant.name);
+        store_->SaveToStream(view_);
+        variant.prepare();
+        AlarmBuffers.clear();
+        AlarmCount = AlarmCountTemp = 0;
+        AlarmQueue->Add("3");
+        TTreeView loaded;
+        store_->BuildTreeAndGetAlarmData(loaded);
+        EXPECT_EQ(Describe(loaded), sample_);
+        ASSERT_EQ(AlarmCount, 1);
+        EXPECT_EQ(ReadAlarmData(*AlarmBuffers[0]).Title(), "周报");
+        EXPECT_EQ(AlarmQueue->Count(), 0);
+    }
+}
+
 TEST_F(TreeFilesTest, ARowOfIdZeroDoesNotListTheTopLevelBelowItself)
 {
     Add("first");
