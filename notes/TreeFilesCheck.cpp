@@ -4,7 +4,6 @@
 #include "notes/MossTree.h"
 
 #include "app/WrenReg.h"
-
 #include "platform/core/Stream.h"
 #include "platform/ui/TreeView.h"
 
@@ -32,7 +31,8 @@ std::unique_ptr<TNodeTree::TableTree> TNodeTree::ReadTableTree(size_t expectedRo
     if (!Find("select id,pid,title,alarmyes from main", nullptr, 0) && (!Query || !Query->Active()))
         return nullptr;
     auto table = std::make_unique<TableTree>();
-    table->rows.reserve(expectedRows);    if (Query->Active()) {
+    table->rows.reserve(expectedRows);
+    if (Query->Active()) {
         TField &id = Query->FieldByName("id"), &pid = Query->FieldByName("pid"),
                &title = Query->FieldByName("title"), &alarmOn = Query->FieldByName("alarmyes");
         for (Query->First(); !Query->Eof(); Query->Next())
@@ -79,10 +79,10 @@ bool TNodeTree::LoadTreeFromFilesMatchingTable(TTreeView &view, bool getAlarmDat
     // The store's query, and with `getAlarmData` the reminder records, are the worker's alone until
     // its rows are taken (the future waits for the worker however the load ends); loading the files
     // touches neither. Where no thread can be started, the worker's steps run here once the files
-    // are loaded. The reminders are read only after the table was, as they would be after a
-    // build that read it.
-    // Room for as many rows as the files hold nodes, when they match: grown row by row, the rows
-    // took half as much memory again for a while.
+    // are loaded. The reminders are read only once the table could be, as after a build.
+    //
+    // Room is made for as many rows as the files hold nodes, which they must to match: grown row by
+    // row, the rows took half as much memory again for a while.
     int32_t nodes = 0;
     TFileStream(PointerFilePath, fmOpenRead).Read(&nodes, sizeof nodes);
     std::future<std::unique_ptr<TableTree>> table =
