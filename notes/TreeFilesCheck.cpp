@@ -12,18 +12,19 @@
 #include <algorithm>
 #include <cstdint>
 #include <future>
+#include <utility>
 #include <vector>
 
-// The rows sorted by id for the lookups, with the ids apart so that a lookup stays in a small array.
+// The rows as read, and their places sorted by id for the lookups: sorting the places moves eight
+// bytes where a row holds a string.
 struct TNodeTree::TableTree {
     struct Row {
-        int id;
-        int pid;
         std::string title;  // as the tree shows it
+        int pid;
         bool alarmOn;
     };
     std::vector<Row> rows;
-    std::vector<int> ids;
+    std::vector<std::pair<int, uint32_t>> byId;  // id, place in `rows`
 };
 
 std::unique_ptr<TNodeTree::TableTree> TNodeTree::ReadTableTree(size_t expectedRows)
@@ -32,17 +33,16 @@ std::unique_ptr<TNodeTree::TableTree> TNodeTree::ReadTableTree(size_t expectedRo
         return nullptr;
     auto table = std::make_unique<TableTree>();
     table->rows.reserve(expectedRows);
+    table->byId.reserve(expectedRows);
     if (Query->Active()) {
         TField &id = Query->FieldByName("id"), &pid = Query->FieldByName("pid"),
                &title = Query->FieldByName("title"), &alarmOn = Query->FieldByName("alarmyes");
-        for (Query->First(); !Query->Eof(); Query->Next())
-            table->rows.push_back({id.AsInteger(), pid.AsInteger(), StoredTitle(title.AsString()), alarmOn.AsBoolean()});
+        for (Query->First(); !Query->Eof(); Query->Next()) {
+            table->byId.emplace_back(id.AsInteger(), static_cast<uint32_t>(table->rows.size()));
+            table->rows.push_back({StoredTitle(title.AsString()), pid.AsInteger(), alarmOn.AsBoolean()});
+        }
     }
-    std::sort(table->rows.begin(), table->rows.end(),
-              [](const TableTree::Row &a, const TableTree::Row &b) { return a.id < b.id; });
-    table->ids.reserve(table->rows.size());
-    for (const TableTree::Row &row : table->rows)
-        table->ids.push_back(row.id);
+    std::sort(table->byId.begin(), table->byId.end());
     return table;
 }
 
@@ -52,19 +52,18 @@ bool TNodeTree::FilesMatchTable(const TableTree *table)
         return false;  // the table could not be read: the files cannot be checked against it
     // Every node one row, every row one node, each under its own parent with its own title and
     // reminder icon: otherwise a row is hidden, or nodes show another row's body.
-    if (static_cast<size_t>(Items->Count()) != table->ids.size())
+    if (static_cast<size_t>(Items->Count()) != table->rows.size())
         return false;
-    std::vector<bool> shown(table->ids.size());  // a node of the tree stands for the row
+    std::vector<bool> shown(table->rows.size());  // a node of the tree stands for the row
     for (int i = 0; i < Items->Count(); ++i) {
         TTreeNode *node = Items->Item(i);
-        auto at = std::lower_bound(table->ids.begin(), table->ids.end(), node->Data);
-        if (at == table->ids.end() || *at != node->Data)
+        auto at = std::lower_bound(table->byId.begin(), table->byId.end(), std::make_pair(node->Data, uint32_t{0}));
+        if (at == table->byId.end() || at->first != node->Data)
             return false;
-        size_t index = static_cast<size_t>(at - table->ids.begin());
-        if (shown[index])
+        if (shown[at->second])
             return false;
-        shown[index] = true;
-        const TableTree::Row &row = table->rows[index];
+        shown[at->second] = true;
+        const TableTree::Row &row = table->rows[at->second];
         int parentId = node->Parent() ? node->Parent()->Data : 0;
         // The caption compared as the widget holds it, without converting it.
         if (row.pid != parentId || row.alarmOn != (node->ImageIndex() == imgAlarm) ||
