@@ -93,16 +93,6 @@ void DrawCaptionAndShortCut(TCanvas &c, const TMenuItem &item, const TRect &capt
 
 }  // namespace
 
-void DrawCheckGlyph(TCanvas &c, int x, int y, TColor color)
-{
-    c.Pen.Color = color;
-    for (int i = 0; i <= 2; ++i) {
-        c.MoveTo(x, y + 5 - i);
-        c.LineTo(x + 2, y + 7 - i);
-        c.LineTo(x + 7, y + 2 - i);
-    }
-}
-
 void DrawSubMenuArrow(TCanvas &c, int x, int y, TColor color)
 {
     c.Pen.Color = color;
@@ -404,7 +394,7 @@ void TbsSkinMenuItem::DrawGlyphs(TCanvas &c, const TRect &text, const TRect &ima
     else if (MenuItem->RadioItem)
         DrawRadioGlyph(c, gx + 1, gy + 1, glyphColor);
     else
-        DrawCheckGlyph(c, gx, gy, glyphColor);
+        DrawCheckImage(c, gx, gy, glyphColor);
 }
 
 void TbsSkinMenuItem::DrawPictureCentred(TCanvas &c, const TRect &from, const TRect &in)
@@ -478,5 +468,5 @@ void TbsSkinMenuItem::PaintDefault(TCanvas &c, int w, int h)
     if (MenuItem->RadioItem)
         DrawRadioGlyph(c, 5, h / 2 - 3, color);
     else
-        DrawCheckGlyph(c, 5, h / 2 - 4, color);
+        DrawCheckImage(c, 5, h / 2 - 4, color);
 }

@@ -15,7 +15,6 @@ class TbsSkinData;
 class TbsSkinPopupWindow;
 
 // Glyphs of the built-in look, each drawn from (x, y) in one colour.
-void DrawCheckGlyph(TCanvas &canvas, int x, int y, TColor color);    // a check mark, three strokes
 void DrawSubMenuArrow(TCanvas &canvas, int x, int y, TColor color);  // a triangle pointing right
 void DrawRadioGlyph(TCanvas &canvas, int x, int y, TColor color);    // a filled 6 x 6 dot
 
