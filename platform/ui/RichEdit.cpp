@@ -43,6 +43,7 @@ public:
         std::string bytes(static_cast<size_t>(stream.Size() - stream.Position()), '\0');
         if (!bytes.empty()) stream.ReadBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
         QTextEdit *e = FOwner->Editor();
+        e->setCurrentCharFormat(QTextCharFormat());  // an empty body starts in the default font
         if (!FOwner->PlainText && LooksLikeRichText(bytes))
             e->setHtml(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
         else
@@ -165,11 +166,15 @@ void TTextAttributes::SetStyle(TFontStyles style)
 
 void TTextAttributes::Assign(const TFont &font)
 {
+    // One font change is one step for the undo button, not one per attribute.
+    QTextCursor step = FOwner->Editor()->textCursor();
+    step.beginEditBlock();
     SetName(font.Name());
     SetSize(font.Size());
     SetColor(font.Color());
     SetStyle(font.Style());
     SetCharset(font.Charset());
+    step.endEditBlock();
 }
 
 void TTextAttributes::AssignTo(TFont &font) const
@@ -281,6 +286,8 @@ void TRichEdit::ClearSelection()
 void TRichEdit::Clear()
 {
     Editor()->clear();
+    // The editor keeps the font the caret had; a cleared body starts in the default one.
+    Editor()->setCurrentCharFormat(QTextCharFormat());
     FUndone = false;
 }
 
