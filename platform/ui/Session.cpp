@@ -4,6 +4,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Messages.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
@@ -63,4 +65,9 @@ void EndSession()
         qWarning("Mossbrook: the session ended; closing failed: %s", failure.what());
     }
     Application->Terminate();
+    // A box still open would hold the program past the log-out until someone answered it: each is
+    // dismissed, so its caller goes on and the program's loop ends.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<QDialog *>(window); dialog && dialog->isVisible())
+            dialog->reject();
 }

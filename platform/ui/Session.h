@@ -7,5 +7,6 @@
 // Installs the signal handlers and listens to the session manager; once per program.
 void WatchSessionEnd();
 // What the watchers call: WM_ENDSESSION (wParam 1) to the main form, then the application ends.
-// Nothing once the application has been told to end.
+// Open dialogs are dismissed, so none holds the program. Nothing once the application has been told
+// to end.
 void EndSession();
