@@ -110,7 +110,11 @@ TTreeViewControl::TTreeViewControl(TComponent *owner) : TWinControl(owner), FVie
 {
     QTreeWidget *tree = FView->Widget();
     tree->setItemDelegate(new TreeNodeDelegate(this, tree->itemDelegate(), tree));
-    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);  // editing starts from the program only
+    // Besides the program's own rename, a click on the node that is already selected renames it, as
+    // in any desktop tree; the view waits a double-click time first, so a double click does not.
+    tree->setEditTriggers(QAbstractItemView::SelectedClicked);
+    QObject::connect(tree, &QTreeWidget::itemPressed, tree,
+                     [](QTreeWidgetItem *item) { item->setFlags(item->flags() | Qt::ItemIsEditable); });
     FColorFillsField = true;
     SetColor(clWindow);
     SetTabStop(true);

@@ -2,6 +2,7 @@
 // Enter, Esc or a click elsewhere. A rename confirmed with Enter was once lost: the editor stayed
 // open, the Enter collapsed the node and nothing reached the table or the structure files.
 #include "ProgramFixture.h"
+#include "tests/support/RealInput.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -104,6 +105,32 @@ TEST_F(RenameInPlaceTest, AClickElsewhereStoresTheTitle)
     EXPECT_FALSE(Fm_Main->TV->IsEditing());
     EXPECT_EQ(a->Text(), "Z");
     EXPECT_EQ(StoredTitle(a), "Z");
+}
+
+TEST_F(RenameInPlaceTest, AClickOnTheSelectedNodeRenamesIt)
+{
+    StartWithParent();
+    TTreeNode *a = Node("A");
+    TTreeNode *b = Node("B");
+    // A double click on the selected node only opens or closes it.
+    ClickNode(b);
+    realinput::DoubleClick(Fm_Main->TV, At(b));
+    QTest::qWait(2 * QApplication::doubleClickInterval());
+    EXPECT_FALSE(Fm_Main->TV->IsEditing());
+    // A click on a node that was not selected only selects it; a second one, later, renames it.
+    ClickNode(a);
+    QTest::qWait(2 * QApplication::doubleClickInterval());
+    EXPECT_FALSE(Fm_Main->TV->IsEditing());
+    ClickNode(a);
+    ASSERT_TRUE(realinput::PumpUntil([this] { return Editor() != nullptr; }));
+    realinput::Key(Qt::Key_A, Qt::ControlModifier);
+    realinput::Type("Renamed");
+    realinput::Key(Qt::Key_Return);
+    Settle();
+
+    EXPECT_FALSE(Fm_Main->TV->IsEditing());
+    EXPECT_EQ(a->Text(), "Renamed");
+    EXPECT_EQ(StoredTitle(a), "Renamed");
 }
 
 }  // namespace
