@@ -113,8 +113,10 @@ TTreeViewControl::TTreeViewControl(TComponent *owner) : TWinControl(owner), FVie
     // Besides the program's own rename, a click on the node that is already selected renames it, as
     // in any desktop tree; the view waits a double-click time first, so a double click does not.
     tree->setEditTriggers(QAbstractItemView::SelectedClicked);
-    QObject::connect(tree, &QTreeWidget::itemPressed, tree,
-                     [](QTreeWidgetItem *item) { item->setFlags(item->flags() | Qt::ItemIsEditable); });
+    QObject::connect(tree, &QTreeWidget::itemPressed, tree, [](QTreeWidgetItem *item) {
+        if (item)  // none when selecting it removed the node (an event gone from the database)
+            item->setFlags(item->flags() | Qt::ItemIsEditable);
+    });
     FColorFillsField = true;
     SetColor(clWindow);
     SetTabStop(true);
