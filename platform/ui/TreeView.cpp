@@ -338,6 +338,10 @@ TTreeView::TTreeView() : widget_(std::make_unique<NodeTreeWidget>()), items_(*th
     widget_->setItemDelegate(new NodeImageDelegate(*this));
     widget_->setColumnCount(1);
     widget_->header()->hide();
+    // As the system's tree view: a node nested deeper, or titled longer, than the view is wide is
+    // reached by a horizontal scroll bar rather than cut off.
+    widget_->header()->setStretchLastSection(false);
+    widget_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     widget_->setSelectionMode(QAbstractItemView::SingleSelection);
     widget_->setUniformRowHeights(true);
     QAbstractItemModel *model = widget_->model();
