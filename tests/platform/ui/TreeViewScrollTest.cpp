@@ -16,8 +16,9 @@ TEST(TreeViewScroll, ADeepNodeIsReachedByTheHorizontalScrollBar)
     TTreeNode *deepest = view.Items().Add(nullptr, "level 0");
     for (int level = 1; level < 20; ++level)
         deepest = view.Items().AddChild(deepest, "level " + std::to_string(level));
-    view.Widget()->expandAll();
     view.Widget()->show();
+    QApplication::processEvents();
+    view.Widget()->expandAll();  // as the user opens the branch, after the view is up
     QApplication::processEvents();
     QWidget *viewport = view.Widget()->viewport();
     const auto captionShown = [&] {
