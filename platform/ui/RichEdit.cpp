@@ -43,7 +43,6 @@ public:
         std::string bytes(static_cast<size_t>(stream.Size() - stream.Position()), '\0');
         if (!bytes.empty()) stream.ReadBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
         QTextEdit *e = FOwner->Editor();
-        e->setCurrentCharFormat(QTextCharFormat());  // an empty body starts in the default font
         if (!FOwner->PlainText && LooksLikeRichText(bytes))
             e->setHtml(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
         else
