@@ -550,6 +550,14 @@ void TForm::Dispatch(TMessage &m)
     }
 }
 
+// The layer moves the focus itself, so Qt never learns the move came from the keyboard and its
+// style would draw no focus frame on buttons and check boxes; keyboard navigation shows it from now
+// on, as the keyboard cues do on the platform the program comes from.
+void TForm::ShowFocusCues()
+{
+    if (Widget()) Widget()->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 bool TForm::DialogKey(TMessage &m)
 {
     const TShiftState shift = KeyboardShiftState();
@@ -557,6 +565,7 @@ bool TForm::DialogKey(TMessage &m)
     switch (static_cast<int>(m.WParam)) {
     case VK_TAB:
         if (shift & ssCtrl) return false;
+        ShowFocusCues();
         SelectNext(ActiveControl(), !(shift & ssShift), true);
         m.Result = 1;
         return true;
@@ -565,6 +574,7 @@ bool TForm::DialogKey(TMessage &m)
     case VK_UP:
     case VK_DOWN:
         if (TWinControl *active = ActiveControl(); active && active->Parent()) {
+            ShowFocusCues();
             active->Parent()->SelectNext(active, m.WParam == VK_RIGHT || m.WParam == VK_DOWN, false);
             m.Result = 1;
         }

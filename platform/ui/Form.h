@@ -162,6 +162,7 @@ private:
     friend class TApplication;
     void ApplyWindowFlags();
     bool DialogKey(TMessage &message);  // Tab and the arrows move the focus
+    void ShowFocusCues();  // keyboard navigation makes the focused control show its focus frame
     void FirstShowPlacement();
     void ShowWindowNow(bool visible);
     void WindowMovedByUser(const TRect &windowRect);

@@ -4,6 +4,7 @@
 // a key first; Alt alone and Alt with a letter ask for the menu bar (SC_KEYMENU).
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
 
@@ -112,6 +113,32 @@ TEST_F(FocusAndKeysTest, SelfPaintedTabStopsTakeFocusByClickAndTabInTabOrder)
     Key(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(b->Focused());
     EXPECT_EQ(plain->LastFocusChange, b);
+}
+
+TEST_F(FocusAndKeysTest, TabShowsWhichCheckBoxOrButtonHasTheFocus)
+{
+    auto *edit = new TEdit(Form);
+    edit->SetParent(Form);
+    edit->SetBounds(10, 10, 100, 21);
+    auto *box = new TCheckBox(Form);
+    box->SetParent(Form);
+    box->SetBounds(10, 40, 100, 17);
+    box->SetCaption("Remember");
+    auto *button = new TButton(Form);
+    button->SetParent(Form);
+    button->SetBounds(10, 70, 75, 25);
+    button->SetCaption("OK");
+    ShowActive();
+    edit->SetFocus();
+    const QImage boxUnfocused = box->Widget()->grab().toImage();
+    const QImage buttonUnfocused = button->Widget()->grab().toImage();
+
+    Key(Qt::Key_Tab);
+    ASSERT_TRUE(box->Focused());
+    EXPECT_NE(box->Widget()->grab().toImage(), boxUnfocused) << "a user tabbing on sees where the focus is";
+    Key(Qt::Key_Tab);
+    ASSERT_TRUE(button->Focused());
+    EXPECT_NE(button->Widget()->grab().toImage(), buttonUnfocused);
 }
 
 TEST_F(FocusAndKeysTest, EnterClicksTheDefaultButtonOnceAndEscapeTheCancelButton)
