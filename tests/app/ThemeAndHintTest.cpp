@@ -147,6 +147,62 @@ TEST_F(ThemeAndHintTest, EveryGeneratedThemeLoadsThroughItsItemAndIsAnnouncedToE
     EXPECT_EQ(log.heard.size() % 6, 0u);
 }
 
+// Once broken in every theme: the tiled middle of a menu row repeated the blank before the
+// divider's line and the hot plate's rounded end, so each divider showed a gap and the hot row a
+// seam a little before its right end. Each theme's 选项 menu is opened by keyboard; the divider
+// lines and the hot plate's top and bottom edges must run unbroken.
+TEST_F(ThemeAndHintTest, MenuDividersAndTheHotRowRunUnbrokenInEveryTheme)
+{
+    for (const char *name : ThemeNames)
+        LinkTheme(name);
+    StartLoggedIn();
+    ShowMainWindow();
+    TbsSkinMainMenuBar *bar = Fm_Main->MenuBar;
+    TbsSkinMenu &menus = Fm_Main->BSF->SkinMenu();
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(ThemeNames[i]);
+        ChooseTheme(i);
+        realinput::Pump();
+        realinput::Key(Qt::Key_Alt);
+        ASSERT_TRUE(bar->BarMode());
+        for (int step = 0; step < bar->ItemCount() && bar->Item(bar->HotIndex())->MenuItem != Fm_Main->N35; ++step)
+            realinput::Key(Qt::Key_Right);
+        realinput::Key(Qt::Key_Down);  // opens "选项" with its first row hot
+        ASSERT_TRUE(realinput::PumpUntil([&] { return menus.LevelCount() == 1; }));
+        TbsSkinPopupWindow *level = menus.LastLevel();
+        ASSERT_TRUE(level->SkinLook());
+        ASSERT_GE(level->ActiveItem, 0);
+        TbsSkinMenuItem *active = level->Row(level->ActiveItem);
+        ASSERT_TRUE(realinput::PumpUntil([&] { return !active->CanMorph() || active->MorphKf >= 1; }));  // fully hot
+        const QImage image = level->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // Pixels of one line of the image from past the glyph column to short of the row's end
+        // that differ from the first of them.
+        auto breaks = [&](const TRect &row, int y) {
+            int count = 0;
+            const QRgb first = image.pixel(row.Left + 28, y);
+            for (int x = row.Left + 28; x < row.Right - 6; ++x)
+                count += image.pixel(x, y) != first;
+            return count;
+        };
+        int dividers = 0;
+        for (int r = 0; r < level->RowCount(); ++r) {
+            TbsSkinMenuItem *row = level->Row(r);
+            if (!row->IsSeparator())
+                continue;
+            ++dividers;
+            for (int y = row->ObjectRect.Top; y < row->ObjectRect.Bottom; ++y)
+                EXPECT_EQ(breaks(row->ObjectRect, y), 0) << "divider " << dividers << " line " << y;
+        }
+        EXPECT_EQ(dividers, 3);
+        const TRect hot = active->ObjectRect;
+        EXPECT_EQ(breaks(hot, hot.Top + 1), 0);
+        EXPECT_EQ(breaks(hot, hot.Bottom - 2), 0);
+        realinput::Key(Qt::Key_Escape);
+        realinput::Key(Qt::Key_Escape);
+        realinput::Pump();
+    }
+}
+
 // A theme chosen from the menu restyles the frames and skinned buttons of every open window at once.
 TEST_F(ThemeAndHintTest, ThemeItemsRestyleTheSkinnedButtonsOfOpenWindows)
 {

@@ -202,8 +202,10 @@ std::string SkinIniText(const ThemeStyle &s, const ThemeLayout &l)
     const Box row = ThemeLayout::menuRow;
     ini.Section("menuitem").Key("activepictureindex", picMenu).Key("skinrect", row);
     ini.Key("activeskinrect", ThemeLayout::menuRowHot).Key("dividerrect", ThemeLayout::menuDivider);
-    ini.Key("dividerleftoffset", column).Key("dividerrightoffset", 4);
-    ini.Key("itemleftoffset", column).Key("itemrightoffset", 4).Font(s, 13, false);
+    // The tiled middles must hold only what repeats: the divider's line starts four pixels past
+    // the glyph column, and the hot plate's rounded end reaches six pixels in from the right.
+    ini.Key("dividerleftoffset", column + 4).Key("dividerrightoffset", 4);
+    ini.Key("itemleftoffset", column).Key("itemrightoffset", 6).Font(s, 13, false);
     ini.Color("unenabledfontcolor", s.disabledText).Color("fontcolor", s.text).Color("activefontcolor", s.accentText);
     ini.Key("textrect", Box{column + 4, 0, row.w() - 4, row.h()}).Key("imagerect", Box{2, 1, column - 2, row.h() - 1});
     ini.Key("stretcheffect", 0).Morph(s);
