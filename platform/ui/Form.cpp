@@ -564,7 +564,7 @@ bool TForm::DialogKey(TMessage &m)
     if (shift & ssAlt) return false;
     switch (static_cast<int>(m.WParam)) {
     case VK_TAB:
-        if (shift & ssCtrl) return false;
+        if ((shift & ssCtrl) && !(ActiveControl() && (ActiveControl()->Perform(WM_GETDLGCODE) & DLGC_WANTTAB))) return false;
         ShowFocusCues();
         SelectNext(ActiveControl(), !(shift & ssShift), true);
         m.Result = 1;

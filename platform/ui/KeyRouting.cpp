@@ -53,7 +53,9 @@ bool bridge::KeyTakenByForm(TControl *control, const TMessage &key)
     }
     if (!IsLive(control) || !IsLive(form)) return true;
     const LRESULT mask = DialogKeyMask(static_cast<int>(key.WParam));
-    if (mask == 0 || (control->Perform(WM_GETDLGCODE) & mask) != 0) return false;
+    // Ctrl+Tab leaves a control that keeps Tab as text, or a keyboard user could never get out of it.
+    const bool leavingTabKeeper = key.WParam == VK_TAB && (KeyboardShiftState() & ssCtrl);
+    if (mask == 0 || (!leavingTabKeeper && (control->Perform(WM_GETDLGCODE) & mask) != 0)) return false;
     return IsLive(form) && form->Perform(CM_DIALOGKEY, key.WParam, key.LParam) != 0;
 }
 

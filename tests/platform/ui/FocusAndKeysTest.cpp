@@ -7,6 +7,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/RichEdit.h"
 
 #include <QApplication>
 #include <QTest>
@@ -139,6 +140,32 @@ TEST_F(FocusAndKeysTest, TabShowsWhichCheckBoxOrButtonHasTheFocus)
     Key(Qt::Key_Tab);
     ASSERT_TRUE(button->Focused());
     EXPECT_NE(button->Widget()->grab().toImage(), buttonUnfocused);
+}
+
+TEST_F(FocusAndKeysTest, CtrlTabLeavesAnEditorThatTakesTabAsText)
+{
+    auto *editor = new TRichEdit(Form);
+    editor->SetParent(Form);
+    editor->SetBounds(10, 10, 200, 100);
+    editor->SetWantTabs(true);
+    auto *edit = new TEdit(Form);
+    edit->SetParent(Form);
+    edit->SetBounds(10, 120, 100, 21);
+    ShowActive();
+    editor->SetFocus();
+
+    Key(Qt::Key_Tab);
+    ASSERT_TRUE(editor->Focused());
+    EXPECT_EQ(editor->Text(), "\t");
+    Key(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(edit->Focused()) << "the keyboard user is not kept in the editor";
+    EXPECT_EQ(editor->Text(), "\t");
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(editor->Focused());
+    Key(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_TRUE(edit->Focused());
+    Key(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(edit->Focused()) << "a control that does not keep Tab leaves Ctrl+Tab alone";
 }
 
 TEST_F(FocusAndKeysTest, EnterClicksTheDefaultButtonOnceAndEscapeTheCancelButton)
