@@ -340,8 +340,12 @@ bool EventFilter::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu: kind = kWatchMouse; break;
+    case QEvent::Wheel: kind = kWatchMouse; break;
+    case QEvent::ContextMenu:
+        // The Menu key asks the focused widget, where a scrolling control watches its keys and not
+        // its mouse; the mouse asks the widget under the pointer.
+        kind = static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard ? kWatchKeys : kWatchMouse;
+        break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: kind = kWatchKeys; break;
     case QEvent::FocusIn:

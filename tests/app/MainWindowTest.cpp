@@ -3,6 +3,8 @@
 #include "ProgramFixture.h"
 
 #include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -359,6 +361,25 @@ TEST_F(MainWindowTest, TheAddCommandsOpenOneAddWindow)
     realinput::Choose(Fm_Main->TI_AddNode, realinput::ByKeyboard);
     ASSERT_NE(Fm_AddTree, nullptr);
     EXPECT_EQ(Fm_AddTree->Caption(), "Mossbrook 添加事件");
+    delete Fm_AddTree;
+}
+
+TEST_F(MainWindowTest, TheMenuKeyOpensTheTreeMenu)
+{
+    StartLoggedIn();
+    ShowMainWindow();
+    AddEvent("A");
+    ClickNode(Node("A"));
+    ASSERT_TRUE(Fm_Main->TV->Focused());
+    // The Menu key as the window system delivers it: a key press, then a keyboard request for the
+    // context menu of the focused widget.
+    realinput::Key(Qt::Key_Menu);
+    QWidget *focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, focused->rect().center(), focused->mapToGlobal(focused->rect().center()));
+    QApplication::sendEvent(focused, &request);
+    realinput::Choose(Fm_Main->TI_AddNode, realinput::ByKeyboard);
+    ASSERT_NE(Fm_AddTree, nullptr) << "a keyboard user reaches the tree's commands";
     delete Fm_AddTree;
 }
 
