@@ -555,7 +555,11 @@ void TForm::Dispatch(TMessage &m)
 // on, as the keyboard cues do on the platform the program comes from.
 void TForm::ShowFocusCues()
 {
-    if (Widget()) Widget()->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    QWidget *window = Widget() ? Widget()->window() : nullptr;
+    if (!window || window->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    // A Tab that finds no other control leaves the focus where it was, unpainted: show it there too.
+    if (QWidget *focused = QApplication::focusWidget()) focused->update();
 }
 
 bool TForm::DialogKey(TMessage &m)

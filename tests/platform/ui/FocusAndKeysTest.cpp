@@ -10,6 +10,7 @@
 #include "platform/ui/RichEdit.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -140,6 +141,31 @@ TEST_F(FocusAndKeysTest, TabShowsWhichCheckBoxOrButtonHasTheFocus)
     Key(Qt::Key_Tab);
     ASSERT_TRUE(button->Focused());
     EXPECT_NE(button->Widget()->grab().toImage(), buttonUnfocused);
+}
+
+TEST_F(FocusAndKeysTest, TabOnTheOnlyEnabledControlShowsItsFocus)
+{
+    auto *box = new TCheckBox(Form);
+    box->SetParent(Form);
+    box->SetBounds(10, 10, 100, 17);
+    box->SetCaption("Remind");
+    auto *disabled = new TEdit(Form);
+    disabled->SetParent(Form);
+    disabled->SetBounds(10, 40, 100, 21);
+    disabled->SetEnabled(false);
+    ShowActive();
+    box->SetFocus();
+    // What the screen shows of the box, not a fresh painting of it.
+    const auto onScreen = [box] {
+        QApplication::processEvents();
+        QWidget *w = box->Widget();
+        return w->screen()->grabWindow(w->window()->winId(), w->x(), w->y(), w->width(), w->height()).toImage();
+    };
+    const QImage unfocused = onScreen();
+
+    Key(Qt::Key_Tab);
+    ASSERT_TRUE(box->Focused());
+    EXPECT_NE(onScreen(), unfocused) << "the focus stayed, and is shown where it is";
 }
 
 TEST_F(FocusAndKeysTest, CtrlTabLeavesAnEditorThatTakesTabAsText)
