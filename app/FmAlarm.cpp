@@ -47,6 +47,17 @@ TFm_Alarm::TFm_Alarm(TComponent *owner) : TAlarmSettingForm(owner)
     BT_OK->SetSkinData(MainSkinData());
 
     BT_OK->OnClick = [this](TObject *s) { bsSkinSpeedButton1Click(s); };
+    // The OK button takes no focus, so without these keys a keyboard user could not finish here.
+    KeyPreview = true;
+    OnKeyDown = [this](TObject *, int &key, TShiftState) {
+        if (key == VK_RETURN) {
+            key = 0;
+            BT_OK->Click();
+        } else if (key == VK_ESCAPE) {
+            key = 0;
+            Close();
+        }
+    };
     OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
     DoCreate();
 }

@@ -216,6 +216,19 @@ TEST_F(AlarmSettingFormTest, ValidationWarnsAndKeepsTheWindowOpen)
     EXPECT_TRUE(form->CheckAlarmInput());
 }
 
+TEST_F(AlarmSettingFormTest, EnterConfirmsAndEscapeCloses)
+{
+    realinput::Click(form->CB_Confirm);
+    dialogs.Clear();
+    realinput::Key(Qt::Key_Return);
+    EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"提醒类型不能为空！"}) << "Enter is the OK button";
+    EXPECT_TRUE(form->Visible());
+    Fm_Alarm = form;
+    realinput::Key(Qt::Key_Escape);
+    EXPECT_EQ(Fm_Alarm, nullptr) << "Escape closes the window";
+    if (Fm_Alarm == nullptr) form = nullptr;  // it frees itself on closing
+}
+
 TEST_F(AlarmSettingFormTest, MinuteBoxTakesDigitsOnlyAndAtMost59)
 {
     realinput::Click(form->CB_Confirm);
