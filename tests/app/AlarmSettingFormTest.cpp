@@ -223,10 +223,14 @@ TEST_F(AlarmSettingFormTest, EnterConfirmsAndEscapeCloses)
     realinput::Key(Qt::Key_Return);
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"提醒类型不能为空！"}) << "Enter is the OK button";
     EXPECT_TRUE(form->Visible());
-    Fm_Alarm = form;
+    bool closed = false;
+    form->OnClose = [&closed](TObject *, TCloseAction &action) {
+        closed = true;
+        action = caHide;  // the fixture frees it
+    };
     realinput::Key(Qt::Key_Escape);
-    EXPECT_EQ(Fm_Alarm, nullptr) << "Escape closes the window";
-    if (Fm_Alarm == nullptr) form = nullptr;  // it frees itself on closing
+    EXPECT_TRUE(closed) << "Escape closes the window";
+    EXPECT_FALSE(form->Visible());
 }
 
 TEST_F(AlarmSettingFormTest, MinuteBoxTakesDigitsOnlyAndAtMost59)
