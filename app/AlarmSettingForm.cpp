@@ -214,3 +214,19 @@ void TAlarmSettingForm::ShowTimeOfDay(TDateTime time)
     Cb_HH->SetItemIndex(Cb_HH->Items().IndexOf(TwoDigits(hour)));
     CB_MI->SetText(IntToStr(minute));
 }
+
+void TAlarmSettingForm::AnswerEnterAndEscape(TWinControl *answersItself, std::function<void()> confirm)
+{
+    KeyPreview = true;
+    OnKeyDown = [this, answersItself, confirm = std::move(confirm)](TObject *, int &key, TShiftState) {
+        if (ActiveControl() == answersItself) return;
+        // The minute box keeps Enter: it answers every key that is no digit with its warning.
+        if (key == VK_RETURN && ActiveControl() != CB_MI) {
+            key = 0;
+            confirm();
+        } else if (key == VK_ESCAPE) {
+            key = 0;
+            Close();
+        }
+    };
+}

@@ -7,6 +7,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/ui/Form.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -76,6 +77,9 @@ protected:
     void EnableForType(int typeIndex, bool refill);
     // Selects hour and minute of `time` in Cb_HH and CB_MI.
     void ShowTimeOfDay(TDateTime time);
+    // Enter runs `confirm` and Escape closes, from any control but `answersItself`: the window's
+    // buttons take no focus, so a keyboard user could not finish otherwise.
+    void AnswerEnterAndEscape(TWinControl *answersItself, std::function<void()> confirm);
 
 private:
     TLabel *NewLabel(const char *caption);

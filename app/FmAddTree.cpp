@@ -62,6 +62,7 @@ TFm_AddTree::TFm_AddTree(TComponent *owner) : TAlarmSettingForm(owner)
     BT_OK->OnClick = [this](TObject *s) { bsSkinSpeedButton1Click(s); };
     BT_Cancel->OnClick = [this](TObject *s) { bsSkinSpeedButton2Click(s); };
     Ed_Title->OnKeyDown = [this](TObject *s, int &key, TShiftState shift) { Ed_TitleKeyDown(s, key, shift); };
+    AnswerEnterAndEscape(Ed_Title, [this] { BT_OK->Click(); });
     OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
     DoCreate();
 }

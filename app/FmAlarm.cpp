@@ -47,18 +47,7 @@ TFm_Alarm::TFm_Alarm(TComponent *owner) : TAlarmSettingForm(owner)
     BT_OK->SetSkinData(MainSkinData());
 
     BT_OK->OnClick = [this](TObject *s) { bsSkinSpeedButton1Click(s); };
-    // The OK button takes no focus, so without these keys a keyboard user could not finish here.
-    // The minute box keeps Enter: it answers every key that is no digit with its warning.
-    KeyPreview = true;
-    OnKeyDown = [this](TObject *, int &key, TShiftState) {
-        if (key == VK_RETURN && ActiveControl() != CB_MI) {
-            key = 0;
-            BT_OK->Click();
-        } else if (key == VK_ESCAPE) {
-            key = 0;
-            Close();
-        }
-    };
+    AnswerEnterAndEscape(nullptr, [this] { BT_OK->Click(); });
     OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
     DoCreate();
 }

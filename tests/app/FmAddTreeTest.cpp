@@ -221,6 +221,27 @@ TEST_F(FmAddTreeTest, RefusedReminderKeepsTheTypedEvent)
     EXPECT_EQ(Fm_Main->TV->Items().Count(), 0);
 }
 
+TEST_F(FmAddTreeTest, EnterAndEscapeAnswerFromTheReminderControlsToo)
+{
+    TFm_AddTree *form = OpenAdd(false);
+    TypeTitle(form, "Keyed");
+    realinput::Key(Qt::Key_Tab);
+    ASSERT_TRUE(form->CB_Confirm->Focused());
+    realinput::Key(Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(Fm_AddTree, nullptr) << "Enter on the check box adds the event";
+    ASSERT_EQ(Fm_Main->TV->Items().Count(), 1);
+
+    form = OpenAdd(false);
+    TypeTitle(form, "Dropped");
+    realinput::Click(form->CB_Confirm);
+    Choose(form->Cb_Type, atDay);
+    realinput::Key(Qt::Key_Escape);
+    Settle();
+    EXPECT_EQ(Fm_AddTree, nullptr) << "Escape on the type box closes without adding";
+    EXPECT_EQ(Fm_Main->TV->Items().Count(), 1);
+}
+
 TEST_F(FmAddTreeTest, ChangeReminderWindowShowsAndStoresTheSelectedEventsReminder)
 {
     AddEvent("Plain");
