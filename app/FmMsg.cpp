@@ -73,13 +73,6 @@ TFM_Msg::TFM_Msg(TComponent *owner) : TForm(owner)
     // type line act as the window does, as the title does.
     for (TLabel *label : {Label1, LB_Time, Label4, Lb_Node}) label->OnClick = [this](TObject *s) { FormClick(s); };
     LB_Detail->OnClick = [this](TObject *s) { LB_DetailClick(s); };
-    // The window comes up active; a keyboard user acknowledges it as a click would.
-    OnKeyDown = [this](TObject *s, int &key, TShiftState) {
-        if (key == VK_RETURN || key == VK_SPACE || key == VK_ESCAPE) {
-            key = 0;
-            FormClick(s);
-        }
-    };
     TM_Show->SetOnTimer([this](TObject *s) { TM_ShowTimer(s); });
     TM_Close->SetOnTimer([this](TObject *s) { TM_CloseTimer(s); });
     DoCreate();

@@ -10,7 +10,6 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/TreeViewControl.h"
-#include "tests/support/RealInput.h"
 
 namespace {
 
@@ -42,24 +41,6 @@ TEST_F(ReminderWindowTest, TheSlideFollowsTheTaskBarWhereverItIs)
             window->TM_CloseTimer(window->TM_Close);
         EXPECT_EQ(window->Top(), c.sunk);  // gone once within 2 pixels of the bar's bottom
         EXPECT_FALSE(AlarmPopupShown);
-        Settle();
-    }
-}
-
-TEST_F(ReminderWindowTest, EnterSpaceOrEscapeAcknowledgesTheRisenWindow)
-{
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape}) {
-        SCOPED_TRACE(key);
-        OpenAlarmWindow("喝水", "每天 [9:31:00]");
-        TFM_Msg *window = FM_Msg;
-        realinput::Activate(window);
-        realinput::Key(key);
-        EXPECT_FALSE(window->TM_Close->Enabled()) << "ignored while rising, as a click is";
-        RunSlideIn();
-        realinput::Key(key);
-        EXPECT_TRUE(window->TM_Close->Enabled()) << "slides out";
-        while (FM_Msg == window)
-            window->TM_CloseTimer(window->TM_Close);
         Settle();
     }
 }
