@@ -195,9 +195,6 @@ TEST_F(MenuBarTest, TheSystemMenuFollowsTheWindowState)
     EXPECT_EQ(frame->WindowState(), kStateNormal);
 }
 
-}  // namespace
-
-namespace {
 
 // A theme switch chosen from the bar replaces the pictures the bar was drawn from; the bar is laid
 // out and painted from the new skin, never from the freed one.

@@ -310,9 +310,6 @@ TEST_F(SkinMenuTest, ThePopupMenuShowsNothingWithoutASkinnedFrame)
     EXPECT_FALSE(Engine().Active());
 }
 
-}  // namespace
-
-namespace {
 
 TbsDataSkinMenuItem *MenuItemDescriptor(TbsSkinData &skin)
 {
@@ -377,9 +374,6 @@ TEST_F(SkinMenuTest, AltSpaceOpensTheSystemMenuUnderItsButtonUnlessTheButtonIsOf
     EXPECT_EQ(Engine().LevelCount(), 0);
 }
 
-}  // namespace
-
-namespace {
 
 // A theme switch run from a skinned menu replaces the skin the menu was drawn from while its levels
 // wait to be freed.
@@ -407,9 +401,6 @@ TEST_F(SkinMenuTest, ACommandThatSwitchesTheThemeOfItsOwnMenu)
     frame->MenusSkinData = nullptr;
 }
 
-}  // namespace
-
-namespace {
 
 bool RowShows(TbsSkinPopupWindow *level, int row, QColor colour)
 {
