@@ -1,7 +1,7 @@
 #include "app/Acknowledge.h"
 
 #include "app/Settings.h"
-#include "app/WrenReg.h"
+#include "appvars/WrenReg.h"
 #include "platform/core/SysUtils.h"
 
 bool AcknowledgeCurrentAlarm()

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/core/DateTime.h"
-#include "platform/ui/Form.h"
+#include "platform/ui/kernel/Form.h"
 
 #include <functional>
 #include <optional>

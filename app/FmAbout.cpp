@@ -2,7 +2,7 @@
 
 #include "app/FmMain.h"
 #include "app/WindowFrame.h"
-#include "platform/ui/Memo.h"
+#include "platform/ui/controls/Memo.h"
 
 #include <string>
 

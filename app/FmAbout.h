@@ -2,7 +2,7 @@
 // read-only memos. At most one exists, in FM_About; Esc in either memo closes it.
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "platform/ui/kernel/Form.h"
 
 class TbsSkinFrame;
 class TMemo;

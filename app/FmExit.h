@@ -4,7 +4,7 @@
 // exists, in Fm_Exit.
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "platform/ui/kernel/Form.h"
 
 class TbsSkinFrame;
 class TAction;

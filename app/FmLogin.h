@@ -5,7 +5,7 @@
 // It also stores the remember-password and automatic log-in choices and can be dragged by its picture.
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "platform/ui/kernel/Form.h"
 
 #include <string>
 

@@ -7,8 +7,8 @@
 // options. Minimising or closing it hides the program in the tray; only the exit commands end it.
 #pragma once
 
-#include "platform/ui/Form.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/kernel/Form.h"
+#include "platform/ui/kernel/Messages.h"
 
 #include <string>
 

@@ -3,16 +3,16 @@
 // the case-sensitive find-text box.
 #include "app/FmMain.h"
 #include "app/Settings.h"
-#include "app/WrenReg.h"
+#include "appvars/WrenReg.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/SysUtils.h"
-#include "platform/ui/Clipboard.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/RichEdit.h"
-#include "platform/ui/ToolBar.h"
-#include "platform/ui/TreeViewControl.h"
+#include "platform/ui/kernel/Clipboard.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/menus/Menus.h"
+#include "platform/ui/controls/RichEdit.h"
+#include "platform/ui/controls/ToolBar.h"
+#include "platform/ui/controls/TreeViewControl.h"
 
 #include <QString>
 

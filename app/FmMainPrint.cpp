@@ -2,12 +2,12 @@
 // two passes, measuring the pages first and then rendering each on the chosen printer.
 #include "app/FmMain.h"
 #include "app/Settings.h"
-#include "app/WrenReg.h"
+#include "appvars/WrenReg.h"
 #include "platform/core/IniFile.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Printer.h"
-#include "platform/ui/RichEdit.h"
-#include "platform/ui/TreeViewControl.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/desktop/Printer.h"
+#include "platform/ui/controls/RichEdit.h"
+#include "platform/ui/controls/TreeViewControl.h"
 
 #include <algorithm>
 #include <vector>

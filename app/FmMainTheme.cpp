@@ -4,12 +4,12 @@
 #include "app/FmMain.h"
 
 #include "app/Settings.h"
-#include "app/WrenReg.h"
+#include "appvars/WrenReg.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/ProgramDir.h"
 #include "platform/core/SysUtils.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Menus.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/menus/Menus.h"
 #include "skin/data/SkinData.h"
 
 #include <iterator>

@@ -5,17 +5,17 @@
 
 #include "app/FmAddTree.h"
 
-#include "app/WrenReg.h"
+#include "appvars/WrenReg.h"
 #include "notes/MossTree.h"
 #include "platform/core/SysUtils.h"
-#include "platform/ui/Actions.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/RichEdit.h"
-#include "platform/ui/ToolBar.h"
-#include "platform/ui/TreeViewControl.h"
+#include "platform/ui/kernel/Actions.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/menus/Menus.h"
+#include "platform/ui/controls/RichEdit.h"
+#include "platform/ui/controls/ToolBar.h"
+#include "platform/ui/controls/TreeViewControl.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include "app/Acknowledge.h"
 #include "app/FmMain.h"
 #include "app/WindowFrame.h"
-#include "app/WrenReg.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/Timer.h"
-#include "platform/ui/TreeViewControl.h"
-#include "platform/ui/WindowFunctions.h"
+#include "appvars/WrenReg.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/desktop/Screen.h"
+#include "platform/ui/kernel/Timer.h"
+#include "platform/ui/controls/TreeViewControl.h"
+#include "platform/ui/kernel/WindowFunctions.h"
 
 TFM_Msg *FM_Msg = nullptr;
 

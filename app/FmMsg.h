@@ -4,7 +4,7 @@
 // down into the task bar, where it frees itself. At most one exists, in FM_Msg.
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "platform/ui/kernel/Form.h"
 
 class TbsSkinFrame;
 class TLabel;

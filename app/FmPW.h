@@ -4,7 +4,7 @@
 // while it is open the log-in window is not top-most and cannot log in.
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "platform/ui/kernel/Form.h"
 
 class TbsSkinFrame;
 class TbsSkinButton;

@@ -2,11 +2,11 @@
 
 #include "app/FmLogin.h"
 #include "app/FmMain.h"
-#include "app/WrenReg.h"
-#include "app/WrenReg.h"
+#include "appvars/WrenReg.h"
+#include "appvars/WrenReg.h"
 #include "platform/db/Connection.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Tray.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/desktop/Tray.h"
 
 #include <exception>
 

@@ -3,9 +3,9 @@
 #include "app/Icons.h"
 #include "app/Startup.h"
 #include "platform/core/ProgramDir.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/DisplayPlatform.h"
-#include "platform/ui/Session.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/desktop/DisplayPlatform.h"
+#include "platform/ui/desktop/Session.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

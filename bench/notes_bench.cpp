@@ -1,14 +1,14 @@
 // The note store at start-up size: building the tree of 10 000 and 100 000 events from the
 // structure files and from the table, writing the structure files, one added event (a structural
 // change with its file rewrite), and one due-check tick over 10 000 reminders.
-#include "app/WrenReg.h"
+#include "appvars/WrenReg.h"
 #include "notes/AlarmData.h"
 #include "notes/MossTree.h"
 #include "notes/NoteSchema.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Stream.h"
 #include "platform/db/Connection.h"
-#include "platform/ui/TreeView.h"
+#include "platform/ui/controls/TreeView.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -8,8 +8,8 @@
 #include <QPainter>
 
 #include "platform/gfx/Canvas.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Form.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/kernel/Form.h"
 #include "skin/data/SkinData.h"
 #include "skin/frame/SkinFrame.h"
 

@@ -1,10 +1,10 @@
 // What a form's transparent colour costs on top of a repaint: a small part of the reminder-sized
 // window (246 x 121, white drawn transparent) repainted with new pixels, with the same pixels, and
 // the same repaint on a window without a transparent colour.
-#include "platform/ui/Application.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/FormTransparency.h"
-#include "platform/ui/Panel.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/kernel/Form.h"
+#include "platform/ui/kernel/FormTransparency.h"
+#include "platform/ui/controls/Panel.h"
 
 #include <QApplication>
 #include <QCoreApplication>

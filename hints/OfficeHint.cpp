@@ -5,8 +5,8 @@
 #include "platform/core/SysUtils.h"
 #include "platform/gfx/DrawText.h"
 #include "platform/gfx/Region.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/WindowFunctions.h"
+#include "platform/ui/kernel/Form.h"
+#include "platform/ui/kernel/WindowFunctions.h"
 
 namespace {
 

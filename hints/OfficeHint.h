@@ -13,9 +13,9 @@
 #include "platform/gfx/Color.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Graphic.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Component.h"
-#include "platform/ui/HintWindow.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/kernel/Component.h"
+#include "platform/ui/controls/HintWindow.h"
 
 constexpr const char *OfficeHintPropertyName = "OfficeHint";  // the published property a control offers
 constexpr uint32_t OfficeHintVersionNumber = 0x01000000;      // major.minor.release.build, a byte each

@@ -1,11 +1,11 @@
 // Adding an event after the selected one or as its last child, and deleting events with their
 // subtrees, keeping the table, the tree, the in-memory reminder records and the reminder lists in
 // step.
-#include "app/WrenReg.h"
+#include "appvars/WrenReg.h"
 #include "notes/MossTree.h"
 #include "platform/core/SysUtils.h"
 #include "platform/db/Connection.h"
-#include "platform/ui/TreeView.h"
+#include "platform/ui/controls/TreeView.h"
 
 #include <vector>
 

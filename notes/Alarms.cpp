@@ -1,11 +1,11 @@
 // Reminder records: loading them from the table, changing the selected event's reminder, and the
 // per-second due check that queues due reminders and hands them to the reminder window.
-#include "app/WrenReg.h"
+#include "appvars/WrenReg.h"
 #include "notes/AlarmHook.h"
 #include "notes/DueRules.h"
 #include "notes/MossTree.h"
 #include "platform/core/SysUtils.h"
-#include "platform/ui/TreeView.h"
+#include "platform/ui/controls/TreeView.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "notes/DueRules.h"
 
-#include "app/WrenReg.h"
+#include "appvars/WrenReg.h"
 #include "notes/AlarmData.h"
 #include "platform/core/SysUtils.h"
 #include "platform/core/Text.h"

@@ -2,7 +2,7 @@
 // re-prioritising. Every operation runs through the one query and leaves its row current.
 #include "notes/MossTree.h"
 
-#include "app/WrenReg.h"
+#include "appvars/WrenReg.h"
 #include "notes/AlarmData.h"
 #include "platform/core/Stream.h"
 #include "platform/core/Text.h"

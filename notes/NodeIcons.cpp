@@ -1,6 +1,6 @@
 #include "notes/NodeIcons.h"
 
-#include "platform/ui/TreeView.h"
+#include "platform/ui/controls/TreeView.h"
 
 int PlainNodeIcon(const TTreeNode *node) { return node->Level() > 0 && !node->HasChildren() ? imgLeaf : imgFolder; }
 

@@ -2,14 +2,14 @@
 // database password change.
 #include "notes/MossTree.h"
 
-#include "app/WrenReg.h"
+#include "appvars/WrenReg.h"
 #include "notes/NoteSchema.h"
 #include "platform/core/SysUtils.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/DbErrors.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/TreeView.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/controls/TreeView.h"
 
 TNodeTree::TNodeTree()
 {

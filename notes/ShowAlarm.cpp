@@ -1,6 +1,6 @@
 #include "notes/ShowAlarm.h"
 
-#include "app/WrenReg.h"
+#include "appvars/WrenReg.h"
 #include "notes/AlarmData.h"
 #include "notes/MossTree.h"
 #include "notes/ShowAlarmText.h"

@@ -4,7 +4,7 @@
 #include "notes/MossTree.h"
 
 #include "platform/db/Connection.h"
-#include "platform/ui/TreeView.h"
+#include "platform/ui/controls/TreeView.h"
 
 #include <unordered_map>
 

@@ -2,12 +2,12 @@
 // storing the sibling order and finding a node by its caption.
 #include "notes/TreeFiles.h"
 
-#include "app/WrenReg.h"
+#include "appvars/WrenReg.h"
 #include "notes/MossTree.h"
 #include "platform/core/Stream.h"
 #include "platform/core/SysUtils.h"
 #include "platform/db/Connection.h"
-#include "platform/ui/TreeView.h"
+#include "platform/ui/controls/TreeView.h"
 
 #include <algorithm>
 #include <bit>

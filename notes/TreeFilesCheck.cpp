@@ -3,9 +3,9 @@
 // node.
 #include "notes/MossTree.h"
 
-#include "app/WrenReg.h"
+#include "appvars/WrenReg.h"
 #include "platform/core/Stream.h"
-#include "platform/ui/TreeView.h"
+#include "platform/ui/controls/TreeView.h"
 
 #include <QAnyStringView>
 

@@ -2,10 +2,10 @@
 // consistent, loaded into the tree view or refused, and the loaded tree drawn with its icons.
 #include "FuzzSupport.h"
 
-#include "app/WrenReg.h"
+#include "appvars/WrenReg.h"
 #include "notes/MossTree.h"
 #include "platform/gfx/ImageList.h"
-#include "platform/ui/TreeView.h"
+#include "platform/ui/controls/TreeView.h"
 
 #include <QTreeWidget>
 

@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "platform/gfx/DrawText.h"
-#include "platform/ui/Actions.h"
-#include "platform/ui/Timer.h"
+#include "platform/ui/kernel/Actions.h"
+#include "platform/ui/kernel/Timer.h"
 #include "skin/controls/SkinControl.h"
 #include "skin/data/GlyphDraw.h"
 #include "skin/data/SkinImages.h"

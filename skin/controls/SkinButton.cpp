@@ -1,7 +1,7 @@
 #include "skin/controls/SkinButton.h"
 
-#include "platform/ui/Form.h"
-#include "platform/ui/WindowFunctions.h"
+#include "platform/ui/kernel/Form.h"
+#include "platform/ui/kernel/WindowFunctions.h"
 #include "skin/controls/Accelerator.h"
 
 namespace {

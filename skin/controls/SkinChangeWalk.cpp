@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/ui/Form.h"
-#include "platform/ui/WindowProcHook.h"
+#include "platform/ui/kernel/Form.h"
+#include "platform/ui/kernel/WindowProcHook.h"
 #include "skin/controls/SkinControl.h"
 #include "skin/data/SkinMessages.h"
 

@@ -1,6 +1,6 @@
 #include "skin/controls/SkinControl.h"
 
-#include "platform/ui/WindowFunctions.h"
+#include "platform/ui/kernel/WindowFunctions.h"
 #include "skin/data/MaskRegion.h"
 #include "skin/data/SkinImages.h"
 

@@ -14,8 +14,8 @@
 #include "platform/gfx/Font.h"
 #include "platform/gfx/ImageList.h"
 #include "platform/gfx/Region.h"
-#include "platform/ui/Control.h"
-#include "platform/ui/WinControl.h"
+#include "platform/ui/kernel/Control.h"
+#include "platform/ui/kernel/WinControl.h"
 #include "skin/controls/SkinGeometry.h"
 #include "skin/data/SkinData.h"
 

@@ -5,8 +5,8 @@
 #include <QFontMetrics>
 
 #include "platform/gfx/DrawText.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/WindowFunctions.h"
+#include "platform/ui/desktop/Screen.h"
+#include "platform/ui/kernel/WindowFunctions.h"
 #include "skin/controls/SkinUpDown.h"
 #include "skin/controls/TabSkin.h"
 #include "skin/data/GlyphDraw.h"

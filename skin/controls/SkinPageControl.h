@@ -12,7 +12,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/ImageList.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 #include "skin/controls/SkinControl.h"
 #include "skin/controls/TabLayout.h"
 #include "skin/controls/TabSkin.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/gfx/DrawText.h"
-#include "platform/ui/Bevel.h"
-#include "platform/ui/WindowFunctions.h"
+#include "platform/ui/controls/Bevel.h"
+#include "platform/ui/kernel/WindowFunctions.h"
 #include "skin/data/GlyphDraw.h"
 #include "skin/data/ParentImage.h"
 #include "skin/data/SkinImages.h"

@@ -4,7 +4,7 @@
 // TbsSkinStatusBar: a panel aligned to the bottom of its form with an optional size grip.
 #pragma once
 
-#include "platform/ui/Label.h"  // TAlignment
+#include "platform/ui/controls/Label.h"  // TAlignment
 #include "skin/controls/SkinControl.h"
 
 #include <vector>

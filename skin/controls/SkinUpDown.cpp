@@ -1,6 +1,6 @@
 #include "skin/controls/SkinUpDown.h"
 
-#include "platform/ui/WindowFunctions.h"
+#include "platform/ui/kernel/WindowFunctions.h"
 #include "skin/data/GlyphDraw.h"
 #include "skin/data/SkinImages.h"
 #include "skin/data/SkinValues.h"

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "platform/ui/Form.h"
-#include "platform/ui/WinControl.h"
+#include "platform/ui/kernel/Form.h"
+#include "platform/ui/kernel/WinControl.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/core/Stream.h"
-#include "platform/ui/Component.h"
+#include "platform/ui/kernel/Component.h"
 #include "skin/data/SkinModel.h"
 
 constexpr int kCompressedSkinVersion = 3;                    // written by the packer, highest read

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/ui/Label.h"  // TAlignment
+#include "platform/ui/controls/Label.h"  // TAlignment
 #include "platform/gfx/Color.h"
 #include "platform/gfx/Font.h"
 #include "skin/data/SkinDescriptorBase.h"

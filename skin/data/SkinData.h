@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/ui/Component.h"
+#include "platform/ui/kernel/Component.h"
 #include "skin/data/SkinCompressed.h"
 #include "skin/data/SkinMessages.h"
 #include "skin/data/SkinModel.h"

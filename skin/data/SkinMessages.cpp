@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/ui/Application.h"
-#include "platform/ui/Form.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/kernel/Form.h"
 
 namespace {
 

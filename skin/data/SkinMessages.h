@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/ui/Messages.h"
+#include "platform/ui/kernel/Messages.h"
 
 class TComponent;
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/core/IniFile.h"
-#include "platform/ui/Label.h"  // TAlignment
+#include "platform/ui/controls/Label.h"  // TAlignment
 #include "platform/gfx/Color.h"
 #include "platform/gfx/Font.h"
 #include "skin/data/SkinDescriptorBase.h"

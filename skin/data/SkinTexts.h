@@ -7,7 +7,7 @@
 
 #include "platform/core/StringList.h"
 #include "platform/gfx/Font.h"
-#include "platform/ui/Component.h"
+#include "platform/ui/kernel/Component.h"
 
 // The skinning layer's interface texts, English by default.
 class TbsResourceStrData : public TComponent {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/ui/Label.h"  // TAlignment
+#include "platform/ui/controls/Label.h"  // TAlignment
 #include "platform/core/IniFile.h"
 #include "platform/core/StringList.h"
 #include "platform/gfx/Font.h"

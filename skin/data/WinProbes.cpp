@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/SysUtils.h"
-#include "platform/ui/WindowFunctions.h"
+#include "platform/ui/kernel/WindowFunctions.h"
 
 namespace {
 

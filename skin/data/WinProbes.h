@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "platform/gfx/Geometry.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/ScrollBarInfo.h"
+#include "platform/ui/kernel/Messages.h"
+#include "platform/ui/kernel/ScrollBarInfo.h"
 
 uint32_t GetVersion();  // low byte major, next byte minor, high word the build: 7601, 6.1
 void GetWindowsVersion(int &major, int &minor);

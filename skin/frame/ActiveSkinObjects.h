@@ -9,7 +9,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/Geometry.h"
-#include "platform/ui/Control.h"
+#include "platform/ui/kernel/Control.h"
 #include "skin/data/SkinDescriptorBase.h"
 
 class TbsSkinFrame;

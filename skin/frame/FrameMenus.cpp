@@ -3,8 +3,8 @@
 // mode.
 #include <QApplication>
 
-#include "platform/ui/Application.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/kernel/Messages.h"
 #include "skin/frame/ActiveSkinObjects.h"
 #include "skin/frame/SkinFrame.h"
 #include "skin/frame/SkinMainMenuBar.h"

@@ -2,7 +2,7 @@
 // engine and skin), so the keys and the closing of that menu pass between the two frames.
 #include "skin/frame/SkinFrame.h"
 
-#include "platform/ui/Application.h"
+#include "platform/ui/kernel/Application.h"
 #include "skin/frame/SkinMenu.h"
 
 TbsSkinFrame &TbsSkinFrame::MenuHost()

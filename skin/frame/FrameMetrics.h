@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/gfx/Geometry.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/kernel/Messages.h"
 
 class TbsSkinModel;
 

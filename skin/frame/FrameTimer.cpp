@@ -1,6 +1,6 @@
 #include "skin/frame/FrameTimer.h"
 
-#include "platform/ui/Timer.h"
+#include "platform/ui/kernel/Timer.h"
 
 TTimer *MakeStoppedTimer(TComponent *owner, unsigned interval, std::function<void()> tick)
 {

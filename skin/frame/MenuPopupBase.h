@@ -2,7 +2,7 @@
 // that never takes the focus (a press on it answers MA_NOACTIVATE), with a drop shadow.
 #pragma once
 
-#include "platform/ui/WinControl.h"
+#include "platform/ui/kernel/WinControl.h"
 
 // Base of the menu level and the images grid.
 class TbsMenuPopupBase : public TCustomControl {

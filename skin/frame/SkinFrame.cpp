@@ -8,11 +8,11 @@
 
 #include <stdexcept>
 
-#include "platform/ui/Application.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/Timer.h"
-#include "platform/ui/WindowFunctions.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/menus/Menus.h"
+#include "platform/ui/desktop/Screen.h"
+#include "platform/ui/kernel/Timer.h"
+#include "platform/ui/kernel/WindowFunctions.h"
 #include "skin/controls/SkinChangeWalk.h"
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinMessages.h"

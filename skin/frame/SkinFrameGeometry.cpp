@@ -2,8 +2,8 @@
 // built-in look, the window's shape from the skin's mask, and placement on the monitor.
 #include "skin/frame/SkinFrame.h"
 
-#include "platform/ui/Screen.h"
-#include "platform/ui/WindowFunctions.h"
+#include "platform/ui/desktop/Screen.h"
+#include "platform/ui/kernel/WindowFunctions.h"
 #include "skin/data/MaskRegion.h"
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinMessages.h"

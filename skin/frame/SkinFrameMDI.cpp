@@ -2,9 +2,9 @@
 // hidden, renamed and activated; a maximised child fills the client window without a frame of its own while the form's caption names it.
 #include "skin/frame/SkinFrame.h"
 
-#include "platform/ui/Application.h"
-#include "platform/ui/MDIClient.h"
-#include "platform/ui/Timer.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/controls/MDIClient.h"
+#include "platform/ui/kernel/Timer.h"
 #include "skin/data/SkinMessages.h"
 #include "skin/frame/SkinMDITabsBar.h"
 #include "skin/frame/SkinMainMenuBar.h"

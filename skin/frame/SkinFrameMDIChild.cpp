@@ -3,8 +3,8 @@
 // the MDI form's window menu, and the MDI form's caption following the name of its maximised child.
 #include "skin/frame/SkinFrame.h"
 
-#include "platform/ui/Application.h"
-#include "platform/ui/Menus.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/menus/Menus.h"
 #include "skin/frame/SkinMenu.h"
 
 namespace {

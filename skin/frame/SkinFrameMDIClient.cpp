@@ -4,8 +4,8 @@
 // the children snap and take their minimised places.
 #include "skin/frame/SkinFrame.h"
 
-#include "platform/ui/Application.h"
-#include "platform/ui/WindowFunctions.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/kernel/WindowFunctions.h"
 #include "skin/data/SkinData.h"
 #include "skin/data/WinProbes.h"
 

@@ -2,9 +2,9 @@
 // stand at the current size, which one is hot, and the mouse, morph and animation routing.
 #include "skin/frame/SkinFrame.h"
 
-#include "platform/ui/Screen.h"
-#include "platform/ui/Timer.h"
-#include "platform/ui/WindowFunctions.h"
+#include "platform/ui/desktop/Screen.h"
+#include "platform/ui/kernel/Timer.h"
+#include "platform/ui/kernel/WindowFunctions.h"
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinObjectDescriptors.h"
 #include "skin/data/SkinValues.h"

@@ -3,7 +3,7 @@
 #include "skin/frame/SkinFrame.h"
 
 #include "platform/gfx/DrawText.h"
-#include "platform/ui/WindowFunctions.h"
+#include "platform/ui/kernel/WindowFunctions.h"
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinImages.h"
 #include "skin/data/SkinValues.h"

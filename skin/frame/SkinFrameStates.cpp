@@ -6,11 +6,11 @@
 
 #include <algorithm>
 
-#include "platform/ui/Application.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/Timer.h"
-#include "platform/ui/WindowFunctions.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/menus/Menus.h"
+#include "platform/ui/desktop/Screen.h"
+#include "platform/ui/kernel/Timer.h"
+#include "platform/ui/kernel/WindowFunctions.h"
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinValues.h"
 #include "skin/data/WinProbes.h"

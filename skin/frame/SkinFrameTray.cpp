@@ -2,8 +2,8 @@
 // application to the tray and bringing it back, and the minimise command that goes there.
 #include "skin/frame/SkinFrame.h"
 
-#include "platform/ui/Application.h"
-#include "platform/ui/Menus.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/menus/Menus.h"
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinTexts.h"
 #include "skin/frame/SkinMenu.h"

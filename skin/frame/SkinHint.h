@@ -5,8 +5,8 @@
 #pragma once
 
 #include "platform/gfx/Font.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Component.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/kernel/Component.h"
 #include "skin/frame/EventHook.h"
 
 #include <cstdint>

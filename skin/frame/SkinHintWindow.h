@@ -5,7 +5,7 @@
 
 #include "platform/gfx/Geometry.h"
 #include "platform/gfx/Region.h"
-#include "platform/ui/HintWindow.h"
+#include "platform/ui/controls/HintWindow.h"
 
 #include <cstdint>
 #include <string>

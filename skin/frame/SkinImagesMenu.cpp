@@ -7,9 +7,9 @@
 
 #include "platform/gfx/DrawText.h"
 #include "platform/gfx/ImageList.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/WindowFunctions.h"
+#include "platform/ui/kernel/Form.h"
+#include "platform/ui/desktop/Screen.h"
+#include "platform/ui/kernel/WindowFunctions.h"
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinImages.h"
 #include "skin/data/WinProbes.h"

@@ -13,7 +13,7 @@
 
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Geometry.h"
-#include "platform/ui/Application.h"
+#include "platform/ui/kernel/Application.h"
 #include "skin/frame/MenuPopupBase.h"
 
 class TImageList;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/gfx/DrawText.h"
-#include "platform/ui/Timer.h"
+#include "platform/ui/kernel/Timer.h"
 #include "skin/controls/Accelerator.h"
 #include "skin/data/GlyphDraw.h"
 #include "skin/data/SkinImages.h"

@@ -11,7 +11,7 @@
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Font.h"
-#include "platform/ui/Menus.h"
+#include "platform/ui/menus/Menus.h"
 #include "skin/controls/SkinControl.h"
 #include "skin/frame/MenuBarObject.h"
 #include "skin/frame/SkinMainMenuBarButton.h"

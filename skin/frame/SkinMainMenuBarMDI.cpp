@@ -3,8 +3,8 @@
 // right) and lists the child's menu merged with its own.
 #include <algorithm>
 
-#include "platform/ui/Form.h"
-#include "platform/ui/Timer.h"
+#include "platform/ui/kernel/Form.h"
+#include "platform/ui/kernel/Timer.h"
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinValues.h"
 #include "skin/frame/SkinFrame.h"

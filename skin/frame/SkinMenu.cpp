@@ -2,10 +2,10 @@
 
 #include <QTimer>
 
-#include "platform/ui/Form.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/Timer.h"
-#include "platform/ui/WinControl.h"
+#include "platform/ui/kernel/Form.h"
+#include "platform/ui/kernel/Messages.h"
+#include "platform/ui/kernel/Timer.h"
+#include "platform/ui/kernel/WinControl.h"
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinMessages.h"
 #include "skin/data/WinProbes.h"

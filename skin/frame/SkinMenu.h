@@ -13,9 +13,9 @@
 
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Geometry.h"
-#include "platform/ui/Component.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/kernel/Component.h"
+#include "platform/ui/menus/Menus.h"
+#include "platform/ui/kernel/Messages.h"
 
 class TControl;
 class TForm;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/gfx/DrawText.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/Timer.h"
+#include "platform/ui/menus/Menus.h"
+#include "platform/ui/kernel/Timer.h"
 #include "platform/gfx/ImageList.h"
 #include "skin/data/GlyphDraw.h"
 #include "skin/data/SkinData.h"

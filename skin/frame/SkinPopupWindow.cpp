@@ -5,10 +5,10 @@
 #include <QWidget>
 
 #include "platform/gfx/DrawText.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/Timer.h"
-#include "platform/ui/WindowFunctions.h"
-#include "platform/ui/Screen.h"
+#include "platform/ui/menus/Menus.h"
+#include "platform/ui/kernel/Timer.h"
+#include "platform/ui/kernel/WindowFunctions.h"
+#include "platform/ui/desktop/Screen.h"
 #include "skin/controls/Accelerator.h"
 #include "skin/data/GlyphDraw.h"
 #include "skin/data/MaskRegion.h"

@@ -2,12 +2,12 @@
 
 #include "platform/core/Text.h"
 #include "platform/gfx/ImageList.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/Timer.h"
-#include "platform/ui/Tray.h"
-#include "platform/ui/WindowFunctions.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/kernel/Form.h"
+#include "platform/ui/desktop/Screen.h"
+#include "platform/ui/kernel/Timer.h"
+#include "platform/ui/desktop/Tray.h"
+#include "platform/ui/kernel/WindowFunctions.h"
 #include "skin/frame/SkinMenu.h"
 
 #include <QGuiApplication>

@@ -5,10 +5,10 @@
 // tray reports no mouse moves and no middle button, so those events never fire.
 #pragma once
 
-#include "platform/ui/Component.h"
-#include "platform/ui/Control.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/WindowProcHook.h"
+#include "platform/ui/kernel/Component.h"
+#include "platform/ui/kernel/Control.h"
+#include "platform/ui/kernel/Messages.h"
+#include "platform/ui/kernel/WindowProcHook.h"
 #include "skin/data/SkinMessages.h"
 #include "skin/frame/EventHook.h"
 

@@ -10,12 +10,12 @@
 
 #include "app/FmAlarm.h"
 #include "platform/core/DateTime.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/DateTimePicker.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/DateTimePicker.h"
+#include "platform/ui/dialogs/Dialogs.h"
 #include "skin/controls/SkinSpeedButton.h"
 #include "tests/support/RealInput.h"
 

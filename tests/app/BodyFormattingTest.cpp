@@ -6,10 +6,10 @@
 
 #include "app/FmAddTree.h"
 #include "app/FmMain.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/RichEdit.h"
-#include "platform/ui/ToolBar.h"
-#include "platform/ui/TreeViewControl.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/RichEdit.h"
+#include "platform/ui/controls/ToolBar.h"
+#include "platform/ui/controls/TreeViewControl.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "app/FmExit.h"
 #include "app/FmMain.h"
 #include "app/FmMsg.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Edit.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/controls/Edit.h"
 #include "tests/support/RealInput.h"
 
 namespace {

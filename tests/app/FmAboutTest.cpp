@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/FmAbout.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Memo.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/controls/Memo.h"
 #include "tests/support/RealInput.h"
 
 #include <QScrollBar>

@@ -6,18 +6,18 @@
 
 
 #include "app/FmMain.h"
-#include "app/WrenReg.h"
+#include "appvars/WrenReg.h"
 #include "notes/MossTree.h"
 #include "platform/core/Stream.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Clipboard.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/RichEdit.h"
-#include "platform/ui/StatusBar.h"
-#include "platform/ui/ToolBar.h"
-#include "platform/ui/TreeViewControl.h"
+#include "platform/ui/kernel/Clipboard.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/menus/Menus.h"
+#include "platform/ui/controls/RichEdit.h"
+#include "platform/ui/controls/StatusBar.h"
+#include "platform/ui/controls/ToolBar.h"
+#include "platform/ui/controls/TreeViewControl.h"
 
 namespace {
 

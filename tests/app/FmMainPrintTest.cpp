@@ -13,12 +13,12 @@
 #include "platform/core/IniFile.h"
 #include "platform/core/ProgramDir.h"
 #include "platform/core/SysUtils.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/Printer.h"
-#include "platform/ui/RichEdit.h"
-#include "platform/ui/StatusBar.h"
-#include "platform/ui/ToolBar.h"
-#include "platform/ui/TreeViewControl.h"
+#include "platform/ui/menus/Menus.h"
+#include "platform/ui/desktop/Printer.h"
+#include "platform/ui/controls/RichEdit.h"
+#include "platform/ui/controls/StatusBar.h"
+#include "platform/ui/controls/ToolBar.h"
+#include "platform/ui/controls/TreeViewControl.h"
 #include "tests/support/RealInput.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "app/FmLogin.h"
 #include "app/FmMain.h"
-#include "app/WrenReg.h"
-#include "platform/ui/Application.h"
+#include "appvars/WrenReg.h"
+#include "platform/ui/kernel/Application.h"
 #include "tests/support/RealInput.h"
 
 #include <QWidget>

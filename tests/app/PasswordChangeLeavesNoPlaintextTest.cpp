@@ -7,13 +7,13 @@
 #include <sys/stat.h>
 
 #include "app/FmMain.h"
-#include "app/WrenReg.h"
+#include "appvars/WrenReg.h"
 #include "notes/MossTree.h"
 #include "platform/core/ProgramDir.h"
 #include "platform/core/Stream.h"
 #include "platform/core/SysUtils.h"
 #include "platform/core/Text.h"
-#include "platform/ui/TreeViewControl.h"
+#include "platform/ui/controls/TreeViewControl.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "platform/core/DateTime.h"
 #include "platform/gfx/Geometry.h"
 #include "platform/media/Sound.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Tray.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/desktop/Tray.h"
 
 class TControl;
 class TFm_Main;

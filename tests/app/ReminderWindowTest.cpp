@@ -4,12 +4,12 @@
 
 #include "app/FmMain.h"
 #include "app/FmMsg.h"
-#include "app/WrenReg.h"
+#include "appvars/WrenReg.h"
 #include "platform/core/SysUtils.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/Timer.h"
-#include "platform/ui/TreeViewControl.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/desktop/Screen.h"
+#include "platform/ui/kernel/Timer.h"
+#include "platform/ui/controls/TreeViewControl.h"
 
 namespace {
 

@@ -10,15 +10,15 @@
 #include <QtTest/QTest>
 
 #include "app/FmMain.h"
-#include "app/WrenReg.h"
+#include "appvars/WrenReg.h"
 #include "notes/MossTree.h"
 #include "platform/core/ProgramDir.h"
 #include "platform/core/SysUtils.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
-#include "platform/ui/RichEdit.h"
-#include "platform/ui/StatusBar.h"
-#include "platform/ui/TreeViewControl.h"
+#include "platform/ui/controls/RichEdit.h"
+#include "platform/ui/controls/StatusBar.h"
+#include "platform/ui/controls/TreeViewControl.h"
 
 namespace {
 

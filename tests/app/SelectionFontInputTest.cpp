@@ -11,10 +11,10 @@
 #include "app/FmMain.h"
 #include "notes/MossTree.h"
 #include "platform/core/Stream.h"
-#include "platform/ui/FontDialog_p.h"
-#include "platform/ui/RichEdit.h"
-#include "platform/ui/ToolBar.h"
-#include "platform/ui/TreeViewControl.h"
+#include "platform/ui/dialogs/FontDialog_p.h"
+#include "platform/ui/controls/RichEdit.h"
+#include "platform/ui/controls/ToolBar.h"
+#include "platform/ui/controls/TreeViewControl.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "app/FmMain.h"
 #include "notes/MossTree.h"
 #include "platform/core/Stream.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/RichEdit.h"
-#include "platform/ui/Session.h"
-#include "platform/ui/TreeViewControl.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/controls/RichEdit.h"
+#include "platform/ui/desktop/Session.h"
+#include "platform/ui/controls/TreeViewControl.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,9 +5,9 @@
 
 #include "app/FmLogin.h"
 #include "app/FmMain.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/Screen.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/desktop/Screen.h"
 #include "skin/controls/SkinSpeedButton.h"
 
 namespace {

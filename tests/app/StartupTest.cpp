@@ -8,7 +8,7 @@
 #include "platform/core/ProgramDir.h"
 #include "platform/core/Stream.h"
 #include "platform/core/SysUtils.h"
-#include "platform/ui/Application.h"
+#include "platform/ui/kernel/Application.h"
 
 #include <QDir>
 

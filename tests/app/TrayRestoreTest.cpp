@@ -8,8 +8,8 @@
 
 #include "../support/RealInput.h"
 #include "app/FmMain.h"
-#include "app/WrenReg.h"
-#include "platform/ui/Menus.h"
+#include "appvars/WrenReg.h"
+#include "platform/ui/menus/Menus.h"
 
 namespace {
 

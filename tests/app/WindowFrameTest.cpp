@@ -5,9 +5,9 @@
 #include "tests/support/RealInput.h"
 
 #include "app/FmMain.h"
-#include "app/WrenReg.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Menus.h"
+#include "appvars/WrenReg.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/menus/Menus.h"
 #include "skin/frame/SkinFrame.h"
 
 namespace {

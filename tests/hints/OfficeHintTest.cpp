@@ -5,9 +5,9 @@
 #include "PictureFiles.h"
 #include "hints/OfficeHint.h"
 #include "platform/gfx/Bitmap.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/WinControl.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/kernel/Form.h"
+#include "platform/ui/kernel/WinControl.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 // database opens with one of the passwords, passes SQLite's integrity check, holds everything the
 // child reported as saved (and the change it was making either whole or not at all), and the tree
 // the next start shows is the table's. MB_CRASH_SEED=<n> replays a run; MB_CRASH_ROUNDS sets its kills.
-#include "app/WrenReg.h"
+#include "appvars/WrenReg.h"
 #include "notes/MossTree.h"
 #include "notes/NoteSchema.h"
 #include "platform/core/Stream.h"
 #include "platform/core/SysUtils.h"
 #include "platform/db/Connection.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/TreeView.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/controls/TreeView.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

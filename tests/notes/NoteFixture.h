@@ -2,14 +2,14 @@
 // message boxes it shows and a settable clock.
 #pragma once
 
-#include "app/WrenReg.h"
+#include "appvars/WrenReg.h"
 #include "notes/AlarmHook.h"
 #include "notes/MossTree.h"
 #include "notes/NoteSchema.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/SysUtils.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/TreeView.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/controls/TreeView.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

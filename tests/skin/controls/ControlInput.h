@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "platform/gfx/Color.h"
-#include "platform/ui/Control.h"
+#include "platform/ui/kernel/Control.h"
 
 namespace input {
 

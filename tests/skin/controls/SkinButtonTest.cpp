@@ -7,9 +7,9 @@
 
 #include "ControlInput.h"
 #include "ControlSkin.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/Form.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/kernel/Form.h"
 #include "skin/controls/SkinButton.h"
 #include "skin/controls/SkinChangeWalk.h"
 #include "skin/controls/SkinSpeedButton.h"

@@ -4,8 +4,8 @@
 
 #include "ControlInput.h"
 #include "ControlSkin.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Form.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/kernel/Form.h"
 #include "skin/controls/SkinControl.h"
 
 using namespace input;

@@ -8,9 +8,9 @@
 
 #include "ControlInput.h"
 #include "ControlSkin.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/Screen.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/kernel/Form.h"
+#include "platform/ui/desktop/Screen.h"
 #include "skin/controls/SkinPageControl.h"
 #include "skin/controls/SkinUpDown.h"
 #include "skin/data/SkinValues.h"

@@ -5,8 +5,8 @@
 
 #include "ControlInput.h"
 #include "ControlSkin.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Form.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/kernel/Form.h"
 #include "skin/controls/SkinButton.h"
 #include "skin/controls/SkinPanel.h"
 

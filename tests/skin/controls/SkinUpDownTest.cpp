@@ -7,8 +7,8 @@
 
 #include "ControlInput.h"
 #include "ControlSkin.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Form.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/kernel/Form.h"
 #include "skin/controls/SkinUpDown.h"
 
 using namespace input;

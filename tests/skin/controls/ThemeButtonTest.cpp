@@ -5,9 +5,9 @@
 #include <string>
 
 #include "ControlInput.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/Form.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/kernel/Form.h"
 #include "skin/controls/SkinButton.h"
 #include "skin/data/SkinControlDescriptors.h"
 

@@ -11,7 +11,7 @@
 
 #include "platform/core/StringList.h"
 #include "platform/gfx/Bitmap.h"
-#include "platform/ui/Component.h"
+#include "platform/ui/kernel/Component.h"
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinLoader.h"
 #include "skin/data/SkinMessages.h"

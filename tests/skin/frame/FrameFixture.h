@@ -12,9 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/RealInput.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/Screen.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/kernel/Form.h"
+#include "platform/ui/desktop/Screen.h"
 #include "skin/data/SkinData.h"
 #include "skin/frame/SkinFrame.h"
 

@@ -2,7 +2,7 @@
 // "Note 3", freed on close), the form the application's main form as MDI children expect.
 #pragma once
 
-#include "platform/ui/MDIClient.h"
+#include "platform/ui/controls/MDIClient.h"
 #include "skin/frame/SkinMDITabsBar.h"
 #include "tests/skin/frame/FrameFixture.h"
 

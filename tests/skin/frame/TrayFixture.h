@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Tray.h"
+#include "platform/ui/desktop/Tray.h"
 #include "skin/frame/TrayIcon.h"
 #include "tests/skin/frame/FrameFixture.h"
 

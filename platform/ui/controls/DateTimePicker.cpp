@@ -1,0 +1,88 @@
+#include "platform/ui/controls/DateTimePicker.h"
+
+#include "platform/ui/kernel/ControlBridge_p.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <cmath>
+
+namespace {
+
+QDate ToQDate(TDateTime value)
+{
+    int y = 0, m = 0, d = 0;
+    DecodeDate(value, y, m, d);
+    return QDate(y, m, d);
+}
+
+// A click into the field selects the whole part under it (year, month or day), as the system's date
+// picker does, so digits typed next replace it; a bare caret in a full part took no digit at all.
+class SelectPartOnClick : public QObject {
+public:
+    SelectPartOnClick(QDateEdit *edit, QLineEdit *text) : QObject(edit), FEdit(edit), FText(text) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != FText || event->type() != QEvent::MouseButtonRelease ||
+            static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            return false;
+        FText->event(event);  // the caret lands first, naming the part
+        FEdit->setSelectedSection(FEdit->currentSection());
+        return true;
+    }
+
+private:
+    QDateEdit *FEdit;
+    QLineEdit *FText;
+};
+
+}  // namespace
+
+TDateTimePicker::TDateTimePicker(TComponent *owner) : TWinControl(owner)
+{
+    auto *edit = new QDateEdit();
+    edit->setCalendarPopup(true);
+    edit->setDisplayFormat("yyyy/M/d");
+    SetTabStop(true);
+    FColorFillsField = true;
+    SetColor(clWindow);
+    FControlStyle &= ~csClickEvents;
+    AttachWidget(edit);
+    if (auto *text = edit->findChild<QLineEdit *>()) text->installEventFilter(new SelectPartOnClick(edit, text));
+    SetBounds(0, 0, 186, 21);
+    SetDate(::Date());
+    QObject::connect(edit, &QDateEdit::dateChanged, [this](const QDate &) {
+        if (!FSetting && OnChange) bridge::Guarded([this] { OnChange(this); });
+    });
+}
+
+QDateEdit *TDateTimePicker::Editor() const
+{
+    return static_cast<QDateEdit *>(Widget());
+}
+
+TDateTime TDateTimePicker::Date() const
+{
+    const QDate d = Editor()->date();
+    return EncodeDate(d.year(), d.month(), d.day());
+}
+
+TDateTime TDateTimePicker::DateTime() const
+{
+    return Date() + FTimeOfDay;
+}
+
+void TDateTimePicker::SetDate(TDateTime value)
+{
+    FSetting = true;
+    Editor()->setDate(ToQDate(value));
+    FSetting = false;
+}
+
+void TDateTimePicker::SetDateTime(TDateTime value)
+{
+    FTimeOfDay = value - std::floor(value);
+    SetDate(value);
+}

@@ -1,0 +1,486 @@
+#include "platform/ui/controls/TreeView.h"
+
+#include "platform/core/Stream.h"
+#include "platform/core/Text.h"
+#include "platform/gfx/ImageList.h"
+
+#include <QHeaderView>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+
+#include <string_view>
+
+namespace {
+
+// The widget with its index-to-node lookup open to the drawing below.
+class NodeTreeWidget : public QTreeWidget {
+public:
+    using QTreeWidget::itemFromIndex;
+};
+
+// Draws each node with the picture its image indexes choose at paint time, so a changed index needs
+// no per-node icon to be kept up to date.
+class NodeImageDelegate : public QStyledItemDelegate {
+public:
+    NodeImageDelegate(TTreeView &view) : QStyledItemDelegate(view.Widget()), view_(view) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        TImageList *images = view_.Images();
+        auto *node = static_cast<TTreeNode *>(static_cast<NodeTreeWidget *>(view_.Widget())->itemFromIndex(index));
+        if (!images || !node)
+            return;
+        bool selected = option->state & QStyle::State_Selected;
+        const QImage &picture = images->Image(selected ? node->SelectedIndex() : node->ImageIndex());
+        if (picture.isNull())
+            return;
+        option->features |= QStyleOptionViewItem::HasDecoration;
+        QPixmap pixmap = QPixmap::fromImage(picture);
+        QIcon icon;
+        icon.addPixmap(pixmap, QIcon::Normal);
+        icon.addPixmap(pixmap, QIcon::Selected);
+        option->icon = icon;
+        option->decorationSize = picture.deviceIndependentSize().toSize();
+    }
+
+private:
+    TTreeView &view_;
+};
+
+}  // namespace
+
+// --- TTreeNode ---------------------------------------------------------------------------------
+
+TTreeNode::TTreeNode(TTreeNodes &owner) : QTreeWidgetItem(QTreeWidgetItem::UserType), owner_(&owner) {}
+
+std::string TTreeNode::Text() const { return text(0).toStdString(); }
+
+void TTreeNode::SetText(const std::string &text) { setText(0, QString::fromStdString(text)); }
+
+void TTreeNode::SetImageIndex(int index)
+{
+    if (index == imageIndex_) return;
+    imageIndex_ = index;
+    Repaint();
+}
+
+void TTreeNode::SetSelectedIndex(int index)
+{
+    if (index == selectedIndex_) return;
+    selectedIndex_ = index;
+    Repaint();
+}
+
+void TTreeNode::Repaint()
+{
+    // The picture is drawn from the index, outside the item's data. A hidden tree paints afresh
+    // when shown: telling it of each change would only cost a signal per node while it loads.
+    QTreeWidget *tree = treeWidget();
+    if (tree && tree->isVisible())
+        emitDataChanged();
+}
+
+int TTreeNode::Level() const
+{
+    int level = 0;
+    for (QTreeWidgetItem *up = parent(); up; up = up->parent())
+        ++level;
+    return level;
+}
+
+TTreeNode *TTreeNode::Item(int index) const
+{
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    return static_cast<TTreeNode *>(child(index));
+}
+
+int TTreeNode::Index() const
+{
+    if (!treeWidget()) {
+        QTreeWidgetItem *up = parent();
+        return up ? up->indexOfChild(const_cast<TTreeNode *>(this)) : -1;
+    }
+    owner_->EnsureOrder();
+    return siblingIndex_;
+}
+
+int TTreeNode::AbsoluteIndex() const
+{
+    if (!treeWidget())
+        return -1;
+    owner_->EnsureOrder();
+    return absoluteIndex_;
+}
+
+TTreeNode *TTreeNode::GetNextSibling() const
+{
+    int index = Index();
+    if (QTreeWidgetItem *up = parent())
+        return index + 1 < up->childCount() ? static_cast<TTreeNode *>(up->child(index + 1)) : nullptr;
+    QTreeWidget *tree = treeWidget();
+    if (!tree || index + 1 >= tree->topLevelItemCount())
+        return nullptr;
+    return static_cast<TTreeNode *>(tree->topLevelItem(index + 1));
+}
+
+TTreeNode *TTreeNode::GetPrevSibling() const
+{
+    int index = Index();
+    if (index <= 0)
+        return nullptr;
+    if (QTreeWidgetItem *up = parent())
+        return static_cast<TTreeNode *>(up->child(index - 1));
+    QTreeWidget *tree = treeWidget();
+    return tree ? static_cast<TTreeNode *>(tree->topLevelItem(index - 1)) : nullptr;
+}
+
+bool TTreeNode::Selected() const { return treeWidget() && treeWidget()->currentItem() == this; }
+
+void TTreeNode::SetSelected(bool selected)
+{
+    TTreeView &view = owner_->Owner();
+    if (selected)
+        view.SetSelected(this);
+    else if (Selected())
+        view.SetSelected(nullptr);
+}
+
+void TTreeNode::MoveTo(TTreeNode *destination, TNodeAttachMode mode)
+{
+    if (destination == this)
+        return;
+    for (QTreeWidgetItem *up = destination; up; up = up->parent())
+        if (up == this)
+            throw ETreeViewError("Cannot move a node into its own subtree");
+    QTreeWidget *tree = owner_->Owner().Widget();
+    // Taking a node out moves the widget's current item; the selection stays where it was, unseen.
+    QTreeWidgetItem *current = tree->currentItem();
+    QSignalBlocker quiet(tree);
+    // Take the node out first: indexes below are those of the tree without it.
+    if (QTreeWidgetItem *up = parent())
+        up->removeChild(this);
+    else
+        tree->takeTopLevelItem(tree->indexOfTopLevelItem(this));
+    owner_->Invalidate();
+
+    TTreeNode *parentNode = nullptr;
+    int index = 0;
+    auto siblingsOf = [&](TTreeNode *node) {
+        parentNode = node ? node->Parent() : nullptr;
+        return parentNode ? parentNode->childCount() : tree->topLevelItemCount();
+    };
+    auto positionOf = [&](TTreeNode *node) {
+        return parentNode ? parentNode->indexOfChild(node) : tree->indexOfTopLevelItem(node);
+    };
+    switch (mode) {
+    case naAdd:
+        index = siblingsOf(destination);
+        break;
+    case naAddFirst:
+        siblingsOf(destination);
+        index = 0;
+        break;
+    case naAddChild:
+        parentNode = destination;
+        index = destination ? destination->childCount() : tree->topLevelItemCount();
+        break;
+    case naAddChildFirst:
+        parentNode = destination;
+        index = 0;
+        break;
+    case naInsert:
+        if (destination) {
+            siblingsOf(destination);
+            index = positionOf(destination);
+        } else {
+            index = tree->topLevelItemCount();
+        }
+        break;
+    }
+    if (parentNode)
+        parentNode->insertChild(index, this);
+    else
+        tree->insertTopLevelItem(index, this);
+    owner_->Invalidate();
+    if (current)
+        tree->setCurrentItem(current);
+}
+
+void TTreeNode::Delete() { owner_->Delete(this); }
+
+// --- TTreeNodes --------------------------------------------------------------------------------
+
+TTreeNodes::TTreeNodes(TTreeView &owner) : owner_(&owner) {}
+
+void TTreeNodes::EnsureOrder() const
+{
+    if (orderValid_)
+        return;
+    order_.clear();
+    QTreeWidget *tree = owner_->Widget();
+    std::vector<std::pair<QTreeWidgetItem *, int>> stack;  // item and its index among its siblings
+    for (int i = tree->topLevelItemCount() - 1; i >= 0; --i)
+        stack.emplace_back(tree->topLevelItem(i), i);
+    while (!stack.empty()) {
+        auto [item, sibling] = stack.back();
+        stack.pop_back();
+        TTreeNode *node = static_cast<TTreeNode *>(item);
+        node->absoluteIndex_ = static_cast<int>(order_.size());
+        node->siblingIndex_ = sibling;
+        order_.push_back(node);
+        for (int i = item->childCount() - 1; i >= 0; --i)
+            stack.emplace_back(item->child(i), i);
+    }
+    orderValid_ = true;
+}
+
+void TTreeNodes::SetOrder(std::vector<TTreeNode *> order)
+{
+    order_ = std::move(order);
+    orderValid_ = true;
+}
+
+int TTreeNodes::Count() const
+{
+    EnsureOrder();
+    return static_cast<int>(order_.size());
+}
+
+TTreeNode *TTreeNodes::Item(int index) const
+{
+    EnsureOrder();
+    if (index < 0 || index >= static_cast<int>(order_.size()))
+        return nullptr;
+    return order_[static_cast<size_t>(index)];
+}
+
+void TTreeNodes::Clear()
+{
+    owner_->Widget()->clear();
+    Invalidate();
+}
+
+void TTreeNodes::Place(TTreeNode *node, TTreeNode *parent, int index)
+{
+    QTreeWidget *tree = owner_->Widget();
+    if (parent)
+        parent->insertChild(index, node);
+    else
+        tree->insertTopLevelItem(index, node);
+    Invalidate();
+}
+
+TTreeNode *TTreeNodes::AddObject(TTreeNode *sibling, const std::string &text, int data)
+{
+    TTreeNode *parent = sibling ? sibling->Parent() : nullptr;
+    auto *node = new TTreeNode(*this);
+    node->SetText(text);
+    node->Data = data;
+    Place(node, parent, parent ? parent->childCount() : owner_->Widget()->topLevelItemCount());
+    return node;
+}
+
+TTreeNode *TTreeNodes::Add(TTreeNode *sibling, const std::string &text) { return AddObject(sibling, text, 0); }
+
+TTreeNode *TTreeNodes::AddChildObject(TTreeNode *parent, const std::string &text, int data)
+{
+    auto *node = new TTreeNode(*this);
+    node->SetText(text);
+    node->Data = data;
+    Place(node, parent, parent ? parent->childCount() : owner_->Widget()->topLevelItemCount());
+    return node;
+}
+
+TTreeNode *TTreeNodes::AddChild(TTreeNode *parent, const std::string &text) { return AddChildObject(parent, text, 0); }
+
+TTreeNode *TTreeNodes::InsertObject(TTreeNode *sibling, const std::string &text, int data)
+{
+    if (!sibling)
+        return AddObject(nullptr, text, data);
+    TTreeNode *parent = sibling->Parent();
+    auto *node = new TTreeNode(*this);
+    node->SetText(text);
+    node->Data = data;
+    Place(node, parent, parent ? parent->indexOfChild(sibling) : owner_->Widget()->indexOfTopLevelItem(sibling));
+    return node;
+}
+
+TTreeNode *TTreeNodes::Insert(TTreeNode *sibling, const std::string &text) { return InsertObject(sibling, text, 0); }
+
+void TTreeNodes::Delete(TTreeNode *node)
+{
+    if (!node)
+        return;
+    delete node;  // QTreeWidgetItem detaches itself and frees its children
+    Invalidate();
+}
+
+void TTreeNodes::BeginUpdate()
+{
+    if (updateCount_++ == 0)
+        owner_->Widget()->setUpdatesEnabled(false);
+}
+
+void TTreeNodes::EndUpdate()
+{
+    if (updateCount_ > 0 && --updateCount_ == 0)
+        owner_->Widget()->setUpdatesEnabled(true);
+}
+
+// --- TTreeView ---------------------------------------------------------------------------------
+
+TTreeView::TTreeView() : widget_(std::make_unique<NodeTreeWidget>()), items_(*this)
+{
+    widget_->setItemDelegate(new NodeImageDelegate(*this));
+    widget_->setColumnCount(1);
+    widget_->header()->hide();
+    // As the system's tree view: a node nested deeper, or titled longer, than the view is wide is
+    // reached by a horizontal scroll bar rather than cut off.
+    widget_->header()->setStretchLastSection(false);
+    widget_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    widget_->setSelectionMode(QAbstractItemView::SingleSelection);
+    widget_->setUniformRowHeights(true);
+    QAbstractItemModel *model = widget_->model();
+    auto stale = [this] { items_.Invalidate(); };
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, widget_.get(), stale);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, widget_.get(), stale);
+    QObject::connect(model, &QAbstractItemModel::rowsMoved, widget_.get(), stale);
+    QObject::connect(model, &QAbstractItemModel::modelReset, widget_.get(), stale);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, widget_.get(), stale);
+    QObject::connect(widget_.get(), &QTreeWidget::currentItemChanged, widget_.get(),
+                     [this](QTreeWidgetItem *current, QTreeWidgetItem *) {
+                         if (OnChange)
+                             OnChange(static_cast<TTreeNode *>(current));
+                     });
+}
+
+TTreeView::~TTreeView()
+{
+    // The items go with the widget; no change events while it is torn down.
+    widget_->blockSignals(true);
+    widget_->model()->blockSignals(true);
+}
+
+void TTreeView::SetImages(TImageList *images)
+{
+    images_ = images;
+    widget_->viewport()->update();
+}
+
+TTreeNode *TTreeView::Selected() const { return static_cast<TTreeNode *>(widget_->currentItem()); }
+
+void TTreeView::SetSelected(TTreeNode *node)
+{
+    if (node) {
+        widget_->setCurrentItem(node);
+    } else {
+        widget_->setCurrentItem(nullptr);
+        widget_->clearSelection();
+    }
+}
+
+std::string TreeLineCaption(const std::string &caption)
+{
+    std::string line = caption;
+    for (char &c : line)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    size_t start = line.find_first_not_of(" \t");
+    return start == std::string::npos ? std::string() : line.substr(start);
+}
+
+void TTreeView::SaveToStream(TStream &stream) const
+{
+    // Built in UTF-16 from the captions as the widget holds them, converted once.
+    std::u16string text;
+    int count = items_.Count();
+    for (int i = 0; i < count; ++i) {
+        TTreeNode *node = items_.Item(i);
+        text.append(static_cast<size_t>(node->Level()), u'\t');
+        // As TreeLineCaption: line breaks as blanks, no leading blanks or TABs.
+        const QString caption = node->text(0);
+        const char16_t *units = reinterpret_cast<const char16_t *>(caption.utf16());
+        size_t size = static_cast<size_t>(caption.size());
+        size_t first = 0;
+        while (first < size && (units[first] == u' ' || units[first] == u'\t' || units[first] == u'\r' ||
+                                units[first] == u'\n'))
+            ++first;
+        size_t at = text.size();
+        text.append(units + first, size - first);
+        for (; at < text.size(); ++at)
+            if (text[at] == u'\r' || text[at] == u'\n')
+                text[at] = u' ';
+        text += u"\r\n";
+    }
+    stream.WriteString(ToAnsiUtf16(text));
+}
+
+void TTreeView::LoadFromStream(TStream &stream, const std::function<void(TTreeNode &node, int index)> &made)
+{
+    // UTF-16 at once: each caption is then a plain copy into its node's string.
+    std::u16string text = FromAnsiUtf16(stream.ReadAll());
+    // Build the whole tree apart first, so a bad line leaves the view as it was. The nodes come in
+    // absolute order: that order is kept as it is made, and each node is handed to `made` while it
+    // is still outside the widget and fresh in the cache.
+    std::vector<std::unique_ptr<TTreeNode>> tops;
+    std::vector<TTreeNode *> order;
+    std::vector<TTreeNode *> path;  // the last node seen at each level
+    size_t start = 0;
+    int lineNumber = 0;
+    while (start < text.size()) {
+        size_t end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        std::u16string_view line(text.data() + start, end - start);
+        start = end;
+        if (start < text.size())
+            start += (text[start] == u'\r' && start + 1 < text.size() && text[start + 1] == u'\n') ? 2 : 1;
+        ++lineNumber;
+        size_t level = 0;
+        while (level < line.size() && (line[level] == u'\t' || line[level] == u' '))
+            ++level;
+        QString caption = QString::fromUtf16(line.data() + level, static_cast<qsizetype>(line.size() - level));
+        if (level > path.size())
+            throw ETreeViewError("Invalid level (" + std::to_string(level) + ") for item \"" + caption.toStdString() +
+                                 "\" in line " + std::to_string(lineNumber));
+        auto *node = new TTreeNode(items_);
+        node->setText(0, caption);
+        node->absoluteIndex_ = static_cast<int>(order.size());
+        path.resize(level);
+        if (level == 0) {
+            node->siblingIndex_ = static_cast<int>(tops.size());
+            tops.emplace_back(node);
+        } else {
+            node->siblingIndex_ = path.back()->childCount();
+            path.back()->addChild(node);
+        }
+        path.push_back(node);
+        order.push_back(node);
+        if (made)
+            made(*node, node->absoluteIndex_);
+    }
+    items_.Clear();
+    QList<QTreeWidgetItem *> list;
+    list.reserve(static_cast<qsizetype>(tops.size()));
+    for (auto &top : tops)
+        list.append(top.release());
+    widget_->addTopLevelItems(list);
+    items_.SetOrder(std::move(order));
+}
+
+void TTreeView::SaveToFile(const std::string &path) const
+{
+    TMemoryStream stream;
+    SaveToStream(stream);
+    WriteFileAtomically(path, stream.Bytes());
+}
+
+void TTreeView::LoadFromFile(const std::string &path)
+{
+    TMemoryStream stream(ReadFileBytes(path));
+    LoadFromStream(stream);
+}

@@ -1,0 +1,247 @@
+#include "platform/ui/desktop/Printer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <cmath>
+
+namespace {
+
+const char *const kPdfPrinter = "PDF";  // the printer that writes a PDF file
+
+std::string &OutputFile()
+{
+    static std::string path;
+    return path;
+}
+
+// Device facts of whatever a canvas paints on.
+struct Device {
+    int width = 0, height = 0;            // printable area, device pixels
+    int physWidth = 0, physHeight = 0;    // whole page
+    int offsetX = 0, offsetY = 0;         // printable area within the page
+    int dpiX = 96, dpiY = 96;
+};
+
+Device DeviceOf(HDC dc)
+{
+    Device d;
+    QPainter *p = dc ? dc->Painter() : nullptr;
+    QPaintDevice *dev = p ? p->device() : nullptr;
+    if (!dev) return d;
+    d.dpiX = dev->logicalDpiX();
+    d.dpiY = dev->logicalDpiY();
+    d.width = d.physWidth = dev->width();
+    d.height = d.physHeight = dev->height();
+    if (auto *printer = dynamic_cast<QPrinter *>(dev)) {
+        const QPageLayout layout = printer->pageLayout();
+        const QRect full = layout.fullRectPixels(printer->resolution());
+        const QRect paint = layout.paintRectPixels(printer->resolution());
+        d.physWidth = full.width();
+        d.physHeight = full.height();
+        d.offsetX = paint.left();
+        d.offsetY = paint.top();
+    }
+    return d;
+}
+
+}  // namespace
+
+int GetDeviceCaps(HDC dc, int index)
+{
+    const Device d = DeviceOf(dc);
+    switch (index) {
+    case HORZRES: return d.width;
+    case VERTRES: return d.height;
+    case LOGPIXELSX: return d.dpiX;
+    case LOGPIXELSY: return d.dpiY;
+    case PHYSICALWIDTH: return d.physWidth;
+    case PHYSICALHEIGHT: return d.physHeight;
+    case PHYSICALOFFSETX: return d.offsetX;
+    case PHYSICALOFFSETY: return d.offsetY;
+    default: return 0;
+    }
+}
+
+int SetMapMode(HDC, int)
+{
+    return MM_TEXT;
+}
+
+bool SetViewportOrgEx(HDC dc, int x, int y, TPoint *previous)
+{
+    if (!dc) return false;
+    if (previous) *previous = dc->Origin();
+    dc->SetOrigin(Point(x, y));
+    return true;
+}
+
+int SaveDC(HDC dc)
+{
+    return dc ? dc->SaveDC() : 0;
+}
+
+bool RestoreDC(HDC dc, int saved)
+{
+    return dc && dc->RestoreDC(saved);
+}
+
+int MulDiv(int number, int numerator, int denominator)
+{
+    if (denominator == 0) return -1;
+    const double exact = static_cast<double>(number) * numerator / denominator;
+    return static_cast<int>(exact < 0 ? std::ceil(exact - 0.5) : std::floor(exact + 0.5));
+}
+
+namespace {
+
+// A PDF in the home folder named after the job, never replacing one printed before: "title.pdf",
+// then "title (2).pdf", ... A "/" in the title would name a folder, so it becomes "_".
+std::string NewPdfFileName(const std::string &title)
+{
+    QString base = QString::fromStdString(title);
+    base.replace(QLatin1Char('/'), QLatin1Char('_'));
+    if (base.startsWith(QLatin1Char('.'))) base.prepend(QLatin1Char('_'));  // not a hidden file
+    const QDir home(QDir::homePath());
+    QString file = home.filePath(base + ".pdf");
+    for (int n = 2; QFileInfo::exists(file); ++n) file = home.filePath(base + " (" + QString::number(n) + ").pdf");
+    return file.toStdString();
+}
+
+}  // namespace
+
+TPrinter::TPrinter() = default;
+
+TPrinter::~TPrinter()
+{
+    if (FPrinting) Abort();
+}
+
+std::vector<std::string> TPrinter::Printers() const
+{
+    std::vector<std::string> names;
+    for (const QString &name : QPrinterInfo::availablePrinterNames()) names.push_back(name.toStdString());
+    names.push_back(kPdfPrinter);
+    return names;
+}
+
+void TPrinter::SetPrinterIndex(int index)
+{
+    if (index < -1 || index >= static_cast<int>(Printers().size())) throw EPrinter("Printer selected is not valid");
+    FIndex = index;
+}
+
+QPrinter &TPrinter::QtPrinter()
+{
+    if (!FPrinter) FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *FPrinter;
+}
+
+void TPrinter::Prepare()
+{
+    QPrinter &p = QtPrinter();
+    const std::vector<std::string> names = Printers();
+    std::string name;
+    if (FIndex >= 0 && FIndex < static_cast<int>(names.size())) name = names[FIndex];
+    else if (!QPrinterInfo::defaultPrinterName().isEmpty()) name = QPrinterInfo::defaultPrinterName().toStdString();
+    else name = kPdfPrinter;
+    const std::string title = Title.empty() ? "Mossbrook" : Title;
+    p.setDocName(QString::fromStdString(title));
+    if (!OutputFile().empty() || name == kPdfPrinter) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        std::string file = OutputFile();
+        if (file.empty()) file = NewPdfFileName(title);
+        p.setOutputFileName(QString::fromStdString(file));
+        FDestination = file;
+        FToFile = true;
+    } else {
+        p.setOutputFormat(QPrinter::NativeFormat);
+        p.setPrinterName(QString::fromStdString(name));
+        FDestination = name;
+        FToFile = false;
+    }
+}
+
+void TPrinter::BeginDoc()
+{
+    if (FPrinting) throw EPrinter("Printing in progress");
+    Prepare();
+    FPainter = std::make_unique<QPainter>();
+    if (!FPainter->begin(&QtPrinter())) {
+        FPainter.reset();
+        throw EPrinter("Printer is not currently printing: the printer could not be opened");
+    }
+    FCanvas.Attach(FPainter.get());
+    FPrinting = true;
+    FPage = 1;
+}
+
+void TPrinter::NewPage()
+{
+    if (!FPrinting) throw EPrinter("Printer is not currently printing");
+    QtPrinter().newPage();
+    ++FPage;
+}
+
+void TPrinter::EndDoc()
+{
+    if (!FPrinting) throw EPrinter("Printer is not currently printing");
+    FCanvas.Detach();
+    FPainter->end();
+    FPainter.reset();
+    FPrinting = false;
+}
+
+void TPrinter::Abort()
+{
+    if (!FPrinting) return;
+    QtPrinter().abort();
+    FCanvas.Detach();
+    FPainter->end();
+    FPainter.reset();
+    FPrinting = false;
+}
+
+TCanvas &TPrinter::Canvas()
+{
+    return FCanvas;
+}
+
+int TPrinter::PageWidth() const
+{
+    return FPrinter ? FPrinter->width() : 0;
+}
+
+int TPrinter::PageHeight() const
+{
+    return FPrinter ? FPrinter->height() : 0;
+}
+
+TPrinter *Printer()
+{
+    static TPrinter printer;
+    return &printer;
+}
+
+void SetPrinterOutputFile(const std::string &path)
+{
+    OutputFile() = path;
+}
+
+bool RunQtPrinterSetup(int &printerIndex)
+{
+    QPrinter &p = Printer()->QtPrinter();
+    QPrintDialog dialog(&p, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const std::vector<std::string> names = Printer()->Printers();
+    const std::string chosen = p.outputFormat() == QPrinter::PdfFormat ? std::string(kPdfPrinter) : p.printerName().toStdString();
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == chosen) printerIndex = static_cast<int>(i);
+    return true;
+}

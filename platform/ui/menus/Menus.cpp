@@ -1,0 +1,199 @@
+#include "platform/ui/menus/Menus.h"
+
+#include "platform/ui/kernel/ControlBridge_p.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <algorithm>
+
+TMenuItem::TMenuItem(TComponent *owner) : TComponent(owner), FQAction(new QAction())
+{
+    QObject::connect(FQAction, &QAction::triggered, [this](bool) {
+        // Qt flips a checkable action by itself; the tick is the handlers' business.
+        FQAction->setChecked(FChecked);
+        bridge::Guarded([this] { Click(); });
+    });
+}
+
+TMenuItem::~TMenuItem()
+{
+    Destroying();
+    Clear();
+    if (FParent) FParent->Remove(this);
+    delete FSubMenu;
+    delete FQAction;
+}
+
+void TMenuItem::SetCaption(const std::string &caption)
+{
+    FCaption = caption;
+    FQAction->setSeparator(IsLine());
+    // Qt's styles draw a separator's text beside its line: a line keeps none.
+    FQAction->setText(IsLine() ? QString() : QString::fromStdString(caption));
+}
+
+void TMenuItem::SetChecked(bool checked)
+{
+    FChecked = checked;
+    FQAction->setCheckable(checked || FQAction->isCheckable());
+    FQAction->setChecked(checked);
+}
+
+void TMenuItem::SetEnabled(bool enabled)
+{
+    FEnabled = enabled;
+    FQAction->setEnabled(enabled);
+}
+
+void TMenuItem::SetVisible(bool visible)
+{
+    FVisible = visible;
+    FQAction->setVisible(visible);
+}
+
+int TMenuItem::MenuIndex() const
+{
+    return FParent ? FParent->IndexOf(this) : -1;
+}
+
+void TMenuItem::Add(TMenuItem *item)
+{
+    Insert(Count(), item);
+}
+
+void TMenuItem::Insert(int index, TMenuItem *item)
+{
+    if (!item) return;
+    if (item->FParent) item->FParent->Remove(item);
+    index = std::clamp(index, 0, Count());
+    FItems.insert(FItems.begin() + index, item);
+    item->FParent = this;
+    EnsureSubMenu();
+    Rebuild();
+}
+
+void TMenuItem::Remove(TMenuItem *item)
+{
+    auto it = std::find(FItems.begin(), FItems.end(), item);
+    if (it == FItems.end()) return;
+    FItems.erase(it);
+    item->FParent = nullptr;
+    if (FSubMenu) FSubMenu->removeAction(item->FQAction);
+}
+
+void TMenuItem::Delete(int index)
+{
+    TMenuItem *item = Items(index);
+    Remove(item);
+    delete item;
+}
+
+void TMenuItem::Clear()
+{
+    while (!FItems.empty()) Delete(Count() - 1);
+}
+
+int TMenuItem::IndexOf(const TMenuItem *item) const
+{
+    auto it = std::find(FItems.begin(), FItems.end(), item);
+    return it == FItems.end() ? -1 : static_cast<int>(it - FItems.begin());
+}
+
+void TMenuItem::Click()
+{
+    if (!FEnabled) return;
+    if (AutoCheck) SetChecked(!FChecked);
+    if (OnClick) OnClick(this);
+}
+
+QMenu *TMenuItem::EnsureSubMenu()
+{
+    if (!FSubMenu) {
+        FSubMenu = new QMenu();
+        FQAction->setMenu(FSubMenu);
+    }
+    return FSubMenu;
+}
+
+void TMenuItem::Rebuild()
+{
+    FSubMenu->clear();
+    for (TMenuItem *item : FItems) FSubMenu->addAction(item->FQAction);
+}
+
+TMenu::TMenu(TComponent *owner) : TComponent(owner), FItems(new TMenuItem(nullptr))
+{
+    FItems->FMenu = this;
+}
+
+TMenu *TMenuItem::GetParentMenu() const
+{
+    const TMenuItem *root = this;
+    while (root->FParent) root = root->FParent;
+    return root->FMenu;
+}
+
+TMenu::~TMenu()
+{
+    delete FItems;
+}
+
+TPopupMenu::TPopupMenu(TComponent *owner) : TMenu(owner)
+{
+    // However the menu opens (Popup, or the notification area showing it by itself), OnPopup
+    // runs just before it shows.
+    QObject::connect(Items()->EnsureSubMenu(), &QMenu::aboutToShow, [this] {
+        if (OnPopup) bridge::Guarded([this] { OnPopup(this); });
+    });
+}
+
+TPopupMenu::~TPopupMenu() = default;
+
+void TPopupMenu::Popup(int x, int y)
+{
+    Items()->EnsureSubMenu()->popup(QPoint(x, y));
+}
+
+void TPopupMenu::CloseMenu()
+{
+    if (Items()->SubMenu()) Items()->SubMenu()->hide();
+}
+
+bool TPopupMenu::IsShown() const
+{
+    return Items()->SubMenu() && Items()->SubMenu()->isVisible();
+}
+
+QMenu *TPopupMenu::Menu() const
+{
+    return Items()->EnsureSubMenu();
+}
+
+std::string ShortCutToText(TShortCut shortCut)
+{
+    const int key = shortCut & 0xFF;
+    if (key == 0) return {};
+    std::string name;
+    if (key >= VK_F1 && key <= VK_F1 + 23)
+        name = "F" + std::to_string(key - VK_F1 + 1);
+    else if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'))
+        name = std::string(1, static_cast<char>(key));
+    else if (key == VK_DELETE)
+        name = "Del";
+    else if (key == VK_INSERT)
+        name = "Ins";
+    else if (key == VK_RETURN)
+        name = "Enter";
+    else if (key == VK_ESCAPE)
+        name = "Esc";
+    else if (key == VK_SPACE)
+        name = "Space";
+    else
+        return {};
+    std::string text;
+    if (shortCut & scShift) text += "Shift+";
+    if (shortCut & scCtrl) text += "Ctrl+";
+    if (shortCut & scAlt) text += "Alt+";
+    return text + name;
+}

@@ -1,0 +1,137 @@
+// The dialog seam: every message box and common dialog goes through DialogService, and a
+// DialogScript records texts, captions, icons and buttons and answers from its script.
+#include "platform/gfx/Font.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/dialogs/FontDialog_p.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QGroupBox>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+TEST(Dialogs, MessageBoxesShowTheirTextsIconsAndButtons)
+{
+    DialogScript script;
+    script.Answer(mrNo);
+    EXPECT_EQ(MessageDlg("你确定要退出吗？", mtConfirmation, {mbYes, mbNo}), mrNo);
+    const MessageRequest &confirm = script.LastMessage();
+    EXPECT_EQ(confirm.Caption, "确认");
+    EXPECT_EQ(confirm.Icon, DialogIcon::Question);
+    EXPECT_EQ(confirm.ButtonTexts, (std::vector<std::string>{"是", "否"}));
+
+    EXPECT_EQ(MessageBox("设置将在下次启动时生效！", "提示", MB_OK | MB_ICONINFORMATION), IDOK);
+    EXPECT_EQ(script.LastMessage().Caption, "提示");
+    EXPECT_EQ(script.LastMessage().Icon, DialogIcon::Information);
+    EXPECT_EQ(script.LastMessage().ButtonTexts, (std::vector<std::string>{"确定"}));
+
+    // Unscripted: the first button.
+    EXPECT_EQ(MessageDlg("你确定要删除事件 [a] ？", mtConfirmation, {mbYes, mbNo}), mrYes);
+    MessageDlg("数据库已损坏，数据加载失败！", mtError, {mbOK});
+    EXPECT_EQ(script.LastMessage().Caption, "错误");
+    EXPECT_EQ(script.MessageTexts().size(), 4u);
+}
+
+TEST(Dialogs, CommonDialogsAnswerOrCancelFromTheScript)
+{
+    DialogScript script;
+    TColorDialog color(nullptr);
+    color.Color = clWhite;
+    script.AnswerColor(clYellow);
+    EXPECT_TRUE(color.Execute());
+    EXPECT_EQ(color.Color, clYellow);
+    EXPECT_FALSE(color.Execute());  // unscripted: cancelled, colour kept
+    EXPECT_EQ(color.Color, clYellow);
+
+    TFontDialog font(nullptr);
+    FontChoice choice;
+    choice.Name = "宋体";
+    choice.Size = 12;
+    choice.Bold = true;
+    choice.Color = clRed;
+    script.AnswerFont(choice);
+    ASSERT_TRUE(font.Execute());
+    EXPECT_EQ(font.Font()->Name(), "宋体");
+    EXPECT_EQ(font.Font()->Size(), 12);
+    EXPECT_TRUE(font.Font()->Style().Contains(fsBold));
+    EXPECT_EQ(font.Font()->Color(), clRed);
+
+    TOpenDialog open(nullptr);
+    open.Filter = "All|*.jpg;*.jpeg;*.bmp;*.gif;*.ico;*.emf;*.wmf";
+    script.AnswerFile(std::nullopt);
+    EXPECT_FALSE(open.Execute());
+    script.AnswerFile("/tmp/login.jpg");
+    EXPECT_TRUE(open.Execute());
+    EXPECT_EQ(open.FileName, "/tmp/login.jpg");
+    EXPECT_EQ(script.Calls().back().Filter, open.Filter);
+}
+
+// Qt's font dialog has no colour; the real one offers the system dialog's sixteen colours among its
+// effects, preset from the font (a system colour resolved, one outside the list kept as it is).
+TEST(Dialogs, RealFontDialogOffersTheFontsColour)
+{
+    FontChoice preset;
+    preset.Size = 12;
+    preset.Bold = true;
+    preset.Color = clNavy;
+    FontDialog dialog(preset, nullptr);
+    QComboBox *colors = dialog.ColorBox();
+    EXPECT_NE(qobject_cast<QGroupBox *>(colors->parentWidget()), nullptr);  // with the effects
+    EXPECT_EQ(colors->count(), 16);
+    EXPECT_EQ(colors->currentText().toStdString(), "藏青色");
+    colors->setCurrentIndex(colors->findText("红色"));
+    const FontChoice chosen = dialog.Chosen();
+    EXPECT_EQ(chosen.Color, clRed);
+    EXPECT_EQ(chosen.Size, 12);
+    EXPECT_TRUE(chosen.Bold);
+
+    preset.Color = clWindowText;
+    EXPECT_EQ(FontDialog(preset, nullptr).Chosen().Color, clBlack);
+    preset.Color = 0x123456;
+    FontDialog custom(preset, nullptr);
+    EXPECT_EQ(custom.ColorBox()->count(), 17);
+    EXPECT_EQ(custom.Chosen().Color, 0x123456);
+}
+
+// The dialog once opened regular text on an oblique style, so OK without a change made it italic.
+TEST(Dialogs, RealFontDialogOpensOnTheFontsOwnStyle)
+{
+    for (const char *name : {"Arial", "Tahoma", "SimSun"})
+    for (bool bold : {false, true})
+        for (bool italic : {false, true}) {
+            FontChoice preset;
+            preset.Name = name;
+            preset.Size = 10;
+            preset.Bold = bold;
+            preset.Italic = italic;
+            const FontChoice chosen = FontDialog(preset, nullptr).Chosen();
+            EXPECT_EQ(chosen.Bold, bold) << name << bold << italic;
+            EXPECT_EQ(chosen.Italic, italic) << name << bold << italic;
+            EXPECT_EQ(chosen.Size, 10);
+        }
+}
+
+TEST(Dialogs, TheDefaultExceptionHandlerShowsAnErrorBox)
+{
+    DialogScript script;
+    Application->SetTitle("Mossbrook");
+    Application->HandleException(nullptr, std::runtime_error("Unable to write to /ro/Config.ini"));
+    EXPECT_EQ(script.LastMessage().Text, "Unable to write to /ro/Config.ini.");
+    EXPECT_EQ(script.LastMessage().Caption, "Mossbrook");
+    EXPECT_EQ(script.LastMessage().Icon, DialogIcon::Error);
+}
+
+TEST(Dialogs, TheApplicationTitleAddsNothingToWindowCaptions)
+{
+    // The window system appends Qt's display name, when one is set, to every caption it shows.
+    std::string before = QGuiApplication::applicationDisplayName().toStdString();
+    Application->SetTitle("Mossbrook");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(), before);
+}
+
+}  // namespace

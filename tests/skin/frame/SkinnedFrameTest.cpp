@@ -1,0 +1,194 @@
+// The frame drawn from a theme: the client rectangle and hit test from the skin's geometry, the
+// window shape from its mask, animated caption buttons driven by the mouse, and a theme switch
+// restyling every open frame at once.
+#include "FrameFixture.h"
+
+#include "platform/ui/kernel/Timer.h"
+#include "skin/data/SkinValues.h"
+
+namespace {
+
+struct SkinnedFrameTest : FrameTest {
+    TbsSkinData skin{nullptr};
+
+    void Load(const std::string &theme)
+    {
+        ASSERT_TRUE(skin.LoadFromFile(ThemeIni(theme))) << skin.LastLoadError();
+        frame->SetSkinData(&skin);
+    }
+    // The frame picture's pixel at a point of its fixed top-left corner.
+    TColor PicturePixel(int x, int y) const { return FromQColor(skin.Picture->Image().pixelColor(x, y)); }
+};
+
+TEST_F(SkinnedFrameTest, ClientRectAndHitTestFollowTheSkinStretchedToTheWindow)
+{
+    form->SetBorderStyle(bsSizeable);
+    Load("Express");
+    const TRect cr = skin.ClientRect;
+    const int pw = skin.Picture->Width(), ph = skin.Picture->Height();
+    EXPECT_EQ(form->ClientRectInWindow(), Rect(cr.Left, cr.Top, 300 - (pw - cr.Right), 200 - (ph - cr.Bottom)));
+    ShowActive();
+    const auto hit = [&](TPoint p) {
+        return form->Perform(WM_NCHITTEST, 0, MAKELPARAM(form->Left() + p.X, form->Top() + p.Y));
+    };
+    EXPECT_EQ(hit(Point(150, 100)), HTCLIENT);
+    EXPECT_EQ(hit(CentreOf("caption")), HTCAPTION);
+    EXPECT_EQ(hit(Point(0, 100)), HTLEFT);
+    EXPECT_EQ(hit(Point(299, 199)), HTBOTTOMRIGHT);
+    EXPECT_EQ(hit(Point(150, 199)), HTBOTTOM);
+    EXPECT_EQ(hit(CentreOf("closebutton")), HTOBJECT);
+    // The buttons stand at the right of the buttons rect, close outermost.
+    const TRect close = frame->ObjectByName("closebutton")->ObjectRect;
+    EXPECT_EQ(close.Right, frame->Metrics().ButtonsRect.Right);
+    EXPECT_LT(frame->ObjectByName("maxbutton")->ObjectRect.Right, close.Left);
+}
+
+TEST_F(SkinnedFrameTest, TheFrameIsCutFromTheSkinPicture)
+{
+    Load("Express");
+    ShowActive();
+    // The left band's fixed rows are the picture's own pixels.
+    const int y = skin.ClientRect.Top + 2;
+    EXPECT_EQ(PixelAt(Point(1, y)), PicturePixel(1, y));
+    EXPECT_EQ(PixelAt(Point(0, 199)), PicturePixel(0, skin.Picture->Height() - 1));
+}
+
+TEST_F(SkinnedFrameTest, AThemeSwitchRestylesEveryOpenFrame)
+{
+    auto *second = new TForm(Application);
+    auto *secondFrame = new TbsSkinFrame(second);
+    second->SetBounds(500, 100, 300, 200);
+    Load("Express");
+    secondFrame->SetSkinData(&skin);
+    ShowActive();
+    second->Show();
+    // The top-left corner is copied as it stands in each theme's picture.
+    const TColor expressPixel = PicturePixel(1, 1);
+    const QImage secondBefore = second->Widget()->grab().toImage();
+    ASSERT_TRUE(skin.LoadFromFile(ThemeIni("Corner")));
+    const int cornerY = 1;
+    ASSERT_NE(PicturePixel(1, cornerY), expressPixel);
+    EXPECT_EQ(PixelAt(Point(1, cornerY)), PicturePixel(1, cornerY));
+    EXPECT_EQ(form->ClientRectInWindow().Top, skin.ClientRect.Top);
+    // The inactive window shows the new theme too (in its inactive look).
+    EXPECT_NE(second->Widget()->grab().toImage(), secondBefore);
+    EXPECT_EQ(second->ClientRectInWindow().Top, skin.ClientRect.Top);
+    EXPECT_TRUE(secondFrame->SkinLoaded());
+    // A theme that fails to load keeps the old look.
+    EXPECT_FALSE(skin.LoadFromFile(ThemeIni("NoSuchTheme")));
+    EXPECT_TRUE(frame->SkinLoaded());
+    EXPECT_EQ(PixelAt(Point(1, cornerY)), PicturePixel(1, cornerY));
+}
+
+TEST_F(SkinnedFrameTest, AnAnimatedCaptionButtonRunsItsFramesOnHoverAndActsOnRelease)
+{
+    Load("Express");
+    ShowActive();
+    auto *close = dynamic_cast<TbsSkinAnimateObject *>(frame->ObjectByName("closebutton"));
+    ASSERT_NE(close, nullptr);
+    const TPoint at = CentreOf("closebutton");
+    MoveTo(at);
+    EXPECT_TRUE(close->Running);
+    for (int step = 0; step < 10; ++step) frame->AnimateTimerProc();
+    EXPECT_EQ(close->FrameIndex, close->CountFrames);
+    const QImage picture = skin.GetActivePicture(0)->Image();
+    const TRect active = FrameTest::frame->ObjectByName("closebutton")->ObjectRect;
+    const TRect look = Rect(close->SkinRect.Left + (close->CountFrames - 1) * close->SkinRect.Width(), close->SkinRect.Top,
+                            0, 0);
+    EXPECT_EQ(PixelAt(Point(active.Left + 5, active.Top + 10)),
+              FromQColor(picture.pixelColor(look.Left + 5, look.Top + 10)));
+    // Pressed, then released over the caption: nothing runs.
+    Press(at);
+    realinput::Pump();
+    EXPECT_TRUE(close->Down);
+    const TPoint caption = CentreOf("caption");
+    QTest::mouseMove(Window(), QPoint(caption.X, caption.Y));
+    Release(caption);
+    realinput::Pump();
+    EXPECT_TRUE(form->Visible());
+    // Leaving runs the frames back.
+    for (int step = 0; step < 10; ++step) frame->AnimateTimerProc();
+    EXPECT_EQ(close->FrameIndex, 1);
+    Click(at);
+    EXPECT_FALSE(form->Visible());
+}
+
+TEST_F(SkinnedFrameTest, AMaskedThemeShapesTheWindowAndProbesOutsideItAreOutside)
+{
+    form->SetBorderStyle(bsSizeable);
+    Load("MossLine");
+    ASSERT_TRUE(skin.Mask && !skin.Mask->Empty());
+    ShowActive();
+    EXPECT_FALSE(frame->IsMaskPixel(Point(-3, 100)));
+    EXPECT_FALSE(frame->IsMaskPixel(Point(150, -3)));
+    EXPECT_FALSE(frame->IsMaskPixel(Point(303, 100)));
+    EXPECT_FALSE(frame->IsMaskPixel(Point(150, 205)));
+    EXPECT_TRUE(frame->IsMaskPixel(Point(150, 100)));  // the mask rect counts as inside
+    const auto hit = [&](TPoint p) {
+        return form->Perform(WM_NCHITTEST, 0, MAKELPARAM(form->Left() + p.X, form->Top() + p.Y));
+    };
+    EXPECT_EQ(hit(Point(0, 100)), HTLEFT);
+    EXPECT_EQ(hit(Point(299, 100)), HTRIGHT);
+}
+
+TEST_F(SkinnedFrameTest, AMorphFromNormalToActiveTakesFiveStepsAndThenStops)
+{
+    Load("Express");
+    ShowActive();
+    TbsActiveSkinObject *button = frame->ObjectByName("sysmenubutton");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->CanMorphing());
+    MoveTo(CentreOf("sysmenubutton"));
+    EXPECT_TRUE(frame->MorphTimer()->Enabled());
+    for (int step = 1; step <= 5; ++step) {
+        EXPECT_FALSE(button->MorphFinished()) << step;
+        frame->MorphTimerProc();
+    }
+    EXPECT_DOUBLE_EQ(button->MorphKf, 1.0);
+    frame->MorphTimerProc();  // nothing left to step: the timer stops
+    EXPECT_FALSE(frame->MorphTimer()->Enabled());
+    // Skin effects off: the hot look shows at once, no morph runs.
+    skin.EnableSkinEffects = false;
+    MoveTo(Point(150, 100));
+    EXPECT_FALSE(button->CanMorphing());
+}
+
+// The reminder window's frame: no caption buttons, no system menu, and it snaps to the work area.
+TEST_F(SkinnedFrameTest, AFrameWithoutCaptionButtonsShowsNoneAndOpensNoSystemMenu)
+{
+    Load("MossLine");
+    frame->SetBorderIcons(0);
+    frame->SetDisableSystemMenu(true);
+    frame->SetHideCaptionButtons(true);
+    frame->Magnetic = true;
+    ShowActive();
+    for (const auto &object : frame->Objects())
+        if (dynamic_cast<TbsSkinStdButtonObject *>(object.get())) {
+            EXPECT_FALSE(object->Enabled) << object->IDName;
+            EXPECT_FALSE(object->Visible) << object->IDName;
+        }
+    const TPoint caption = CentreOf("caption");
+    QTest::mouseClick(Window(), Qt::RightButton, {}, QPoint(caption.X, caption.Y));
+    realinput::Pump();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    Drag(caption, Point(caption.X, caption.Y + 760 - 4 - 300));  // the bottom edge 4 pixels above the work area's
+    EXPECT_EQ(form->Top() + form->Height(), 760);
+}
+
+TEST_F(SkinnedFrameTest, EveryThemeDrawsItsFrameAtAnySizeWithoutFault)
+{
+    for (const char *theme : {"Corner", "Creative", "MossLine", "Express", "Mac", "VistaLight"}) {
+        Load(theme);
+        ShowActive();
+        for (TPoint size : {Point(300, 200), Point(1, 1), Point(1280, 760), Point(150, 40)}) {
+            form->SetBounds(0, 0, size.X, size.Y);
+            EXPECT_FALSE(Shot().isNull()) << theme;
+            EXPECT_GE(form->Width(), frame->GetMinWidth()) << theme;
+        }
+        frame->SetRollUpState(true);
+        EXPECT_EQ(form->Height(), frame->GetMinHeight()) << theme;
+        frame->SetRollUpState(false);
+    }
+}
+
+}  // namespace
