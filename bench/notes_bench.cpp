@@ -28,29 +28,29 @@ public:
         Use();
         LoginPassword.clear();
         CreateNoteDatabase(DBPath);
-        store_ = std::make_unique<TNodeTree>();
-        store_->Query = NewNoteQuery();
+        FStore = std::make_unique<TNodeTree>();
+        FStore->Query = NewNoteQuery();
         Fill(events);
-        store_->BuildTree(view_);
-        store_->SaveToStream(view_);
+        FStore->BuildTree(FView);
+        FStore->SaveToStream(FView);
     }
 
     // Points the store's file paths at this folder; each size has its own.
     void Use() const
     {
-        std::string base = dir_.path().toStdString() + "/";
+        std::string base = FDir.path().toStdString() + "/";
         DBPath = base + "DB/Mossbrook.db";
         TreeFilePath = base + "Structure/Tree.tr";
         PointerFilePath = base + "Structure/Pointer.tr";
     }
 
-    TNodeTree &Store() { return *store_; }
-    TTreeView &View() { return view_; }
+    TNodeTree &Store() { return *FStore; }
+    TTreeView &View() { return FView; }
 
 private:
     void Fill(int events)
     {
-        TADOQuery &query = *store_->Query;
+        TADOQuery &query = *FStore->Query;
         query.SQL.Add("select id,pid,title,priority,alarmyes from main where id = 0");
         query.Open();
         query.Connection().BeginTrans();
@@ -75,9 +75,9 @@ private:
         query.Close();
     }
 
-    QTemporaryDir dir_;
-    TTreeView view_;
-    std::unique_ptr<TNodeTree> store_;
+    QTemporaryDir FDir;
+    TTreeView FView;
+    std::unique_ptr<TNodeTree> FStore;
 };
 
 NoteFolder &Folder(int events)

@@ -73,7 +73,7 @@ std::string Body(int n)
 // A program folder holding `events` events with their structure files. Made once per size.
 class ProgramFolder {
 public:
-    explicit ProgramFolder(int events) : events_(events)
+    explicit ProgramFolder(int events) : FEvents(events)
     {
         Use();
         CreateNoteDatabase(ProgramPath("DB\\Mossbrook.mdb"));
@@ -94,8 +94,8 @@ public:
         }
     }
 
-    std::string Dir() const { return dir_.path().toStdString() + "/"; }
-    int Events() const { return events_; }
+    std::string Dir() const { return FDir.path().toStdString() + "/"; }
+    int Events() const { return FEvents; }
 
     // Points the program's paths at this folder, as a new run of the program on it.
     void Use() const
@@ -142,7 +142,7 @@ private:
             query.Post();
             return id;
         };
-        const int perTop = events_ / TopLevelEvents;
+        const int perTop = FEvents / TopLevelEvents;
         for (int top = 0; top < TopLevelEvents; ++top) {
             int head = add(0, top);
             for (int chain = 0; 1 + chain * ChainLength < perTop; ++chain) {
@@ -155,8 +155,8 @@ private:
         query.Close();
     }
 
-    QTemporaryDir dir_;
-    int events_;
+    QTemporaryDir FDir;
+    int FEvents;
 };
 
 ProgramFolder &Folder(int events)

@@ -58,7 +58,7 @@ bool GdiplusStarted()
 TGPImage::TGPImage(const std::string &bytes, bool)
 {
     if (!GdiplusStarted()) {
-        lastStatus_ = GdiplusNotInitialized;
+        FLastStatus = GdiplusNotInitialized;
         return;
     }
     const int format = SniffFormat(bytes);
@@ -83,50 +83,50 @@ TGPImage::TGPImage(const std::string &bytes, bool)
         decoded = QImage();
     }
     if (decoded.isNull()) {
-        lastStatus_ = UnknownImageFormat;
+        FLastStatus = UnknownImageFormat;
         return;
     }
-    image_ = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    format_ = format;
+    FImage = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    FFormat = format;
 }
 
 unsigned TGPImage::GetWidth()
 {
-    if (image_.isNull()) {
-        lastStatus_ = lastStatus_ == Ok ? InvalidParameter : lastStatus_;
+    if (FImage.isNull()) {
+        FLastStatus = FLastStatus == Ok ? InvalidParameter : FLastStatus;
         return 0;
     }
-    return static_cast<unsigned>(image_.width());
+    return static_cast<unsigned>(FImage.width());
 }
 
 unsigned TGPImage::GetHeight()
 {
-    if (image_.isNull()) {
-        lastStatus_ = lastStatus_ == Ok ? InvalidParameter : lastStatus_;
+    if (FImage.isNull()) {
+        FLastStatus = FLastStatus == Ok ? InvalidParameter : FLastStatus;
         return 0;
     }
-    return static_cast<unsigned>(image_.height());
+    return static_cast<unsigned>(FImage.height());
 }
 
 int TGPImage::GetFormat()
 {
-    return image_.isNull() ? ifUndefined : format_;
+    return FImage.isNull() ? ifUndefined : FFormat;
 }
 
-TGPGraphics::TGPGraphics(TCanvas &canvas) : canvas_(canvas)
+TGPGraphics::TGPGraphics(TCanvas &canvas) : FCanvas(canvas)
 {
     if (!GdiplusStarted())
-        lastStatus_ = GdiplusNotInitialized;
+        FLastStatus = GdiplusNotInitialized;
     else if (!canvas.HasSurface())
-        lastStatus_ = InvalidParameter;
+        FLastStatus = InvalidParameter;
 }
 
 GpStatus TGPGraphics::DrawImage(TGPImage *image, int x, int y, int width, int height)
 {
     GpStatus status = Ok;
-    QPainter *painter = lastStatus_ == Ok ? canvas_.Painter() : nullptr;
+    QPainter *painter = FLastStatus == Ok ? FCanvas.Painter() : nullptr;
     if (image == nullptr || image->Native().isNull() || painter == nullptr) {
-        status = lastStatus_ != Ok ? lastStatus_ : InvalidParameter;
+        status = FLastStatus != Ok ? FLastStatus : InvalidParameter;
     } else {
         painter->save();
         painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -134,6 +134,6 @@ GpStatus TGPGraphics::DrawImage(TGPImage *image, int x, int y, int width, int he
         painter->restore();
     }
     if (status != Ok)
-        lastStatus_ = status;
+        FLastStatus = status;
     return status;
 }

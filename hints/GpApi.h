@@ -53,13 +53,13 @@ public:
     unsigned GetWidth();   // 0 when nothing was decoded (the status is kept)
     unsigned GetHeight();
     int GetFormat();       // one of the if* numbers; ifUndefined when nothing was decoded
-    GpStatus GetLastStatus() const { return lastStatus_; }
-    const QImage &Native() const { return image_; }  // ARGB32 premultiplied; null when not decoded
+    GpStatus GetLastStatus() const { return FLastStatus; }
+    const QImage &Native() const { return FImage; }  // ARGB32 premultiplied; null when not decoded
 
 private:
-    QImage image_;
-    int format_ = ifUndefined;
-    GpStatus lastStatus_ = Ok;
+    QImage FImage;
+    int FFormat = ifUndefined;
+    GpStatus FLastStatus = Ok;
 };
 
 // Draws images onto a canvas.
@@ -70,9 +70,9 @@ public:
     // Draws `image` scaled (smoothly) into the rectangle at (x, y) of width x height; a null
     // image is InvalidParameter.
     GpStatus DrawImage(TGPImage *image, int x, int y, int width, int height);
-    GpStatus GetLastStatus() const { return lastStatus_; }
+    GpStatus GetLastStatus() const { return FLastStatus; }
 
 private:
-    TCanvas &canvas_;
-    GpStatus lastStatus_ = Ok;
+    TCanvas &FCanvas;
+    GpStatus FLastStatus = Ok;
 };

@@ -9,7 +9,7 @@
 TGpPicture::TGpPicture() = default;
 
 TGpPicture::TGpPicture(const TGpPicture &other)
-    : TGraphic(), data_(other.data_.Bytes()), empty_(other.empty_), width_(other.width_), height_(other.height_)
+    : TGraphic(), FData(other.FData.Bytes()), FEmpty(other.FEmpty), FWidth(other.FWidth), FHeight(other.FHeight)
 {
 }
 
@@ -23,17 +23,17 @@ void TGpPicture::Clear()
 
 void TGpPicture::Assign(const TGraphic *source)
 {
-    empty_ = true;
+    FEmpty = true;
     if (source == nullptr) {
-        data_.Clear();
+        FData.Clear();
         Changed();
         Clear();
         return;
     }
     if (const auto *picture = dynamic_cast<const TGpPicture *>(source)) {
         if (picture != this)
-            data_ = TMemoryStream(picture->data_.Bytes());
-        empty_ = false;
+            FData = TMemoryStream(picture->FData.Bytes());
+        FEmpty = false;
         Changed();
     }
 }
@@ -41,7 +41,7 @@ void TGpPicture::Assign(const TGraphic *source)
 std::string TGpPicture::CopyOfData() const
 {
     try {
-        return data_.Bytes();
+        return FData.Bytes();
     } catch (const std::bad_alloc &) {
         throw Exception("Could not allocate memory for image");
     }
@@ -49,7 +49,7 @@ std::string TGpPicture::CopyOfData() const
 
 void TGpPicture::Draw(TCanvas &canvas, const TRect &rect)
 {
-    if (empty_ || data_.Size() == 0)
+    if (FEmpty || FData.Size() == 0)
         return;
     const std::string bytes = CopyOfData();
     TGPGraphics graphics(canvas);
@@ -68,18 +68,18 @@ void TGpPicture::Draw(TCanvas &canvas, const TRect &rect)
         canvas.Draw(rect.Left, rect.Top, bitmap);
         return;
     }
-    width_ = static_cast<int>(image.GetWidth());
-    height_ = static_cast<int>(image.GetHeight());
+    FWidth = static_cast<int>(image.GetWidth());
+    FHeight = static_cast<int>(image.GetHeight());
     graphics.DrawImage(&image, rect.Left, rect.Top, rect.Width(), rect.Height());
 }
 
 bool TGpPicture::GetImageSizes()
 {
-    if (empty_ || data_.Size() == 0)
+    if (FEmpty || FData.Size() == 0)
         return false;
     TGPImage image(CopyOfData());
-    width_ = static_cast<int>(image.GetWidth());
-    height_ = static_cast<int>(image.GetHeight());
+    FWidth = static_cast<int>(image.GetWidth());
+    FHeight = static_cast<int>(image.GetHeight());
     return true;
 }
 
@@ -87,36 +87,36 @@ void TGpPicture::LoadFromFile(const std::string &path)
 {
     TMemoryStream loaded;
     loaded.LoadFromFile(path);
-    data_ = std::move(loaded);
-    empty_ = false;
+    FData = std::move(loaded);
+    FEmpty = false;
     Clear();
     Changed();
 }
 
 void TGpPicture::LoadFromStream(TStream &stream)
 {
-    data_.LoadFromStream(stream);
-    empty_ = false;
+    FData.LoadFromStream(stream);
+    FEmpty = false;
     Changed();
 }
 
 void TGpPicture::SaveToStream(TStream &stream) const
 {
-    data_.SaveToStream(stream);
+    FData.SaveToStream(stream);
 }
 
 void TGpPicture::ReadData(TStream *stream)
 {
     if (stream == nullptr)
         return;
-    data_.LoadFromStream(*stream);
-    empty_ = false;
+    FData.LoadFromStream(*stream);
+    FEmpty = false;
 }
 
 void TGpPicture::WriteData(TStream *stream) const
 {
     if (stream != nullptr)
-        data_.SaveToStream(*stream);
+        FData.SaveToStream(*stream);
 }
 
 std::unique_ptr<TGraphic> TGpPicture::Clone() const

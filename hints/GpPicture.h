@@ -25,9 +25,9 @@ public:
     // Draws at the rectangle's top-left (BMP at its own size, else scaled to the rectangle).
     // "Could not allocate memory for image" when the bytes cannot be copied for decoding.
     void Draw(TCanvas &canvas, const TRect &rect) override;
-    bool Empty() const override { return empty_; }
-    int Width() const override { return width_; }    // as last measured or drawn
-    int Height() const override { return height_; }
+    bool Empty() const override { return FEmpty; }
+    int Width() const override { return FWidth; }    // as last measured or drawn
+    int Height() const override { return FHeight; }
     void SetWidth(int) override {}                    // the size comes only from the picture
     void SetHeight(int) override {}
 
@@ -42,7 +42,7 @@ public:
     // Height set (0 x 0 when the bytes cannot be decoded).
     bool GetImageSizes();
 
-    const TMemoryStream &Data() const { return data_; }
+    const TMemoryStream &Data() const { return FData; }
 
     std::function<void()> OnClear;  // the bytes were replaced by a file or cleared
 
@@ -50,8 +50,8 @@ private:
     std::string CopyOfData() const;
     void Clear();
 
-    TMemoryStream data_;
-    bool empty_ = true;
-    int width_ = 0;
-    int height_ = 0;
+    TMemoryStream FData;
+    bool FEmpty = true;
+    int FWidth = 0;
+    int FHeight = 0;
 };

@@ -163,8 +163,8 @@ void TNodeTree::SaveAlarmToBuffer()
     // One reading of the clock serves the whole check.
     TDateTime now = Now();
     const int64_t current = WholeSecond(now);
-    const int64_t previous = lastCheckSecond_;
-    lastCheckSecond_ = current;
+    const int64_t previous = FLastCheckSecond;
+    FLastCheckSecond = current;
     std::unordered_set<int32_t> queued = IdsOf(*AlarmQueue);
     if (previous >= 0 && previous < current && previous / 86400 < current / 86400) {
         // The last check was on an earlier day: the rest of that day counts too, against that

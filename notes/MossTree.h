@@ -126,7 +126,7 @@ private:
     void AppendAlarmBuffer(const TAlarmData &record);  // kept in memory as the new last record
     void MarkHandledToday(int id);                     // into AlarmShown unless there already
 
-    int64_t lastCheckSecond_ = -1;  // the whole second of the previous due check (seconds since 1899-12-30)
+    int64_t FLastCheckSecond = -1;  // the whole second of the previous due check (seconds since 1899-12-30)
 };
 
 // The one long-lived note store. Its query's connection is set from DBPath and LoginPassword at the

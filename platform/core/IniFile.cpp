@@ -62,13 +62,13 @@ void TIniDocument::SetText(const std::string &utf8Text)
 {
     TStringList list;
     list.SetText(utf8Text);
-    lines_ = list.Items();
+    FLines = list.Items();
 }
 
 std::string TIniDocument::Text() const
 {
     std::string text;
-    for (const std::string &line : lines_)
+    for (const std::string &line : FLines)
         text += line + "\r\n";
     return text;
 }
@@ -76,8 +76,8 @@ std::string TIniDocument::Text() const
 int TIniDocument::FindSection(const std::string &section) const
 {
     std::string name;
-    for (size_t i = 0; i < lines_.size(); ++i)
-        if (IsSectionHeader(lines_[i], name) && SameText(name, section))
+    for (size_t i = 0; i < FLines.size(); ++i)
+        if (IsSectionHeader(FLines[i], name) && SameText(name, section))
             return static_cast<int>(i);
     return -1;
 }
@@ -86,7 +86,7 @@ int TIniDocument::SectionEnd(int header) const
 {
     std::string name;
     size_t i = static_cast<size_t>(header) + 1;
-    while (i < lines_.size() && !IsSectionHeader(lines_[i], name))
+    while (i < FLines.size() && !IsSectionHeader(FLines[i], name))
         ++i;
     return static_cast<int>(i);
 }
@@ -95,7 +95,7 @@ int TIniDocument::FindKey(int header, const std::string &key) const
 {
     std::string name, value;
     for (int i = header + 1, end = SectionEnd(header); i < end; ++i)
-        if (!IsComment(lines_[static_cast<size_t>(i)]) && SplitKeyLine(lines_[static_cast<size_t>(i)], name, value)
+        if (!IsComment(FLines[static_cast<size_t>(i)]) && SplitKeyLine(FLines[static_cast<size_t>(i)], name, value)
             && SameText(name, key))
             return i;
     return -1;
@@ -108,7 +108,7 @@ bool TIniDocument::ReadValue(const std::string &section, const std::string &key,
     if (line < 0)
         return false;
     std::string name;
-    SplitKeyLine(lines_[static_cast<size_t>(line)], name, value);
+    SplitKeyLine(FLines[static_cast<size_t>(line)], name, value);
     value = Unquote(value);
     return true;
 }
@@ -117,24 +117,24 @@ void TIniDocument::WriteValue(const std::string &section, const std::string &key
 {
     int header = FindSection(section);
     if (header < 0) {
-        if (!lines_.empty() && !Trim(lines_.back()).empty())
-            lines_.emplace_back();
-        lines_.push_back("[" + section + "]");
-        lines_.push_back(key + "=" + value);
+        if (!FLines.empty() && !Trim(FLines.back()).empty())
+            FLines.emplace_back();
+        FLines.push_back("[" + section + "]");
+        FLines.push_back(key + "=" + value);
         return;
     }
     int line = FindKey(header, key);
     if (line >= 0) {
         std::string name, old;
-        SplitKeyLine(lines_[static_cast<size_t>(line)], name, old);
-        lines_[static_cast<size_t>(line)] = name + "=" + value;
+        SplitKeyLine(FLines[static_cast<size_t>(line)], name, old);
+        FLines[static_cast<size_t>(line)] = name + "=" + value;
         return;
     }
     // After the section's last non-blank line, so a blank line before the next section stays.
     int at = SectionEnd(header);
-    while (at > header + 1 && Trim(lines_[static_cast<size_t>(at - 1)]).empty())
+    while (at > header + 1 && Trim(FLines[static_cast<size_t>(at - 1)]).empty())
         --at;
-    lines_.insert(lines_.begin() + at, key + "=" + value);
+    FLines.insert(FLines.begin() + at, key + "=" + value);
 }
 
 bool TIniDocument::SectionExists(const std::string &section) const { return FindSection(section) >= 0; }
@@ -143,7 +143,7 @@ void TIniDocument::Sections(TStringList &names) const
 {
     names.Clear();
     std::string name;
-    for (const std::string &line : lines_)
+    for (const std::string &line : FLines)
         if (IsSectionHeader(line, name))
             names.Add(name);
 }
@@ -156,7 +156,7 @@ void TIniDocument::ForEachKey(const std::string &section,
         return;
     std::string key, value;
     for (int i = header + 1, end = SectionEnd(header); i < end; ++i)
-        if (!IsComment(lines_[static_cast<size_t>(i)]) && SplitKeyLine(lines_[static_cast<size_t>(i)], key, value))
+        if (!IsComment(FLines[static_cast<size_t>(i)]) && SplitKeyLine(FLines[static_cast<size_t>(i)], key, value))
             visit(key, value);
 }
 
@@ -175,7 +175,7 @@ void TIniDocument::SectionValues(const std::string &section, TStringList &result
 void TIniDocument::EraseSection(const std::string &section)
 {
     for (int header = FindSection(section); header >= 0; header = FindSection(section))
-        lines_.erase(lines_.begin() + header, lines_.begin() + SectionEnd(header));
+        FLines.erase(FLines.begin() + header, FLines.begin() + SectionEnd(header));
 }
 
 void TIniDocument::DeleteKey(const std::string &section, const std::string &key)
@@ -183,7 +183,7 @@ void TIniDocument::DeleteKey(const std::string &section, const std::string &key)
     int header = FindSection(section);
     int line = header < 0 ? -1 : FindKey(header, key);
     if (line >= 0)
-        lines_.erase(lines_.begin() + line);
+        FLines.erase(FLines.begin() + line);
 }
 
 std::string TCustomIniFile::ReadString(const std::string &section, const std::string &key, const std::string &fallback)
@@ -304,7 +304,7 @@ TIniFile::TIniFile(const std::string &fileName) : TCustomIniFile(fileName) {}
 const TIniDocument &TIniFile::Document()
 {
     std::string stamp = FileStamp(FileName());
-    if (stamp != loadedStamp_ || stamp.empty()) {
+    if (stamp != FLoadedStamp || stamp.empty()) {
         std::string text;
         if (!stamp.empty()) {
             try {
@@ -313,30 +313,30 @@ const TIniDocument &TIniFile::Document()
                 text.clear();  // an unreadable file reads as empty, like a missing one
             }
         }
-        document_.SetText(text);
-        loadedStamp_ = stamp;
+        FDocument.SetText(text);
+        FLoadedStamp = stamp;
     }
-    return document_;
+    return FDocument;
 }
 
 void TIniFile::Change(const std::function<void(TIniDocument &)> &edit)
 {
     Document();
-    TIniDocument changed = document_;
+    TIniDocument changed = FDocument;
     edit(changed);
     WriteIniFile(FileName(), changed);
-    document_ = changed;
-    loadedStamp_ = FileStamp(FileName());
+    FDocument = changed;
+    FLoadedStamp = FileStamp(FileName());
 }
 
 TMemIniFile::TMemIniFile(const std::string &fileName) : TCustomIniFile(fileName)
 {
     if (!fileName.empty() && FileExists(fileName))
-        document_.SetText(FromAnsi(ReadFileBytes(fileName)));
+        FDocument.SetText(FromAnsi(ReadFileBytes(fileName)));
 }
 
-void TMemIniFile::SetStrings(const TStringList &lines) { document_.SetText(lines.Text()); }
+void TMemIniFile::SetStrings(const TStringList &lines) { FDocument.SetText(lines.Text()); }
 
-void TMemIniFile::GetStrings(TStringList &lines) const { lines.SetText(document_.Text()); }
+void TMemIniFile::GetStrings(TStringList &lines) const { lines.SetText(FDocument.Text()); }
 
-void TMemIniFile::UpdateFile() { WriteIniFile(FileName(), document_); }
+void TMemIniFile::UpdateFile() { WriteIniFile(FileName(), FDocument); }

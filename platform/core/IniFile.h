@@ -34,17 +34,17 @@ private:
     // Every key line of the section in order, value trimmed but still quoted.
     void ForEachKey(const std::string &section,
                     const std::function<void(const std::string &key, const std::string &value)> &visit) const;
-    std::vector<std::string> lines_;
+    std::vector<std::string> FLines;
 };
 
 // Reads and writes of typed values on top of a document; the two ini classes differ only in where
 // the document lives.
 class TCustomIniFile {
 public:
-    explicit TCustomIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+    explicit TCustomIniFile(std::string fileName) : FFileName(std::move(fileName)) {}
     virtual ~TCustomIniFile() = default;
 
-    const std::string &FileName() const { return fileName_; }
+    const std::string &FileName() const { return FFileName; }
 
     std::string ReadString(const std::string &section, const std::string &key, const std::string &fallback);
     void WriteString(const std::string &section, const std::string &key, const std::string &value);
@@ -69,7 +69,7 @@ protected:
     virtual void Change(const std::function<void(TIniDocument &)> &edit) = 0;
 
 private:
-    std::string fileName_;
+    std::string FFileName;
 };
 
 // An ini file on disk: every read sees the file, every write reaches it at once; a write that cannot
@@ -83,8 +83,8 @@ protected:
     void Change(const std::function<void(TIniDocument &)> &edit) override;
 
 private:
-    TIniDocument document_;
-    std::string loadedStamp_;  // size and time of the file as last read
+    TIniDocument FDocument;
+    std::string FLoadedStamp;  // size and time of the file as last read
 };
 
 // An ini text held in memory, loaded from a file (when it exists) or a string list.
@@ -96,9 +96,9 @@ public:
     void UpdateFile();  // writes the text to FileName; EIniFileException on failure
 
 protected:
-    const TIniDocument &Document() override { return document_; }
-    void Change(const std::function<void(TIniDocument &)> &edit) override { edit(document_); }
+    const TIniDocument &Document() override { return FDocument; }
+    void Change(const std::function<void(TIniDocument &)> &edit) override { edit(FDocument); }
 
 private:
-    TIniDocument document_;
+    TIniDocument FDocument;
 };

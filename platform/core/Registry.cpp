@@ -128,7 +128,7 @@ std::string TRegistry::Section(const std::string &key) const
     return std::string(RootKey == HKEY_LOCAL_MACHINE ? "HKLM\\" : "HKCU\\") + NormaliseKey(key);
 }
 
-bool TRegistry::IsRunKey() const { return currentKey_ == kRunKey; }
+bool TRegistry::IsRunKey() const { return FCurrentKey == kRunKey; }
 
 bool TRegistry::KeyExists(const std::string &key) const
 {
@@ -155,13 +155,13 @@ bool TRegistry::OpenKey(const std::string &key, bool canCreate)
             throw ERegistryException("Failed to create key " + key);
         }
     }
-    currentKey_ = NormaliseKey(key);
+    FCurrentKey = NormaliseKey(key);
     return true;
 }
 
 std::string TRegistry::ReadString(const std::string &name) const
 {
-    if (currentKey_.empty())
+    if (FCurrentKey.empty())
         return {};
     if (IsRunKey()) {
         if (!FileExists(DesktopEntryPath(name)))
@@ -169,22 +169,22 @@ std::string TRegistry::ReadString(const std::string &name) const
         return ProgramOfDesktopEntry(DesktopEntryPath(name));
     }
     TIniFile ini(RegistryFilePath());
-    return ini.ReadString(Section(currentKey_), name, "");
+    return ini.ReadString(Section(FCurrentKey), name, "");
 }
 
 bool TRegistry::ValueExists(const std::string &name) const
 {
-    if (currentKey_.empty())
+    if (FCurrentKey.empty())
         return false;
     if (IsRunKey())
         return FileExists(DesktopEntryPath(name));
     TIniFile ini(RegistryFilePath());
-    return ini.ValueExists(Section(currentKey_), name);
+    return ini.ValueExists(Section(FCurrentKey), name);
 }
 
 void TRegistry::WriteString(const std::string &name, const std::string &value)
 {
-    if (currentKey_.empty())
+    if (FCurrentKey.empty())
         throw ERegistryException("Failed to set data for '" + name + "'");
     try {
         if (IsRunKey()) {
@@ -195,7 +195,7 @@ void TRegistry::WriteString(const std::string &name, const std::string &value)
             return;
         }
         TIniFile ini(RegistryFilePath());
-        ini.WriteString(Section(currentKey_), name, value);
+        ini.WriteString(Section(FCurrentKey), name, value);
     } catch (const std::exception &) {
         throw ERegistryException("Failed to set data for '" + name + "'");
     }
@@ -203,13 +203,13 @@ void TRegistry::WriteString(const std::string &name, const std::string &value)
 
 bool TRegistry::DeleteValue(const std::string &name)
 {
-    if (currentKey_.empty())
+    if (FCurrentKey.empty())
         return false;
     if (IsRunKey())
         return DeleteFile(DesktopEntryPath(name));
     TIniFile ini(RegistryFilePath());
-    if (!ini.ValueExists(Section(currentKey_), name))
+    if (!ini.ValueExists(Section(FCurrentKey), name))
         return false;
-    ini.DeleteKey(Section(currentKey_), name);
+    ini.DeleteKey(Section(FCurrentKey), name);
     return true;
 }

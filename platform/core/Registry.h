@@ -19,7 +19,7 @@ public:
 
     HKEY RootKey = HKEY_CURRENT_USER;
     bool OpenKey(const std::string &key, bool canCreate);  // false when absent and not created
-    void CloseKey() { currentKey_.clear(); }
+    void CloseKey() { FCurrentKey.clear(); }
     bool KeyExists(const std::string &key) const;
     std::string ReadString(const std::string &name) const;  // "" when absent
     void WriteString(const std::string &name, const std::string &value);  // ERegistryException on failure
@@ -29,7 +29,7 @@ public:
 private:
     std::string Section(const std::string &key) const;
     bool IsRunKey() const;
-    std::string currentKey_;  // normalised path of the open key, "" when none
+    std::string FCurrentKey;  // normalised path of the open key, "" when none
 };
 
 class ERegistryException : public std::runtime_error {

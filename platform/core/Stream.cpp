@@ -46,11 +46,11 @@ std::string TStream::ReadAll()
 
 int64_t TMemoryStream::Read(void *buffer, int64_t count)
 {
-    int64_t available = std::max<int64_t>(0, Size() - position_);
+    int64_t available = std::max<int64_t>(0, Size() - FPosition);
     int64_t n = std::clamp<int64_t>(count, 0, available);
     if (n > 0)
-        std::memcpy(buffer, data_.data() + position_, static_cast<size_t>(n));
-    position_ += n;
+        std::memcpy(buffer, FData.data() + FPosition, static_cast<size_t>(n));
+    FPosition += n;
     return n;
 }
 
@@ -58,47 +58,47 @@ int64_t TMemoryStream::Write(const void *buffer, int64_t count)
 {
     if (count <= 0)
         return 0;
-    if (position_ + count > Size())
-        data_.resize(static_cast<size_t>(position_ + count));
-    std::memcpy(data_.data() + position_, buffer, static_cast<size_t>(count));
-    position_ += count;
+    if (FPosition + count > Size())
+        FData.resize(static_cast<size_t>(FPosition + count));
+    std::memcpy(FData.data() + FPosition, buffer, static_cast<size_t>(count));
+    FPosition += count;
     return count;
 }
 
 int64_t TMemoryStream::Seek(int64_t offset, TSeekOrigin origin)
 {
-    int64_t base = origin == TSeekOrigin::soBeginning ? 0 : origin == TSeekOrigin::soCurrent ? position_ : Size();
-    position_ = std::max<int64_t>(0, base + offset);
-    return position_;
+    int64_t base = origin == TSeekOrigin::soBeginning ? 0 : origin == TSeekOrigin::soCurrent ? FPosition : Size();
+    FPosition = std::max<int64_t>(0, base + offset);
+    return FPosition;
 }
 
 void TMemoryStream::SetSize(int64_t size)
 {
-    data_.resize(static_cast<size_t>(std::max<int64_t>(0, size)));
-    position_ = std::min(position_, Size());
+    FData.resize(static_cast<size_t>(std::max<int64_t>(0, size)));
+    FPosition = std::min(FPosition, Size());
 }
 
 void TMemoryStream::Clear()
 {
-    data_.clear();
-    position_ = 0;
+    FData.clear();
+    FPosition = 0;
 }
 
 void TMemoryStream::LoadFromStream(TStream &source)
 {
     source.SetPosition(0);
     SetSize(source.Size());
-    source.ReadBuffer(data_.data(), Size());
-    position_ = 0;
+    source.ReadBuffer(FData.data(), Size());
+    FPosition = 0;
 }
 
-void TMemoryStream::SaveToStream(TStream &target) const { target.WriteBuffer(data_.data(), Size()); }
+void TMemoryStream::SaveToStream(TStream &target) const { target.WriteBuffer(FData.data(), Size()); }
 
 void TMemoryStream::LoadFromFile(const std::string &path)
 {
     std::string bytes = ReadFileBytes(path);
-    data_.assign(bytes.begin(), bytes.end());
-    position_ = 0;
+    FData.assign(bytes.begin(), bytes.end());
+    FPosition = 0;
 }
 
 void TMemoryStream::SaveToFile(const std::string &path) const
@@ -109,61 +109,61 @@ void TMemoryStream::SaveToFile(const std::string &path) const
         throw EStreamError("Cannot write file \"" + path + "\". " + std::strerror(errno));
 }
 
-TFileStream::TFileStream(const std::string &path, int mode, unsigned rights) : path_(path)
+TFileStream::TFileStream(const std::string &path, int mode, unsigned rights) : FPath(path)
 {
     if (mode == fmCreate) {
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(rights));
-        file_ = fd < 0 ? nullptr : ::fdopen(fd, "w+b");
-        if (fd >= 0 && !file_) ::close(fd);
+        FFile = fd < 0 ? nullptr : ::fdopen(fd, "w+b");
+        if (fd >= 0 && !FFile) ::close(fd);
     } else {
-        file_ = std::fopen(path.c_str(), mode == fmOpenRead ? "rb" : "r+b");
+        FFile = std::fopen(path.c_str(), mode == fmOpenRead ? "rb" : "r+b");
     }
-    if (!file_)
+    if (!FFile)
         throw EStreamError(std::string(mode == fmCreate ? "Cannot create file \"" : "Cannot open file \"") + path
                            + "\". " + std::strerror(errno));
 }
 
 TFileStream::~TFileStream()
 {
-    if (file_)
-        std::fclose(file_);
+    if (FFile)
+        std::fclose(FFile);
 }
 
 int64_t TFileStream::Read(void *buffer, int64_t count)
 {
-    return count <= 0 ? 0 : static_cast<int64_t>(std::fread(buffer, 1, static_cast<size_t>(count), file_));
+    return count <= 0 ? 0 : static_cast<int64_t>(std::fread(buffer, 1, static_cast<size_t>(count), FFile));
 }
 
 int64_t TFileStream::Write(const void *buffer, int64_t count)
 {
-    return count <= 0 ? 0 : static_cast<int64_t>(std::fwrite(buffer, 1, static_cast<size_t>(count), file_));
+    return count <= 0 ? 0 : static_cast<int64_t>(std::fwrite(buffer, 1, static_cast<size_t>(count), FFile));
 }
 
 int64_t TFileStream::Seek(int64_t offset, TSeekOrigin origin)
 {
     int whence = origin == TSeekOrigin::soBeginning ? SEEK_SET : origin == TSeekOrigin::soCurrent ? SEEK_CUR : SEEK_END;
     if (!(origin == TSeekOrigin::soCurrent && offset == 0))
-        std::fseek(file_, static_cast<long>(offset), whence);
-    return std::ftell(file_);
+        std::fseek(FFile, static_cast<long>(offset), whence);
+    return std::ftell(FFile);
 }
 
 int64_t TFileStream::Size() const
 {
-    long here = std::ftell(file_);
-    std::fseek(file_, 0, SEEK_END);
-    long size = std::ftell(file_);
-    std::fseek(file_, here, SEEK_SET);
+    long here = std::ftell(FFile);
+    std::fseek(FFile, 0, SEEK_END);
+    long size = std::ftell(FFile);
+    std::fseek(FFile, here, SEEK_SET);
     return size;
 }
 
 void TFileStream::SetSize(int64_t size)
 {
-    std::fflush(file_);
-    if (ftruncate(fileno(file_), static_cast<off_t>(size)) != 0)
-        throw EStreamError("Cannot resize file \"" + path_ + "\". " + std::strerror(errno));
+    std::fflush(FFile);
+    if (ftruncate(fileno(FFile), static_cast<off_t>(size)) != 0)
+        throw EStreamError("Cannot resize file \"" + FPath + "\". " + std::strerror(errno));
 }
 
-bool TFileStream::Flush() { return std::fflush(file_) == 0 && fsync(fileno(file_)) == 0; }
+bool TFileStream::Flush() { return std::fflush(FFile) == 0 && fsync(fileno(FFile)) == 0; }
 
 std::string ReadFileBytes(const std::string &path)
 {

@@ -34,26 +34,26 @@ public:
 class TMemoryStream : public TStream {
 public:
     TMemoryStream() = default;
-    explicit TMemoryStream(std::string bytes) : data_(bytes.begin(), bytes.end()) {}
+    explicit TMemoryStream(std::string bytes) : FData(bytes.begin(), bytes.end()) {}
 
     int64_t Read(void *buffer, int64_t count) override;
     int64_t Write(const void *buffer, int64_t count) override;
     int64_t Seek(int64_t offset, TSeekOrigin origin) override;
-    int64_t Size() const override { return static_cast<int64_t>(data_.size()); }
+    int64_t Size() const override { return static_cast<int64_t>(FData.size()); }
     void SetSize(int64_t size) override;
 
     void Clear();
-    uint8_t *Memory() { return data_.data(); }
-    const uint8_t *Memory() const { return data_.data(); }
-    std::string Bytes() const { return std::string(data_.begin(), data_.end()); }
+    uint8_t *Memory() { return FData.data(); }
+    const uint8_t *Memory() const { return FData.data(); }
+    std::string Bytes() const { return std::string(FData.begin(), FData.end()); }
     void LoadFromStream(TStream &source);  // replaces the contents with the whole source
     void SaveToStream(TStream &target) const;
     void LoadFromFile(const std::string &path);  // EStreamError "Cannot open file \"%s\". ..." on failure
     void SaveToFile(const std::string &path) const;
 
 private:
-    std::vector<uint8_t> data_;
-    int64_t position_ = 0;
+    std::vector<uint8_t> FData;
+    int64_t FPosition = 0;
 };
 
 constexpr int fmCreate = 0xFF00;        // create or truncate, then read and write
@@ -79,8 +79,8 @@ public:
     bool Flush();  // pushes written bytes to the disk; false on failure
 
 private:
-    std::FILE *file_ = nullptr;
-    std::string path_;
+    std::FILE *FFile = nullptr;
+    std::string FPath;
 };
 
 // Reads a whole file as bytes; EStreamError when it cannot be opened.

@@ -8,7 +8,7 @@ const std::string &TStringList::Strings(int index) const
 {
     if (index < 0 || index >= Count())
         throw Exception("List index out of bounds (" + std::to_string(index) + ")");
-    return items_[static_cast<size_t>(index)];
+    return FItems[static_cast<size_t>(index)];
 }
 
 std::string &TStringList::operator[](int index) { return const_cast<std::string &>(Strings(index)); }
@@ -17,7 +17,7 @@ void TStringList::SetStrings(int index, const std::string &value) { (*this)[inde
 
 int TStringList::Add(const std::string &value)
 {
-    items_.push_back(value);
+    FItems.push_back(value);
     return Count() - 1;
 }
 
@@ -25,19 +25,19 @@ void TStringList::Insert(int index, const std::string &value)
 {
     if (index < 0 || index > Count())
         throw Exception("List index out of bounds (" + std::to_string(index) + ")");
-    items_.insert(items_.begin() + index, value);
+    FItems.insert(FItems.begin() + index, value);
 }
 
 void TStringList::Delete(int index)
 {
     Strings(index);
-    items_.erase(items_.begin() + index);
+    FItems.erase(FItems.begin() + index);
 }
 
 int TStringList::IndexOf(const std::string &value) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (CaseSensitive ? items_[static_cast<size_t>(i)] == value : SameText(items_[static_cast<size_t>(i)], value))
+        if (CaseSensitive ? FItems[static_cast<size_t>(i)] == value : SameText(FItems[static_cast<size_t>(i)], value))
             return i;
     return -1;
 }
@@ -45,22 +45,22 @@ int TStringList::IndexOf(const std::string &value) const
 std::string TStringList::Text() const
 {
     std::string text;
-    for (const std::string &line : items_)
+    for (const std::string &line : FItems)
         text += line + "\r\n";
     return text;
 }
 
 void TStringList::SetText(const std::string &text)
 {
-    items_.clear();
+    FItems.clear();
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find_first_of("\r\n", start);
         if (end == std::string::npos) {
-            items_.push_back(text.substr(start));
+            FItems.push_back(text.substr(start));
             break;
         }
-        items_.push_back(text.substr(start, end - start));
+        FItems.push_back(text.substr(start, end - start));
         start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
     }
 }
@@ -74,7 +74,7 @@ std::string TStringList::Name(int index) const
 
 std::string TStringList::Value(const std::string &name) const
 {
-    for (const std::string &line : items_) {
+    for (const std::string &line : FItems) {
         size_t equals = line.find('=');
         if (equals == std::string::npos)
             continue;

@@ -12,7 +12,7 @@ class TStringList {
 public:
     TStringList() = default;
 
-    int Count() const { return static_cast<int>(items_.size()); }
+    int Count() const { return static_cast<int>(FItems.size()); }
     const std::string &Strings(int index) const;  // EStringListError-like Exception when out of range
     std::string &operator[](int index);
     const std::string &operator[](int index) const { return Strings(index); }
@@ -21,9 +21,9 @@ public:
     int Add(const std::string &value);
     void Insert(int index, const std::string &value);
     void Delete(int index);
-    void Clear() { items_.clear(); }
+    void Clear() { FItems.clear(); }
     int IndexOf(const std::string &value) const;  // -1 when absent
-    void Assign(const TStringList &other) { items_ = other.items_; }
+    void Assign(const TStringList &other) { FItems = other.FItems; }
 
     std::string Text() const;                 // every line followed by CR LF
     void SetText(const std::string &text);    // splits at CR LF, LF or CR
@@ -37,8 +37,8 @@ public:
 
     bool CaseSensitive = false;  // IndexOf and Value compare letters exactly when set
 
-    const std::vector<std::string> &Items() const { return items_; }
+    const std::vector<std::string> &Items() const { return FItems; }
 
 private:
-    std::vector<std::string> items_;
+    std::vector<std::string> FItems;
 };

@@ -57,10 +57,10 @@ TADOConnection::~TADOConnection() { Close(); }
 
 void TADOConnection::Open()
 {
-    if (db_)
+    if (FDb)
         return;
     TConnectionParams params = ParseConnectionString(ConnectionString);
-    exclusive_ = params.Exclusive;
+    FExclusive = params.Exclusive;
     OpenFile(params.DataSource, Password);
 }
 
@@ -86,7 +86,7 @@ void TADOConnection::OpenFileWithKey(const std::string &path, const std::string 
 {
     if (path.empty())
         throw EOleException("No data source given in the connection string", SQLITE_CANTOPEN);
-    RefuseUnusableFile(path, exclusive_);
+    RefuseUnusableFile(path, FExclusive);
     sqlite3 *db = nullptr;
     // A connection serves one thread: no lock around every call into it (each read column took two).
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -103,7 +103,7 @@ void TADOConnection::OpenFileWithKey(const std::string &path, const std::string 
     sqlite3_extended_result_codes(db, 1);
     if (!key.empty() && (rc = sqlite3_key(db, key.data(), static_cast<int>(key.size()))) != SQLITE_OK)
         fail(rc, "Cannot apply the password to the database");
-    if (exclusive_ && (rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr)) != SQLITE_OK)
+    if (FExclusive && (rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr)) != SQLITE_OK)
         fail(rc, "Cannot open the database");
     // Held exclusively, the default journal is kept between transactions with the pages it saved,
     // in the clear when there is no password: truncated instead, it keeps nothing once a
@@ -114,37 +114,37 @@ void TADOConnection::OpenFileWithKey(const std::string &path, const std::string 
     // Reading the schema checks the key; taking a write lock and keeping it holds the file alone.
     if ((rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)) != SQLITE_OK)
         fail(rc, "Cannot read the database");
-    if (exclusive_ && (rc = sqlite3_exec(db, "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr)) != SQLITE_OK) {
+    if (FExclusive && (rc = sqlite3_exec(db, "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr)) != SQLITE_OK) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         fail(rc, "Cannot hold the database");
     }
-    db_ = db;
-    path_ = path;
-    if (exclusive_)
+    FDb = db;
+    FPath = path;
+    if (FExclusive)
         RemoveStaleJournal(path);
 }
 
 void TADOConnection::Close()
 {
-    statements_.clear();
-    if (db_)
-        sqlite3_close(db_);
-    db_ = nullptr;
+    FStatements.clear();
+    if (FDb)
+        sqlite3_close(FDb);
+    FDb = nullptr;
 }
 
 TSqliteStatement &TADOConnection::Prepared(const std::string &sql)
 {
-    if (!db_)
+    if (!FDb)
         throw EDatabaseError("Connection is not open");
-    auto found = statements_.find(sql);
-    if (found != statements_.end()) {
+    auto found = FStatements.find(sql);
+    if (found != FStatements.end()) {
         found->second->Reset();
         return *found->second;
     }
-    if (statements_.size() >= MaxCachedStatements)  // a statement a query is still reading stays
-        std::erase_if(statements_, [](const auto &entry) { return !sqlite3_stmt_busy(entry.second->Handle()); });
-    auto statement = std::make_unique<TSqliteStatement>(db_, sql);
-    return *statements_.emplace(sql, std::move(statement)).first->second;
+    if (FStatements.size() >= MaxCachedStatements)  // a statement a query is still reading stays
+        std::erase_if(FStatements, [](const auto &entry) { return !sqlite3_stmt_busy(entry.second->Handle()); });
+    auto statement = std::make_unique<TSqliteStatement>(FDb, sql);
+    return *FStatements.emplace(sql, std::move(statement)).first->second;
 }
 
 void TADOConnection::Execute(const std::string &sql)
@@ -165,11 +165,11 @@ void TADOConnection::RollbackTrans()
         Execute("ROLLBACK");
 }
 
-bool TADOConnection::InTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
+bool TADOConnection::InTransaction() const { return FDb && !sqlite3_get_autocommit(FDb); }
 
 void TADOConnection::ChangePassword(const std::string &newPassword, const std::string &oldPassword)
 {
-    if (!db_)
+    if (!FDb)
         throw EDatabaseError("Connection is not open");
     if (oldPassword != Password)
         throw EOleException("The old password is not the database password", OLE_E_WRONG_PASSWORD);
@@ -179,21 +179,21 @@ void TADOConnection::ChangePassword(const std::string &newPassword, const std::s
     }
     // Always through a copy renamed into place: SQLCipher's in-place rekey does nothing to or from
     // no key, and reports success even when its writes fail (a full disk), leaving the old key.
-    std::string temporary = path_ + RekeySuffix;
+    std::string temporary = FPath + RekeySuffix;
     ExportTo(temporary, newPassword);
     Close();
-    if (!RenameFile(temporary, path_)) {
+    if (!RenameFile(temporary, FPath)) {
         std::string cause = std::strerror(errno);
         DeleteFile(temporary);
-        OpenFile(path_, oldPassword);
-        throw EOleException("Cannot replace \"" + path_ + "\" with the re-keyed copy: " + cause, SQLITE_IOERR);
+        OpenFile(FPath, oldPassword);
+        throw EOleException("Cannot replace \"" + FPath + "\" with the re-keyed copy: " + cause, SQLITE_IOERR);
     }
     // The file has the new password from here on, even if opening it again fails. The old file's
     // journal and the copy's are empty; neither belongs to the file now in place.
     Password = newPassword;
-    RemoveRekeyLeftovers(path_);
-    RemoveStaleJournal(path_);
-    OpenFile(path_, newPassword);
+    RemoveRekeyLeftovers(FPath);
+    RemoveStaleJournal(FPath);
+    OpenFile(FPath, newPassword);
 }
 
 void TADOConnection::ExportTo(const std::string &path, const std::string &newPassword)
@@ -205,24 +205,24 @@ void TADOConnection::ExportTo(const std::string &path, const std::string &newPas
         throw EOleException("Cannot create \"" + path + "\": " + std::strerror(errno), SQLITE_CANTOPEN);
     // The copy replaces the database: it gets the database's own permissions, whatever the umask.
     struct stat database {};
-    if (::stat(path_.c_str(), &database) == 0)
+    if (::stat(FPath.c_str(), &database) == 0)
         ::fchmod(fd, database.st_mode & 07777);
     ::close(fd);
-    statements_.clear();
+    FStatements.clear();
     std::string key = PasswordKeyBytes(newPassword);
     try {
-        TSqliteStatement attach(db_, "ATTACH DATABASE ?1 AS rekeyed KEY ?2");
+        TSqliteStatement attach(FDb, "ATTACH DATABASE ?1 AS rekeyed KEY ?2");
         sqlite3_bind_text(attach.Handle(), 1, path.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_blob(attach.Handle(), 2, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
         attach.Step();
-        int rc = sqlite3_exec(db_, "SELECT sqlcipher_export('rekeyed')", nullptr, nullptr, nullptr);
+        int rc = sqlite3_exec(FDb, "SELECT sqlcipher_export('rekeyed')", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
-            sqlite3_exec(db_, "DETACH DATABASE rekeyed", nullptr, nullptr, nullptr);
-            ThrowSqlite(db_, rc, "Cannot copy the database");
+            sqlite3_exec(FDb, "DETACH DATABASE rekeyed", nullptr, nullptr, nullptr);
+            ThrowSqlite(FDb, rc, "Cannot copy the database");
         }
-        rc = sqlite3_exec(db_, "DETACH DATABASE rekeyed", nullptr, nullptr, nullptr);
+        rc = sqlite3_exec(FDb, "DETACH DATABASE rekeyed", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
-            ThrowSqlite(db_, rc, "Cannot copy the database");
+            ThrowSqlite(FDb, rc, "Cannot copy the database");
     } catch (...) {
         DeleteFile(path);
         throw;

@@ -28,7 +28,7 @@ public:
     // exclusive, a folder that cannot be written SQLite's read-only code.
     void Open();
     void Close();
-    bool Connected() const { return db_ != nullptr; }
+    bool Connected() const { return FDb != nullptr; }
 
     void Execute(const std::string &sql);  // one statement in the Jet dialect
     // Many changes as one: written to the disk once, at CommitTrans.
@@ -41,7 +41,7 @@ public:
     // unless Password already names the new one (the change was made, but reopening failed).
     void ChangePassword(const std::string &newPassword, const std::string &oldPassword);
 
-    sqlite3 *Handle() const { return db_; }
+    sqlite3 *Handle() const { return FDb; }
     // A prepared statement for SQL already in SQLite's dialect, kept for reuse by later calls.
     TSqliteStatement &Prepared(const std::string &sql);
 
@@ -50,10 +50,10 @@ private:
     void OpenFileWithKey(const std::string &path, const std::string &key);  // key bytes or raw key data
     void ExportTo(const std::string &path, const std::string &newPassword);
 
-    sqlite3 *db_ = nullptr;
-    std::string path_;
-    bool exclusive_ = false;
-    std::map<std::string, std::unique_ptr<TSqliteStatement>> statements_;
+    sqlite3 *FDb = nullptr;
+    std::string FPath;
+    bool FExclusive = false;
+    std::map<std::string, std::unique_ptr<TSqliteStatement>> FStatements;
 };
 
 // A password change to or from no password copies the database into the file of the database's

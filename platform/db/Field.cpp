@@ -3,9 +3,9 @@
 #include "platform/core/Stream.h"
 #include "platform/db/Query.h"
 
-TValue TField::Value() const { return query_->FieldValue(index_); }
+TValue TField::Value() const { return FQuery->FieldValue(FIndex); }
 
-void TField::SetValue(const TValue &value) { query_->SetFieldValue(index_, value); }
+void TField::SetValue(const TValue &value) { FQuery->SetFieldValue(FIndex, value); }
 
 void TField::LoadFromStream(TStream &stream)
 {

@@ -14,10 +14,10 @@ class TStream;
 // A column of a TADOQuery; valid until the query closes.
 class TField {
 public:
-    TField(TADOQuery &query, int index, std::string name) : query_(&query), index_(index), name_(std::move(name)) {}
+    TField(TADOQuery &query, int index, std::string name) : FQuery(&query), FIndex(index), FName(std::move(name)) {}
 
-    const std::string &FieldName() const { return name_; }
-    int Index() const { return index_; }
+    const std::string &FieldName() const { return FName; }
+    int Index() const { return FIndex; }
 
     TValue Value() const;  // null when the query has no current row
     void SetValue(const TValue &value);
@@ -41,7 +41,7 @@ public:
     void SaveToStream(TStream &stream) const;
 
 private:
-    TADOQuery *query_;
-    int index_;
-    std::string name_;
+    TADOQuery *FQuery;
+    int FIndex;
+    std::string FName;
 };

@@ -7,7 +7,7 @@
 
 TParameter *TParameters::Lookup(const std::string &name)
 {
-    for (TParameter &parameter : items_)
+    for (TParameter &parameter : FItems)
         if (SameText(parameter.Name, name))
             return &parameter;
     return nullptr;
@@ -15,16 +15,16 @@ TParameter *TParameters::Lookup(const std::string &name)
 
 void TParameters::Refresh()
 {
-    std::string text = sql_->Text();
-    if (text == scannedText_)
+    std::string text = FSql->Text();
+    if (text == FScannedText)
         return;
     std::vector<TParameter> items;
     for (const std::string &name : JetSqlParameterNames(text)) {
         TParameter *old = Lookup(name);
         items.push_back(TParameter{name, old ? old->Value : TValue()});
     }
-    items_ = std::move(items);
-    scannedText_ = std::move(text);
+    FItems = std::move(items);
+    FScannedText = std::move(text);
 }
 
 TParameter *TParameters::FindParam(const std::string &name)
@@ -43,5 +43,5 @@ TParameter &TParameters::ParamByName(const std::string &name)
 int TParameters::Count()
 {
     Refresh();
-    return static_cast<int>(items_.size());
+    return static_cast<int>(FItems.size());
 }

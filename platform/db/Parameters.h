@@ -19,7 +19,7 @@ struct TParameter {
 // keeping the values of names that stay.
 class TParameters {
 public:
-    explicit TParameters(const TStringList &sql) : sql_(&sql) {}
+    explicit TParameters(const TStringList &sql) : FSql(&sql) {}
 
     TParameter &ParamByName(const std::string &name);  // EDatabaseError when the SQL has no such parameter
     TParameter *FindParam(const std::string &name);    // nullptr when absent
@@ -29,7 +29,7 @@ private:
     void Refresh();
     TParameter *Lookup(const std::string &name);
 
-    const TStringList *sql_;
-    std::string scannedText_;
-    std::vector<TParameter> items_;
+    const TStringList *FSql;
+    std::string FScannedText;
+    std::vector<TParameter> FItems;
 };

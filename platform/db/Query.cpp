@@ -63,32 +63,32 @@ TADOQuery::~TADOQuery() = default;
 
 void TADOQuery::Connect()
 {
-    if (connection_ && (connectedString_ != ConnectionString || connectedPassword_ != Password)) {
+    if (FConnection && (FConnectedString != ConnectionString || FConnectedPassword != Password)) {
         Close();  // its rows belong to the old connection
-        connection_.reset();
-        layouts_.clear();
+        FConnection.reset();
+        FLayouts.clear();
     }
-    if (connection_)
+    if (FConnection)
         return;
     auto connection = std::make_unique<TADOConnection>();
     connection->ConnectionString = ConnectionString;
     connection->Password = Password;
     connection->Open();
-    connection_ = std::move(connection);
-    connectedString_ = ConnectionString;
-    connectedPassword_ = Password;
+    FConnection = std::move(connection);
+    FConnectedString = ConnectionString;
+    FConnectedPassword = Password;
 }
 
 TADOConnection &TADOQuery::Connection()
 {
     Connect();
-    return *connection_;
+    return *FConnection;
 }
 
 const TADOQuery::Layout &TADOQuery::LayoutOf(const std::string &sql, sqlite3_stmt *statement)
 {
-    auto found = layouts_.find(sql);
-    if (found != layouts_.end())
+    auto found = FLayouts.find(sql);
+    if (found != FLayouts.end())
         return found->second;
     Layout layout;
     int count = sqlite3_column_count(statement);
@@ -107,12 +107,12 @@ const TADOQuery::Layout &TADOQuery::LayoutOf(const std::string &sql, sqlite3_stm
         const char *origin = sqlite3_column_origin_name(statement, i);
         const char *type = nullptr;
         int primaryKey = 0;
-        if (origin && sqlite3_table_column_metadata(connection_->Handle(), database, table, origin, &type, nullptr,
+        if (origin && sqlite3_table_column_metadata(FConnection->Handle(), database, table, origin, &type, nullptr,
                                                     nullptr, &primaryKey, nullptr) == SQLITE_OK &&
             primaryKey && type && SameText(type, "INTEGER"))
             layout.keyColumn = i;
     }
-    return layouts_.emplace(sql, std::move(layout)).first->second;
+    return FLayouts.emplace(sql, std::move(layout)).first->second;
 }
 
 void TADOQuery::Open()
@@ -121,7 +121,7 @@ void TADOQuery::Open()
         return;
     Connect();
     std::string sql = TranslateJetSql(SQL.Text());
-    TSqliteStatement &statement = connection_->Prepared(sql);
+    TSqliteStatement &statement = FConnection->Prepared(sql);
     sqlite3_stmt *handle = statement.Handle();
     std::vector<TValue> bindings;
     int parameterCount = sqlite3_bind_parameter_count(handle);
@@ -130,47 +130,47 @@ void TADOQuery::Open()
         TParameter *parameter = name ? Parameters.FindParam(name + 1) : nullptr;
         bindings.push_back(parameter ? parameter->Value : TValue());
     }
-    sql_ = std::move(sql);
-    bindings_ = std::move(bindings);
-    layout_ = &LayoutOf(sql_, handle);
+    FSql = std::move(sql);
+    FBindings = std::move(bindings);
+    FLayout = &LayoutOf(FSql, handle);
     try {
         Run();
     } catch (...) {
         Close();
         throw;
     }
-    fields_.clear();
-    for (size_t c = 0; c < layout_->names.size(); ++c)
-        fields_.emplace_back(*this, static_cast<int>(c), layout_->names[c]);
-    state_ = TDataSetState::dsBrowse;
+    FFields.clear();
+    for (size_t c = 0; c < FLayout->names.size(); ++c)
+        FFields.emplace_back(*this, static_cast<int>(c), FLayout->names[c]);
+    FState = TDataSetState::dsBrowse;
 }
 
 void TADOQuery::Bind(sqlite3_stmt *statement) const
 {
-    for (size_t i = 0; i < bindings_.size(); ++i)
-        BindValue(statement, static_cast<int>(i + 1), bindings_[i]);
+    for (size_t i = 0; i < FBindings.size(); ++i)
+        BindValue(statement, static_cast<int>(i + 1), FBindings[i]);
 }
 
 void TADOQuery::Run()
 {
     EndStatement();
-    ahead_.clear();
-    counted_ = -1;
-    statement_ = &connection_->Prepared(sql_);
-    Bind(statement_->Handle());
-    hasRow_ = Fetch(row_);
-    recNo_ = 0;
+    FAhead.clear();
+    FCounted = -1;
+    FStatement = &FConnection->Prepared(FSql);
+    Bind(FStatement->Handle());
+    FHasRow = Fetch(FRow);
+    FRecNo = 0;
     FetchAhead();
-    bof_ = true;
-    eof_ = !hasRow_;
+    FBof = true;
+    FEof = !FHasRow;
 }
 
 bool TADOQuery::Fetch(Row &row)
 {
-    if (!statement_)
+    if (!FStatement)
         return false;
     try {
-        if (!statement_->Step()) {
+        if (!FStatement->Step()) {
             EndStatement();
             return false;
         }
@@ -178,8 +178,8 @@ bool TADOQuery::Fetch(Row &row)
         EndStatement();
         throw;
     }
-    sqlite3_stmt *handle = statement_->Handle();
-    size_t columns = layout_->names.size();
+    sqlite3_stmt *handle = FStatement->Handle();
+    size_t columns = FLayout->names.size();
     row.clear();
     row.reserve(columns);
     for (size_t c = 0; c < columns; ++c)
@@ -192,8 +192,8 @@ void TADOQuery::FetchAhead()
     // Reading one row ahead answers Eof at once, and a one-row result (a find by id) ends its
     // statement on opening, before the change that usually follows.
     Row row;
-    if (ahead_.empty() && Fetch(row))
-        ahead_.push_back(std::move(row));
+    if (FAhead.empty() && Fetch(row))
+        FAhead.push_back(std::move(row));
 }
 
 void TADOQuery::FetchRest()
@@ -202,31 +202,31 @@ void TADOQuery::FetchRest()
     // key met again further on): the rest of the result is taken as it stands first.
     Row row;
     while (Fetch(row))
-        ahead_.push_back(std::move(row));
+        FAhead.push_back(std::move(row));
 }
 
 void TADOQuery::EndStatement()
 {
-    if (statement_)
-        statement_->Reset();
-    statement_ = nullptr;
+    if (FStatement)
+        FStatement->Reset();
+    FStatement = nullptr;
 }
 
 void TADOQuery::Close()
 {
     EndStatement();
-    state_ = TDataSetState::dsInactive;
-    row_.clear();
-    hasRow_ = false;
-    ahead_.clear();
-    recNo_ = 0;
-    counted_ = -1;
-    bindings_.clear();
-    fields_.clear();
-    buffer_.clear();
-    modified_.clear();
-    layout_ = nullptr;
-    eof_ = bof_ = true;
+    FState = TDataSetState::dsInactive;
+    FRow.clear();
+    FHasRow = false;
+    FAhead.clear();
+    FRecNo = 0;
+    FCounted = -1;
+    FBindings.clear();
+    FFields.clear();
+    FBuffer.clear();
+    FModified.clear();
+    FLayout = nullptr;
+    FEof = FBof = true;
 }
 
 void TADOQuery::RequireActive() const
@@ -237,19 +237,19 @@ void TADOQuery::RequireActive() const
 
 void TADOQuery::RequireUpdatable() const
 {
-    if (layout_->table.empty() || layout_->keyColumn < 0)
+    if (FLayout->table.empty() || FLayout->keyColumn < 0)
         throw EDatabaseError("The rows of this query cannot be changed: they need one table and its integer key");
 }
 
 int TADOQuery::RecordCount()
 {
     RequireActive();
-    if (!statement_)
-        return recNo_ + (hasRow_ ? 1 : 0) + static_cast<int>(ahead_.size());
+    if (!FStatement)
+        return FRecNo + (FHasRow ? 1 : 0) + static_cast<int>(FAhead.size());
     // Rows remain unread and nothing was written since Open (a change reads them all first): the
     // database counts the same result without handing over its rows.
-    if (counted_ < 0) {
-        TSqliteStatement &count = connection_->Prepared("SELECT count(*) FROM (" + sql_ + ")");
+    if (FCounted < 0) {
+        TSqliteStatement &count = FConnection->Prepared("SELECT count(*) FROM (" + FSql + ")");
         Bind(count.Handle());
         try {
             count.Step();
@@ -257,22 +257,22 @@ int TADOQuery::RecordCount()
             count.Reset();
             throw;
         }
-        counted_ = sqlite3_column_int(count.Handle(), 0);
+        FCounted = sqlite3_column_int(count.Handle(), 0);
         count.Reset();
     }
-    return counted_;
+    return FCounted;
 }
 
 void TADOQuery::First()
 {
     RequireActive();
     Cancel();
-    if (recNo_ > 0) {
+    if (FRecNo > 0) {
         Run();
         return;
     }
-    bof_ = true;
-    eof_ = !hasRow_;
+    FBof = true;
+    FEof = !FHasRow;
 }
 
 void TADOQuery::Next()
@@ -280,25 +280,25 @@ void TADOQuery::Next()
     RequireActive();
     Cancel();
     FetchAhead();
-    if (ahead_.empty()) {
-        eof_ = true;
+    if (FAhead.empty()) {
+        FEof = true;
         return;
     }
-    row_ = std::move(ahead_.front());
-    ahead_.pop_front();
-    hasRow_ = true;
-    ++recNo_;
-    bof_ = false;
+    FRow = std::move(FAhead.front());
+    FAhead.pop_front();
+    FHasRow = true;
+    ++FRecNo;
+    FBof = false;
     FetchAhead();
 }
 
-bool TADOQuery::Eof() const { return !Active() || eof_; }
+bool TADOQuery::Eof() const { return !Active() || FEof; }
 
-bool TADOQuery::Bof() const { return !Active() || bof_; }
+bool TADOQuery::Bof() const { return !Active() || FBof; }
 
 TField *TADOQuery::FindField(const std::string &name)
 {
-    for (TField &field : fields_)
+    for (TField &field : FFields)
         if (SameText(field.FieldName(), name))
             return &field;
     return nullptr;
@@ -314,32 +314,32 @@ TField &TADOQuery::FieldByName(const std::string &name)
 TValue TADOQuery::FieldValue(int index) const
 {
     size_t column = static_cast<size_t>(index);
-    if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert)
-        return buffer_[column];
-    if (!Active() || !hasRow_)
+    if (FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert)
+        return FBuffer[column];
+    if (!Active() || !FHasRow)
         return TValue();
-    return row_[column];
+    return FRow[column];
 }
 
 void TADOQuery::SetFieldValue(int index, const TValue &value)
 {
-    if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert)
+    if (FState != TDataSetState::dsEdit && FState != TDataSetState::dsInsert)
         throw EDatabaseError("Dataset not in edit or insert mode");
-    buffer_[static_cast<size_t>(index)] = value;
-    modified_[static_cast<size_t>(index)] = true;
+    FBuffer[static_cast<size_t>(index)] = value;
+    FModified[static_cast<size_t>(index)] = true;
 }
 
 void TADOQuery::Edit()
 {
     RequireActive();
-    if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert)
+    if (FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert)
         return;
-    if (!hasRow_)
+    if (!FHasRow)
         throw EDatabaseError("Cannot edit: the query has no current row");
     RequireUpdatable();
-    buffer_ = row_;
-    modified_.assign(buffer_.size(), false);
-    state_ = TDataSetState::dsEdit;
+    FBuffer = FRow;
+    FModified.assign(FBuffer.size(), false);
+    FState = TDataSetState::dsEdit;
 }
 
 void TADOQuery::Insert()
@@ -347,99 +347,99 @@ void TADOQuery::Insert()
     RequireActive();
     Cancel();
     RequireUpdatable();
-    buffer_.assign(layout_->names.size(), TValue());
-    modified_.assign(buffer_.size(), false);
-    state_ = TDataSetState::dsInsert;
+    FBuffer.assign(FLayout->names.size(), TValue());
+    FModified.assign(FBuffer.size(), false);
+    FState = TDataSetState::dsInsert;
 }
 
 void TADOQuery::Cancel()
 {
-    if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert)
-        state_ = TDataSetState::dsBrowse;
-    buffer_.clear();
-    modified_.clear();
+    if (FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert)
+        FState = TDataSetState::dsBrowse;
+    FBuffer.clear();
+    FModified.clear();
 }
 
 void TADOQuery::Post()
 {
-    if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert)
+    if (FState != TDataSetState::dsEdit && FState != TDataSetState::dsInsert)
         throw EDatabaseError("Dataset not in edit or insert mode");
     FetchRest();
-    sqlite3 *db = connection_->Handle();
-    const std::string table = QuoteName(layout_->table);
-    const size_t key = static_cast<size_t>(layout_->keyColumn);
+    sqlite3 *db = FConnection->Handle();
+    const std::string table = QuoteName(FLayout->table);
+    const size_t key = static_cast<size_t>(FLayout->keyColumn);
     std::vector<size_t> written;
-    for (size_t c = 0; c < buffer_.size(); ++c)
-        if (modified_[c])
+    for (size_t c = 0; c < FBuffer.size(); ++c)
+        if (FModified[c])
             written.push_back(c);
 
-    if (state_ == TDataSetState::dsInsert) {
+    if (FState == TDataSetState::dsInsert) {
         std::string sql;
         if (written.empty()) {
             sql = "INSERT INTO " + table + " DEFAULT VALUES";
         } else {
             std::string names, marks;
             for (size_t c : written) {
-                names += (names.empty() ? "" : ",") + QuoteName(layout_->names[c]);
+                names += (names.empty() ? "" : ",") + QuoteName(FLayout->names[c]);
                 marks += marks.empty() ? "?" : ",?";
             }
             sql = "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
         }
-        TSqliteStatement &statement = connection_->Prepared(sql);
+        TSqliteStatement &statement = FConnection->Prepared(sql);
         for (size_t i = 0; i < written.size(); ++i)
-            BindValue(statement.Handle(), static_cast<int>(i + 1), buffer_[written[i]]);
+            BindValue(statement.Handle(), static_cast<int>(i + 1), FBuffer[written[i]]);
         statement.Step();
         statement.Reset();
-        if (!modified_[key])
-            buffer_[key] = TValue(static_cast<int64_t>(sqlite3_last_insert_rowid(db)));
-        if (hasRow_)
-            ++recNo_;  // the row that was current is behind the new one
-        row_ = buffer_;
-        hasRow_ = true;
+        if (!FModified[key])
+            FBuffer[key] = TValue(static_cast<int64_t>(sqlite3_last_insert_rowid(db)));
+        if (FHasRow)
+            ++FRecNo;  // the row that was current is behind the new one
+        FRow = FBuffer;
+        FHasRow = true;
     } else if (!written.empty()) {
         std::string assignments;
         for (size_t c : written)
-            assignments += (assignments.empty() ? "" : ",") + QuoteName(layout_->names[c]) + "=?";
-        TSqliteStatement &statement = connection_->Prepared("UPDATE " + table + " SET " + assignments + " WHERE " +
-                                                            QuoteName(layout_->names[key]) + "=?");
+            assignments += (assignments.empty() ? "" : ",") + QuoteName(FLayout->names[c]) + "=?";
+        TSqliteStatement &statement = FConnection->Prepared("UPDATE " + table + " SET " + assignments + " WHERE " +
+                                                            QuoteName(FLayout->names[key]) + "=?");
         for (size_t i = 0; i < written.size(); ++i)
-            BindValue(statement.Handle(), static_cast<int>(i + 1), buffer_[written[i]]);
-        BindValue(statement.Handle(), static_cast<int>(written.size() + 1), row_[key]);
+            BindValue(statement.Handle(), static_cast<int>(i + 1), FBuffer[written[i]]);
+        BindValue(statement.Handle(), static_cast<int>(written.size() + 1), FRow[key]);
         statement.Step();
         statement.Reset();
         if (sqlite3_changes(db) != 1)
             throw EOleException("Row cannot be located for updating", OLE_E_ROW_NOT_LOCATED);
-        row_ = buffer_;
+        FRow = FBuffer;
     }
-    state_ = TDataSetState::dsBrowse;
-    buffer_.clear();
-    modified_.clear();
-    eof_ = bof_ = false;
+    FState = TDataSetState::dsBrowse;
+    FBuffer.clear();
+    FModified.clear();
+    FEof = FBof = false;
 }
 
 void TADOQuery::Delete()
 {
     RequireActive();
     Cancel();
-    if (!hasRow_)
+    if (!FHasRow)
         throw EDatabaseError("Cannot delete: the query has no current row");
     RequireUpdatable();
     FetchRest();
-    const size_t key = static_cast<size_t>(layout_->keyColumn);
-    TSqliteStatement &statement = connection_->Prepared("DELETE FROM " + QuoteName(layout_->table) + " WHERE " +
-                                                        QuoteName(layout_->names[key]) + "=?");
-    BindValue(statement.Handle(), 1, row_[key]);
+    const size_t key = static_cast<size_t>(FLayout->keyColumn);
+    TSqliteStatement &statement = FConnection->Prepared("DELETE FROM " + QuoteName(FLayout->table) + " WHERE " +
+                                                        QuoteName(FLayout->names[key]) + "=?");
+    BindValue(statement.Handle(), 1, FRow[key]);
     statement.Step();
     statement.Reset();
-    if (sqlite3_changes(connection_->Handle()) != 1)
+    if (sqlite3_changes(FConnection->Handle()) != 1)
         throw EOleException("Row cannot be located for deleting", OLE_E_ROW_NOT_LOCATED);
-    if (ahead_.empty()) {
-        row_.clear();
-        hasRow_ = false;
-        eof_ = true;
-        bof_ = recNo_ == 0;
+    if (FAhead.empty()) {
+        FRow.clear();
+        FHasRow = false;
+        FEof = true;
+        FBof = FRecNo == 0;
         return;
     }
-    row_ = std::move(ahead_.front());
-    ahead_.pop_front();
+    FRow = std::move(FAhead.front());
+    FAhead.pop_front();
 }

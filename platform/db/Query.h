@@ -47,8 +47,8 @@ public:
 
     void Open();   // runs the statement onto its first row; nothing when already open
     void Close();  // ends the statement and drops its rows (the connection stays)
-    bool Active() const { return state_ != TDataSetState::dsInactive; }
-    TDataSetState State() const { return state_; }
+    bool Active() const { return FState != TDataSetState::dsInactive; }
+    TDataSetState State() const { return FState; }
 
     int RecordCount();  // counted by the database while rows remain unread, without reading them
     void First();       // back to the first row; runs the statement again once the cursor has moved
@@ -58,7 +58,7 @@ public:
 
     TField &FieldByName(const std::string &name);  // EDatabaseError when absent
     TField *FindField(const std::string &name);    // nullptr when absent
-    int FieldCount() const { return static_cast<int>(fields_.size()); }
+    int FieldCount() const { return static_cast<int>(FFields.size()); }
 
     void Edit();    // EDatabaseError without a current row
     void Insert();  // a new empty row becomes current
@@ -90,24 +90,24 @@ private:
     void RequireActive() const;
     void RequireUpdatable() const;
 
-    std::unique_ptr<TADOConnection> connection_;
-    std::string connectedString_;
-    std::string connectedPassword_;
-    std::map<std::string, Layout> layouts_;
+    std::unique_ptr<TADOConnection> FConnection;
+    std::string FConnectedString;
+    std::string FConnectedPassword;
+    std::map<std::string, Layout> FLayouts;
 
-    const Layout *layout_ = nullptr;
-    std::deque<TField> fields_;
-    std::string sql_;                  // the open statement in SQLite's dialect
-    std::vector<TValue> bindings_;     // its parameter values as they were at Open
-    TSqliteStatement *statement_ = nullptr;  // while it has rows left to read
-    Row row_;                          // the current row
-    bool hasRow_ = false;
-    std::deque<Row> ahead_;            // rows read past the current one
-    int recNo_ = 0;                    // the current row's position in the result
-    int counted_ = -1;                 // the database's count while rows remain unread; -1 until asked
-    bool eof_ = true;
-    bool bof_ = true;
-    TDataSetState state_ = TDataSetState::dsInactive;
-    std::vector<TValue> buffer_;    // the row being edited or inserted
-    std::vector<bool> modified_;    // which columns of buffer_ were written
+    const Layout *FLayout = nullptr;
+    std::deque<TField> FFields;
+    std::string FSql;                  // the open statement in SQLite's dialect
+    std::vector<TValue> FBindings;     // its parameter values as they were at Open
+    TSqliteStatement *FStatement = nullptr;  // while it has rows left to read
+    Row FRow;                          // the current row
+    bool FHasRow = false;
+    std::deque<Row> FAhead;            // rows read past the current one
+    int FRecNo = 0;                    // the current row's position in the result
+    int FCounted = -1;                 // the database's count while rows remain unread; -1 until asked
+    bool FEof = true;
+    bool FBof = true;
+    TDataSetState FState = TDataSetState::dsInactive;
+    std::vector<TValue> FBuffer;    // the row being edited or inserted
+    std::vector<bool> FModified;    // which columns of FBuffer were written
 };

@@ -11,31 +11,31 @@ void ThrowSqlite(sqlite3 *db, int rc, const std::string &doing)
     throw EOleException(doing + ": " + cause, OleCodeOfSqlite(code));
 }
 
-TSqliteStatement::TSqliteStatement(sqlite3 *db, const std::string &sql) : db_(db)
+TSqliteStatement::TSqliteStatement(sqlite3 *db, const std::string &sql) : FDb(db)
 {
-    int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr);
+    int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &FStmt, nullptr);
     if (rc != SQLITE_OK) {
-        sqlite3_finalize(stmt_);
-        stmt_ = nullptr;
+        sqlite3_finalize(FStmt);
+        FStmt = nullptr;
         ThrowSqlite(db, rc, "Cannot prepare \"" + sql + "\"");
     }
 }
 
-TSqliteStatement::~TSqliteStatement() { sqlite3_finalize(stmt_); }
+TSqliteStatement::~TSqliteStatement() { sqlite3_finalize(FStmt); }
 
 bool TSqliteStatement::Step()
 {
-    int rc = sqlite3_step(stmt_);
+    int rc = sqlite3_step(FStmt);
     if (rc == SQLITE_ROW)
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    sqlite3_reset(stmt_);
-    ThrowSqlite(db_, rc, "Cannot run \"" + std::string(sqlite3_sql(stmt_)) + "\"");
+    sqlite3_reset(FStmt);
+    ThrowSqlite(FDb, rc, "Cannot run \"" + std::string(sqlite3_sql(FStmt)) + "\"");
 }
 
 void TSqliteStatement::Reset()
 {
-    sqlite3_reset(stmt_);
-    sqlite3_clear_bindings(stmt_);
+    sqlite3_reset(FStmt);
+    sqlite3_clear_bindings(FStmt);
 }

@@ -22,12 +22,12 @@ public:
     TSqliteStatement(const TSqliteStatement &) = delete;
     TSqliteStatement &operator=(const TSqliteStatement &) = delete;
 
-    sqlite3_stmt *Handle() const { return stmt_; }
+    sqlite3_stmt *Handle() const { return FStmt; }
     // Steps to the end; EOleException on failure. Returns false when there is no further row.
     bool Step();
     void Reset();
 
 private:
-    sqlite3 *db_ = nullptr;
-    sqlite3_stmt *stmt_ = nullptr;
+    sqlite3 *FDb = nullptr;
+    sqlite3_stmt *FStmt = nullptr;
 };

@@ -9,7 +9,7 @@
 TValue TValue::FromBlob(std::string bytes)
 {
     TValue value;
-    value.data_ = Blob{std::move(bytes)};
+    value.FData = Blob{std::move(bytes)};
     return value;
 }
 
@@ -33,13 +33,13 @@ int64_t TValue::AsInt64() const
     case Kind::Null:
         return 0;
     case Kind::Integer:
-        return std::get<int64_t>(data_);
+        return std::get<int64_t>(FData);
     case Kind::Float:
-        return Round(std::get<double>(data_));
+        return Round(std::get<double>(FData));
     case Kind::Text:
-        return StrToInt(std::get<Text>(data_).value);
+        return StrToInt(std::get<Text>(FData).value);
     case Kind::Blob:
-        return StrToInt(std::get<Blob>(data_).bytes);
+        return StrToInt(std::get<Blob>(FData).bytes);
     }
     return 0;
 }
@@ -50,13 +50,13 @@ double TValue::AsFloat() const
     case Kind::Null:
         return 0;
     case Kind::Integer:
-        return static_cast<double>(std::get<int64_t>(data_));
+        return static_cast<double>(std::get<int64_t>(FData));
     case Kind::Float:
-        return std::get<double>(data_);
+        return std::get<double>(FData);
     case Kind::Text:
-        return ParseNumber(std::get<Text>(data_).value);
+        return ParseNumber(std::get<Text>(FData).value);
     case Kind::Blob:
-        return ParseNumber(std::get<Blob>(data_).bytes);
+        return ParseNumber(std::get<Blob>(FData).bytes);
     }
     return 0;
 }
@@ -67,9 +67,9 @@ bool TValue::AsBoolean() const
     case Kind::Null:
         return false;
     case Kind::Integer:
-        return std::get<int64_t>(data_) != 0;
+        return std::get<int64_t>(FData) != 0;
     case Kind::Float:
-        return std::get<double>(data_) != 0;
+        return std::get<double>(FData) != 0;
     case Kind::Text:
     case Kind::Blob: {
         std::string text = Trim(AsString());
@@ -85,16 +85,16 @@ std::string TValue::AsString() const
     case Kind::Null:
         return {};
     case Kind::Integer:
-        return IntToStr(std::get<int64_t>(data_));
+        return IntToStr(std::get<int64_t>(FData));
     case Kind::Float: {
         char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.15g", std::get<double>(data_));
+        std::snprintf(buffer, sizeof buffer, "%.15g", std::get<double>(FData));
         return buffer;
     }
     case Kind::Text:
-        return std::get<Text>(data_).value;
+        return std::get<Text>(FData).value;
     case Kind::Blob:
-        return std::get<Blob>(data_).bytes;
+        return std::get<Blob>(FData).bytes;
     }
     return {};
 }

@@ -12,15 +12,15 @@ public:
     enum class Kind { Null, Integer, Float, Text, Blob };
 
     TValue() = default;
-    TValue(int value) : data_(int64_t(value)) {}
-    TValue(int64_t value) : data_(value) {}
-    TValue(double value) : data_(value) {}
-    TValue(bool value) : data_(int64_t(value ? 1 : 0)) {}  // Jet Booleans are stored as 1 and 0
-    TValue(const char *text) : data_(Text{text}) {}
-    TValue(std::string text) : data_(Text{std::move(text)}) {}
+    TValue(int value) : FData(int64_t(value)) {}
+    TValue(int64_t value) : FData(value) {}
+    TValue(double value) : FData(value) {}
+    TValue(bool value) : FData(int64_t(value ? 1 : 0)) {}  // Jet Booleans are stored as 1 and 0
+    TValue(const char *text) : FData(Text{text}) {}
+    TValue(std::string text) : FData(Text{std::move(text)}) {}
     static TValue FromBlob(std::string bytes);
 
-    Kind GetKind() const { return static_cast<Kind>(data_.index()); }
+    Kind GetKind() const { return static_cast<Kind>(FData.index()); }
     bool IsNull() const { return GetKind() == Kind::Null; }
 
     int64_t AsInt64() const;    // EConvertError for text that is no number
@@ -28,7 +28,7 @@ public:
     bool AsBoolean() const;     // non-zero numbers and the texts "true"/"1" are true
     std::string AsString() const;  // numbers in decimal, a blob's bytes as they are
 
-    bool operator==(const TValue &other) const { return data_ == other.data_; }
+    bool operator==(const TValue &other) const { return FData == other.FData; }
 
 private:
     struct Text {
@@ -39,5 +39,5 @@ private:
         std::string bytes;
         bool operator==(const Blob &) const = default;
     };
-    std::variant<std::monostate, int64_t, double, Text, Blob> data_;
+    std::variant<std::monostate, int64_t, double, Text, Blob> FData;
 };

@@ -6,7 +6,7 @@
 
 #include "platform/gfx/BmpFormat_p.h"
 
-TBitmap::TBitmap() : canvas_(std::make_unique<TCanvas>())
+TBitmap::TBitmap() : FCanvas(std::make_unique<TCanvas>())
 {
     Rebind();
 }
@@ -24,7 +24,7 @@ TBitmap::TBitmap(const TBitmap &other) : TBitmap()
 TBitmap &TBitmap::operator=(const TBitmap &other)
 {
     if (this != &other) {
-        canvas_->Flush();
+        FCanvas->Flush();
         CopyFrom(other);
         Changed();
     }
@@ -33,27 +33,27 @@ TBitmap &TBitmap::operator=(const TBitmap &other)
 
 void TBitmap::CopyFrom(const TBitmap &other)
 {
-    image_ = other.Image();
-    format_ = other.format_;
-    transparentMode_ = other.transparentMode_;
-    transparentColor_ = other.transparentColor_;
+    FImage = other.Image();
+    FFormat = other.FFormat;
+    FTransparentMode = other.FTransparentMode;
+    FTransparentColor = other.FTransparentColor;
     TGraphic::SetTransparent(other.Transparent());
     Rebind();
 }
 
 TBitmap::~TBitmap()
 {
-    canvas_->SetImage(nullptr);
+    FCanvas->SetImage(nullptr);
 }
 
 void TBitmap::Rebind()
 {
-    canvas_->SetImage(&image_);
+    FCanvas->SetImage(&FImage);
 }
 
 QImage::Format TBitmap::QtFormat() const
 {
-    return format_ == pf24bit ? QImage::Format_BGR888 : QImage::Format_RGB32;
+    return FFormat == pf24bit ? QImage::Format_BGR888 : QImage::Format_RGB32;
 }
 
 void TBitmap::SetSize(int width, int height)
@@ -62,19 +62,19 @@ void TBitmap::SetSize(int width, int height)
     height = std::max(0, height);
     if (width == Width() && height == Height())
         return;
-    canvas_->Flush();
+    FCanvas->Flush();
     if (width == 0 || height == 0) {
-        image_ = QImage();
+        FImage = QImage();
     } else {
         QImage resized(width, height, QtFormat());
         resized.fill(Qt::white);
-        if (!image_.isNull()) {
-            const int rows = std::min(height, image_.height());
-            const int bytes = std::min(width, image_.width()) * (image_.depth() / 8);
+        if (!FImage.isNull()) {
+            const int rows = std::min(height, FImage.height());
+            const int bytes = std::min(width, FImage.width()) * (FImage.depth() / 8);
             for (int y = 0; y < rows; ++y)
-                std::memcpy(resized.scanLine(y), image_.constScanLine(y), bytes);
+                std::memcpy(resized.scanLine(y), FImage.constScanLine(y), bytes);
         }
-        image_ = resized;
+        FImage = resized;
     }
     Rebind();
     Changed();
@@ -84,12 +84,12 @@ void TBitmap::SetPixelFormat(TPixelFormat format)
 {
     if (format != pf32bit && format != pfDevice)
         format = pf24bit;
-    if (format == format_)
+    if (format == FFormat)
         return;
-    canvas_->Flush();
-    format_ = format;
-    if (!image_.isNull())
-        image_ = image_.convertToFormat(QtFormat());
+    FCanvas->Flush();
+    FFormat = format;
+    if (!FImage.isNull())
+        FImage = FImage.convertToFormat(QtFormat());
     Rebind();
     Changed();
 }
@@ -98,27 +98,27 @@ uint8_t *TBitmap::ScanLine(int row)
 {
     if (row < 0 || row >= Height())
         throw EInvalidGraphic("Scan line index out of range");
-    canvas_->Flush();
-    return image_.scanLine(row);
+    FCanvas->Flush();
+    return FImage.scanLine(row);
 }
 
 const uint8_t *TBitmap::ScanLine(int row) const
 {
     if (row < 0 || row >= Height())
         throw EInvalidGraphic("Scan line index out of range");
-    canvas_->Flush();
-    return image_.constScanLine(row);
+    FCanvas->Flush();
+    return FImage.constScanLine(row);
 }
 
 int TBitmap::BytesPerScanLine() const
 {
-    return static_cast<int>(image_.bytesPerLine());
+    return static_cast<int>(FImage.bytesPerLine());
 }
 
 TColor TBitmap::TransparentColor() const
 {
-    if (transparentMode_ == tmFixed)
-        return transparentColor_;
+    if (FTransparentMode == tmFixed)
+        return FTransparentColor;
     if (Empty())
         return clDefault;
     return FromQColor(QColor(Image().pixel(0, Height() - 1)));
@@ -126,33 +126,33 @@ TColor TBitmap::TransparentColor() const
 
 void TBitmap::SetTransparentColor(TColor color)
 {
-    transparentColor_ = color;
-    transparentMode_ = color == clDefault ? tmAuto : tmFixed;
+    FTransparentColor = color;
+    FTransparentMode = color == clDefault ? tmAuto : tmFixed;
     Changed();
 }
 
 void TBitmap::SetTransparentMode(TTransparentMode mode)
 {
-    if (mode == transparentMode_)
+    if (mode == FTransparentMode)
         return;
     if (mode == tmAuto)
-        transparentColor_ = clDefault;
+        FTransparentColor = clDefault;
     else
-        transparentColor_ = TransparentColor();
-    transparentMode_ = mode;
+        FTransparentColor = TransparentColor();
+    FTransparentMode = mode;
     Changed();
 }
 
 const QImage &TBitmap::Image() const
 {
-    canvas_->Flush();
-    return image_;
+    FCanvas->Flush();
+    return FImage;
 }
 
 void TBitmap::SetImage(const QImage &image)
 {
-    canvas_->Flush();
-    image_ = image.isNull() ? QImage() : image.convertToFormat(QtFormat());
+    FCanvas->Flush();
+    FImage = image.isNull() ? QImage() : image.convertToFormat(QtFormat());
     Rebind();
     Changed();
 }
@@ -184,9 +184,9 @@ void TBitmap::LoadFromStream(TStream &stream)
 {
     bool was32bit = false;
     QImage decoded = ReadBmp(stream.ReadAll(), was32bit);
-    canvas_->Flush();
-    format_ = was32bit ? pf32bit : pf24bit;
-    image_ = decoded;
+    FCanvas->Flush();
+    FFormat = was32bit ? pf32bit : pf24bit;
+    FImage = decoded;
     Rebind();
     Changed();
 }
@@ -210,8 +210,8 @@ void TBitmap::Assign(const TGraphic *source)
         *this = *bitmap;
         return;
     }
-    canvas_->Flush();
-    image_ = QImage();
+    FCanvas->Flush();
+    FImage = QImage();
     SetSize(source->Width(), source->Height());
     if (!Empty())
         source->Clone()->Draw(Canvas(), Rect(0, 0, Width(), Height()));

@@ -26,16 +26,16 @@ public:
     TBitmap &operator=(const TBitmap &other);
     ~TBitmap() override;
 
-    TCanvas &Canvas() { return *canvas_; }
+    TCanvas &Canvas() { return *FCanvas; }
 
-    bool Empty() const override { return image_.isNull(); }
-    int Width() const override { return image_.width(); }
-    int Height() const override { return image_.height(); }
+    bool Empty() const override { return FImage.isNull(); }
+    int Width() const override { return FImage.width(); }
+    int Height() const override { return FImage.height(); }
     void SetWidth(int width) override { SetSize(width, Height()); }
     void SetHeight(int height) override { SetSize(Width(), height); }
     void SetSize(int width, int height);  // keeps the pixels that stay inside; new ones are white
 
-    TPixelFormat PixelFormat() const { return format_; }
+    TPixelFormat PixelFormat() const { return FFormat; }
     void SetPixelFormat(TPixelFormat format);  // pf24bit, pf32bit or pfDevice (32-bit); others give pf24bit
 
     uint8_t *ScanLine(int row);                // row 0 is the top row; EInvalidGraphic outside the bitmap
@@ -44,7 +44,7 @@ public:
 
     TColor TransparentColor() const;           // tmAuto: the bottom-left pixel's colour
     void SetTransparentColor(TColor color);    // also switches to tmFixed
-    TTransparentMode TransparentMode() const { return transparentMode_; }
+    TTransparentMode TransparentMode() const { return FTransparentMode; }
     void SetTransparentMode(TTransparentMode mode);
 
     void Draw(TCanvas &canvas, const TRect &rect) override;
@@ -66,9 +66,9 @@ private:
     void Rebind();
     void CopyFrom(const TBitmap &other);  // pixels, format and transparency of `other`
 
-    QImage image_;
-    std::unique_ptr<TCanvas> canvas_;
-    TPixelFormat format_ = pfDevice;
-    TTransparentMode transparentMode_ = tmAuto;
-    TColor transparentColor_ = clDefault;
+    QImage FImage;
+    std::unique_ptr<TCanvas> FCanvas;
+    TPixelFormat FFormat = pfDevice;
+    TTransparentMode FTransparentMode = tmAuto;
+    TColor FTransparentColor = clDefault;
 };

@@ -30,8 +30,8 @@ constexpr int32_t kPixelsPerMeter = 3780;         // 96 pixels per inch
 // naming what it is, so no header value is ever taken from beyond the file.
 class Bytes {
 public:
-    explicit Bytes(const std::string &bytes) : b_(bytes) {}
-    size_t Size() const { return b_.size(); }
+    explicit Bytes(const std::string &bytes) : FBytes(bytes) {}
+    size_t Size() const { return FBytes.size(); }
     uint16_t U16(size_t at, const char *failure) const
     {
         Need(at, 2, failure);
@@ -45,13 +45,13 @@ public:
     }
     void Need(size_t at, size_t count, const char *failure) const
     {
-        if (at > b_.size() || count > b_.size() - at)
+        if (at > FBytes.size() || count > FBytes.size() - at)
             Fail(failure);
     }
 
 private:
-    uint8_t Byte(size_t at) const { return static_cast<uint8_t>(b_[at]); }
-    const std::string &b_;
+    uint8_t Byte(size_t at) const { return static_cast<uint8_t>(FBytes[at]); }
+    const std::string &FBytes;
 };
 
 // One colour channel given by a bit mask, scaled to 0..255.

@@ -51,169 +51,169 @@ void TCanvas::SetImage(QImage *image)
 {
     Detach();
     Flush();
-    image_ = image;
-    stateApplied_ = false;
+    FImage = image;
+    FStateApplied = false;
 }
 
 void TCanvas::Attach(QPainter *painter)
 {
     Detach();
     Flush();
-    image_ = nullptr;
-    lent_ = painter;
-    if (lent_)
-        lent_->save();
-    stateApplied_ = false;
+    FImage = nullptr;
+    FLent = painter;
+    if (FLent)
+        FLent->save();
+    FStateApplied = false;
 }
 
 void TCanvas::Detach()
 {
-    if (lent_) {
-        lent_->restore();
-        lent_ = nullptr;
+    if (FLent) {
+        FLent->restore();
+        FLent = nullptr;
     }
-    stateApplied_ = false;
+    FStateApplied = false;
 }
 
 void TCanvas::Flush()
 {
-    if (own_) {
-        own_->end();
-        own_.reset();
+    if (FOwn) {
+        FOwn->end();
+        FOwn.reset();
     }
-    stateApplied_ = false;
+    FStateApplied = false;
 }
 
 QImage *TCanvas::SurfaceImage() const
 {
-    if (image_)
-        return image_;
-    if (lent_ && lent_->device() && lent_->device()->devType() == QInternal::Image)
-        return static_cast<QImage *>(lent_->device());
+    if (FImage)
+        return FImage;
+    if (FLent && FLent->device() && FLent->device()->devType() == QInternal::Image)
+        return static_cast<QImage *>(FLent->device());
     return nullptr;
 }
 
 QPainter *TCanvas::Painter()
 {
-    if (lent_) {
-        if (!stateApplied_)
+    if (FLent) {
+        if (!FStateApplied)
             ApplyState();
-        return lent_;
+        return FLent;
     }
-    if (!image_ || image_->isNull())
+    if (!FImage || FImage->isNull())
         return nullptr;
-    if (!own_) {
-        own_ = std::make_unique<QPainter>(image_);
-        stateApplied_ = false;
+    if (!FOwn) {
+        FOwn = std::make_unique<QPainter>(FImage);
+        FStateApplied = false;
     }
-    if (!stateApplied_)
+    if (!FStateApplied)
         ApplyState();
-    return own_.get();
+    return FOwn.get();
 }
 
 void TCanvas::ApplyState()
 {
-    QPainter *p = lent_ ? lent_ : own_.get();
-    if (lent_) {
-        lent_->restore();
-        lent_->save();
+    QPainter *p = FLent ? FLent : FOwn.get();
+    if (FLent) {
+        FLent->restore();
+        FLent->save();
     } else {
         p->resetTransform();
         p->setClipping(false);
     }
-    if (clipped_)
-        p->setClipRegion(clip_, lent_ && lent_->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    p->translate(origin_.X, origin_.Y);
+    if (FClipped)
+        p->setClipRegion(FClip, FLent && FLent->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    p->translate(FOrigin.X, FOrigin.Y);
     p->setRenderHint(QPainter::Antialiasing, false);
     p->setRenderHint(QPainter::SmoothPixmapTransform, false);
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    stateApplied_ = true;
+    FStateApplied = true;
 }
 
 // --- state ---------------------------------------------------------------------------------------
 
 QRegion TCanvas::SurfaceBounds() const
 {
-    if (image_)
-        return QRegion(image_->rect());
-    if (lent_ && lent_->device())
-        return QRegion(0, 0, lent_->device()->width(), lent_->device()->height());
+    if (FImage)
+        return QRegion(FImage->rect());
+    if (FLent && FLent->device())
+        return QRegion(0, 0, FLent->device()->width(), FLent->device()->height());
     return QRegion(0, 0, kUnboundedSurface, kUnboundedSurface);
 }
 
 void TCanvas::ClipTo(const QRegion &clipInSurface)
 {
-    clip_ = clipInSurface;
-    clipped_ = true;
-    stateApplied_ = false;
+    FClip = clipInSurface;
+    FClipped = true;
+    FStateApplied = false;
 }
 
 int TCanvas::SaveDC()
 {
-    saved_.push_back({clipped_, clip_, origin_});
-    return static_cast<int>(saved_.size());
+    FSaved.push_back({FClipped, FClip, FOrigin});
+    return static_cast<int>(FSaved.size());
 }
 
 bool TCanvas::RestoreDC(int saved)
 {
-    const int depth = static_cast<int>(saved_.size());
+    const int depth = static_cast<int>(FSaved.size());
     const int target = saved < 0 ? depth + saved + 1 : saved;
     if (target < 1 || target > depth)
         return false;
-    const State &s = saved_[target - 1];
-    clipped_ = s.clipped;
-    clip_ = s.clip;
-    origin_ = s.origin;
-    saved_.resize(target - 1);
-    stateApplied_ = false;
+    const State &s = FSaved[target - 1];
+    FClipped = s.clipped;
+    FClip = s.clip;
+    FOrigin = s.origin;
+    FSaved.resize(target - 1);
+    FStateApplied = false;
     return true;
 }
 
 void TCanvas::IntersectClipRect(const TRect &r)
 {
-    QRect q = ToQRect(r).translated(origin_.X, origin_.Y);
+    QRect q = ToQRect(r).translated(FOrigin.X, FOrigin.Y);
     if (IsRectEmpty(r))
         q = QRect();
-    ClipTo((clipped_ ? clip_ : SurfaceBounds()).intersected(q));
+    ClipTo((FClipped ? FClip : SurfaceBounds()).intersected(q));
 }
 
 void TCanvas::ExcludeClipRect(const TRect &r)
 {
     if (IsRectEmpty(r))
         return;
-    ClipTo((clipped_ ? clip_ : SurfaceBounds()).subtracted(ToQRect(r).translated(origin_.X, origin_.Y)));
+    ClipTo((FClipped ? FClip : SurfaceBounds()).subtracted(ToQRect(r).translated(FOrigin.X, FOrigin.Y)));
 }
 
 void TCanvas::SelectClipRgn(HRGN rgn)
 {
     if (rgn == nullptr) {
-        clipped_ = false;
-        clip_ = QRegion();
-        stateApplied_ = false;
+        FClipped = false;
+        FClip = QRegion();
+        FStateApplied = false;
         return;
     }
-    ClipTo(rgn->Region.translated(origin_.X, origin_.Y));
+    ClipTo(rgn->Region.translated(FOrigin.X, FOrigin.Y));
 }
 
 TRect TCanvas::ClipRect() const
 {
-    const QRegion area = clipped_ ? clip_ : SurfaceBounds();
+    const QRegion area = FClipped ? FClip : SurfaceBounds();
     if (area.isEmpty())
         return {};
     TRect r = FromQRect(area.boundingRect());
-    OffsetRect(r, -origin_.X, -origin_.Y);
+    OffsetRect(r, -FOrigin.X, -FOrigin.Y);
     return r;
 }
 
 void TCanvas::SetOrigin(const TPoint &origin)
 {
-    origin_ = origin;
-    stateApplied_ = false;
+    FOrigin = origin;
+    FStateApplied = false;
 }
 
 void TCanvas::OffsetOrigin(int dx, int dy)
 {
-    SetOrigin({origin_.X + dx, origin_.Y + dy});
+    SetOrigin({FOrigin.X + dx, FOrigin.Y + dy});
 }
 
 // --- tools ---------------------------------------------------------------------------------------
@@ -376,13 +376,13 @@ void TCanvas::Polyline(const std::vector<TPoint> &points)
 
 void TCanvas::MoveTo(int x, int y)
 {
-    penPos_ = {x, y};
+    FPenPos = {x, y};
 }
 
 void TCanvas::LineTo(int x, int y)
 {
-    const TPoint from = penPos_;
-    penPos_ = {x, y};
+    const TPoint from = FPenPos;
+    FPenPos = {x, y};
     if (!PenVisible())
         return;
     if (Pen.Width <= 1) {
@@ -454,16 +454,16 @@ void TCanvas::DrawFocusRect(const TRect &r)
     auto onFrame = [&](int x, int y) {
         return x == r.Left || x == r.Right - 1 || y == r.Top || y == r.Bottom - 1;
     };
-    if (image_) {
+    if (FImage) {
         Flush();
         for (int y = r.Top; y < r.Bottom; ++y)
             for (int x = r.Left; x < r.Right; ++x) {
                 if (!onFrame(x, y) || (x + y) % 2 != 0)
                     continue;
-                const QPoint s(x + origin_.X, y + origin_.Y);
-                if (!image_->rect().contains(s) || (clipped_ && !clip_.contains(s)))
+                const QPoint s(x + FOrigin.X, y + FOrigin.Y);
+                if (!FImage->rect().contains(s) || (FClipped && !FClip.contains(s)))
                     continue;
-                image_->setPixel(s, image_->pixel(s) ^ 0x00FFFFFF);
+                FImage->setPixel(s, FImage->pixel(s) ^ 0x00FFFFFF);
             }
         return;
     }
@@ -486,7 +486,7 @@ TColor TCanvas::Pixels(int x, int y)
     QImage *img = SurfaceImage();
     if (!img)
         return CLR_INVALID;
-    const QPoint s(x + origin_.X, y + origin_.Y);
+    const QPoint s(x + FOrigin.X, y + FOrigin.Y);
     if (!img->rect().contains(s))
         return CLR_INVALID;
     return FromQColor(QColor(img->pixel(s)));
@@ -494,12 +494,12 @@ TColor TCanvas::Pixels(int x, int y)
 
 void TCanvas::SetPixels(int x, int y, TColor color)
 {
-    if (image_) {
-        const QPoint s(x + origin_.X, y + origin_.Y);
-        if (!image_->rect().contains(s) || (clipped_ && !clip_.contains(s)))
+    if (FImage) {
+        const QPoint s(x + FOrigin.X, y + FOrigin.Y);
+        if (!FImage->rect().contains(s) || (FClipped && !FClip.contains(s)))
             return;
         Flush();
-        image_->setPixel(s, ToQColor(color).rgb());
+        FImage->setPixel(s, ToQColor(color).rgb());
         return;
     }
     if (QPainter *p = Painter())
@@ -526,7 +526,7 @@ void TCanvas::TextOut(int x, int y, const std::string &text)
     const QFont font = Font.ToQFont();
     const QString s = QString::fromStdString(text);
     TextAt(x, y, s, font);
-    penPos_ = {x + QFontMetrics(font).horizontalAdvance(s), y};
+    FPenPos = {x + QFontMetrics(font).horizontalAdvance(s), y};
 }
 
 void TCanvas::TextRect(const TRect &r, int x, int y, const std::string &text)
@@ -584,7 +584,7 @@ void TCanvas::CopyRect(const TRect &dest, TCanvas &source, const TRect &sourceRe
     if (!img)
         return;
     TRect from = sourceRect;
-    OffsetRect(from, source.origin_.X, source.origin_.Y);
+    OffsetRect(from, source.FOrigin.X, source.FOrigin.Y);
     DrawImage(dest, *img, from);  // copies first when source and target are one image
 }
 

@@ -57,7 +57,7 @@ public:
     // Draw through `painter` until Detach; the painter's own clip and transform stay underneath.
     void Attach(QPainter *painter);
     void Detach();
-    bool HasSurface() const { return image_ != nullptr || lent_ != nullptr; }
+    bool HasSurface() const { return FImage != nullptr || FLent != nullptr; }
     // Ends the painter opened on the image so the image can be read or resized directly.
     void Flush();
     // The surface as an image when it is one (a bitmap, or a painter on an image), else nullptr.
@@ -75,7 +75,7 @@ public:
     TRect ClipRect() const;        // the clip's bounds in logical coordinates, the surface when unclipped
     void SetOrigin(const TPoint &origin);  // logical (0, 0) is drawn at `origin` of the surface
     void OffsetOrigin(int dx, int dy);
-    TPoint Origin() const { return origin_; }
+    TPoint Origin() const { return FOrigin; }
 
     // --- drawing ---------------------------------------------------------------------------------
     void FillRect(const TRect &r);                    // with the brush; the pen is not used
@@ -89,8 +89,8 @@ public:
     void Polyline(const std::vector<TPoint> &points); // joined lines, the last point left out
     void MoveTo(int x, int y);
     void LineTo(int x, int y);                        // from the pen position, the end point left out
-    TPoint PenPos() const { return penPos_; }
-    void SetPenPos(const TPoint &p) { penPos_ = p; }
+    TPoint PenPos() const { return FPenPos; }
+    void SetPenPos(const TPoint &p) { FPenPos = p; }
     void DrawFocusRect(const TRect &r);               // dotted inverting frame; twice restores
 
     TColor Pixels(int x, int y);                      // CLR_INVALID outside or on an unreadable surface
@@ -131,13 +131,13 @@ private:
     void DrawShape(const std::function<void(QPainter &)> &draw);
     void TextAt(int x, int y, const QString &text, const QFont &font);
 
-    QImage *image_ = nullptr;
-    QPainter *lent_ = nullptr;
-    std::unique_ptr<QPainter> own_;
-    bool stateApplied_ = false;
-    bool clipped_ = false;
-    QRegion clip_;
-    TPoint origin_;
-    std::vector<State> saved_;
-    TPoint penPos_;
+    QImage *FImage = nullptr;
+    QPainter *FLent = nullptr;
+    std::unique_ptr<QPainter> FOwn;
+    bool FStateApplied = false;
+    bool FClipped = false;
+    QRegion FClip;
+    TPoint FOrigin;
+    std::vector<State> FSaved;
+    TPoint FPenPos;
 };

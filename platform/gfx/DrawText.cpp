@@ -42,16 +42,16 @@ QString ResolvePrefixes(const QString &text, bool underline, std::set<int> &unde
 // when expanded and take no room otherwise.
 class TabbedText {
 public:
-    TabbedText(const QFontMetrics &fm, bool expand) : fm_(fm), expand_(expand), stop_(std::max(1, fm.averageCharWidth() * 8)) {}
+    TabbedText(const QFontMetrics &fm, bool expand) : FMetrics(fm), FExpand(expand), FStop(std::max(1, fm.averageCharWidth() * 8)) {}
 
     int Width(const QString &s) const
     {
         int x = 0;
         const QStringList parts = s.split(QLatin1Char('\t'));
         for (int i = 0; i < parts.size(); ++i) {
-            if (i > 0 && expand_)
-                x = (x / stop_ + 1) * stop_;
-            x += fm_.horizontalAdvance(parts[i]);
+            if (i > 0 && FExpand)
+                x = (x / FStop + 1) * FStop;
+            x += FMetrics.horizontalAdvance(parts[i]);
         }
         return x;
     }
@@ -64,17 +64,17 @@ public:
         int at = 0;
         const QStringList parts = s.split(QLatin1Char('\t'));
         for (int i = 0; i < parts.size(); ++i) {
-            if (i > 0 && expand_)
-                at = (at / stop_ + 1) * stop_;
+            if (i > 0 && FExpand)
+                at = (at / FStop + 1) * FStop;
             p.drawText(QPoint(x + at, baseline), parts[i]);
-            at += fm_.horizontalAdvance(parts[i]);
+            at += FMetrics.horizontalAdvance(parts[i]);
         }
     }
 
 private:
-    const QFontMetrics &fm_;
-    bool expand_;
-    int stop_;
+    const QFontMetrics &FMetrics;
+    bool FExpand;
+    int FStop;
 };
 
 // Breaks one paragraph into lines no wider than `width` at line-break opportunities; a piece that

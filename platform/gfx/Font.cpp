@@ -51,25 +51,25 @@ QString ResolveFontFamily(const std::string &name)
 }
 
 TFont::TFont()
-    : name_("Tahoma"), height_(kDefaultHeight), color_(clWindowText), charset_(DEFAULT_CHARSET)
+    : FName("Tahoma"), FHeight(kDefaultHeight), FColor(clWindowText), FCharset(DEFAULT_CHARSET)
 {
 }
 
 TFont::TFont(const TFont &other)
-    : name_(other.name_), height_(other.height_), style_(other.style_), color_(other.color_),
-      charset_(other.charset_), pitch_(other.pitch_)
+    : FName(other.FName), FHeight(other.FHeight), FStyle(other.FStyle), FColor(other.FColor),
+      FCharset(other.FCharset), FPitch(other.FPitch)
 {
 }
 
 TFont &TFont::operator=(const TFont &other)
 {
     if (this != &other) {
-        name_ = other.name_;
-        height_ = other.height_;
-        style_ = other.style_;
-        color_ = other.color_;
-        charset_ = other.charset_;
-        pitch_ = other.pitch_;
+        FName = other.FName;
+        FHeight = other.FHeight;
+        FStyle = other.FStyle;
+        FColor = other.FColor;
+        FCharset = other.FCharset;
+        FPitch = other.FPitch;
     }
     Changed();
     return *this;
@@ -83,23 +83,23 @@ void TFont::Changed()
 
 void TFont::SetName(const std::string &name)
 {
-    if (name.empty() || name == name_)
+    if (name.empty() || name == FName)
         return;
-    name_ = name;
+    FName = name;
     Changed();
 }
 
 void TFont::SetHeight(int height)
 {
-    if (height == height_)
+    if (height == FHeight)
         return;
-    height_ = height;
+    FHeight = height;
     Changed();
 }
 
 int TFont::Size() const
 {
-    return static_cast<int>(Round(-static_cast<double>(height_) * 72 / ScreenPixelsPerInch));
+    return static_cast<int>(Round(-static_cast<double>(FHeight) * 72 / ScreenPixelsPerInch));
 }
 
 void TFont::SetSize(int points)
@@ -109,49 +109,49 @@ void TFont::SetSize(int points)
 
 void TFont::SetStyle(TFontStyles style)
 {
-    if (style == style_)
+    if (style == FStyle)
         return;
-    style_ = style;
+    FStyle = style;
     Changed();
 }
 
 void TFont::SetColor(TColor color)
 {
-    if (color == color_)
+    if (color == FColor)
         return;
-    color_ = color;
+    FColor = color;
     Changed();
 }
 
 void TFont::SetCharset(TFontCharset charset)
 {
-    if (charset == charset_)
+    if (charset == FCharset)
         return;
-    charset_ = charset;
+    FCharset = charset;
     Changed();
 }
 
 void TFont::SetPitch(TFontPitch pitch)
 {
-    if (pitch == pitch_)
+    if (pitch == FPitch)
         return;
-    pitch_ = pitch;
+    FPitch = pitch;
     Changed();
 }
 
 QFont TFont::ToQFont() const
 {
-    QFont f(QString::fromStdString(name_));
-    f.setBold(style_.Contains(fsBold));
-    f.setItalic(style_.Contains(fsItalic));
-    f.setUnderline(style_.Contains(fsUnderline));
-    f.setStrikeOut(style_.Contains(fsStrikeOut));
-    if (pitch_ == fpFixed)
+    QFont f(QString::fromStdString(FName));
+    f.setBold(FStyle.Contains(fsBold));
+    f.setItalic(FStyle.Contains(fsItalic));
+    f.setUnderline(FStyle.Contains(fsUnderline));
+    f.setStrikeOut(FStyle.Contains(fsStrikeOut));
+    if (FPitch == fpFixed)
         f.setFixedPitch(true);
-    if (height_ < 0)
-        f.setPixelSize(-height_);
-    else if (height_ > 0)
-        f.setPixelSize(PixelSizeForCell(f, height_));
+    if (FHeight < 0)
+        f.setPixelSize(-FHeight);
+    else if (FHeight > 0)
+        f.setPixelSize(PixelSizeForCell(f, FHeight));
     else
         f.setPixelSize(kZeroHeightPixels);
     return f;

@@ -22,21 +22,21 @@ public:
     constexpr TFontStyles(std::initializer_list<TFontStyle> styles)
     {
         for (TFontStyle s : styles)
-            bits_ |= Bit(s);
+            FBits |= Bit(s);
     }
-    constexpr bool Contains(TFontStyle s) const { return (bits_ & Bit(s)) != 0; }
-    constexpr bool Empty() const { return bits_ == 0; }
-    constexpr TFontStyles &Include(TFontStyle s) { bits_ |= Bit(s); return *this; }
-    constexpr TFontStyles &Exclude(TFontStyle s) { bits_ &= ~Bit(s); return *this; }
-    constexpr TFontStyles operator+(TFontStyles o) const { TFontStyles r; r.bits_ = bits_ | o.bits_; return r; }
-    constexpr TFontStyles operator-(TFontStyles o) const { TFontStyles r; r.bits_ = bits_ & ~o.bits_; return r; }
-    constexpr uint8_t Bits() const { return bits_; }
-    static constexpr TFontStyles FromBits(uint8_t bits) { TFontStyles r; r.bits_ = bits & 0x0F; return r; }
+    constexpr bool Contains(TFontStyle s) const { return (FBits & Bit(s)) != 0; }
+    constexpr bool Empty() const { return FBits == 0; }
+    constexpr TFontStyles &Include(TFontStyle s) { FBits |= Bit(s); return *this; }
+    constexpr TFontStyles &Exclude(TFontStyle s) { FBits &= ~Bit(s); return *this; }
+    constexpr TFontStyles operator+(TFontStyles o) const { TFontStyles r; r.FBits = FBits | o.FBits; return r; }
+    constexpr TFontStyles operator-(TFontStyles o) const { TFontStyles r; r.FBits = FBits & ~o.FBits; return r; }
+    constexpr uint8_t Bits() const { return FBits; }
+    static constexpr TFontStyles FromBits(uint8_t bits) { TFontStyles r; r.FBits = bits & 0x0F; return r; }
     friend constexpr bool operator==(TFontStyles, TFontStyles) = default;
 
 private:
     static constexpr uint8_t Bit(TFontStyle s) { return static_cast<uint8_t>(1u << s); }
-    uint8_t bits_ = 0;
+    uint8_t FBits = 0;
 };
 
 using TFontCharset = uint8_t;
@@ -58,19 +58,19 @@ public:
 
     void Assign(const TFont &other) { *this = other; }
 
-    const std::string &Name() const { return name_; }
+    const std::string &Name() const { return FName; }
     void SetName(const std::string &name);
-    int Height() const { return height_; }
+    int Height() const { return FHeight; }
     void SetHeight(int height);
     int Size() const;  // points: -Height * 72 / 96, rounded
     void SetSize(int points);
-    TFontStyles Style() const { return style_; }
+    TFontStyles Style() const { return FStyle; }
     void SetStyle(TFontStyles style);
-    TColor Color() const { return color_; }
+    TColor Color() const { return FColor; }
     void SetColor(TColor color);
-    TFontCharset Charset() const { return charset_; }
+    TFontCharset Charset() const { return FCharset; }
     void SetCharset(TFontCharset charset);
-    TFontPitch Pitch() const { return pitch_; }
+    TFontPitch Pitch() const { return FPitch; }
     void SetPitch(TFontPitch pitch);
 
     QFont ToQFont() const;  // the installed family at the pixel size the height asks for
@@ -80,12 +80,12 @@ public:
 private:
     void Changed();
 
-    std::string name_;
-    int height_;
-    TFontStyles style_;
-    TColor color_;
-    TFontCharset charset_;
-    TFontPitch pitch_ = fpDefault;
+    std::string FName;
+    int FHeight;
+    TFontStyles FStyle;
+    TColor FColor;
+    TFontCharset FCharset;
+    TFontPitch FPitch = fpDefault;
 };
 
 bool operator==(const TFont &a, const TFont &b);  // same description (OnChange not compared)

@@ -2,9 +2,9 @@
 
 void TGraphic::SetTransparent(bool transparent)
 {
-    if (transparent == transparent_)
+    if (transparent == FTransparent)
         return;
-    transparent_ = transparent;
+    FTransparent = transparent;
     Changed();
 }
 

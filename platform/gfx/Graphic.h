@@ -29,7 +29,7 @@ public:
     virtual int Height() const = 0;
     virtual void SetWidth(int width) = 0;
     virtual void SetHeight(int height) = 0;
-    virtual bool Transparent() const { return transparent_; }
+    virtual bool Transparent() const { return FTransparent; }
     virtual void SetTransparent(bool transparent);
 
     virtual void LoadFromStream(TStream &stream) = 0;      // EInvalidGraphic on undecodable bytes
@@ -45,5 +45,5 @@ protected:
     void Changed();
 
 private:
-    bool transparent_ = false;
+    bool FTransparent = false;
 };

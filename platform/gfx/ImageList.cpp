@@ -22,13 +22,13 @@ QImage GrayedImage(const QImage &image)
     return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-TImageList::TImageList(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {}
+TImageList::TImageList(int width, int height) : FWidth(std::max(1, width)), FHeight(std::max(1, height)) {}
 
 void TImageList::SetSize(int width, int height)
 {
-    width_ = std::max(1, width);
-    height_ = std::max(1, height);
-    images_.clear();
+    FWidth = std::max(1, width);
+    FHeight = std::max(1, height);
+    FImages.clear();
 }
 
 int TImageList::Add(const TBitmap &image, const TBitmap *mask)
@@ -38,20 +38,20 @@ int TImageList::Add(const TBitmap &image, const TBitmap *mask)
         return first;
     const QImage pixels = image.Image().convertToFormat(QImage::Format_ARGB32);
     const QImage maskPixels = mask && !mask->Empty() ? mask->Image().convertToFormat(QImage::Format_RGB32) : QImage();
-    const int cells = std::max(1, pixels.width() / width_);
+    const int cells = std::max(1, pixels.width() / FWidth);
     for (int c = 0; c < cells; ++c) {
-        QImage cell = pixels.copy(c * width_, 0, width_, height_);
+        QImage cell = pixels.copy(c * FWidth, 0, FWidth, FHeight);
         if (!maskPixels.isNull()) {
-            for (int y = 0; y < height_; ++y) {
+            for (int y = 0; y < FHeight; ++y) {
                 auto *row = reinterpret_cast<QRgb *>(cell.scanLine(y));
-                for (int x = 0; x < width_; ++x) {
-                    const QPoint m(c * width_ + x, y);
+                for (int x = 0; x < FWidth; ++x) {
+                    const QPoint m(c * FWidth + x, y);
                     if (maskPixels.rect().contains(m) && (maskPixels.pixel(m) & 0x00FFFFFF) != 0)
                         row[x] = 0;
                 }
             }
         }
-        images_.push_back(cell.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        FImages.push_back(cell.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
     return first;
 }
@@ -65,9 +65,9 @@ int TImageList::AddMasked(const TBitmap &image, TColor transparent)
     if (copy.Empty())
         return first;
     const QImage masked = copy.MaskedImage();
-    const int cells = std::max(1, masked.width() / width_);
+    const int cells = std::max(1, masked.width() / FWidth);
     for (int c = 0; c < cells; ++c)
-        images_.push_back(masked.copy(c * width_, 0, width_, height_).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        FImages.push_back(masked.copy(c * FWidth, 0, FWidth, FHeight).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     return first;
 }
 
@@ -75,42 +75,42 @@ int TImageList::AddImage(const QImage &image)
 {
     QImage cell = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const qreal ratio = image.devicePixelRatio();
-    const QSize pixels(qRound(width_ * ratio), qRound(height_ * ratio));
+    const QSize pixels(qRound(FWidth * ratio), qRound(FHeight * ratio));
     if (cell.size() != pixels) {
         cell = cell.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         cell.setDevicePixelRatio(ratio);
     }
-    images_.push_back(cell);
+    FImages.push_back(cell);
     return Count() - 1;
 }
 
 void TImageList::Delete(int index)
 {
     if (index >= 0 && index < Count())
-        images_.erase(images_.begin() + index);
+        FImages.erase(FImages.begin() + index);
 }
 
 void TImageList::Clear()
 {
-    images_.clear();
+    FImages.clear();
 }
 
 void TImageList::Draw(TCanvas &canvas, int x, int y, int index, bool enabled) const
 {
     if (index < 0 || index >= Count())
         return;
-    const QImage &image = images_[index];
-    canvas.DrawImage(Bounds(x, y, width_, height_), enabled ? image : GrayedImage(image), Rect(0, 0, image.width(), image.height()));
+    const QImage &image = FImages[index];
+    canvas.DrawImage(Bounds(x, y, FWidth, FHeight), enabled ? image : GrayedImage(image), Rect(0, 0, image.width(), image.height()));
 }
 
 bool TImageList::GetBitmap(int index, TBitmap &target) const
 {
     if (index < 0 || index >= Count())
         return false;
-    target.SetSize(width_, height_);
+    target.SetSize(FWidth, FHeight);
     target.Canvas().Brush.Color = clBtnFace;
     target.Canvas().Brush.Style = bsSolid;
-    target.Canvas().FillRect(Rect(0, 0, width_, height_));
+    target.Canvas().FillRect(Rect(0, 0, FWidth, FHeight));
     Draw(target.Canvas(), 0, 0, index);
     return true;
 }
@@ -119,5 +119,5 @@ const QImage &TImageList::Image(int index) const
 {
     if (index < 0 || index >= Count())
         return kNoImage;
-    return images_[index];
+    return FImages[index];
 }

@@ -18,10 +18,10 @@ class TImageList {
 public:
     TImageList(int width = 16, int height = 16);
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
     void SetSize(int width, int height);  // clears the list
-    int Count() const { return static_cast<int>(images_.size()); }
+    int Count() const { return static_cast<int>(FImages.size()); }
 
     // Cuts `image` into cells of the list's size, left to right; black pixels of `mask` (when given)
     // are shown, white ones transparent. Returns the index of the first new image.
@@ -40,7 +40,7 @@ public:
     const QImage &Image(int index) const;               // with alpha; a null image for a bad index
 
 private:
-    int width_;
-    int height_;
-    std::vector<QImage> images_;  // ARGB32 premultiplied
+    int FWidth;
+    int FHeight;
+    std::vector<QImage> FImages;  // ARGB32 premultiplied
 };

@@ -105,13 +105,13 @@ void DecodeJpeg(const std::string &bytes, TBitmap &target)
 
 TJPEGImage::TJPEGImage() = default;
 
-TJPEGImage::TJPEGImage(const TJPEGImage &other) : TGraphic(), data_(other.data_), bitmap_(other.bitmap_) {}
+TJPEGImage::TJPEGImage(const TJPEGImage &other) : TGraphic(), FData(other.FData), FBitmap(other.FBitmap) {}
 
 TJPEGImage::~TJPEGImage() = default;
 
 void TJPEGImage::Draw(TCanvas &canvas, const TRect &rect)
 {
-    bitmap_.Draw(canvas, rect);
+    FBitmap.Draw(canvas, rect);
 }
 
 void TJPEGImage::LoadFromStream(TStream &stream)
@@ -119,14 +119,14 @@ void TJPEGImage::LoadFromStream(TStream &stream)
     std::string bytes = stream.ReadAll();
     TBitmap decoded;
     DecodeJpeg(bytes, decoded);
-    data_ = std::move(bytes);
-    bitmap_ = decoded;
+    FData = std::move(bytes);
+    FBitmap = decoded;
     Changed();
 }
 
 void TJPEGImage::SaveToStream(TStream &stream) const
 {
-    stream.WriteString(data_);
+    stream.WriteString(FData);
 }
 
 void TJPEGImage::Assign(const TGraphic *source)
@@ -134,14 +134,14 @@ void TJPEGImage::Assign(const TGraphic *source)
     if (source == this)
         return;
     if (source == nullptr) {
-        data_.clear();
-        bitmap_.SetSize(0, 0);
+        FData.clear();
+        FBitmap.SetSize(0, 0);
         Changed();
         return;
     }
     if (const auto *jpeg = dynamic_cast<const TJPEGImage *>(source)) {
-        data_ = jpeg->data_;
-        bitmap_ = jpeg->bitmap_;
+        FData = jpeg->FData;
+        FBitmap = jpeg->FBitmap;
         Changed();
         return;
     }

@@ -15,9 +15,9 @@ public:
     TJPEGImage(const TJPEGImage &other);
     ~TJPEGImage() override;
 
-    bool Empty() const override { return bitmap_.Empty(); }
-    int Width() const override { return bitmap_.Width(); }
-    int Height() const override { return bitmap_.Height(); }
+    bool Empty() const override { return FBitmap.Empty(); }
+    int Width() const override { return FBitmap.Width(); }
+    int Height() const override { return FBitmap.Height(); }
     void SetWidth(int) override {}   // a JPEG picture's size is its decoded size
     void SetHeight(int) override {}
 
@@ -27,11 +27,11 @@ public:
     void Assign(const TGraphic *source) override;        // another JPEG picture
     std::unique_ptr<TGraphic> Clone() const override;
 
-    const TBitmap &Bitmap() const { return bitmap_; }   // the decoded pixels, pf24bit
+    const TBitmap &Bitmap() const { return FBitmap; }   // the decoded pixels, pf24bit
 
 private:
-    std::string data_;
-    TBitmap bitmap_;
+    std::string FData;
+    TBitmap FBitmap;
 };
 
 // Decodes JPEG bytes into a pf24bit bitmap; EInvalidGraphic with libjpeg's message on failure.

@@ -54,9 +54,9 @@ void TPicture::Changed()
 
 void TPicture::Take(std::unique_ptr<TGraphic> graphic)
 {
-    graphic_ = std::move(graphic);
-    if (graphic_)
-        graphic_->OnChange = [this] { Changed(); };
+    FGraphic = std::move(graphic);
+    if (FGraphic)
+        FGraphic->OnChange = [this] { Changed(); };
     Changed();
 }
 
@@ -67,11 +67,11 @@ void TPicture::SetGraphic(const TGraphic *graphic)
 
 TBitmap &TPicture::Bitmap()
 {
-    if (auto *bitmap = dynamic_cast<TBitmap *>(graphic_.get()))
+    if (auto *bitmap = dynamic_cast<TBitmap *>(FGraphic.get()))
         return *bitmap;
     auto bitmap = std::make_unique<TBitmap>();
-    if (graphic_)
-        bitmap->Assign(graphic_.get());
+    if (FGraphic)
+        bitmap->Assign(FGraphic.get());
     TBitmap &result = *bitmap;
     Take(std::move(bitmap));
     return result;
@@ -95,14 +95,14 @@ void TPicture::LoadFromFile(const std::string &path)
 
 void TPicture::SaveToFile(const std::string &path) const
 {
-    if (graphic_)
-        graphic_->SaveToFile(path);
+    if (FGraphic)
+        FGraphic->SaveToFile(path);
 }
 
 void TPicture::Assign(const TPicture &other)
 {
     if (&other != this)
-        SetGraphic(other.graphic_.get());
+        SetGraphic(other.FGraphic.get());
 }
 
 void TPicture::Clear()

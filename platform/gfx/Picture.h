@@ -18,15 +18,15 @@ public:
     TPicture(const TPicture &) = delete;
     TPicture &operator=(const TPicture &) = delete;
 
-    TGraphic *Graphic() const { return graphic_.get(); }
+    TGraphic *Graphic() const { return FGraphic.get(); }
     void SetGraphic(const TGraphic *graphic);  // a copy; nullptr clears
     // The graphic as a bitmap: a non-bitmap graphic is replaced by a bitmap of its pixels, and an
     // empty picture gets an empty bitmap.
     TBitmap &Bitmap();
 
-    int Width() const { return graphic_ ? graphic_->Width() : 0; }
-    int Height() const { return graphic_ ? graphic_->Height() : 0; }
-    bool Empty() const { return !graphic_ || graphic_->Empty(); }
+    int Width() const { return FGraphic ? FGraphic->Width() : 0; }
+    int Height() const { return FGraphic ? FGraphic->Height() : 0; }
+    bool Empty() const { return !FGraphic || FGraphic->Empty(); }
 
     void LoadFromFile(const std::string &path);  // on failure the picture stays as it was
     void SaveToFile(const std::string &path) const;
@@ -39,7 +39,7 @@ private:
     void Take(std::unique_ptr<TGraphic> graphic);
     void Changed();
 
-    std::unique_ptr<TGraphic> graphic_;
+    std::unique_ptr<TGraphic> FGraphic;
 };
 
 // A new, empty graphic of the kind the file's extension names; nullptr for an unknown one.

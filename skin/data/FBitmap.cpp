@@ -5,9 +5,9 @@
 TbsFBitmap::TbsFBitmap(const TBitmap &bitmap)
 {
     if (!bitmap.Empty())
-        image_ = bitmap.Image().convertToFormat(QImage::Format_BGR888);
-    rowInc_ = static_cast<int>(image_.bytesPerLine());
-    scanLines_.resize(image_.height());
-    for (int y = 0; y < image_.height(); ++y)
-        scanLines_[y] = image_.constScanLine(y);
+        FImage = bitmap.Image().convertToFormat(QImage::Format_BGR888);
+    FRowInc = static_cast<int>(FImage.bytesPerLine());
+    FScanLines.resize(FImage.height());
+    for (int y = 0; y < FImage.height(); ++y)
+        FScanLines[y] = FImage.constScanLine(y);
 }

@@ -14,17 +14,17 @@ class TbsFBitmap {
 public:
     explicit TbsFBitmap(const TBitmap &bitmap);
 
-    int Width() const { return image_.width(); }
-    int Height() const { return image_.height(); }
-    int RowInc() const { return rowInc_; }                 // row stride in bytes
+    int Width() const { return FImage.width(); }
+    int Height() const { return FImage.height(); }
+    int RowInc() const { return FRowInc; }                 // row stride in bytes
     int Gap() const { return Width() % 4; }                // padding bytes at the end of each row
-    int Size() const { return rowInc_ * Height(); }        // bytes of all rows
-    const uint8_t *Bits() const { return image_.constBits(); }
-    const uint8_t *ScanLine(int y) const { return scanLines_[y]; }  // y in 0 .. Height - 1
-    const QImage &Image() const { return image_; }
+    int Size() const { return FRowInc * Height(); }        // bytes of all rows
+    const uint8_t *Bits() const { return FImage.constBits(); }
+    const uint8_t *ScanLine(int y) const { return FScanLines[y]; }  // y in 0 .. Height - 1
+    const QImage &Image() const { return FImage; }
 
 private:
-    QImage image_;
-    int rowInc_ = 0;
-    std::vector<const uint8_t *> scanLines_;
+    QImage FImage;
+    int FRowInc = 0;
+    std::vector<const uint8_t *> FScanLines;
 };

@@ -45,32 +45,32 @@ std::minstd_rand &NoiseSource()
 }  // namespace
 
 TbsEffectBmp::TbsEffectBmp(int width, int height)
-    : width_(std::max(width, 0)), height_(std::max(height, 0))
+    : FWidth(std::max(width, 0)), FHeight(std::max(height, 0))
 {
-    image_ = QImage(width_, height_, QImage::Format_BGR888);
-    image_.fill(Qt::black);
-    stride_ = (width_ * 3 + 3) / 4 * 4;
+    FImage = QImage(FWidth, FHeight, QImage::Format_BGR888);
+    FImage.fill(Qt::black);
+    FStride = (FWidth * 3 + 3) / 4 * 4;
 }
 
 TbsEffectBmp::TbsEffectBmp(const TBitmap &bitmap) : TbsEffectBmp(0, 0)
 {
-    image_ = bitmap.Image().convertToFormat(QImage::Format_BGR888);
-    width_ = image_.width();
-    height_ = image_.height();
-    stride_ = (width_ * 3 + 3) / 4 * 4;
+    FImage = bitmap.Image().convertToFormat(QImage::Format_BGR888);
+    FWidth = FImage.width();
+    FHeight = FImage.height();
+    FStride = (FWidth * 3 + 3) / 4 * 4;
 }
 
 void TbsEffectBmp::Draw(TCanvas &canvas, int x, int y) const
 {
-    if (width_ > 0 && height_ > 0)
-        canvas.DrawImage(Bounds(x, y, width_, height_), image_, Rect(0, 0, width_, height_));
+    if (FWidth > 0 && FHeight > 0)
+        canvas.DrawImage(Bounds(x, y, FWidth, FHeight), FImage, Rect(0, 0, FWidth, FHeight));
 }
 
-void TbsEffectBmp::AssignTo(TBitmap &bitmap) const { bitmap.SetImage(image_); }
+void TbsEffectBmp::AssignTo(TBitmap &bitmap) const { bitmap.SetImage(FImage); }
 
 uint32_t TbsEffectBmp::GetPixel(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+    if (x < 0 || y < 0 || x >= FWidth || y >= FHeight)
         return 0;
     const uint8_t *p = ConstRow(y) + x * 3;
     return p[0] | (p[1] << 8) | (p[2] << 16);
@@ -78,7 +78,7 @@ uint32_t TbsEffectBmp::GetPixel(int x, int y) const
 
 void TbsEffectBmp::SetPixel(int x, int y, uint32_t value)
 {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+    if (x < 0 || y < 0 || x >= FWidth || y >= FHeight)
         return;
     uint8_t *p = RowPtr(y) + x * 3;
     p[0] = value & 0xFF;
@@ -88,28 +88,28 @@ void TbsEffectBmp::SetPixel(int x, int y, uint32_t value)
 
 uint8_t *TbsEffectBmp::RowPtr(int y)
 {
-    if (y < 0 || y >= height_ || width_ == 0)
+    if (y < 0 || y >= FHeight || FWidth == 0)
         return nullptr;
-    return image_.scanLine(y);
+    return FImage.scanLine(y);
 }
 
-const uint8_t *TbsEffectBmp::ConstRow(int y) const { return image_.constScanLine(y); }
+const uint8_t *TbsEffectBmp::ConstRow(int y) const { return FImage.constScanLine(y); }
 
 void TbsEffectBmp::GetRow(int y, uint8_t *buffer) const
 {
-    if (y >= 0 && y < height_ && width_ > 0)
-        std::memcpy(buffer, ConstRow(y), static_cast<size_t>(width_) * 3);
+    if (y >= 0 && y < FHeight && FWidth > 0)
+        std::memcpy(buffer, ConstRow(y), static_cast<size_t>(FWidth) * 3);
 }
 
 void TbsEffectBmp::SetRow(int y, const uint8_t *buffer)
 {
     if (uint8_t *row = RowPtr(y))
-        std::memcpy(row, buffer, static_cast<size_t>(width_) * 3);
+        std::memcpy(row, buffer, static_cast<size_t>(FWidth) * 3);
 }
 
 bool TbsEffectBmp::SameSize(const TbsEffectBmp &other) const
 {
-    return width_ == other.width_ && height_ == other.height_;
+    return FWidth == other.FWidth && FHeight == other.FHeight;
 }
 
 void TbsEffectBmp::Morph(const TbsEffectBmp &other, double kf)
@@ -117,22 +117,22 @@ void TbsEffectBmp::Morph(const TbsEffectBmp &other, double kf)
     if (!SameSize(other))
         return;
     kf = Clamp01(kf);
-    for (int y = 0; y < height_; ++y) {
+    for (int y = 0; y < FHeight; ++y) {
         uint8_t *old = RowPtr(y);
         const uint8_t *fresh = other.ConstRow(y);
-        for (int i = 0; i < width_ * 3; ++i)
+        for (int i = 0; i < FWidth * 3; ++i)
             old[i] = ClampRGB((1 - kf) * old[i] + kf * fresh[i]);
     }
 }
 
 void TbsEffectBmp::MorphGrad(const TbsEffectBmp &other, double kf)
 {
-    if (!SameSize(other) || width_ == 0 || height_ == 0)
+    if (!SameSize(other) || FWidth == 0 || FHeight == 0)
         return;
     // The transition runs along the longer side: columns when the bitmap is at least as wide as
     // high, rows otherwise. The weight of the old pixel is worked out once per column (row).
-    const bool vertical = height_ > width_;
-    const int count = vertical ? height_ : width_;
+    const bool vertical = FHeight > FWidth;
+    const int count = vertical ? FHeight : FWidth;
     // A negative factor would put the growing band's ends outside the bitmap; it acts as 0.
     const int n = std::clamp(Columns(count, kf), 0, 2 * count);
     const int band = (count - n) / 2;
@@ -151,10 +151,10 @@ void TbsEffectBmp::MorphGrad(const TbsEffectBmp &other, double kf)
         oldWeight[x] = f;
         f = std::min(f + step, 1.0);
     }
-    for (int y = 0; y < height_; ++y) {
+    for (int y = 0; y < FHeight; ++y) {
         uint8_t *old = RowPtr(y);
         const uint8_t *fresh = other.ConstRow(y);
-        for (int x = 0; x < width_; ++x)
+        for (int x = 0; x < FWidth; ++x)
             BlendPixel(old + x * 3, fresh + x * 3, oldWeight[vertical ? y : x]);
     }
 }
@@ -162,11 +162,11 @@ void TbsEffectBmp::MorphGrad(const TbsEffectBmp &other, double kf)
 void TbsEffectBmp::MorphLeftGrad(const TbsEffectBmp &other, double kf)
 {
     // A bitmap narrower than two columns has no room for the wipe's two sides.
-    if (!SameSize(other) || width_ < 2)
+    if (!SameSize(other) || FWidth < 2)
         return;
-    const int n = std::clamp(Columns(width_, kf), 1, width_ - 1);
+    const int n = std::clamp(Columns(FWidth, kf), 1, FWidth - 1);
     const double step = 1.0 / n;
-    for (int y = 0; y < height_; ++y) {
+    for (int y = 0; y < FHeight; ++y) {
         uint8_t *old = RowPtr(y);
         const uint8_t *fresh = other.ConstRow(y);
         double f = 0;
@@ -179,15 +179,15 @@ void TbsEffectBmp::MorphLeftGrad(const TbsEffectBmp &other, double kf)
 
 void TbsEffectBmp::MorphRightGrad(const TbsEffectBmp &other, double kf)
 {
-    if (!SameSize(other) || width_ == 0)
+    if (!SameSize(other) || FWidth == 0)
         return;
-    const int m = std::clamp(width_ - Columns(width_, kf), 0, width_ - 1);
-    const double step = width_ - m < 1 ? 1.0 : 1.0 / (width_ - m);
-    for (int y = 0; y < height_; ++y) {
+    const int m = std::clamp(FWidth - Columns(FWidth, kf), 0, FWidth - 1);
+    const double step = FWidth - m < 1 ? 1.0 : 1.0 / (FWidth - m);
+    for (int y = 0; y < FHeight; ++y) {
         uint8_t *old = RowPtr(y);
         const uint8_t *fresh = other.ConstRow(y);
         double f = 0;
-        for (int x = width_ - 1; x >= m; --x) {
+        for (int x = FWidth - 1; x >= m; --x) {
             BlendPixel(old + x * 3, fresh + x * 3, f);
             f = std::min(f + step, 1.0);
         }
@@ -196,32 +196,32 @@ void TbsEffectBmp::MorphRightGrad(const TbsEffectBmp &other, double kf)
 
 void TbsEffectBmp::MorphLeftSlide(const TbsEffectBmp &other, double kf)
 {
-    if (!SameSize(other) || width_ < 2)
+    if (!SameSize(other) || FWidth < 2)
         return;
-    const int n = std::clamp(Columns(width_, kf), 1, width_ - 1);
-    for (int y = 0; y < height_; ++y)
-        std::memcpy(RowPtr(y), other.ConstRow(y) + (width_ - n) * 3, static_cast<size_t>(n) * 3);
+    const int n = std::clamp(Columns(FWidth, kf), 1, FWidth - 1);
+    for (int y = 0; y < FHeight; ++y)
+        std::memcpy(RowPtr(y), other.ConstRow(y) + (FWidth - n) * 3, static_cast<size_t>(n) * 3);
 }
 
 void TbsEffectBmp::MorphRightSlide(const TbsEffectBmp &other, double kf)
 {
-    if (!SameSize(other) || width_ < 2)
+    if (!SameSize(other) || FWidth < 2)
         return;
-    const int n = std::clamp(Columns(width_, kf), 1, width_ - 1);
-    for (int y = 0; y < height_; ++y)
-        std::memcpy(RowPtr(y) + (width_ - n) * 3, other.ConstRow(y), static_cast<size_t>(n) * 3);
+    const int n = std::clamp(Columns(FWidth, kf), 1, FWidth - 1);
+    for (int y = 0; y < FHeight; ++y)
+        std::memcpy(RowPtr(y) + (FWidth - n) * 3, other.ConstRow(y), static_cast<size_t>(n) * 3);
 }
 
 void TbsEffectBmp::MorphPush(const TbsEffectBmp &other, double kf)
 {
-    if (!SameSize(other) || width_ == 0)
+    if (!SameSize(other) || FWidth == 0)
         return;
-    const int n = std::clamp(Columns(width_, kf), 0, width_ - 1);
-    for (int y = 0; y < height_; ++y) {
+    const int n = std::clamp(Columns(FWidth, kf), 0, FWidth - 1);
+    for (int y = 0; y < FHeight; ++y) {
         uint8_t *row = RowPtr(y);
-        for (int x = width_ - 1; x >= n; --x)
+        for (int x = FWidth - 1; x >= n; --x)
             std::memcpy(row + x * 3, row + std::max(x - n - 1, 0) * 3, 3);
-        std::memcpy(row, other.ConstRow(y) + (width_ - n - 1) * 3, static_cast<size_t>(n + 1) * 3);
+        std::memcpy(row, other.ConstRow(y) + (FWidth - n - 1) * 3, static_cast<size_t>(n + 1) * 3);
     }
 }
 
@@ -241,9 +241,9 @@ void TbsEffectBmp::MorphByKind(TbsMorphKind kind, const TbsEffectBmp &other, dou
 void TbsEffectBmp::ChangeBrightness(double k)
 {
     k = Clamp01(k);
-    for (int y = 0; y < height_; ++y) {
+    for (int y = 0; y < FHeight; ++y) {
         uint8_t *row = RowPtr(y);
-        for (int i = 0; i < width_ * 3; ++i)
+        for (int i = 0; i < FWidth * 3; ++i)
             row[i] = ClampRGB((1 - k) * row[i] + 255 * k);
     }
 }
@@ -251,18 +251,18 @@ void TbsEffectBmp::ChangeBrightness(double k)
 void TbsEffectBmp::ChangeDarkness(double k)
 {
     k = Clamp01(k);
-    for (int y = 0; y < height_; ++y) {
+    for (int y = 0; y < FHeight; ++y) {
         uint8_t *row = RowPtr(y);
-        for (int i = 0; i < width_ * 3; ++i)
+        for (int i = 0; i < FWidth * 3; ++i)
             row[i] = ClampRGB((1 - k) * row[i]);
     }
 }
 
 void TbsEffectBmp::GrayScale()
 {
-    for (int y = 0; y < height_; ++y) {
+    for (int y = 0; y < FHeight; ++y) {
         uint8_t *p = RowPtr(y);
-        for (int x = 0; x < width_; ++x, p += 3) {
+        for (int x = 0; x < FWidth; ++x, p += 3) {
             const uint8_t g = ClampRGB(0.30 * p[2] + 0.59 * p[1] + 0.11 * p[0]);
             p[0] = p[1] = p[2] = g;
         }
@@ -271,9 +271,9 @@ void TbsEffectBmp::GrayScale()
 
 void TbsEffectBmp::Invert()
 {
-    for (int y = 0; y < height_; ++y) {
+    for (int y = 0; y < FHeight; ++y) {
         uint8_t *row = RowPtr(y);
-        for (int i = 0; i < width_ * 3; ++i)
+        for (int i = 0; i < FWidth * 3; ++i)
             row[i] = static_cast<uint8_t>(255 - row[i]);
     }
 }
@@ -283,9 +283,9 @@ void TbsEffectBmp::AddMonoNoise(int amount)
     if (amount <= 0)
         return;
     std::uniform_int_distribution<int> random(0, amount - 1);
-    for (int y = 0; y < height_; ++y) {
+    for (int y = 0; y < FHeight; ++y) {
         uint8_t *p = RowPtr(y);
-        for (int x = 0; x < width_; ++x, p += 3) {
+        for (int x = 0; x < FWidth; ++x, p += 3) {
             const int r = random(NoiseSource()) - amount / 2;
             for (int c = 0; c < 3; ++c)
                 p[c] = static_cast<uint8_t>(std::clamp(p[c] + r, 0, 255));
@@ -298,15 +298,15 @@ void TbsEffectBmp::SplitBlur(int amount)
     if (amount <= 0)
         return;
     // In place: rows above and pixels to the left are already blurred when they are sampled.
-    for (int y = 0; y < height_; ++y) {
+    for (int y = 0; y < FHeight; ++y) {
         const int upper = y - amount < 0 ? y : y - amount;
-        const int lower = y + amount >= height_ ? y : y + amount;
+        const int lower = y + amount >= FHeight ? y : y + amount;
         uint8_t *row = RowPtr(y);
         const uint8_t *up = RowPtr(upper);
         const uint8_t *down = RowPtr(lower);
-        for (int x = 0; x < width_; ++x) {
+        for (int x = 0; x < FWidth; ++x) {
             const int left = (x - amount < 0 ? x : x - amount) * 3;
-            const int right = (x + amount >= width_ ? x : x + amount) * 3;
+            const int right = (x + amount >= FWidth ? x : x + amount) * 3;
             for (int c = 0; c < 3; ++c)
                 row[x * 3 + c] = static_cast<uint8_t>(
                     (up[left + c] + down[left + c] + up[right + c] + down[right + c]) >> 2);
@@ -329,12 +329,12 @@ void TbsEffectBmp::ApplyInactiveEffect(TbsInactiveEffect effect)
 
 void TbsEffectBmp::RotateLeftTo(TbsEffectBmp &destination) const
 {
-    TurnTo(destination, [this](int x, int y) { return Point(y, width_ - 1 - x); });
+    TurnTo(destination, [this](int x, int y) { return Point(y, FWidth - 1 - x); });
 }
 
 void TbsEffectBmp::RotateRightTo(TbsEffectBmp &destination) const
 {
-    TurnTo(destination, [this](int x, int y) { return Point(height_ - 1 - y, x); });
+    TurnTo(destination, [this](int x, int y) { return Point(FHeight - 1 - y, x); });
 }
 
 void TbsEffectBmp::TurnTo(TbsEffectBmp &destination, const std::function<TPoint(int, int)> &place) const
@@ -343,11 +343,11 @@ void TbsEffectBmp::TurnTo(TbsEffectBmp &destination, const std::function<TPoint(
         TbsEffectBmp(*this).TurnTo(destination, place);
         return;
     }
-    if (destination.width_ != height_ || destination.height_ != width_)
+    if (destination.FWidth != FHeight || destination.FHeight != FWidth)
         return;
-    for (int y = 0; y < height_; ++y) {
+    for (int y = 0; y < FHeight; ++y) {
         const uint8_t *p = ConstRow(y);
-        for (int x = 0; x < width_; ++x) {
+        for (int x = 0; x < FWidth; ++x) {
             const TPoint to = place(x, y);
             std::memcpy(destination.RowPtr(to.Y) + to.X * 3, p + x * 3, 3);
         }
@@ -360,8 +360,8 @@ void TbsEffectBmp::FlipVertTo(TbsEffectBmp &destination) const
         TbsEffectBmp(*this).FlipVertTo(destination);
         return;
     }
-    if (!destination.SameSize(*this) || width_ == 0)
+    if (!destination.SameSize(*this) || FWidth == 0)
         return;
-    for (int y = 0; y < height_; ++y)
-        std::memcpy(destination.RowPtr(height_ - 1 - y), ConstRow(y), static_cast<size_t>(width_) * 3);
+    for (int y = 0; y < FHeight; ++y)
+        std::memcpy(destination.RowPtr(FHeight - 1 - y), ConstRow(y), static_cast<size_t>(FWidth) * 3);
 }

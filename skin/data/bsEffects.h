@@ -25,12 +25,12 @@ public:
     static TbsEffectBmp CreateSize(int width, int height) { return TbsEffectBmp(width, height); }
     static TbsEffectBmp CreateFromHBitmap(const TBitmap &bitmap) { return TbsEffectBmp(bitmap); }
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    int Stride() const { return stride_; }          // bytes per row: width * 3 rounded up to 4
-    int Size() const { return stride_ * height_; }  // bytes of the whole buffer
-    uint8_t *Bits() { return image_.bits(); }
-    const QImage &Image() const { return image_; }  // the buffer as an image, for drawing
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    int Stride() const { return FStride; }          // bytes per row: width * 3 rounded up to 4
+    int Size() const { return FStride * FHeight; }  // bytes of the whole buffer
+    uint8_t *Bits() { return FImage.bits(); }
+    const QImage &Image() const { return FImage; }  // the buffer as an image, for drawing
 
     void Draw(TCanvas &canvas, int x, int y) const;  // the whole buffer, unscaled, at (x, y)
     void AssignTo(TBitmap &bitmap) const;            // the bitmap becomes a copy of the buffer
@@ -74,8 +74,8 @@ private:
     void TurnTo(TbsEffectBmp &destination, const std::function<TPoint(int, int)> &place) const;
     const uint8_t *ConstRow(int y) const;
 
-    QImage image_;
-    int width_ = 0;
-    int height_ = 0;
-    int stride_ = 0;
+    QImage FImage;
+    int FWidth = 0;
+    int FHeight = 0;
+    int FStride = 0;
 };

@@ -30,12 +30,12 @@ protected:
     std::vector<std::string> FilesHolding(const std::string &text)
     {
         std::vector<std::string> found;
-        for (const auto &entry : std::filesystem::recursive_directory_iterator(dir_.path().toStdString())) {
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(FDir.path().toStdString())) {
             if (!entry.is_regular_file())
                 continue;
             std::string bytes = ReadFileBytes(entry.path().string());
             if (bytes.find(text) != std::string::npos || bytes.find(ToAnsi(text)) != std::string::npos)
-                found.push_back(std::filesystem::relative(entry.path(), dir_.path().toStdString()).string());
+                found.push_back(std::filesystem::relative(entry.path(), FDir.path().toStdString()).string());
         }
         return found;
     }

@@ -34,8 +34,8 @@
 
 void ProgramFixture::SetUp()
 {
-    ASSERT_TRUE(dir_.isValid());
-    SetProgramDir(dir_.path().toStdString() + "/");
+    ASSERT_TRUE(FDir.isValid());
+    SetProgramDir(FDir.path().toStdString() + "/");
     ForceDirectories(Path("Structure"));
     // A test may start the program several times: each start finds a fresh folder.
     for (const char *file : {"DB\\Mossbrook.mdb", "Config.ini", "Structure\\Tree.tr", "Structure\\Pointer.tr"})
@@ -43,8 +43,8 @@ void ProgramFixture::SetUp()
     CreateNoteDatabase(ProgramPath("DB\\Mossbrook.mdb"));
     SetRegistryFolders(Path("config"), Path("autostart"));
     SetScreenLayout(Rect(0, 0, 1280, 800), Rect(0, 0, 1280, 760));  // a 40-pixel task bar at the bottom
-    now_ = EncodeDate(2011, 4, 6) + EncodeTime(9, 30, 0, 0);  // a Wednesday
-    SetClock([this] { return now_; });
+    FNow = EncodeDate(2011, 4, 6) + EncodeTime(9, 30, 0, 0);  // a Wednesday
+    SetClock([this] { return FNow; });
 
     LoginPassword.clear();
     DBPath = ProgramPath("DB\\Mossbrook.mdb");
@@ -87,7 +87,7 @@ void ProgramFixture::TearDown()
     SetProgramDir("");
 }
 
-std::string ProgramFixture::Path(const std::string &relative) const { return dir_.path().toStdString() + "/" + relative; }
+std::string ProgramFixture::Path(const std::string &relative) const { return FDir.path().toStdString() + "/" + relative; }
 
 void ProgramFixture::WriteConfig(const std::string &text) { WriteFileAtomically(ProgramPath("Config.ini"), ToAnsi(text)); }
 

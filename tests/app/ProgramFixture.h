@@ -30,7 +30,7 @@ protected:
     void WriteConfig(const std::string &text);             // Config.ini from UTF-8 text
     std::string Config(const char *section, const char *key);  // "<none>" when missing
     void SetDatabasePassword(const std::string &password);
-    void SetNow(TDateTime now) { now_ = now; }
+    void SetNow(TDateTime now) { FNow = now; }
 
     // The start block: the main window, then the log-in window; `user` acts in the modal log-in
     // window (nothing when it does not open).
@@ -64,8 +64,8 @@ protected:
     void RunSlideOut();                          // its slide-out until it is gone
     static void Settle();                        // lets released windows go
 
-    QTemporaryDir dir_;
-    TDateTime now_ = 0;
+    QTemporaryDir FDir;
+    TDateTime FNow = 0;
     DialogScript dialogs;
     TrayScript tray;
     SoundScript sound;

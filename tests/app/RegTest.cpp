@@ -10,12 +10,12 @@ class RegTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
-        SetRegistryFolders(dir_.filePath("config").toStdString(), dir_.filePath("autostart").toStdString());
+        ASSERT_TRUE(FDir.isValid());
+        SetRegistryFolders(FDir.filePath("config").toStdString(), FDir.filePath("autostart").toStdString());
     }
     void TearDown() override { SetRegistryFolders("", ""); }
 
-    std::string Entry() const { return dir_.filePath("autostart/Mossbrook.desktop").toStdString(); }
+    std::string Entry() const { return FDir.filePath("autostart/Mossbrook.desktop").toStdString(); }
     static std::string BootValue()
     {
         TRegistry registry;
@@ -23,7 +23,7 @@ protected:
         return registry.OpenKey("\\software\\Mossbrook Boot", false) ? registry.ReadString("AutoRun") : "<no key>";
     }
 
-    QTemporaryDir dir_;
+    QTemporaryDir FDir;
 };
 
 TEST_F(RegTest, FirstUseCreatesTheKeySwitchedOff)

@@ -33,18 +33,18 @@ protected:
         AddEvent("B", true);
         Fm_Main->TV->SetSelected(Node("A"));
         Node("A")->setExpanded(true);
-        tree_ = Fm_Main->TV->TreeWidget();
+        FTree = Fm_Main->TV->TreeWidget();
         Fm_Main->Show();
-        tree_->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(tree_->window()));
-        tree_->setFocus();
+        FTree->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(FTree->window()));
+        FTree->setFocus();
         Settle();
     }
-    QLineEdit *Editor() const { return tree_->viewport()->findChild<QLineEdit *>(); }
+    QLineEdit *Editor() const { return FTree->viewport()->findChild<QLineEdit *>(); }
     // F2 and a new title typed over the selected one.
     void TypeNewTitle(const QString &title)
     {
-        QTest::keyClick(tree_, Qt::Key_F2);
+        QTest::keyClick(FTree, Qt::Key_F2);
         QLineEdit *editor = Editor();
         ASSERT_NE(editor, nullptr);
         ASSERT_TRUE(Fm_Main->TV->IsEditing());
@@ -58,7 +58,7 @@ protected:
         return GetNodeTree().Query->FieldByName("title").AsString();
     }
 
-    QTreeWidget *tree_ = nullptr;
+    QTreeWidget *FTree = nullptr;
 };
 
 TEST_F(RenameInPlaceTest, EnterStoresTheTitleAtOnce)

@@ -92,7 +92,7 @@ TEST_F(NoteTest, DueRules)
         if (c.previous) {
             SetClock([at = c.previous->Value()] { return at; });
             Today = DateOf(c.previous->Value());
-            store_->SaveAlarmToBuffer();
+            FStore->SaveAlarmToBuffer();
         }
         SetClock([at = c.now.Value()] { return at; });
         Today = DateOf(c.now.Value());
@@ -100,10 +100,10 @@ TEST_F(NoteTest, DueRules)
         AlarmShown->Clear();
         if (c.handled)
             AlarmShown->Add("42");
-        shows_ = 0;
-        store_->SaveAlarmToBuffer();
+        FShows = 0;
+        FStore->SaveAlarmToBuffer();
         EXPECT_EQ(AlarmQueue->IndexOf("42") >= 0, c.due);
-        EXPECT_EQ(shows_, c.due ? 1 : 0);
+        EXPECT_EQ(FShows, c.due ? 1 : 0);
     }
 }
 
@@ -118,10 +118,10 @@ TEST_F(NoteTest, AQueuedReminderStaysQueuedOnceAndBrokenRecordsAreSkipped)
     AlarmQueue->Add("3");  // queued earlier, not yet acknowledged
     for (int second : {5, 6}) {
         SetTime(2011, 4, 6, 12, 0, second);
-        EXPECT_NO_THROW(store_->SaveAlarmToBuffer());
+        EXPECT_NO_THROW(FStore->SaveAlarmToBuffer());
     }
     EXPECT_EQ(AlarmQueue->Items(), (std::vector<std::string>{"3", "10"}));
-    EXPECT_EQ(shows_, 2) << "the reminder window is asked each time something is queued";
+    EXPECT_EQ(FShows, 2) << "the reminder window is asked each time something is queued";
 }
 
 TEST_F(NoteTest, MidnightAndANewDateClearTheHandledList)
@@ -142,7 +142,7 @@ TEST_F(NoteTest, MidnightAndANewDateClearTheHandledList)
         Today = c.today;
         AlarmShown->Clear();
         AlarmShown->Add("1");
-        store_->SaveAlarmToBuffer();
+        FStore->SaveAlarmToBuffer();
         EXPECT_EQ(AlarmShown->Count() == 0, c.cleared) << c.now.hour << ":" << c.now.second;
         EXPECT_EQ(Today, EncodeDate(2011, 4, 7));
     }
@@ -150,13 +150,13 @@ TEST_F(NoteTest, MidnightAndANewDateClearTheHandledList)
 
 TEST_F(NoteTest, LoadingTheRecordsTakesTheActiveReminders)
 {
-    store_->AddNode(view_, nullptr, 0, 1, At(8, 0), "", "day", "on", 0);
+    FStore->AddNode(FView, nullptr, 0, 1, At(8, 0), "", "day", "on", 0);
     Add("off");
-    store_->AddNode(view_, nullptr, 0, 1, At(9, 0), "", "day", "on too", 0);
+    FStore->AddNode(FView, nullptr, 0, 1, At(9, 0), "", "day", "on too", 0);
     AlarmQueue->Add("1");
     AlarmBuffers.clear();
     AlarmCount = 0;
-    store_->GetAlarmData();
+    FStore->GetAlarmData();
     ASSERT_EQ(AlarmCount, 2);
     EXPECT_EQ(ReadAlarmData(*AlarmBuffers[0]).Title(), "on");
     EXPECT_EQ(ReadAlarmData(*AlarmBuffers[1]).Title(), "on too");
@@ -170,35 +170,35 @@ TEST_F(NoteTest, ChangingTheSelectedEventsReminder)
     TTreeNode *other = Add("other");
     const std::string childId = std::to_string(child->Data);
 
-    view_.SetSelected(child);
-    store_->FindID(other->Data);  // the current row is another event
+    FView.SetSelected(child);
+    FStore->FindID(other->Data);  // the current row is another event
     SetTime(2011, 4, 6, 12, 0, 0);
-    store_->ChangeAlarm(view_, "day", 1, 1, At(13, 0), "");
+    FStore->ChangeAlarm(FView, "day", 1, 1, At(13, 0), "");
     EXPECT_EQ(child->ImageIndex(), imgAlarm);
     ASSERT_EQ(AlarmCount, 1);
     EXPECT_EQ(PackAlarmData(ReadAlarmData(*AlarmBuffers[0])),
               PackAlarmData(MakeAlarmData(child->Data, "child", At(13, 0), "", "day", 1, 1)));
     EXPECT_LT(AlarmShown->IndexOf(childId), 0) << "a time still ahead today can be caught up";
-    ASSERT_TRUE(store_->FindID(other->Data));
-    EXPECT_FALSE(store_->Query->FieldByName("alarmyes").AsBoolean()) << "the other event is untouched";
+    ASSERT_TRUE(FStore->FindID(other->Data));
+    EXPECT_FALSE(FStore->Query->FieldByName("alarmyes").AsBoolean()) << "the other event is untouched";
 
     AlarmQueue->Add(childId);
-    store_->ChangeAlarm(view_, "day", 0, 0, At(13, 0), "");
+    FStore->ChangeAlarm(FView, "day", 0, 0, At(13, 0), "");
     EXPECT_EQ(child->ImageIndex(), imgLeaf);
     EXPECT_EQ(AlarmQueue->Count(), 0);
     EXPECT_EQ(ReadAlarmData(*AlarmBuffers[0]).alarmyes, 0);
 
-    store_->ChangeAlarm(view_, "day", 0, 1, At(11, 0), "");
+    FStore->ChangeAlarm(FView, "day", 0, 1, At(11, 0), "");
     EXPECT_EQ(AlarmCount, 1) << "switched on again, the same entry is used";
     EXPECT_GE(AlarmShown->IndexOf(childId), 0) << "a time already past counts as handled";
 
-    view_.SetSelected(parent);
-    store_->ChangeAlarm(view_, "hour", 0, 1, 0, "");
+    FView.SetSelected(parent);
+    FStore->ChangeAlarm(FView, "hour", 0, 1, 0, "");
     EXPECT_EQ(AlarmCount, 2);
     EXPECT_EQ(ReadAlarmData(*AlarmBuffers[1]).id, parent->Data);
-    store_->ChangeAlarm(view_, "hour", 0, 0, 0, "");
+    FStore->ChangeAlarm(FView, "hour", 0, 0, 0, "");
     EXPECT_EQ(parent->ImageIndex(), imgFolder);
 
     TTreeView elsewhere;
-    EXPECT_THROW(store_->ChangeAlarm(elsewhere, "day", 0, 1, 0, ""), Exception) << "nothing selected";
+    EXPECT_THROW(FStore->ChangeAlarm(elsewhere, "day", 0, 1, 0, ""), Exception) << "nothing selected";
 }

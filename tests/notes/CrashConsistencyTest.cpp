@@ -175,9 +175,9 @@ std::vector<Change> ReadLog(const std::string &path, bool &ready)
 class ChildLoop {
 public:
     ChildLoop(const std::string &folder, const std::string &password, unsigned seed)
-        : folder_(folder), password_(password), random_(seed)
+        : FFolder(folder), FPassword(password), FRandom(seed)
     {
-        log_ = ::open((folder + "/log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        FLog = ::open((folder + "/log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
         UseFolder(folder, password);
         AlarmBuffers.clear();
         AlarmCount = AlarmCountTemp = 0;
@@ -189,8 +189,8 @@ public:
         Log("ready");
         for (int step = 0;; ++step) {
             std::vector<TTreeNode *> nodes;
-            for (int i = 0; i < view_.Items().Count(); ++i)
-                nodes.push_back(view_.Items().Item(i));
+            for (int i = 0; i < FView.Items().Count(); ++i)
+                nodes.push_back(FView.Items().Item(i));
             int choice = Pick(100);
             if (nodes.empty() || choice < 30)
                 Add(nodes, step);
@@ -210,16 +210,16 @@ public:
 private:
     void Open()
     {
-        store_ = std::make_unique<TNodeTree>();
-        store_->Query = NewNoteQuery();
-        store_->BuildTreeFromDB(view_);
+        FStore = std::make_unique<TNodeTree>();
+        FStore->Query = NewNoteQuery();
+        FStore->BuildTreeFromDB(FView);
     }
-    int Pick(int count) { return static_cast<int>(random_() % static_cast<unsigned>(count)); }
+    int Pick(int count) { return static_cast<int>(FRandom() % static_cast<unsigned>(count)); }
     TTreeNode *Any(const std::vector<TTreeNode *> &nodes) { return nodes[static_cast<size_t>(Pick(static_cast<int>(nodes.size())))]; }
     void Log(const std::string &line)
     {
         std::string text = line + "\n";
-        if (::write(log_, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+        if (::write(FLog, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
             ::_exit(3);
     }
 
@@ -231,19 +231,19 @@ private:
         int pid = asChild ? selected->Data : (selected && selected->Parent() ? selected->Parent()->Data : 0);
         Log("begin\tadd\t" + std::to_string(pid) + "\t" + title);
         if (asChild)
-            store_->AddChildNode(view_, selected, 0, 0, 0, "", "", title, pid);
+            FStore->AddChildNode(FView, selected, 0, 0, 0, "", "", title, pid);
         else
-            store_->AddNode(view_, selected, 0, 0, 0, "", "", title, pid);
-        Log("done\t" + std::to_string(view_.Selected()->Data));
+            FStore->AddNode(FView, selected, 0, 0, 0, "", "", title, pid);
+        Log("done\t" + std::to_string(FView.Selected()->Data));
     }
     void Rename(const std::vector<TTreeNode *> &nodes, int step)
     {
         TTreeNode *node = Any(nodes);
         std::string title = "renamed " + std::to_string(step);
         Log("begin\ttitle\t" + std::to_string(node->Data) + "\t" + title);
-        store_->EditTitle(node->Data, title);
+        FStore->EditTitle(node->Data, title);
         node->SetText(title);
-        store_->SaveToStream(view_);
+        FStore->SaveToStream(FView);
         Log("done");
     }
     void Move(const std::vector<TTreeNode *> &nodes)
@@ -254,9 +254,9 @@ private:
             if (up == moved)
                 return;  // not into its own subtree, as the window refuses it
         Log("begin\tmove\t" + std::to_string(moved->Data) + "\t" + std::to_string(target ? target->Data : 0));
-        store_->MoveNode(moved->Data, target ? target->Data : 0);
+        FStore->MoveNode(moved->Data, target ? target->Data : 0);
         moved->MoveTo(target, target ? naAddChild : naAdd);
-        store_->SaveToStream(view_);
+        FStore->SaveToStream(FView);
         Log("done");
     }
     void SaveBody(const std::vector<TTreeNode *> &nodes, int step)
@@ -265,7 +265,7 @@ private:
         std::string body = "正文 " + std::to_string(step) + std::string(static_cast<size_t>(Pick(3000)), 'x');
         Log("begin\tbody\t" + std::to_string(node->Data) + "\t" + body);
         TMemoryStream stream(body);
-        if (!store_->SaveMsg(node->Data, stream))
+        if (!FStore->SaveMsg(node->Data, stream))
             ::_exit(4);
         Log("done");
     }
@@ -273,33 +273,33 @@ private:
     {
         TTreeNode *node = Any(nodes);
         Log("begin\tdelete\t" + std::to_string(node->Data));
-        if (!store_->DeleteEvent(node->Data))
+        if (!FStore->DeleteEvent(node->Data))
             ::_exit(5);
         node->Delete();
-        store_->SaveToStream(view_);
+        FStore->SaveToStream(FView);
         Log("done");
     }
     void ChangePassword(int step)
     {
         // As before a log-in: nothing else holds the file while the settings window changes it.
         std::string next = step % 2 ? "secret " + std::to_string(step) : "";
-        store_.reset();
+        FStore.reset();
         Log("begin\tpassword\t" + next);
         TNodeTree temporary;
-        if (!temporary.ChangePW(password_, next))
+        if (!temporary.ChangePW(FPassword, next))
             ::_exit(6);
         Log("done");
-        password_ = next;
+        FPassword = next;
         LoginPassword = next;
         Open();
     }
 
-    std::string folder_, password_;
-    std::mt19937 random_;
-    int log_ = -1;
-    TTreeView view_;
-    std::unique_ptr<TNodeTree> store_;
-    DialogScript dialogs_;  // the password change's messages, answered at once
+    std::string FFolder, FPassword;
+    std::mt19937 FRandom;
+    int FLog = -1;
+    TTreeView FView;
+    std::unique_ptr<TNodeTree> FStore;
+    DialogScript FDialogs;  // the password change's messages, answered at once
 };
 
 pid_t StartChild(const std::string &folder, const std::string &password, unsigned seed)

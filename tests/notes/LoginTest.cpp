@@ -59,21 +59,21 @@ class FullDisk {
 public:
     explicit FullDisk(rlim_t bytes)
     {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
+        ::getrlimit(RLIMIT_FSIZE, &FSaved);
+        FPrevious = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = FSaved;
         limit.rlim_cur = bytes;
         ::setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~FullDisk()
     {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
+        ::setrlimit(RLIMIT_FSIZE, &FSaved);
+        std::signal(SIGXFSZ, FPrevious);
     }
 
 private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
+    rlimit FSaved{};
+    void (*FPrevious)(int) = nullptr;
 };
 
 }  // namespace
@@ -86,19 +86,19 @@ TEST_F(NoteTest, LoginAnswersAndMessages)
 
     EXPECT_FALSE(LoginWith("wrong"));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"密码错误，请重新输入！"});
-    EXPECT_EQ(dialogs_.LastMessage().Icon, DialogIcon::Error);
+    EXPECT_EQ(FDialogs.LastMessage().Icon, DialogIcon::Error);
 
-    dialogs_.Clear();
+    FDialogs.Clear();
     LoginPassword = "";
     TNodeTree holder;
     holder.Query = NewNoteQuery();
     ASSERT_TRUE(holder.FindAll() || holder.Query->Active());
     EXPECT_FALSE(LoginWith(""));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"数据库文件正在被使用，无法验证密码！"});
-    EXPECT_EQ(dialogs_.LastMessage().Icon, DialogIcon::Warning);
+    EXPECT_EQ(FDialogs.LastMessage().Icon, DialogIcon::Warning);
     holder.Query.reset();
 
-    dialogs_.Clear();
+    FDialogs.Clear();
     DeleteFile(DBPath);
     EXPECT_FALSE(LoginWith(""));
     EXPECT_TRUE(MessageTexts().empty()) << "a missing file fails silently";
@@ -143,7 +143,7 @@ TEST_F(NoteTest, UnusableDatabaseFilesAreNamedAndNeverRewritten)
         } else {
             WriteFileAtomically(DBPath, bytes);
         }
-        dialogs_.Clear();
+        FDialogs.Clear();
         EXPECT_FALSE(LoginWith(""));
         EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
         EXPECT_EQ(ReadFileBytes(DBPath), bytes) << "the file is left as it was";
@@ -155,13 +155,13 @@ TEST_F(NoteTest, ReadOnlyDatabaseFilesAndFoldersAreNamed)
     const std::string folder = ExtractFilePath(DBPath);
     const std::string expected = "数据库文件 [" + DBPath + "] 无法写入：文件或它所在的文件夹是只读的，修改无法保存！请检查权限。\n";
     // The child may be "nobody": it must reach the files.
-    ::chmod(dir_.path().toStdString().c_str(), 0755);
+    ::chmod(FDir.path().toStdString().c_str(), 0755);
     ::chmod(DBPath.c_str(), 0444);
     ::chmod(folder.c_str(), 0777);
-    EXPECT_EQ(MessagesOfUnprivilegedChild([] { LoginWith(""); }, dialogs_), expected) << "a read-only file";
+    EXPECT_EQ(MessagesOfUnprivilegedChild([] { LoginWith(""); }, FDialogs), expected) << "a read-only file";
     ::chmod(DBPath.c_str(), 0666);
     ::chmod(folder.c_str(), 0555);
-    EXPECT_EQ(MessagesOfUnprivilegedChild([] { LoginWith(""); }, dialogs_), expected) << "a read-only folder";
+    EXPECT_EQ(MessagesOfUnprivilegedChild([] { LoginWith(""); }, FDialogs), expected) << "a read-only folder";
     ::chmod(folder.c_str(), 0755);
     EXPECT_TRUE(LoginWith(""));
 }
@@ -173,7 +173,7 @@ TEST_F(NoteTest, PasswordChangesBetweenEveryKindOfPassword)
     };
     for (const auto &[from, to] : changes) {
         SCOPED_TRACE(from + " -> " + to);
-        dialogs_.Clear();
+        FDialogs.Clear();
         TNodeTree temporary;
         EXPECT_TRUE(temporary.ChangePW(from, to));
         EXPECT_EQ(MessageTexts(), std::vector<std::string>{"修改密码成功！"});
@@ -182,13 +182,13 @@ TEST_F(NoteTest, PasswordChangesBetweenEveryKindOfPassword)
             EXPECT_FALSE(LoginWith(from));
         }
     }
-    dialogs_.Clear();
+    FDialogs.Clear();
     TNodeTree temporary;
     EXPECT_FALSE(temporary.ChangePW("not-it", "x"));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"您输入的旧密码错误，请重新输入！"});
     EXPECT_TRUE(LoginWith("")) << "a refused change leaves the password";
 
-    dialogs_.Clear();
+    FDialogs.Clear();
     DeleteFile(DBPath);
     EXPECT_FALSE(temporary.ChangePW("", "x"));
     EXPECT_TRUE(MessageTexts().empty());
@@ -203,7 +203,7 @@ TEST_F(NoteTest, AFailedPasswordChangeSaysWhyAndThatTheOldPasswordHolds)
     ASSERT_TRUE(temporary.ChangePW("abc", ""));
     for (const auto &[from, to] : changes) {
         SCOPED_TRACE(from + " -> " + to);
-        dialogs_.Clear();
+        FDialogs.Clear();
         {
             FullDisk full(512);
             EXPECT_FALSE(temporary.ChangePW(from, to));
@@ -213,7 +213,7 @@ TEST_F(NoteTest, AFailedPasswordChangeSaysWhyAndThatTheOldPasswordHolds)
         EXPECT_GT(MessageTexts()[0].size(), std::string("修改密码失败，旧密码仍然有效！\n原因：").size() + 5);
         EXPECT_TRUE(LoginWith(from)) << "the old password still opens the database";
         EXPECT_FALSE(FileExists(DBPath + ".rekey"));
-        dialogs_.Clear();
+        FDialogs.Clear();
         ASSERT_TRUE(temporary.ChangePW(from, to)) << "with room on the disk the same change succeeds";
     }
 }

@@ -22,14 +22,14 @@ class NoteTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
-        std::string base = dir_.path().toStdString() + "/";
+        ASSERT_TRUE(FDir.isValid());
+        std::string base = FDir.path().toStdString() + "/";
         DBPath = base + "DB/Mossbrook.db";
         TreeFilePath = base + "Structure/Tree.tr";
         PointerFilePath = base + "Structure/Pointer.tr";
         LoginPassword.clear();
         ASSERT_TRUE(CreateNoteDatabase(DBPath));
-        ShowAlarmHook = [this] { ++shows_; };
+        ShowAlarmHook = [this] { ++FShows; };
         AlarmBuffers.clear();
         AlarmCount = AlarmCountTemp = 0;
         SetTime(2011, 4, 6, 12, 0, 0);  // a Wednesday
@@ -39,7 +39,7 @@ protected:
 
     void TearDown() override
     {
-        store_.reset();
+        FStore.reset();
         ShowAlarmHook = nullptr;
         ResetClock();
     }
@@ -47,10 +47,10 @@ protected:
     // A store as the data loading sets it up (new reminder lists, its own query, the tree's items).
     void NewStore()
     {
-        store_.reset();
-        store_ = std::make_unique<TNodeTree>();
-        store_->Query = NewNoteQuery();
-        store_->Items = &view_.Items();
+        FStore.reset();
+        FStore = std::make_unique<TNodeTree>();
+        FStore->Query = NewNoteQuery();
+        FStore->Items = &FView.Items();
     }
 
     static void SetTime(int year, int month, int day, int hour, int minute, int second)
@@ -63,17 +63,17 @@ protected:
     TTreeNode *Add(const std::string &title, TTreeNode *parent = nullptr)
     {
         if (parent)
-            store_->AddChildNode(view_, parent, 0, 0, 0, "", "", title, parent->Data);
+            FStore->AddChildNode(FView, parent, 0, 0, 0, "", "", title, parent->Data);
         else
-            store_->AddNode(view_, nullptr, 0, 0, 0, "", "", title, 0);
-        return view_.Selected();
+            FStore->AddNode(FView, nullptr, 0, 0, 0, "", "", title, 0);
+        return FView.Selected();
     }
 
-    std::vector<std::string> MessageTexts() const { return dialogs_.MessageTexts(); }
+    std::vector<std::string> MessageTexts() const { return FDialogs.MessageTexts(); }
 
-    QTemporaryDir dir_;
-    TTreeView view_;
-    std::unique_ptr<TNodeTree> store_;
-    DialogScript dialogs_;  // every message box shown, answered OK
-    int shows_ = 0;
+    QTemporaryDir FDir;
+    TTreeView FView;
+    std::unique_ptr<TNodeTree> FStore;
+    DialogScript FDialogs;  // every message box shown, answered OK
+    int FShows = 0;
 };

@@ -11,7 +11,7 @@ TEST_F(NoteTest, TheCreatorNeverTouchesAnExistingFile)
     EXPECT_FALSE(CreateNoteDatabase(DBPath));
     EXPECT_EQ(ReadFileBytes(DBPath), before);
 
-    std::string fresh = dir_.path().toStdString() + "/new/folder/Mossbrook.db";
+    std::string fresh = FDir.path().toStdString() + "/new/folder/Mossbrook.db";
     EXPECT_TRUE(CreateNoteDatabase(fresh));
     DBPath = fresh;
     TNodeTree probe;

@@ -23,68 +23,68 @@ TEST_F(NoteTest, BodiesAreLoadedSavedAndCleared)
     int first = Add("first")->Data;
     int second = Add("second")->Data;
     RecordingLines lines;
-    EXPECT_TRUE(store_->GetNode(first, lines));
+    EXPECT_TRUE(FStore->GetNode(first, lines));
     EXPECT_EQ(lines.text, "<cleared>") << "an empty body clears the editor";
-    EXPECT_FALSE(store_->FindID(999));
-    EXPECT_FALSE(store_->GetNode(999, lines));
+    EXPECT_FALSE(FStore->FindID(999));
+    EXPECT_FALSE(FStore->GetNode(999, lines));
 
     TMemoryStream body(std::string("<p>正文</p>"));
     body.SetPosition(5);
-    EXPECT_TRUE(store_->SaveMsg(first, body));
-    EXPECT_TRUE(store_->GetNode(first, lines));
+    EXPECT_TRUE(FStore->SaveMsg(first, body));
+    EXPECT_TRUE(FStore->GetNode(first, lines));
     EXPECT_EQ(lines.text, "<cleared><p>正文</p>") << "the whole stream, whatever its position";
     TMemoryStream other(std::string("other"));
-    EXPECT_TRUE(store_->SaveMsg(second, other));
-    EXPECT_FALSE(store_->SaveMsg(999, body));
+    EXPECT_TRUE(FStore->SaveMsg(second, other));
+    EXPECT_FALSE(FStore->SaveMsg(999, body));
 
-    store_->FindID(second);  // another row current
-    store_->ClearRichEdit(first);
-    EXPECT_TRUE(store_->GetNode(first, lines));
+    FStore->FindID(second);  // another row current
+    FStore->ClearRichEdit(first);
+    EXPECT_TRUE(FStore->GetNode(first, lines));
     EXPECT_EQ(lines.text, "<cleared>");
-    EXPECT_TRUE(store_->GetNode(second, lines));
+    EXPECT_TRUE(FStore->GetNode(second, lines));
     EXPECT_EQ(lines.text, "<cleared>other");
 }
 
 TEST_F(NoteTest, RetitlingKeepsTheWholeTitleAndCutsTheRecordCopy)
 {
-    store_->AddNode(view_, nullptr, 0, 1, EncodeTime(8, 30, 0, 0), "", "day", "old", 0);
-    int reminded = view_.Selected()->Data;
+    FStore->AddNode(FView, nullptr, 0, 1, EncodeTime(8, 30, 0, 0), "", "day", "old", 0);
+    int reminded = FView.Selected()->Data;
     int plain = Add("plain")->Data;
     std::string longTitle;
     for (int i = 0; i < 120; ++i)
         longTitle += "长";  // 240 bytes in 8-bit text ...
     longTitle = "x" + longTitle;  // ... shifted by one byte, so byte 200 falls inside a character
 
-    store_->FindID(plain);  // the current row is another event
-    store_->EditTitle(reminded, longTitle);
-    ASSERT_TRUE(store_->FindID(reminded));
-    EXPECT_EQ(store_->Query->FieldByName("title").AsString(), longTitle);
+    FStore->FindID(plain);  // the current row is another event
+    FStore->EditTitle(reminded, longTitle);
+    ASSERT_TRUE(FStore->FindID(reminded));
+    EXPECT_EQ(FStore->Query->FieldByName("title").AsString(), longTitle);
     TMemoryStream setting;
-    store_->Query->FieldByName("setting").SaveToStream(setting);
+    FStore->Query->FieldByName("setting").SaveToStream(setting);
     TAlarmData stored = ReadAlarmData(setting);
     EXPECT_EQ(stored.title.size(), 199u) << "cut before the character that would cross byte 200";
     EXPECT_EQ(stored.Title(), AnsiCut(longTitle, 200));
     EXPECT_EQ(ReadAlarmData(*AlarmBuffers[0]).title, stored.title) << "the in-memory copy follows";
 
-    store_->EditTitle(plain, "\t  new\r\ntitle");
-    ASSERT_TRUE(store_->FindID(plain));
-    EXPECT_EQ(store_->Query->FieldByName("title").AsString(), "new  title");
+    FStore->EditTitle(plain, "\t  new\r\ntitle");
+    ASSERT_TRUE(FStore->FindID(plain));
+    EXPECT_EQ(FStore->Query->FieldByName("title").AsString(), "new  title");
     TMemoryStream plainSetting;
-    store_->Query->FieldByName("setting").SaveToStream(plainSetting);
+    FStore->Query->FieldByName("setting").SaveToStream(plainSetting);
     EXPECT_EQ(ReadAlarmData(plainSetting).Title(), "new  title") << "the record follows without a reminder too";
     EXPECT_EQ(AlarmCount, 1) << "an event without a reminder gets no in-memory record";
     EXPECT_EQ(ReadAlarmData(*AlarmBuffers[0]).title, stored.title);
-    EXPECT_THROW(store_->EditTitle(999, "x"), std::exception);
+    EXPECT_THROW(FStore->EditTitle(999, "x"), std::exception);
 }
 
 TEST_F(NoteTest, MovingAndReprioritisingWriteTheRow)
 {
     int parent = Add("parent")->Data;
     int child = Add("child")->Data;
-    store_->MoveNode(child, parent);
-    store_->ChangePriority(child, 5);
-    ASSERT_TRUE(store_->FindPID(parent));
-    EXPECT_EQ(store_->Query->FieldByName("id").AsInteger(), child);
-    EXPECT_EQ(store_->Query->FieldByName("priority").AsInteger(), 5);
-    EXPECT_THROW(store_->MoveNode(999, parent), std::exception);
+    FStore->MoveNode(child, parent);
+    FStore->ChangePriority(child, 5);
+    ASSERT_TRUE(FStore->FindPID(parent));
+    EXPECT_EQ(FStore->Query->FieldByName("id").AsInteger(), child);
+    EXPECT_EQ(FStore->Query->FieldByName("priority").AsInteger(), 5);
+    EXPECT_THROW(FStore->MoveNode(999, parent), std::exception);
 }

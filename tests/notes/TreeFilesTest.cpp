@@ -42,24 +42,24 @@ protected:
     {
         TTreeNode *work = Add("工作");
         TTreeNode *meeting = Add("会议", work);
-        store_->AddChildNode(view_, meeting, 0, 1, EncodeTime(9, 0, 0, 0), "", "day", "周报", meeting->Data);
+        FStore->AddChildNode(FView, meeting, 0, 1, EncodeTime(9, 0, 0, 0), "", "day", "周报", meeting->Data);
         Add("杂项", work);
-        view_.SetSelected(work);
-        store_->AddNode(view_, work, 0, 0, 0, "", "", "生活", 0);
+        FView.SetSelected(work);
+        FStore->AddNode(FView, work, 0, 0, 0, "", "", "生活", 0);
     }
-    const std::string sample_ = "工作 1 0\n\t会议 2 0\n\t\t周报 3 2\n\t杂项 4 1\n生活 5 0\n";
+    const std::string FSample = "工作 1 0\n\t会议 2 0\n\t\t周报 3 2\n\t杂项 4 1\n生活 5 0\n";
 };
 
 TEST_F(TreeFilesTest, TheTableBuildsTheTreeWithItsIcons)
 {
     BuildSample();
-    EXPECT_EQ(Describe(view_), sample_);
+    EXPECT_EQ(Describe(FView), FSample);
     TTreeView rebuilt;
-    store_->BuildTreeFromDB(rebuilt);
+    FStore->BuildTreeFromDB(rebuilt);
     EXPECT_EQ(rebuilt.Selected(), rebuilt.Items().Item(0));
     DeleteFile(TreeFilePath);
-    store_->BuildTree(rebuilt);
-    EXPECT_EQ(Describe(rebuilt), sample_);
+    FStore->BuildTree(rebuilt);
+    EXPECT_EQ(Describe(rebuilt), FSample);
     EXPECT_TRUE(StateImagesFollow(rebuilt));
 }
 
@@ -80,12 +80,12 @@ TEST_F(TreeFilesTest, TheFilesRoundTripByteForByte)
 
     // Files in agreement with the table build the tree, and write back the same bytes.
     TTreeView loaded;
-    EXPECT_TRUE(store_->CheckStreamFile());
-    store_->BuildTree(loaded);
-    EXPECT_EQ(Describe(loaded), sample_);
+    EXPECT_TRUE(FStore->CheckStreamFile());
+    FStore->BuildTree(loaded);
+    EXPECT_EQ(Describe(loaded), FSample);
     EXPECT_TRUE(StateImagesFollow(loaded));
     std::string tree = ReadFileBytes(TreeFilePath);
-    store_->SaveToStream(loaded);
+    FStore->SaveToStream(loaded);
     EXPECT_EQ(ReadFileBytes(TreeFilePath), tree);
     EXPECT_EQ(ReadFileBytes(PointerFilePath), pointer);
 }
@@ -118,17 +118,17 @@ TEST_F(TreeFilesTest, BrokenFilesFallBackToTheTable)
         WriteFileAtomically(TreeFilePath, tree);
         WriteFileAtomically(PointerFilePath, pointer);
         variant.damage();
-        EXPECT_FALSE(store_->CheckStreamFile());
+        EXPECT_FALSE(FStore->CheckStreamFile());
         TTreeView rebuilt;
-        store_->BuildTree(rebuilt);
-        EXPECT_EQ(Describe(rebuilt), sample_);
+        FStore->BuildTree(rebuilt);
+        EXPECT_EQ(Describe(rebuilt), FSample);
     }
     // Consistent in size but skipping a level: the load itself fails and says so.
     std::string skipping = ToAnsi("工作\r\n\t\t\t会议\r\n\t\t周报\r\n\t杂项\r\n生活\r\n");
     WriteFileAtomically(TreeFilePath, skipping);
     WriteFileAtomically(PointerFilePath, pointer);
     TTreeView rebuilt;
-    EXPECT_THROW(store_->BuildTree(rebuilt), ETreeViewError);
+    EXPECT_THROW(FStore->BuildTree(rebuilt), ETreeViewError);
 }
 
 // Files that agree with each other but not with the table (written before a crash that kept the
@@ -144,7 +144,7 @@ TEST_F(TreeFilesTest, FilesThatDisagreeWithTheTableYieldToIt)
             std::swap(changed[PointerHeaderSize + TreeDataSize * a + i], changed[PointerHeaderSize + TreeDataSize * b + i]);
         WriteFileAtomically(PointerFilePath, changed);
     };
-    auto sql = [&](const std::string &statement) { return [this, statement] { store_->Query->Connection().Execute(statement); }; };
+    auto sql = [&](const std::string &statement) { return [this, statement] { FStore->Query->Connection().Execute(statement); }; };
     struct Variant {
         const char *name;
         std::function<void()> change;
@@ -161,20 +161,20 @@ TEST_F(TreeFilesTest, FilesThatDisagreeWithTheTableYieldToIt)
     for (const Variant &variant : variants) {
         SCOPED_TRACE(variant.name);
         TTreeView before;
-        store_->BuildTree(before);
-        ASSERT_EQ(Describe(before), sample_);
+        FStore->BuildTree(before);
+        ASSERT_EQ(Describe(before), FSample);
         variant.change();
-        ASSERT_TRUE(store_->CheckStreamFile());  // the files agree with each other
+        ASSERT_TRUE(FStore->CheckStreamFile());  // the files agree with each other
         TTreeView loaded;
-        store_->BuildTree(loaded);
+        FStore->BuildTree(loaded);
         DeleteFile(TreeFilePath);
         TTreeView fromTable;
-        store_->BuildTree(fromTable);
+        FStore->BuildTree(fromTable);
         EXPECT_EQ(Describe(loaded), Describe(fromTable));
         // The sample again, files included, for the next variant.
-        store_->Query->Connection().Execute("delete from main");
-        store_->Query->Connection().Execute("delete from sqlite_sequence");  // the same ids again
-        view_.Items().Clear();
+        FStore->Query->Connection().Execute("delete from main");
+        FStore->Query->Connection().Execute("delete from sqlite_sequence");  // the same ids again
+        FView.Items().Clear();
         NewStore();
         BuildSample();
         WriteFileAtomically(TreeFilePath, tree);
@@ -189,14 +189,14 @@ TEST_F(TreeFilesTest, MatchingFilesAreTakenAsTheyStand)
 {
     Add("𠀀甲 😀");
     Add("€ 乙");
-    view_.Items().Item(1)->MoveTo(view_.Items().Item(0), naInsert);
-    store_->SaveToStream(view_);
+    FView.Items().Item(1)->MoveTo(FView.Items().Item(0), naInsert);
+    FStore->SaveToStream(FView);
     TTreeView loaded;
-    store_->BuildTree(loaded);
+    FStore->BuildTree(loaded);
     EXPECT_EQ(Describe(loaded), "€ 乙 2 0\n𠀀甲 😀 1 0\n");
     DeleteFile(TreeFilePath);
     TTreeView fromTable;
-    store_->BuildTree(fromTable);
+    FStore->BuildTree(fromTable);
     EXPECT_EQ(Describe(fromTable), "𠀀甲 😀 1 0\n€ 乙 2 0\n");
 }
 
@@ -209,9 +209,9 @@ TEST_F(TreeFilesTest, FilesGivingTwoNodesOneIdYieldToTheTable)
     std::memcpy(pointer.data() + PointerHeaderSize + TreeDataSize + TreeDataIdAt,
                 pointer.data() + PointerHeaderSize + TreeDataIdAt, 4);
     WriteFileAtomically(PointerFilePath, pointer);
-    ASSERT_TRUE(store_->CheckStreamFile());
+    ASSERT_TRUE(FStore->CheckStreamFile());
     TTreeView loaded;
-    store_->BuildTree(loaded);
+    FStore->BuildTree(loaded);
     EXPECT_EQ(Describe(loaded), "同名 1 0\n同名 2 0\n");
 }
 
@@ -224,9 +224,9 @@ TEST_F(TreeFilesTest, FilesAreNotTakenWhenTheTableCannotBeRead)
     TADOConnection holder;  // another program holding the file alone
     holder.ConnectionString = "Data Source=" + DBPath + ";Mode=Share Exclusive";
     holder.Open();
-    ASSERT_TRUE(store_->CheckStreamFile());
+    ASSERT_TRUE(FStore->CheckStreamFile());
     TTreeView loaded;
-    EXPECT_THROW(store_->BuildTree(loaded), EOleException);
+    EXPECT_THROW(FStore->BuildTree(loaded), EOleException);
     EXPECT_EQ(loaded.Items().Count(), 0);
 }
 
@@ -247,14 +247,14 @@ TEST_F(TreeFilesTest, TheLoadingBuildGetsTheReminderRecordsWhereverTheTreeComesF
     };
     for (const Variant &variant : variants) {
         SCOPED_TRACE(variant.name);
-        store_->SaveToStream(view_);
+        FStore->SaveToStream(FView);
         variant.prepare();
         AlarmBuffers.clear();
         AlarmCount = AlarmCountTemp = 0;
         AlarmQueue->Add("3");
         TTreeView loaded;
-        store_->BuildTreeAndGetAlarmData(loaded);
-        EXPECT_EQ(Describe(loaded), sample_);
+        FStore->BuildTreeAndGetAlarmData(loaded);
+        EXPECT_EQ(Describe(loaded), FSample);
         ASSERT_EQ(AlarmCount, 1);
         EXPECT_EQ(ReadAlarmData(*AlarmBuffers[0]).Title(), "周报");
         EXPECT_EQ(AlarmQueue->Count(), 0);
@@ -264,45 +264,45 @@ TEST_F(TreeFilesTest, TheLoadingBuildGetsTheReminderRecordsWhereverTheTreeComesF
 TEST_F(TreeFilesTest, ARowOfIdZeroDoesNotListTheTopLevelBelowItself)
 {
     Add("first");
-    store_->FindID(0);
-    store_->Query->Insert();
-    store_->Query->FieldByName("id").SetAsInteger(0);
-    store_->Query->FieldByName("pid").SetAsInteger(0);
-    store_->Query->FieldByName("title").SetAsString("zero");
-    store_->Query->Post();
+    FStore->FindID(0);
+    FStore->Query->Insert();
+    FStore->Query->FieldByName("id").SetAsInteger(0);
+    FStore->Query->FieldByName("pid").SetAsInteger(0);
+    FStore->Query->FieldByName("title").SetAsString("zero");
+    FStore->Query->Post();
     TTreeView rebuilt;
-    store_->BuildTreeFromDB(rebuilt);
+    FStore->BuildTreeFromDB(rebuilt);
     EXPECT_EQ(Describe(rebuilt), "zero 0 0\nfirst 1 0\n");
 }
 
 TEST_F(TreeFilesTest, AnEmptyTreeIsBuiltFromTheTableNextTime)
 {
-    store_->SaveToStream(view_);
+    FStore->SaveToStream(FView);
     EXPECT_EQ(ReadFileBytes(TreeFilePath), "");
     EXPECT_EQ(ReadFileBytes(PointerFilePath), std::string(4, '\0'));
-    EXPECT_FALSE(store_->CheckStreamFile());
+    EXPECT_FALSE(FStore->CheckStreamFile());
 }
 
 TEST_F(TreeFilesTest, TitlesThatWouldBreakTheFileAreStoredClean)
 {
     TTreeNode *node = Add("  \t第一\r\n行");
     EXPECT_EQ(node->Text(), "第一  行");
-    ASSERT_TRUE(store_->FindID(node->Data));
-    EXPECT_EQ(store_->Query->FieldByName("title").AsString(), "第一  行");
+    ASSERT_TRUE(FStore->FindID(node->Data));
+    EXPECT_EQ(FStore->Query->FieldByName("title").AsString(), "第一  行");
     TTreeView loaded;
-    store_->BuildTree(loaded);
+    FStore->BuildTree(loaded);
     EXPECT_EQ(Describe(loaded), "第一  行 1 0\n");
 }
 
 TEST_F(TreeFilesTest, TheSiblingOrderIsStoredInTheTable)
 {
     BuildSample();
-    TTreeNode *misc = view_.Items().Item(3);
+    TTreeNode *misc = FView.Items().Item(3);
     misc->MoveTo(misc->GetPrevSibling(), naInsert);  // 杂项 before 会议
-    view_.Items().Item(4)->MoveTo(view_.Items().Item(0), naInsert);  // 生活 first
-    store_->OneKeyBak();
+    FView.Items().Item(4)->MoveTo(FView.Items().Item(0), naInsert);  // 生活 first
+    FStore->OneKeyBak();
     TTreeView rebuilt;
-    store_->BuildTreeFromDB(rebuilt);
+    FStore->BuildTreeFromDB(rebuilt);
     EXPECT_EQ(Describe(rebuilt), "生活 5 0\n工作 1 0\n\t杂项 4 0\n\t会议 2 0\n\t\t周报 3 0\n")
         << "the table's order; icons are the caller's";
 }
@@ -321,9 +321,9 @@ TEST_F(TreeFilesTest, FindNodeCases)
         {0, "a", 0}, {2, "a", 3},  // "丄" is 0x81 0x41 in 8-bit text: no match inside a character
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(store_->FindNode(c.start, c.text), c.found) << c.start << " " << c.text;
+        EXPECT_EQ(FStore->FindNode(c.start, c.text), c.found) << c.start << " " << c.text;
         if (c.found >= 0) {
-            EXPECT_EQ(view_.Selected(), view_.Items().Item(c.found));
+            EXPECT_EQ(FView.Selected(), FView.Items().Item(c.found));
         }
     }
 }

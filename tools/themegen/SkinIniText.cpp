@@ -11,12 +11,12 @@ class IniText {
 public:
     IniText &Section(const std::string &name)
     {
-        text_ += (text_.empty() ? "[" : "\r\n[") + name + "]\r\n";
+        FText += (FText.empty() ? "[" : "\r\n[") + name + "]\r\n";
         return *this;
     }
     IniText &Key(const std::string &key, const std::string &value)
     {
-        text_ += key + "=" + value + "\r\n";
+        FText += key + "=" + value + "\r\n";
         return *this;
     }
     IniText &Key(const std::string &key, int value) { return Key(key, std::to_string(value)); }
@@ -43,10 +43,10 @@ public:
     {
         return Key("fontname", s.fontName).Key("fontheight", height).Key("fontstyle", bold ? "fsbold" : "");
     }
-    std::string Text() const { return text_; }
+    std::string Text() const { return FText; }
 
 private:
-    std::string text_;
+    std::string FText;
 };
 
 QColor Lighter(const QColor &c) { return c.lighter(135); }

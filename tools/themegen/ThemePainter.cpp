@@ -252,49 +252,49 @@ double Radius(const ThemeStyle &s) { return s.shape == ButtonShape::Flat ? 0.0 :
 
 QImage ThemePainter::Frame(bool active) const
 {
-    QImage image = Canvas(l_.frameWidth, l_.frameHeight, s_.border);
+    QImage image = Canvas(FLayout.frameWidth, FLayout.frameHeight, FStyle.border);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF whole(0, 0, l_.frameWidth, l_.frameHeight);
-    const double top = s_.topRadius, bottom = s_.bottomRadius;
+    const QRectF whole(0, 0, FLayout.frameWidth, FLayout.frameHeight);
+    const double top = FStyle.topRadius, bottom = FStyle.bottomRadius;
     p.setClipPath(WindowShape(whole, top, bottom));
-    const QColor sideTop = active ? s_.captionBottom : s_.inactiveBottom;
-    const QColor side = active ? s_.frameFace : Mix(s_.frameFace, s_.inactiveBottom, 0.6);
-    p.fillRect(whole, Vertical(s_.captionHeight, l_.frameHeight, sideTop, side));
-    PaintCaption(p, QRectF(0, 0, l_.frameWidth, s_.captionHeight), 0, s_, active);
+    const QColor sideTop = active ? FStyle.captionBottom : FStyle.inactiveBottom;
+    const QColor side = active ? FStyle.frameFace : Mix(FStyle.frameFace, FStyle.inactiveBottom, 0.6);
+    p.fillRect(whole, Vertical(FStyle.captionHeight, FLayout.frameHeight, sideTop, side));
+    PaintCaption(p, QRectF(0, 0, FLayout.frameWidth, FStyle.captionHeight), 0, FStyle, active);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(WithAlpha(s_.borderLight, active ? 150 : 90), 1));
+    p.setPen(QPen(WithAlpha(FStyle.borderLight, active ? 150 : 90), 1));
     p.drawPath(WindowShape(whole.adjusted(1.5, 1.5, -1.5, -1.5), std::max(0.0, top - 1), std::max(0.0, bottom - 1)));
-    p.setPen(QPen(s_.border, 1));
+    p.setPen(QPen(FStyle.border, 1));
     p.drawPath(WindowShape(whole.adjusted(0.5, 0.5, -0.5, -0.5), top, bottom));
     p.setClipping(false);
     // A thin line around the client, then the client face the form's background is tiled from.
     p.setPen(Qt::NoPen);
-    p.fillRect(l_.client.q().adjusted(-1, -1, 1, 1), Mix(active ? s_.captionBottom : s_.inactiveBottom, s_.border, 0.5));
-    p.fillRect(l_.client.q(), s_.face);
+    p.fillRect(FLayout.client.q().adjusted(-1, -1, 1, 1), Mix(active ? FStyle.captionBottom : FStyle.inactiveBottom, FStyle.border, 0.5));
+    p.fillRect(FLayout.client.q(), FStyle.face);
     return image;
 }
 
 QImage ThemePainter::Mask() const
 {
-    QImage image = Canvas(l_.frameWidth, l_.frameHeight, Qt::white);
+    QImage image = Canvas(FLayout.frameWidth, FLayout.frameHeight, Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillPath(WindowShape(QRectF(0, 0, l_.frameWidth, l_.frameHeight), s_.topRadius, s_.bottomRadius), Qt::black);
+    p.fillPath(WindowShape(QRectF(0, 0, FLayout.frameWidth, FLayout.frameHeight), FStyle.topRadius, FStyle.bottomRadius), Qt::black);
     return image;
 }
 
 QImage ThemePainter::ButtonPlate(ButtonRow row, ButtonState state, QColor *glyph) const
 {
-    QImage image = Canvas(l_.buttonWidth, l_.buttonHeight, s_.captionBottom);
+    QImage image = Canvas(FLayout.buttonWidth, FLayout.buttonHeight, FStyle.captionBottom);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF cell(0, 0, l_.buttonWidth, l_.buttonHeight);
+    const QRectF cell(0, 0, FLayout.buttonWidth, FLayout.buttonHeight);
     const bool active = state != stInactive;
-    PaintCaption(p, cell, -l_.buttonTop, s_, active);
-    *glyph = state == stInactive ? WithAlpha(s_.glyph, 120) : s_.glyph;
+    PaintCaption(p, cell, -FLayout.buttonTop, FStyle, active);
+    *glyph = state == stInactive ? WithAlpha(FStyle.glyph, 120) : FStyle.glyph;
     const bool hot = state == stHot || state == stDown;
-    if (s_.shape == ButtonShape::Circle) {
+    if (FStyle.shape == ButtonShape::Circle) {
         QColor disc = active ? DiscColor(row) : QColor(0xcf, 0xcf, 0xd2);
         if (state == stDown)
             disc = disc.darker(125);
@@ -305,22 +305,22 @@ QImage ThemePainter::ButtonPlate(ButtonRow row, ButtonState state, QColor *glyph
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, 90));
         p.drawEllipse(QRectF(d.left() + d.width() * 0.25, d.top() + 1.5, d.width() * 0.5, d.height() * 0.35));
-        *glyph = hot ? s_.glyphHot : Qt::transparent;
+        *glyph = hot ? FStyle.glyphHot : Qt::transparent;
     } else {
         const bool isClose = row == rowClose;
-        const double radius = s_.shape == ButtonShape::Rounded ? 3.5 : 0.0;
-        const QRectF plate = s_.shape == ButtonShape::Flat ? cell : cell.adjusted(0.5, 0.5, -0.5, -0.5);
+        const double radius = FStyle.shape == ButtonShape::Rounded ? 3.5 : 0.0;
+        const QRectF plate = FStyle.shape == ButtonShape::Flat ? cell : cell.adjusted(0.5, 0.5, -0.5, -0.5);
         if (hot) {
-            QColor fill = isClose                  ? s_.closeHot
-                          : s_.captionHot.isValid() ? s_.captionHot
-                                                    : Mix(s_.captionTop, Qt::white, 0.35);
+            QColor fill = isClose                  ? FStyle.closeHot
+                          : FStyle.captionHot.isValid() ? FStyle.captionHot
+                                                    : Mix(FStyle.captionTop, Qt::white, 0.35);
             if (state == stDown)
                 fill = fill.darker(118);
-            Plate(p, plate, radius, fill.lighter(112), fill, WithAlpha(s_.border, 170), s_.glass);
-            *glyph = isClose && s_.closeHot.lightness() < 160 ? QColor(Qt::white) : s_.glyphHot;
-        } else if (s_.shape == ButtonShape::Rounded) {
+            Plate(p, plate, radius, fill.lighter(112), fill, WithAlpha(FStyle.border, 170), FStyle.glass);
+            *glyph = isClose && FStyle.closeHot.lightness() < 160 ? QColor(Qt::white) : FStyle.glyphHot;
+        } else if (FStyle.shape == ButtonShape::Rounded) {
             Plate(p, plate, radius, QColor(255, 255, 255, active ? 70 : 40), QColor(255, 255, 255, active ? 20 : 10),
-                  WithAlpha(s_.border, active ? 120 : 60), s_.glass);
+                  WithAlpha(FStyle.border, active ? 120 : 60), FStyle.glass);
         }
     }
     return image;
@@ -328,25 +328,25 @@ QImage ThemePainter::ButtonPlate(ButtonRow row, ButtonState state, QColor *glyph
 
 QImage ThemePainter::Buttons() const
 {
-    QImage image = Canvas(l_.buttonColumns() * l_.buttonWidth, buttonRows * l_.buttonHeight, s_.captionBottom);
+    QImage image = Canvas(FLayout.buttonColumns() * FLayout.buttonWidth, buttonRows * FLayout.buttonHeight, FStyle.captionBottom);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     auto put = [&](const Box &cell, const QImage &plate, const QColor &glyph, bool pressed) {
         p.drawImage(cell.q().topLeft(), plate);
         if (glyph.alpha() > 0)
-            DrawGlyph(p, GlyphOf(static_cast<ButtonRow>(cell.t / l_.buttonHeight)),
+            DrawGlyph(p, GlyphOf(static_cast<ButtonRow>(cell.t / FLayout.buttonHeight)),
                       QRectF(cell.q()).translated(pressed ? 0.5 : 0, pressed ? 0.5 : 0), glyph, 0.5);
     };
     for (int r = 0; r < buttonRows; ++r) {
         const auto row = static_cast<ButtonRow>(r);
         QColor glyph, normalGlyph, hotGlyph;
         for (ButtonState state : {stDown, stInactive})
-            put(l_.ButtonCell(row, state), ButtonPlate(row, state, &glyph), glyph, state == stDown);
+            put(FLayout.ButtonCell(row, state), ButtonPlate(row, state, &glyph), glyph, state == stDown);
         const QImage normal = ButtonPlate(row, stNormal, &normalGlyph), hot = ButtonPlate(row, stHot, &hotGlyph);
         // The hover frames, normal and hot included: plate and glyph fade together, but where the
         // fading glyph would melt into the plate beneath it keeps whichever of its two colours
         // stands out more, so it never vanishes midway.
-        const int last = l_.captionFrames - 1;
+        const int last = FLayout.captionFrames - 1;
         for (int f = 0; f <= last; ++f) {
             const double t = double(f) / last;
             const QImage plate = Blend(normal, hot, t);
@@ -357,7 +357,7 @@ QImage ThemePainter::Buttons() const
                 frameGlyph = WithAlpha(hotGlyph, qRound(hotGlyph.alpha() * Eased(t)));
             else if (f != 0 && f != last && contrast(frameGlyph) < minimumGlyphContrast)
                 frameGlyph = contrast(normalGlyph) >= contrast(hotGlyph) ? normalGlyph : hotGlyph;
-            put(l_.ButtonFrame(row, f), plate, frameGlyph, false);
+            put(FLayout.ButtonFrame(row, f), plate, frameGlyph, false);
         }
     }
     return image;
@@ -365,12 +365,12 @@ QImage ThemePainter::Buttons() const
 
 QImage ThemePainter::Controls() const
 {
-    QImage image = Canvas(l_.controlsWidth, ThemeLayout::controlsHeight, s_.face);
+    QImage image = Canvas(FLayout.controlsWidth, ThemeLayout::controlsHeight, FStyle.face);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const double radius = Radius(s_);
+    const double radius = Radius(FStyle);
     // Push buttons: normal, hot, pressed, disabled, focused.
-    const QColor disabledTop = Mix(s_.buttonTop, s_.face, 0.6), disabledBottom = Mix(s_.buttonBottom, s_.face, 0.6);
+    const QColor disabledTop = Mix(FStyle.buttonTop, FStyle.face, 0.6), disabledBottom = Mix(FStyle.buttonBottom, FStyle.face, 0.6);
     auto faces = [&](Box (*at)(FaceState), bool flatNormal) {
         for (int f = 0; f < faceStates; ++f) {
             const auto face = static_cast<FaceState>(f);
@@ -378,17 +378,17 @@ QImage ThemePainter::Controls() const
             switch (face) {
             case faceNormal:
                 if (!flatNormal)
-                    Plate(p, r, radius, s_.buttonTop, s_.buttonBottom, s_.buttonBorder, s_.glass);
+                    Plate(p, r, radius, FStyle.buttonTop, FStyle.buttonBottom, FStyle.buttonBorder, FStyle.glass);
                 break;
-            case faceHot: Plate(p, r, radius, s_.hotTop, s_.hotBottom, s_.buttonBorder, s_.glass); break;
-            case faceDown: Plate(p, r, radius, s_.downTop, s_.downBottom, s_.buttonBorder.darker(115), false); break;
+            case faceHot: Plate(p, r, radius, FStyle.hotTop, FStyle.hotBottom, FStyle.buttonBorder, FStyle.glass); break;
+            case faceDown: Plate(p, r, radius, FStyle.downTop, FStyle.downBottom, FStyle.buttonBorder.darker(115), false); break;
             case faceDisabled:
                 if (!flatNormal)
-                    Plate(p, r, radius, disabledTop, disabledBottom, Mix(s_.buttonBorder, s_.face, 0.6), false);
+                    Plate(p, r, radius, disabledTop, disabledBottom, Mix(FStyle.buttonBorder, FStyle.face, 0.6), false);
                 break;
             case faceFocused:
-                Plate(p, r, radius, s_.buttonTop, s_.buttonBottom, s_.buttonBorder, s_.glass);
-                p.setPen(QPen(WithAlpha(s_.accent, 200), 1));
+                Plate(p, r, radius, FStyle.buttonTop, FStyle.buttonBottom, FStyle.buttonBorder, FStyle.glass);
+                p.setPen(QPen(WithAlpha(FStyle.accent, 200), 1));
                 p.setBrush(Qt::NoBrush);
                 p.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), std::max(0.0, radius - 1), std::max(0.0, radius - 1));
                 p.setPen(Qt::NoPen);
@@ -400,12 +400,12 @@ QImage ThemePainter::Controls() const
     faces(&ThemeLayout::PushButton, false);
     faces(&ThemeLayout::ToolButton, true);
     // Hover frames of both button kinds, one below the other, strictly between normal and hot.
-    for (auto [at, frames] : {std::pair{&ThemeLayout::PushButton, l_.PushButtonFrames()},
-                              std::pair{&ThemeLayout::ToolButton, l_.ToolButtonFrames()}}) {
+    for (auto [at, frames] : {std::pair{&ThemeLayout::PushButton, FLayout.PushButtonFrames()},
+                              std::pair{&ThemeLayout::ToolButton, FLayout.ToolButtonFrames()}}) {
         const QImage normal = image.copy(at(faceNormal).q()), hot = image.copy(at(faceHot).q());
-        for (int n = 1; n <= l_.buttonFrames; ++n)
+        for (int n = 1; n <= FLayout.buttonFrames; ++n)
             p.drawImage(QPoint(frames.l, frames.t + (n - 1) * normal.height()),
-                        Blend(normal, hot, double(n) / (l_.buttonFrames + 1)));
+                        Blend(normal, hot, double(n) / (FLayout.buttonFrames + 1)));
     }
 
     // Tabs: the inactive ones sit on the page's top line, the active one opens into the page.
@@ -415,90 +415,90 @@ QImage ThemePainter::Controls() const
         p.setClipRect(r);  // the active tab's open bottom reaches past its box
         QPainterPath path = WindowShape(r.adjusted(0.5, active ? 0.5 : 2.5, -0.5, active ? 1 : 0), radius, 0);
         p.fillPath(path, Vertical(r.top(), r.bottom(), top, bottom));
-        p.setPen(QPen(s_.buttonBorder, 1));
+        p.setPen(QPen(FStyle.buttonBorder, 1));
         p.drawPath(path);
         p.setPen(Qt::NoPen);
         if (!active)
-            p.fillRect(QRectF(r.left(), r.bottom() - 1, r.width(), 1), s_.buttonBorder);
+            p.fillRect(QRectF(r.left(), r.bottom() - 1, r.width(), 1), FStyle.buttonBorder);
         else
-            p.fillRect(QRectF(r.left() + 1, r.bottom() - 1, r.width() - 2, 1), s_.face);
+            p.fillRect(QRectF(r.left() + 1, r.bottom() - 1, r.width() - 2, 1), FStyle.face);
         p.restore();
     };
-    tab(ThemeLayout::Tab(faceNormal), Mix(s_.buttonBottom, s_.face, 0.3), Mix(s_.buttonBottom, s_.border, 0.08), false);
-    tab(ThemeLayout::Tab(faceHot), s_.hotTop, s_.hotBottom, false);
-    tab(ThemeLayout::Tab(faceDown), s_.window, s_.face, true);
+    tab(ThemeLayout::Tab(faceNormal), Mix(FStyle.buttonBottom, FStyle.face, 0.3), Mix(FStyle.buttonBottom, FStyle.border, 0.08), false);
+    tab(ThemeLayout::Tab(faceHot), FStyle.hotTop, FStyle.hotBottom, false);
+    tab(ThemeLayout::Tab(faceDown), FStyle.window, FStyle.face, true);
     // Behind the tab row: the face at the top, where the inactive tabs leave it showing, shading
     // towards the page.
     const QRectF tabsBackground = ThemeLayout::tabsBackground.q();
-    p.fillRect(tabsBackground, Vertical(tabsBackground.top(), tabsBackground.top() + 24, s_.face,
-                                        Mix(s_.face, s_.buttonBottom, 0.45)));
-    if (s_.tabCloseButtons)
+    p.fillRect(tabsBackground, Vertical(tabsBackground.top(), tabsBackground.top() + 24, FStyle.face,
+                                        Mix(FStyle.face, FStyle.buttonBottom, 0.45)));
+    if (FStyle.tabCloseButtons)
         for (FaceState f : {faceNormal, faceHot, faceDown})
-            TabCloseButton(p, ThemeLayout::TabClose(f), f, s_);
+            TabCloseButton(p, ThemeLayout::TabClose(f), f, FStyle);
     // The page under the tabs and a bevelled panel.
-    p.fillRect(ThemeLayout::tabPage.q(), s_.face);
-    p.setPen(QPen(s_.buttonBorder, 1));
+    p.fillRect(ThemeLayout::tabPage.q(), FStyle.face);
+    p.setPen(QPen(FStyle.buttonBorder, 1));
     p.drawRect(QRectF(ThemeLayout::tabPage.q()).adjusted(0.5, 0.5, -0.5, -0.5));
-    p.fillRect(ThemeLayout::panel.q(), s_.face);
-    p.setPen(QPen(Mix(s_.face, Qt::white, 0.7), 1));
+    p.fillRect(ThemeLayout::panel.q(), FStyle.face);
+    p.setPen(QPen(Mix(FStyle.face, Qt::white, 0.7), 1));
     p.drawLine(QPointF(ThemeLayout::panel.l + 0.5, ThemeLayout::panel.b - 1), QPointF(ThemeLayout::panel.l + 0.5, ThemeLayout::panel.t + 0.5));
     p.drawLine(QPointF(ThemeLayout::panel.l + 0.5, ThemeLayout::panel.t + 0.5), QPointF(ThemeLayout::panel.r - 1, ThemeLayout::panel.t + 0.5));
-    p.setPen(QPen(Mix(s_.face, s_.border, 0.45), 1));
+    p.setPen(QPen(Mix(FStyle.face, FStyle.border, 0.45), 1));
     p.drawLine(QPointF(ThemeLayout::panel.r - 0.5, ThemeLayout::panel.t + 1), QPointF(ThemeLayout::panel.r - 0.5, ThemeLayout::panel.b - 0.5));
     p.drawLine(QPointF(ThemeLayout::panel.r - 0.5, ThemeLayout::panel.b - 0.5), QPointF(ThemeLayout::panel.l + 1, ThemeLayout::panel.b - 0.5));
     // Status bar with its size grip.
     const QRectF bar = ThemeLayout::statusBar.q();
-    p.fillRect(bar, Vertical(bar.top(), bar.bottom(), Mix(s_.face, s_.border, 0.06), Mix(s_.face, s_.border, 0.14)));
-    p.fillRect(QRectF(bar.left(), bar.top(), bar.width(), 1), Mix(s_.face, s_.border, 0.4));
+    p.fillRect(bar, Vertical(bar.top(), bar.bottom(), Mix(FStyle.face, FStyle.border, 0.06), Mix(FStyle.face, FStyle.border, 0.14)));
+    p.fillRect(QRectF(bar.left(), bar.top(), bar.width(), 1), Mix(FStyle.face, FStyle.border, 0.4));
     const QRectF grip = ThemeLayout::gripper.q();
-    p.fillRect(grip, Mix(s_.face, s_.border, 0.14));
+    p.fillRect(grip, Mix(FStyle.face, FStyle.border, 0.14));
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j <= i; ++j) {
             const QPointF dot(grip.right() - 3 - 3.5 * j, grip.bottom() - 3 - 3.5 * (i - j));
-            p.setBrush(Mix(s_.face, s_.border, 0.55));
+            p.setBrush(Mix(FStyle.face, FStyle.border, 0.55));
             p.drawEllipse(dot, 1.0, 1.0);
         }
     p.setBrush(Qt::NoBrush);
     // Menu header label strip.
     const QRectF label = ThemeLayout::label.q();
-    p.fillRect(label, Vertical(label.top(), label.bottom(), Mix(s_.face, s_.accent, 0.18), Mix(s_.face, s_.accent, 0.32)));
-    p.fillRect(QRectF(label.left(), label.bottom() - 1, label.width(), 1), Mix(s_.face, s_.accent, 0.6));
+    p.fillRect(label, Vertical(label.top(), label.bottom(), Mix(FStyle.face, FStyle.accent, 0.18), Mix(FStyle.face, FStyle.accent, 0.32)));
+    p.fillRect(QRectF(label.left(), label.bottom() - 1, label.width(), 1), Mix(FStyle.face, FStyle.accent, 0.6));
     // Main menu bar and its items.
     const QRectF menuBar = ThemeLayout::menuBar.q();
-    const QColor barTop = Mix(s_.face, Qt::white, 0.35), barBottom = s_.face;
+    const QColor barTop = Mix(FStyle.face, Qt::white, 0.35), barBottom = FStyle.face;
     p.fillRect(menuBar, Vertical(menuBar.top(), menuBar.bottom(), barTop, barBottom));
-    p.fillRect(QRectF(menuBar.left(), menuBar.bottom() - 1, menuBar.width(), 1), Mix(s_.face, s_.border, 0.3));
+    p.fillRect(QRectF(menuBar.left(), menuBar.bottom() - 1, menuBar.width(), 1), Mix(FStyle.face, FStyle.border, 0.3));
     for (FaceState f : {faceNormal, faceHot, faceDown}) {
         const QRectF item = ThemeLayout::BarItem(f).q();
         p.fillRect(item, Vertical(item.top(), item.bottom(), barTop, barBottom));
-        p.fillRect(QRectF(item.left(), item.bottom() - 1, item.width(), 1), Mix(s_.face, s_.border, 0.3));
+        p.fillRect(QRectF(item.left(), item.bottom() - 1, item.width(), 1), Mix(FStyle.face, FStyle.border, 0.3));
         if (f == faceHot)
-            Plate(p, item.adjusted(1, 2, -1, -3), radius, s_.hotTop, s_.hotBottom, s_.buttonBorder, s_.glass);
+            Plate(p, item.adjusted(1, 2, -1, -3), radius, FStyle.hotTop, FStyle.hotBottom, FStyle.buttonBorder, FStyle.glass);
         if (f == faceDown)
-            Plate(p, item.adjusted(1, 2, -1, -3), radius, s_.accent.lighter(110), s_.accent, s_.accent.darker(130), false);
+            Plate(p, item.adjusted(1, 2, -1, -3), radius, FStyle.accent.lighter(110), FStyle.accent, FStyle.accent.darker(130), false);
     }
     return image;
 }
 
 QImage ThemePainter::Menu() const
 {
-    QImage image = Canvas(ThemeLayout::menuWidth, ThemeLayout::menuHeight, s_.window);
+    QImage image = Canvas(ThemeLayout::menuWidth, ThemeLayout::menuHeight, FStyle.window);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor column = Mix(s_.window, s_.face, 0.85);
+    const QColor column = Mix(FStyle.window, FStyle.face, 0.85);
     for (const Box &b : {ThemeLayout::menuRow, ThemeLayout::menuRowHot, ThemeLayout::menuDivider})
         p.fillRect(QRectF(b.l, b.t, ThemeLayout::glyphColumn, b.h()), column);
     const QRectF hot = ThemeLayout::menuRowHot.q().adjusted(2, 1, -2, -1);
-    Plate(p, hot, Radius(s_), s_.accent.lighter(108), s_.accent, s_.accent.darker(125), s_.glass);
+    Plate(p, hot, Radius(FStyle), FStyle.accent.lighter(108), FStyle.accent, FStyle.accent.darker(125), FStyle.glass);
     const Box d = ThemeLayout::menuDivider;
     p.fillRect(QRectF(d.l + ThemeLayout::glyphColumn + 4, d.t + 2, d.w() - ThemeLayout::glyphColumn - 8, 1),
-               Mix(s_.window, s_.border, 0.35));
+               Mix(FStyle.window, FStyle.border, 0.35));
     for (int i = 0; i < 6; ++i) {
         const QRectF cell = ThemeLayout::MenuImage(i).q();
         const bool active = i % 2 == 1;
         const bool arrow = i >= 4;
-        p.fillRect(cell, active ? s_.accent : arrow ? s_.window : column);
-        const QColor ink = active ? s_.accentText : s_.text;
+        p.fillRect(cell, active ? FStyle.accent : arrow ? FStyle.window : column);
+        const QColor ink = active ? FStyle.accentText : FStyle.text;
         if (i < 2) {
             p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.drawPolyline(QPolygonF() << QPointF(cell.left() + 2.5, cell.top() + 6) << QPointF(cell.left() + 5, cell.top() + 8.5)
@@ -518,11 +518,11 @@ QImage ThemePainter::Menu() const
 QImage ThemePainter::Popup() const
 {
     const QRectF r = ThemeLayout::popup.q();
-    QImage image = Canvas(r.width(), r.height(), s_.window);
+    QImage image = Canvas(r.width(), r.height(), FStyle.window);
     QPainter p(&image);
-    p.setPen(QPen(Mix(s_.buttonBorder, s_.border, 0.3), 1));
+    p.setPen(QPen(Mix(FStyle.buttonBorder, FStyle.border, 0.3), 1));
     p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
-    p.setPen(QPen(Mix(s_.window, s_.face, 0.5), 1));
+    p.setPen(QPen(Mix(FStyle.window, FStyle.face, 0.5), 1));
     p.drawRect(r.adjusted(1.5, 1.5, -1.5, -1.5));
     return image;
 }
@@ -530,11 +530,11 @@ QImage ThemePainter::Popup() const
 QImage ThemePainter::Hint() const
 {
     const QRectF r = ThemeLayout::hint.q();
-    QImage image = Canvas(r.width(), r.height(), s_.face);
+    QImage image = Canvas(r.width(), r.height(), FStyle.face);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor paper = Mix(s_.window, s_.accent, 0.08);
-    Plate(p, r, Radius(s_) + 1, paper, Mix(paper, s_.face, 0.6), s_.buttonBorder, false);
+    const QColor paper = Mix(FStyle.window, FStyle.accent, 0.08);
+    Plate(p, r, Radius(FStyle) + 1, paper, Mix(paper, FStyle.face, 0.6), FStyle.buttonBorder, false);
     return image;
 }
 
@@ -543,19 +543,19 @@ QImage ThemePainter::UpDown(bool horizontal) const
     const int c = ThemeLayout::upDownCell;
     // Three copies (normal, hot, pressed) of the two-button picture: below each other for the
     // horizontal up-down, beside each other for the vertical one.
-    QImage image = horizontal ? Canvas(2 * c, 3 * c, s_.face) : Canvas(3 * c, 2 * c, s_.face);
+    QImage image = horizontal ? Canvas(2 * c, 3 * c, FStyle.face) : Canvas(3 * c, 2 * c, FStyle.face);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const double radius = Radius(s_) - 1;
+    const double radius = Radius(FStyle) - 1;
     for (int state = 0; state < 3; ++state) {
         for (int button = 0; button < 2; ++button) {
             const QRectF cell = horizontal ? QRectF(button * c, state * c, c, c) : QRectF(state * c, button * c, c, c);
-            const QColor top = state == 0 ? s_.buttonTop : state == 1 ? s_.hotTop : s_.downTop;
-            const QColor bottom = state == 0 ? s_.buttonBottom : state == 1 ? s_.hotBottom : s_.downBottom;
-            Plate(p, cell, std::max(0.0, radius), top, bottom, s_.buttonBorder, false);
+            const QColor top = state == 0 ? FStyle.buttonTop : state == 1 ? FStyle.hotTop : FStyle.downTop;
+            const QColor bottom = state == 0 ? FStyle.buttonBottom : state == 1 ? FStyle.hotBottom : FStyle.downBottom;
+            Plate(p, cell, std::max(0.0, radius), top, bottom, FStyle.buttonBorder, false);
             // Horizontal: the left button steps down, the right one up; vertical: up on top.
             const int direction = horizontal ? (button == 0 ? 2 : 3) : (button == 0 ? 0 : 1);
-            DrawArrow(p, cell, direction, s_.text);
+            DrawArrow(p, cell, direction, FStyle.text);
         }
     }
     return image;

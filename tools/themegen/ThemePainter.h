@@ -11,7 +11,7 @@
 
 class ThemePainter {
 public:
-    ThemePainter(const ThemeStyle &style, const ThemeLayout &layout) : s_(style), l_(layout) {}
+    ThemePainter(const ThemeStyle &style, const ThemeLayout &layout) : FStyle(style), FLayout(layout) {}
 
     QImage Frame(bool active) const;
     QImage Mask() const;  // black inside the window, white outside
@@ -26,6 +26,6 @@ private:
     // One caption button's cell without its glyph; `glyph` receives the glyph's colour there.
     QImage ButtonPlate(ButtonRow row, ButtonState state, QColor *glyph) const;
 
-    const ThemeStyle &s_;
-    const ThemeLayout &l_;
+    const ThemeStyle &FStyle;
+    const ThemeLayout &FLayout;
 };

@@ -23,14 +23,14 @@ public:
 // no per-node icon to be kept up to date.
 class NodeImageDelegate : public QStyledItemDelegate {
 public:
-    NodeImageDelegate(TTreeView &view) : QStyledItemDelegate(view.Widget()), view_(view) {}
+    NodeImageDelegate(TTreeView &view) : QStyledItemDelegate(view.Widget()), FView(view) {}
 
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        TImageList *images = view_.Images();
-        auto *node = static_cast<TTreeNode *>(static_cast<NodeTreeWidget *>(view_.Widget())->itemFromIndex(index));
+        TImageList *images = FView.Images();
+        auto *node = static_cast<TTreeNode *>(static_cast<NodeTreeWidget *>(FView.Widget())->itemFromIndex(index));
         if (!images || !node)
             return;
         bool selected = option->state & QStyle::State_Selected;
@@ -47,14 +47,14 @@ protected:
     }
 
 private:
-    TTreeView &view_;
+    TTreeView &FView;
 };
 
 }  // namespace
 
 // --- TTreeNode ---------------------------------------------------------------------------------
 
-TTreeNode::TTreeNode(TTreeNodes &owner) : QTreeWidgetItem(QTreeWidgetItem::UserType), owner_(&owner) {}
+TTreeNode::TTreeNode(TTreeNodes &owner) : QTreeWidgetItem(QTreeWidgetItem::UserType), FOwner(&owner) {}
 
 std::string TTreeNode::Text() const { return text(0).toStdString(); }
 
@@ -62,15 +62,15 @@ void TTreeNode::SetText(const std::string &text) { setText(0, QString::fromStdSt
 
 void TTreeNode::SetImageIndex(int index)
 {
-    if (index == imageIndex_) return;
-    imageIndex_ = index;
+    if (index == FImageIndex) return;
+    FImageIndex = index;
     Repaint();
 }
 
 void TTreeNode::SetSelectedIndex(int index)
 {
-    if (index == selectedIndex_) return;
-    selectedIndex_ = index;
+    if (index == FSelectedIndex) return;
+    FSelectedIndex = index;
     Repaint();
 }
 
@@ -104,16 +104,16 @@ int TTreeNode::Index() const
         QTreeWidgetItem *up = parent();
         return up ? up->indexOfChild(const_cast<TTreeNode *>(this)) : -1;
     }
-    owner_->EnsureOrder();
-    return siblingIndex_;
+    FOwner->EnsureOrder();
+    return FSiblingIndex;
 }
 
 int TTreeNode::AbsoluteIndex() const
 {
     if (!treeWidget())
         return -1;
-    owner_->EnsureOrder();
-    return absoluteIndex_;
+    FOwner->EnsureOrder();
+    return FAbsoluteIndex;
 }
 
 TTreeNode *TTreeNode::GetNextSibling() const
@@ -142,7 +142,7 @@ bool TTreeNode::Selected() const { return treeWidget() && treeWidget()->currentI
 
 void TTreeNode::SetSelected(bool selected)
 {
-    TTreeView &view = owner_->Owner();
+    TTreeView &view = FOwner->Owner();
     if (selected)
         view.SetSelected(this);
     else if (Selected())
@@ -156,7 +156,7 @@ void TTreeNode::MoveTo(TTreeNode *destination, TNodeAttachMode mode)
     for (QTreeWidgetItem *up = destination; up; up = up->parent())
         if (up == this)
             throw ETreeViewError("Cannot move a node into its own subtree");
-    QTreeWidget *tree = owner_->Owner().Widget();
+    QTreeWidget *tree = FOwner->Owner().Widget();
     // Taking a node out moves the widget's current item; the selection stays where it was, unseen.
     QTreeWidgetItem *current = tree->currentItem();
     QSignalBlocker quiet(tree);
@@ -165,7 +165,7 @@ void TTreeNode::MoveTo(TTreeNode *destination, TNodeAttachMode mode)
         up->removeChild(this);
     else
         tree->takeTopLevelItem(tree->indexOfTopLevelItem(this));
-    owner_->Invalidate();
+    FOwner->Invalidate();
 
     TTreeNode *parentNode = nullptr;
     int index = 0;
@@ -205,23 +205,23 @@ void TTreeNode::MoveTo(TTreeNode *destination, TNodeAttachMode mode)
         parentNode->insertChild(index, this);
     else
         tree->insertTopLevelItem(index, this);
-    owner_->Invalidate();
+    FOwner->Invalidate();
     if (current)
         tree->setCurrentItem(current);
 }
 
-void TTreeNode::Delete() { owner_->Delete(this); }
+void TTreeNode::Delete() { FOwner->Delete(this); }
 
 // --- TTreeNodes --------------------------------------------------------------------------------
 
-TTreeNodes::TTreeNodes(TTreeView &owner) : owner_(&owner) {}
+TTreeNodes::TTreeNodes(TTreeView &owner) : FOwner(&owner) {}
 
 void TTreeNodes::EnsureOrder() const
 {
-    if (orderValid_)
+    if (FOrderValid)
         return;
-    order_.clear();
-    QTreeWidget *tree = owner_->Widget();
+    FOrder.clear();
+    QTreeWidget *tree = FOwner->Widget();
     std::vector<std::pair<QTreeWidgetItem *, int>> stack;  // item and its index among its siblings
     for (int i = tree->topLevelItemCount() - 1; i >= 0; --i)
         stack.emplace_back(tree->topLevelItem(i), i);
@@ -229,44 +229,44 @@ void TTreeNodes::EnsureOrder() const
         auto [item, sibling] = stack.back();
         stack.pop_back();
         TTreeNode *node = static_cast<TTreeNode *>(item);
-        node->absoluteIndex_ = static_cast<int>(order_.size());
-        node->siblingIndex_ = sibling;
-        order_.push_back(node);
+        node->FAbsoluteIndex = static_cast<int>(FOrder.size());
+        node->FSiblingIndex = sibling;
+        FOrder.push_back(node);
         for (int i = item->childCount() - 1; i >= 0; --i)
             stack.emplace_back(item->child(i), i);
     }
-    orderValid_ = true;
+    FOrderValid = true;
 }
 
 void TTreeNodes::SetOrder(std::vector<TTreeNode *> order)
 {
-    order_ = std::move(order);
-    orderValid_ = true;
+    FOrder = std::move(order);
+    FOrderValid = true;
 }
 
 int TTreeNodes::Count() const
 {
     EnsureOrder();
-    return static_cast<int>(order_.size());
+    return static_cast<int>(FOrder.size());
 }
 
 TTreeNode *TTreeNodes::Item(int index) const
 {
     EnsureOrder();
-    if (index < 0 || index >= static_cast<int>(order_.size()))
+    if (index < 0 || index >= static_cast<int>(FOrder.size()))
         return nullptr;
-    return order_[static_cast<size_t>(index)];
+    return FOrder[static_cast<size_t>(index)];
 }
 
 void TTreeNodes::Clear()
 {
-    owner_->Widget()->clear();
+    FOwner->Widget()->clear();
     Invalidate();
 }
 
 void TTreeNodes::Place(TTreeNode *node, TTreeNode *parent, int index)
 {
-    QTreeWidget *tree = owner_->Widget();
+    QTreeWidget *tree = FOwner->Widget();
     if (parent)
         parent->insertChild(index, node);
     else
@@ -280,7 +280,7 @@ TTreeNode *TTreeNodes::AddObject(TTreeNode *sibling, const std::string &text, in
     auto *node = new TTreeNode(*this);
     node->SetText(text);
     node->Data = data;
-    Place(node, parent, parent ? parent->childCount() : owner_->Widget()->topLevelItemCount());
+    Place(node, parent, parent ? parent->childCount() : FOwner->Widget()->topLevelItemCount());
     return node;
 }
 
@@ -291,7 +291,7 @@ TTreeNode *TTreeNodes::AddChildObject(TTreeNode *parent, const std::string &text
     auto *node = new TTreeNode(*this);
     node->SetText(text);
     node->Data = data;
-    Place(node, parent, parent ? parent->childCount() : owner_->Widget()->topLevelItemCount());
+    Place(node, parent, parent ? parent->childCount() : FOwner->Widget()->topLevelItemCount());
     return node;
 }
 
@@ -305,7 +305,7 @@ TTreeNode *TTreeNodes::InsertObject(TTreeNode *sibling, const std::string &text,
     auto *node = new TTreeNode(*this);
     node->SetText(text);
     node->Data = data;
-    Place(node, parent, parent ? parent->indexOfChild(sibling) : owner_->Widget()->indexOfTopLevelItem(sibling));
+    Place(node, parent, parent ? parent->indexOfChild(sibling) : FOwner->Widget()->indexOfTopLevelItem(sibling));
     return node;
 }
 
@@ -321,37 +321,37 @@ void TTreeNodes::Delete(TTreeNode *node)
 
 void TTreeNodes::BeginUpdate()
 {
-    if (updateCount_++ == 0)
-        owner_->Widget()->setUpdatesEnabled(false);
+    if (FUpdateCount++ == 0)
+        FOwner->Widget()->setUpdatesEnabled(false);
 }
 
 void TTreeNodes::EndUpdate()
 {
-    if (updateCount_ > 0 && --updateCount_ == 0)
-        owner_->Widget()->setUpdatesEnabled(true);
+    if (FUpdateCount > 0 && --FUpdateCount == 0)
+        FOwner->Widget()->setUpdatesEnabled(true);
 }
 
 // --- TTreeView ---------------------------------------------------------------------------------
 
-TTreeView::TTreeView() : widget_(std::make_unique<NodeTreeWidget>()), items_(*this)
+TTreeView::TTreeView() : FWidget(std::make_unique<NodeTreeWidget>()), FItems(*this)
 {
-    widget_->setItemDelegate(new NodeImageDelegate(*this));
-    widget_->setColumnCount(1);
-    widget_->header()->hide();
+    FWidget->setItemDelegate(new NodeImageDelegate(*this));
+    FWidget->setColumnCount(1);
+    FWidget->header()->hide();
     // As the system's tree view: a node nested deeper, or titled longer, than the view is wide is
     // reached by a horizontal scroll bar rather than cut off.
-    widget_->header()->setStretchLastSection(false);
-    widget_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    widget_->setSelectionMode(QAbstractItemView::SingleSelection);
-    widget_->setUniformRowHeights(true);
-    QAbstractItemModel *model = widget_->model();
-    auto stale = [this] { items_.Invalidate(); };
-    QObject::connect(model, &QAbstractItemModel::rowsInserted, widget_.get(), stale);
-    QObject::connect(model, &QAbstractItemModel::rowsRemoved, widget_.get(), stale);
-    QObject::connect(model, &QAbstractItemModel::rowsMoved, widget_.get(), stale);
-    QObject::connect(model, &QAbstractItemModel::modelReset, widget_.get(), stale);
-    QObject::connect(model, &QAbstractItemModel::layoutChanged, widget_.get(), stale);
-    QObject::connect(widget_.get(), &QTreeWidget::currentItemChanged, widget_.get(),
+    FWidget->header()->setStretchLastSection(false);
+    FWidget->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    FWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+    FWidget->setUniformRowHeights(true);
+    QAbstractItemModel *model = FWidget->model();
+    auto stale = [this] { FItems.Invalidate(); };
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, FWidget.get(), stale);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, FWidget.get(), stale);
+    QObject::connect(model, &QAbstractItemModel::rowsMoved, FWidget.get(), stale);
+    QObject::connect(model, &QAbstractItemModel::modelReset, FWidget.get(), stale);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, FWidget.get(), stale);
+    QObject::connect(FWidget.get(), &QTreeWidget::currentItemChanged, FWidget.get(),
                      [this](QTreeWidgetItem *current, QTreeWidgetItem *) {
                          if (OnChange)
                              OnChange(static_cast<TTreeNode *>(current));
@@ -361,25 +361,25 @@ TTreeView::TTreeView() : widget_(std::make_unique<NodeTreeWidget>()), items_(*th
 TTreeView::~TTreeView()
 {
     // The items go with the widget; no change events while it is torn down.
-    widget_->blockSignals(true);
-    widget_->model()->blockSignals(true);
+    FWidget->blockSignals(true);
+    FWidget->model()->blockSignals(true);
 }
 
 void TTreeView::SetImages(TImageList *images)
 {
-    images_ = images;
-    widget_->viewport()->update();
+    FImages = images;
+    FWidget->viewport()->update();
 }
 
-TTreeNode *TTreeView::Selected() const { return static_cast<TTreeNode *>(widget_->currentItem()); }
+TTreeNode *TTreeView::Selected() const { return static_cast<TTreeNode *>(FWidget->currentItem()); }
 
 void TTreeView::SetSelected(TTreeNode *node)
 {
     if (node) {
-        widget_->setCurrentItem(node);
+        FWidget->setCurrentItem(node);
     } else {
-        widget_->setCurrentItem(nullptr);
-        widget_->clearSelection();
+        FWidget->setCurrentItem(nullptr);
+        FWidget->clearSelection();
     }
 }
 
@@ -397,9 +397,9 @@ void TTreeView::SaveToStream(TStream &stream) const
 {
     // Built in UTF-16 from the captions as the widget holds them, converted once.
     std::u16string text;
-    int count = items_.Count();
+    int count = FItems.Count();
     for (int i = 0; i < count; ++i) {
-        TTreeNode *node = items_.Item(i);
+        TTreeNode *node = FItems.Item(i);
         text.append(static_cast<size_t>(node->Level()), u'\t');
         // As TreeLineCaption: line breaks as blanks, no leading blanks or TABs.
         const QString caption = node->text(0);
@@ -447,29 +447,29 @@ void TTreeView::LoadFromStream(TStream &stream, const std::function<void(TTreeNo
         if (level > path.size())
             throw ETreeViewError("Invalid level (" + std::to_string(level) + ") for item \"" + caption.toStdString() +
                                  "\" in line " + std::to_string(lineNumber));
-        auto *node = new TTreeNode(items_);
+        auto *node = new TTreeNode(FItems);
         node->setText(0, caption);
-        node->absoluteIndex_ = static_cast<int>(order.size());
+        node->FAbsoluteIndex = static_cast<int>(order.size());
         path.resize(level);
         if (level == 0) {
-            node->siblingIndex_ = static_cast<int>(tops.size());
+            node->FSiblingIndex = static_cast<int>(tops.size());
             tops.emplace_back(node);
         } else {
-            node->siblingIndex_ = path.back()->childCount();
+            node->FSiblingIndex = path.back()->childCount();
             path.back()->addChild(node);
         }
         path.push_back(node);
         order.push_back(node);
         if (made)
-            made(*node, node->absoluteIndex_);
+            made(*node, node->FAbsoluteIndex);
     }
-    items_.Clear();
+    FItems.Clear();
     QList<QTreeWidgetItem *> list;
     list.reserve(static_cast<qsizetype>(tops.size()));
     for (auto &top : tops)
         list.append(top.release());
-    widget_->addTopLevelItems(list);
-    items_.SetOrder(std::move(order));
+    FWidget->addTopLevelItems(list);
+    FItems.SetOrder(std::move(order));
 }
 
 void TTreeView::SaveToFile(const std::string &path) const

@@ -41,17 +41,17 @@ class TTreeNode : public QTreeWidgetItem {
 public:
     explicit TTreeNode(TTreeNodes &owner);
 
-    TTreeNodes &Owner() const { return *owner_; }
+    TTreeNodes &Owner() const { return *FOwner; }
     int Data = 0;  // the caller's value (here the event id)
 
     std::string Text() const;
     void SetText(const std::string &text);
-    int ImageIndex() const { return imageIndex_; }
+    int ImageIndex() const { return FImageIndex; }
     void SetImageIndex(int index);     // a shown node repaints with its new picture
-    int SelectedIndex() const { return selectedIndex_; }
+    int SelectedIndex() const { return FSelectedIndex; }
     void SetSelectedIndex(int index);  // likewise
-    int StateIndex() const { return stateIndex_; }
-    void SetStateIndex(int index) { stateIndex_ = index; }
+    int StateIndex() const { return FStateIndex; }
+    void SetStateIndex(int index) { FStateIndex = index; }
 
     int Level() const;  // 0 for a top-level node
     TTreeNode *Parent() const { return static_cast<TTreeNode *>(parent()); }
@@ -72,12 +72,12 @@ private:
     friend class TTreeNodes;
     friend class TTreeView;  // its loader fills the indexes as it makes the nodes
     void Repaint();  // a shown node draws its new picture
-    TTreeNodes *owner_;
-    int imageIndex_ = 0;
-    int selectedIndex_ = 0;
-    int stateIndex_ = -1;
-    int absoluteIndex_ = -1;  // valid while the owner's order is current
-    int siblingIndex_ = -1;
+    TTreeNodes *FOwner;
+    int FImageIndex = 0;
+    int FSelectedIndex = 0;
+    int FStateIndex = -1;
+    int FAbsoluteIndex = -1;  // valid while the owner's order is current
+    int FSiblingIndex = -1;
 };
 
 // The nodes of one tree view, in absolute order.
@@ -85,7 +85,7 @@ class TTreeNodes {
 public:
     explicit TTreeNodes(TTreeView &owner);
 
-    TTreeView &Owner() const { return *owner_; }
+    TTreeView &Owner() const { return *FOwner; }
     int Count() const;
     TTreeNode *Item(int index) const;  // by absolute index; nullptr when out of range
     TTreeNode *GetFirstNode() const { return Item(0); }
@@ -104,7 +104,7 @@ public:
     void EndUpdate();
 
     // Marks the absolute order stale; the widget's model signals call it on every change of shape.
-    void Invalidate() { orderValid_ = false; }
+    void Invalidate() { FOrderValid = false; }
     // Fills absolute and sibling indexes again when the shape changed.
     void EnsureOrder() const;
 
@@ -114,10 +114,10 @@ private:
     void SetOrder(std::vector<TTreeNode *> order);
     void Place(TTreeNode *node, TTreeNode *parent, int index);
 
-    TTreeView *owner_;
-    int updateCount_ = 0;
-    mutable bool orderValid_ = false;
-    mutable std::vector<TTreeNode *> order_;
+    TTreeView *FOwner;
+    int FUpdateCount = 0;
+    mutable bool FOrderValid = false;
+    mutable std::vector<TTreeNode *> FOrder;
 };
 
 // A tree view control owning its QTreeWidget.
@@ -128,11 +128,11 @@ public:
     TTreeView(const TTreeView &) = delete;
     TTreeView &operator=(const TTreeView &) = delete;
 
-    QTreeWidget *Widget() const { return widget_.get(); }
-    TTreeNodes &Items() { return items_; }
+    QTreeWidget *Widget() const { return FWidget.get(); }
+    TTreeNodes &Items() { return FItems; }
 
     // Each node shows the picture of its image index, or of its selected index while selected.
-    TImageList *Images() const { return images_; }
+    TImageList *Images() const { return FImages; }
     void SetImages(TImageList *images);  // not owned
 
     TTreeNode *Selected() const;
@@ -152,9 +152,9 @@ public:
     void LoadFromFile(const std::string &path);
 
 private:
-    std::unique_ptr<QTreeWidget> widget_;
-    TTreeNodes items_;
-    TImageList *images_ = nullptr;
+    std::unique_ptr<QTreeWidget> FWidget;
+    TTreeNodes FItems;
+    TImageList *FImages = nullptr;
 };
 
 // A caption as one tree-text line holds it: no leading blanks or TABs, line breaks as blanks.

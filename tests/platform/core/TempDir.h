@@ -6,8 +6,8 @@
 
 class TempDir {
 public:
-    std::string Path(const std::string &name = "") const { return dir_.path().toStdString() + "/" + name; }
+    std::string Path(const std::string &name = "") const { return FDir.path().toStdString() + "/" + name; }
 
 private:
-    QTemporaryDir dir_;
+    QTemporaryDir FDir;
 };

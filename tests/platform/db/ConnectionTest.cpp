@@ -50,7 +50,7 @@ TEST_F(DbTest, WrongPasswordHeldFileAndMissingFile)
     EXPECT_EQ(OpenCode(Exclusive(), "wrong"), OLE_E_WRONG_PASSWORD);
     EXPECT_EQ(OpenCode(Exclusive(), ""), OLE_E_WRONG_PASSWORD);
     EXPECT_EQ(OpenCode(Exclusive(), "right"), 0);
-    std::string missing = dir_.filePath("none.db").toStdString();
+    std::string missing = FDir.filePath("none.db").toStdString();
     int32_t code = OpenCode("Data Source=" + missing, "");
     EXPECT_NE(code, 0);
     EXPECT_NE(code, OLE_E_WRONG_PASSWORD);
@@ -61,7 +61,7 @@ TEST_F(DbTest, WrongPasswordHeldFileAndMissingFile)
 TEST_F(DbTest, SharedConnectionsDoNotHoldTheFile)
 {
     TADOConnection first, second;
-    first.ConnectionString = second.ConnectionString = "Data Source=" + path_;
+    first.ConnectionString = second.ConnectionString = "Data Source=" + FPath;
     first.Open();
     EXPECT_NO_THROW(second.Open());
 }
@@ -100,7 +100,7 @@ TEST_F(DbTest, PasswordChangesReachTheFile)
         if (c.from != c.to) {
             EXPECT_EQ(OpenCode(Exclusive(), c.from), OLE_E_WRONG_PASSWORD);
         }
-        EXPECT_FALSE(FileExists(path_ + ".rekey"));
+        EXPECT_FALSE(FileExists(FPath + ".rekey"));
     }
     TADOQuery after;
     OpenQuery(after, Exclusive(), "密码", "select id, title from main");
@@ -148,8 +148,8 @@ TEST(ConnectionString, DataSourceAndModeAreRead)
 
 TEST_F(DbTest, CreateDatabaseNeverReplacesAFile)
 {
-    EXPECT_FALSE(CreateDatabase(path_, "CREATE TABLE other (x)"));
-    EXPECT_EQ(Titles("Data Source=" + path_, ""), std::vector<std::string>{});
+    EXPECT_FALSE(CreateDatabase(FPath, "CREATE TABLE other (x)"));
+    EXPECT_EQ(Titles("Data Source=" + FPath, ""), std::vector<std::string>{});
 }
 
 TEST(DerivedKey, Pbkdf2GivesTheKnownAnswers)
@@ -195,20 +195,20 @@ TEST_F(DbTest, TheDerivedKeyOpensTheFileAsThePasswordDoes)
     }
     auto opensWith = [&](const std::string &rawKey) {
         sqlite3 *db = nullptr;
-        sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_open_v2(FPath.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
         sqlite3_key(db, rawKey.data(), static_cast<int>(rawKey.size()));
         int rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
         sqlite3_close(db);
         return rc == SQLITE_OK;
     };
     ForgetDerivedKey();
-    std::optional<std::string> right = DerivedRawKey(path_, PasswordKeyBytes("密码"));
+    std::optional<std::string> right = DerivedRawKey(FPath, PasswordKeyBytes("密码"));
     ASSERT_TRUE(right);
     EXPECT_TRUE(opensWith(*right)) << "the key SQLCipher derives from the password";
-    std::optional<std::string> wrong = DerivedRawKey(path_, PasswordKeyBytes("密"));
+    std::optional<std::string> wrong = DerivedRawKey(FPath, PasswordKeyBytes("密"));
     ASSERT_TRUE(wrong);
     EXPECT_FALSE(opensWith(*wrong));
     EXPECT_EQ(OpenCode(Exclusive(), "密"), OLE_E_WRONG_PASSWORD) << "the password itself still decides";
     EXPECT_EQ(OpenCode(Exclusive(), "密码"), 0);
-    EXPECT_FALSE(DerivedRawKey(path_, "")) << "no password, no key";
+    EXPECT_FALSE(DerivedRawKey(FPath, "")) << "no password, no key";
 }

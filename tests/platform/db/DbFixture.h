@@ -24,14 +24,14 @@ class DbTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
-        path_ = dir_.filePath("test.db").toStdString();
-        ASSERT_TRUE(CreateDatabase(path_, "CREATE TABLE main (id INTEGER PRIMARY KEY AUTOINCREMENT, pid INTEGER,"
+        ASSERT_TRUE(FDir.isValid());
+        FPath = FDir.filePath("test.db").toStdString();
+        ASSERT_TRUE(CreateDatabase(FPath, "CREATE TABLE main (id INTEGER PRIMARY KEY AUTOINCREMENT, pid INTEGER,"
                                           " title TEXT, alarmyes INTEGER, setting BLOB)"));
     }
 
-    std::string Exclusive() const { return "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path_ + ";Mode=Share Deny Read|Share Deny Write;"; }
+    std::string Exclusive() const { return "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + FPath + ";Mode=Share Deny Read|Share Deny Write;"; }
 
-    QTemporaryDir dir_;
-    std::string path_;
+    QTemporaryDir FDir;
+    std::string FPath;
 };

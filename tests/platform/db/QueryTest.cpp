@@ -89,7 +89,7 @@ TEST_F(DbTest, MisuseIsRefusedWithACause)
 TEST_F(DbTest, AnEditOfARowDeletedElsewhereFails)
 {
     TADOQuery query, other;
-    std::string shared = "Data Source=" + path_;
+    std::string shared = "Data Source=" + FPath;
     OpenQuery(query, shared, "", "select id, title from main");
     query.Insert();
     query.Post();
@@ -107,7 +107,7 @@ TEST_F(DbTest, AnEditOfARowDeletedElsewhereFails)
 
 TEST_F(DbTest, RowsAreReadAsTheCursorMoves)
 {
-    std::string shared = "Data Source=" + path_;
+    std::string shared = "Data Source=" + FPath;
     TADOQuery query;
     OpenQuery(query, shared, "", "select id, pid, title from main");
     for (const char *title : {"r1", "r2", "r3", "r4", "r5"}) {

@@ -73,7 +73,7 @@ public:
         ini.SaveToFile(Path("skin.ini"));
     }
 
-    std::string Path(const std::string &name) const { return dir_.filePath(QString::fromStdString(name)).toStdString(); }
+    std::string Path(const std::string &name) const { return FDir.filePath(QString::fromStdString(name)).toStdString(); }
     // Loads the skin into `skin`; the test fails when it does not load.
     bool LoadInto(TbsSkinData &skin) const { return skin.LoadFromFile(Path("skin.ini")); }
 
@@ -85,5 +85,5 @@ private:
         b.SaveToFile(Path(name));
     }
 
-    QTemporaryDir dir_;
+    QTemporaryDir FDir;
 };

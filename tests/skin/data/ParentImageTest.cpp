@@ -28,7 +28,7 @@ protected:
 // A windowless control filled with one colour.
 class Block : public TGraphicControl {
 public:
-    Block(TWinControl *parent, const TRect &bounds, TColor fill) : TGraphicControl(nullptr), fill_(fill)
+    Block(TWinControl *parent, const TRect &bounds, TColor fill) : TGraphicControl(nullptr), FFill(fill)
     {
         SetParent(parent);
         SetBoundsRect(bounds);
@@ -37,13 +37,13 @@ public:
 protected:
     void Paint() override
     {
-        Canvas().Brush.Color = fill_;
+        Canvas().Brush.Color = FFill;
         Canvas().Brush.Style = bsSolid;
         Canvas().FillRect(Rect(0, 0, Width(), Height()));
     }
 
 private:
-    TColor fill_;
+    TColor FFill;
 };
 
 const QRgb kRed = qRgb(255, 0, 0), kBlue = qRgb(0, 0, 255), kGreen = qRgb(0, 255, 0);

@@ -19,7 +19,7 @@
 // A temporary skin folder.
 class SkinFolder {
 public:
-    std::string Path(const std::string &name) const { return dir_.filePath(QString::fromStdString(name)).toStdString(); }
+    std::string Path(const std::string &name) const { return FDir.filePath(QString::fromStdString(name)).toStdString(); }
     std::string IniPath() const { return Path("skin.ini"); }
 
     void WritePicture(const std::string &name, int width, int height, QColor color) const
@@ -69,20 +69,20 @@ public:
     }
 
 private:
-    QTemporaryDir dir_;
+    QTemporaryDir FDir;
 };
 
 // Records each skin message as "form:message" together with the skin's Empty and Loading flags.
 class RecordingForms : public TbsSkinFormList {
 public:
-    explicit RecordingForms(std::vector<TComponent *> forms) : forms_(std::move(forms)) { SetSkinFormList(this); }
+    explicit RecordingForms(std::vector<TComponent *> forms) : FForms(std::move(forms)) { SetSkinFormList(this); }
     ~RecordingForms() override { SetSkinFormList(nullptr); }
 
     bool IsForm(TComponent *component) override
     {
-        return std::find(forms_.begin(), forms_.end(), component) != forms_.end();
+        return std::find(FForms.begin(), FForms.end(), component) != FForms.end();
     }
-    std::vector<TComponent *> Forms() override { return forms_; }
+    std::vector<TComponent *> Forms() override { return FForms; }
     void Send(TComponent *form, UINT msg, WPARAM wParam, LPARAM lParam) override
     {
         const auto *skin = reinterpret_cast<const TbsSkinData *>(wParam);
@@ -110,5 +110,5 @@ private:
         }
     }
 
-    std::vector<TComponent *> forms_;
+    std::vector<TComponent *> FForms;
 };

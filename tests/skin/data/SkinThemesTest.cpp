@@ -56,20 +56,20 @@ std::vector<std::string> RepeatedNames(const std::string &text)
 // Checks that each rectangle a descriptor names lies inside the picture it is cut from.
 class PictureRects {
 public:
-    PictureRects(const TBitmap *picture, std::string owner) : picture_(picture), owner_(std::move(owner)) {}
+    PictureRects(const TBitmap *picture, std::string owner) : FPicture(picture), FOwner(std::move(owner)) {}
 
     // An unset rectangle is no fault: the drawing code falls back to another one.
     PictureRects &Rect(const char *what, const TRect &r)
     {
         if (IsNullRect(r))
             return *this;
-        if (picture_ == nullptr) {
-            ADD_FAILURE() << owner_ << " " << what << ": no picture";
+        if (FPicture == nullptr) {
+            ADD_FAILURE() << FOwner << " " << what << ": no picture";
             return *this;
         }
-        EXPECT_TRUE(r.Left >= 0 && r.Top >= 0 && r.Right <= picture_->Width() && r.Bottom <= picture_->Height())
-            << owner_ << " " << what << " (" << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom
-            << ") outside its " << picture_->Width() << " x " << picture_->Height() << " picture";
+        EXPECT_TRUE(r.Left >= 0 && r.Top >= 0 && r.Right <= FPicture->Width() && r.Bottom <= FPicture->Height())
+            << FOwner << " " << what << " (" << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom
+            << ") outside its " << FPicture->Width() << " x " << FPicture->Height() << " picture";
         return *this;
     }
     // A strip of `count` frames, each as large as `first`, side by side from it.
@@ -79,8 +79,8 @@ public:
     }
 
 private:
-    const TBitmap *picture_;
-    std::string owner_;
+    const TBitmap *FPicture;
+    std::string FOwner;
 };
 
 void ExpectControlRectsInside(const TbsSkinData &skin, const TbsDataSkinControl &control)
