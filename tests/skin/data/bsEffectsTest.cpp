@@ -1,6 +1,8 @@
 // The effect bitmap: transitions and effects on small bitmaps, checked channel by channel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -259,4 +261,84 @@ TEST(EffectBmp, QuarterTurnsAndFlip)
     TbsEffectBmp inPlace = b;
     inPlace.FlipVertTo(inPlace);
     EXPECT_EQ(Channel(inPlace), Channel(flipped));
+}
+
+// The descriptor's transition word reaches its own transition: each kind gives what its routine
+// gives, and the fixture tells every routine apart, so a kind sent to the wrong one shows.
+TEST(EffectBmp, EveryMorphKindRunsItsOwnTransition)
+{
+    const struct {
+        TbsMorphKind kind;
+        Transition routine;
+    } table[] = {
+        {mkDefault, &TbsEffectBmp::Morph},
+        {mkGradient, &TbsEffectBmp::MorphGrad},
+        {mkLeftGradient, &TbsEffectBmp::MorphLeftGrad},
+        {mkRightGradient, &TbsEffectBmp::MorphRightGrad},
+        {mkLeftSlide, &TbsEffectBmp::MorphLeftSlide},
+        {mkRightSlide, &TbsEffectBmp::MorphRightSlide},
+        {mkPush, &TbsEffectBmp::MorphPush},
+    };
+    const auto from = [] { return Gray(6, 3, [](int x, int y) { return 10 * x + 3 * y; }); };
+    const TbsEffectBmp to = Gray(6, 3, [](int x, int y) { return 200 - 20 * x + 7 * y; });
+    std::vector<std::vector<int>> seen;
+    for (const auto &row : table) {
+        TbsEffectBmp byKind = from(), direct = from();
+        byKind.MorphByKind(row.kind, to, 0.4);
+        (direct.*row.routine)(to, 0.4);
+        EXPECT_EQ(Channel(byKind), Channel(direct)) << "kind " << int(row.kind);
+        for (const std::vector<int> &other : seen)
+            EXPECT_NE(Channel(byKind), other) << "kind " << int(row.kind) << " looks like an earlier kind";
+        seen.push_back(Channel(byKind));
+    }
+}
+
+// The inactive looks with their factors: lighter by half, darker by 0.3, grey, noise of 50,
+// blur of one pixel, inverted; every look differs from the others on the fixture.
+TEST(EffectBmp, EveryInactiveEffectAppliesItsLookWithItsFactor)
+{
+    const auto fixture = [] {
+        TbsEffectBmp b(4, 4);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                b.SetPixel(x, y, (uint32_t(40 + 30 * x) << 16) | (uint32_t(90 + 20 * y) << 8) | uint32_t(20 + 9 * x * y));
+        return b;
+    };
+    const auto pixels = [](const TbsEffectBmp &b) {
+        std::vector<uint32_t> out;
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = 0; x < b.Width(); ++x)
+                out.push_back(b.GetPixel(x, y));
+        return out;
+    };
+    const struct {
+        TbsInactiveEffect effect;
+        std::function<void(TbsEffectBmp &)> look;
+    } table[] = {
+        {ieBrightness, [](TbsEffectBmp &b) { b.ChangeBrightness(0.5); }},
+        {ieDarkness, [](TbsEffectBmp &b) { b.ChangeDarkness(0.3); }},
+        {ieGrayScale, [](TbsEffectBmp &b) { b.GrayScale(); }},
+        {ieSplitBlur, [](TbsEffectBmp &b) { b.SplitBlur(1); }},
+        {ieInvert, [](TbsEffectBmp &b) { b.Invert(); }},
+    };
+    std::vector<std::vector<uint32_t>> seen{pixels(fixture())};
+    for (const auto &row : table) {
+        TbsEffectBmp applied = fixture(), expected = fixture();
+        applied.ApplyInactiveEffect(row.effect);
+        row.look(expected);
+        EXPECT_EQ(pixels(applied), pixels(expected)) << "effect " << int(row.effect);
+        for (const std::vector<uint32_t> &other : seen)
+            EXPECT_NE(pixels(applied), other) << "effect " << int(row.effect) << " looks like another";
+        seen.push_back(pixels(applied));
+    }
+    // Noise is random: every pixel moves by one value in [-25, 25) on all three channels.
+    TbsEffectBmp noisy = Flat(16, 16, 128);
+    noisy.ApplyInactiveEffect(ieNoise);
+    int spread = 0;
+    for (int v : Channel(noisy)) {
+        EXPECT_GE(v, 128 - 25);
+        EXPECT_LT(v, 128 + 25);
+        spread = std::max(spread, std::abs(v - 128));
+    }
+    EXPECT_GT(spread, 12) << "a noise of 50 moves some pixel by more than a quarter of it";
 }
