@@ -80,6 +80,7 @@ public:
         if (FGroupIndex != 0 && value) ReleaseGroup();
     }
     TBitmap &Glyph() { return FGlyph; }
+    const TBitmap &Glyph() const { return FGlyph; }
     void SetGlyph(const TBitmap &glyph)
     {
         FGlyph = glyph;

@@ -30,6 +30,8 @@ protected:
     void DrawDefaultImage(TBitmap &b) override;
     void DrawSkinImage(TBitmap &) override {}
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    // The image list is used only while the button has no glyph.
+    const TImageList *ContentImages() const override { return Glyph().Empty() ? ImageList : nullptr; }
     bool MorphAllowed() const override { return !FTransparent; }
     bool AnimationAllowed() const override { return !FFlat; }
     // The caption the content shows; a button may show another component's.

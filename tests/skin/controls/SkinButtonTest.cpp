@@ -7,6 +7,7 @@
 
 #include "ControlInput.h"
 #include "ControlSkin.h"
+#include "platform/gfx/ImageList.h"
 #include "platform/ui/kernel/Application.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/kernel/Form.h"
@@ -377,6 +378,33 @@ TEST_F(ButtonTest, ShowCaptionSwitchesWidthOnlyWhenBothWidthsAreSet)
     EXPECT_EQ(b->Width(), 30);
     b->SetShowCaption(true);
     EXPECT_EQ(b->Width(), 80);
+}
+
+// A speed button uses its image list only while it has no glyph: with both, the glyph shows, though
+// the image index starts at the list's first image.
+TEST_F(ButtonTest, SpeedButtonWithGlyphAndImageListDrawsTheGlyph)
+{
+    auto *b = Add<TbsSkinSpeedButton>(10, 10, false);
+    b->SetSkinData(nullptr);
+    b->SetCaption("");
+    TBitmap red;
+    red.SetSize(16, 16);
+    red.Canvas().Brush.Color = clRed;
+    red.Canvas().FillRect(Rect(0, 0, 16, 16));
+    TImageList images;
+    images.Add(red);
+    b->ImageList = &images;
+    b->Repaint();
+    const int cx = b->Width() / 2, cy = b->Height() / 2;
+    EXPECT_EQ(PixelOf(b, cx, cy), Rgb(clRed)) << "no glyph: the list's image";
+    TBitmap green;
+    green.SetSize(16, 16);
+    green.Canvas().Brush.Color = clGreen;
+    green.Canvas().FillRect(Rect(0, 0, 16, 16));
+    green.Canvas().SetPixels(0, 15, clWhite);  // a glyph's bottom-left colour is its transparent one
+    b->SetGlyph(green);
+    EXPECT_EQ(PixelOf(b, cx, cy), Rgb(clGreen)) << "the glyph wins over the list";
+    b->ImageList = nullptr;
 }
 
 }  // namespace
