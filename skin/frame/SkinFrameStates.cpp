@@ -182,7 +182,9 @@ void TbsSkinFrame::RunCommand(TbsStdCommand command)
     }
 }
 
-void TbsSkinFrame::CloseForm() { FForm.Close(); }
+// As the system's own close button: the form decides what a close means (the main window of a tray
+// program hides; any other form's default handling of SC_CLOSE closes it).
+void TbsSkinFrame::CloseForm() { FForm.Perform(WM_SYSCOMMAND, SC_CLOSE, 0); }
 
 // --- system menu ------------------------------------------------------------------------------------------------
 

@@ -180,15 +180,19 @@ void ProgramFixture::TypeInBody(const std::string &text)
     realinput::Type(text);
 }
 
-void ProgramFixture::ClickFrameButton(const std::string &name)
+void ProgramFixture::ClickFrameButton(const std::string &name, TForm *form, TbsSkinFrame *frame)
 {
-    TbsActiveSkinObject *button = Fm_Main->BSF->ObjectByName(name);
+    if (!form) {
+        form = Fm_Main;
+        frame = Fm_Main->BSF;
+    }
+    TbsActiveSkinObject *button = frame->ObjectByName(name);
     ASSERT_NE(button, nullptr) << name;
     ASSERT_TRUE(button->Visible) << name;
     const TRect r = button->ObjectRect;
-    const TRect client = Fm_Main->ClientRectInWindow();
+    const TRect client = form->ClientRectInWindow();
     // Client coordinates of the button's centre: left of and above the client area.
-    realinput::Click(Fm_Main, Point((r.Left + r.Right) / 2 - client.Left, (r.Top + r.Bottom) / 2 - client.Top));
+    realinput::Click(form, Point((r.Left + r.Right) / 2 - client.Left, (r.Top + r.Bottom) / 2 - client.Top));
 }
 
 void ProgramFixture::OpenTrayMenu()

@@ -17,6 +17,8 @@
 #include "platform/ui/desktop/Tray.h"
 
 class TControl;
+class TForm;
+class TbsSkinFrame;
 class TFm_Main;
 class TFM_Login;
 class TTreeNode;
@@ -55,8 +57,9 @@ protected:
     static void ClickOnText(TControl *label);
     // The user clicks into the selected event's body and types `text` at the end of it.
     static void TypeInBody(const std::string &text);
-    // The user clicks a caption button of the main window's frame ("minbutton", "closebutton", ...).
-    static void ClickFrameButton(const std::string &name);
+    // The user clicks a caption button of a window's frame ("minbutton", "closebutton", ...); the
+    // main window's when no form is given.
+    static void ClickFrameButton(const std::string &name, TForm *form = nullptr, TbsSkinFrame *frame = nullptr);
     // The notification area opens the tray icon's menu, as on the user's right click there.
     static void OpenTrayMenu();
     void Tick();                                 // one reminder tick

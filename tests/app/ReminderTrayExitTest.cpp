@@ -238,7 +238,7 @@ TEST_F(ReminderTrayExitTest, ExitWithTheExitPassword)
     WriteConfig("[Setting]\r\nIsPS=1\r\nPS=6162630D0A\r\n");
     StartLoggedIn();
     ShowMainWindow();
-    ClickFrameButton("closebutton");  // the close asks for the password and refuses
+    Fm_Main->Close();  // a close from elsewhere asks for the password and refuses
     ASSERT_NE(Fm_Exit, nullptr);
     EXPECT_EQ(Fm_Exit->Caption(), "Mossbrook 请输入退出密码");
     EXPECT_EQ(Config("Form", "MAX"), "<none>");
