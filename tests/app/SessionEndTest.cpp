@@ -1,5 +1,5 @@
-// A log-out ends the program: SIGTERM runs the main window's closing steps without a question,
-// saving the typed text, also with the exit password on.
+// A log-out, a closed terminal or Ctrl+C there ends the program: the signal runs the main window's
+// closing steps without a question, saving the typed text, also with the exit password on.
 #include "ProgramFixture.h"
 
 #include "app/FmMain.h"
@@ -31,9 +31,11 @@ protected:
     }
 };
 
+class SessionSignalTest : public SessionEndTest, public testing::WithParamInterface<int> {};
+
 }  // namespace
 
-TEST_F(SessionEndTest, SigtermSavesTheTypedTextAndEndsWithoutAsking)
+TEST_P(SessionSignalTest, TheSignalSavesTheTypedTextAndEndsWithoutAsking)
 {
     WriteConfig("[Setting]\r\nIsPS=1\r\nPS=6162630D0A\r\n");  // the exit password cannot be asked now
     StartLoggedIn();
@@ -43,7 +45,7 @@ TEST_F(SessionEndTest, SigtermSavesTheTypedTextAndEndsWithoutAsking)
     dialogs.Clear();
 
     WatchSessionEnd();
-    std::raise(SIGTERM);
+    std::raise(GetParam());
     for (int i = 0; i < 100 && !Application->Terminated(); ++i)
         QCoreApplication::processEvents();
 
@@ -52,6 +54,9 @@ TEST_F(SessionEndTest, SigtermSavesTheTypedTextAndEndsWithoutAsking)
     EXPECT_NE(StoredBody(id).find("typed before the log-out"), std::string::npos);
     EXPECT_EQ(Config("Form", "MAX"), "0");  // the closing steps ran: the bounds are written
 }
+
+INSTANTIATE_TEST_SUITE_P(EndingSignals, SessionSignalTest, testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT),
+                         [](const testing::TestParamInfo<int> &info) { return std::string(sigabbrev_np(info.param)); });
 
 TEST_F(SessionEndTest, AFailureWhileClosingGoesToTheLogAndTheProgramStillEnds)
 {
