@@ -53,8 +53,8 @@ void TFm_Main::TickTheme(int index)
 void TFm_Main::LoadTheme()
 {
     std::string theme = TIniFile(ConfigFilePath).ReadString(secForm, "Theme", "");
-    if (theme.empty() || !FileExists(theme))
-        return;
+    if (theme.empty())
+        return;  // a missing skin file is said below, as any skin that does not load
     bool loaded;
     if (HasExtension(theme, ".SKN"))
         loaded = SKD_Main->LoadFromCompressedFile(theme);

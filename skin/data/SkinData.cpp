@@ -26,15 +26,15 @@ bool TbsSkinData::LoadFromFile(const std::string &iniPath)
     TbsSkinModel loaded;
     try {
         if (!FileExists(iniPath))
-            return Fail("Skin file \"" + iniPath + "\" does not exist");
+            return Fail("主题文件 [" + iniPath + "] 不存在");
         // Read once into memory: the whole load sees one consistent text of the file.
         TMemIniFile ini(iniPath);
         if (!CheckSkinFile(ini))
-            return Fail("\"" + iniPath + "\" is not a skin: it lacks one of the sections VERSION, PICTURES, "
-                        "FORMINFO, SKINOBJECTS, SKINCONTROLS");
+            return Fail("主题文件 [" + iniPath + "] 不是主题：缺少 VERSION、PICTURES、FORMINFO、SKINOBJECTS、"
+                        "SKINCONTROLS 中的一节");
         LoadFolderSkin(ini, ExtractFilePath(iniPath), loaded);
     } catch (const std::exception &e) {
-        return Fail("Cannot load the skin \"" + iniPath + "\": " + e.what());
+        return Fail("主题文件 [" + iniPath + "] 无法使用：" + e.what());
     }
     AdoptSkin(std::move(loaded));
     return true;
@@ -46,25 +46,25 @@ bool TbsSkinData::LoadFromCompressedFile(const std::string &path)
     try {
         stored.LoadFromCompressedFile(path);
     } catch (const std::exception &e) {
-        return Fail("Cannot read the compressed skin \"" + path + "\": " + e.what());
+        return Fail("主题文件 [" + path + "] 无法读取：" + e.what());
     }
     if (stored.IsEmpty())
-        return Fail("\"" + path + "\" holds no skin this program can read");
+        return Fail("主题文件 [" + path + "] 中没有本程序能读取的主题");
     if (!LoadCompressedStoredSkin(stored))
-        return Fail("Cannot load the compressed skin \"" + path + "\": " + FLastLoadError);
+        return Fail("主题文件 [" + path + "] 无法使用：" + FLastLoadError);
     return true;
 }
 
 bool TbsSkinData::LoadCompressedStoredSkin(TbsCompressedStoredSkin &storedSkin)
 {
     if (storedSkin.IsEmpty())
-        return Fail("the stored skin is empty");
+        return Fail("保存的主题是空的");
     TbsSkinModel loaded;
     try {
         TMemoryStream payload;
         storedSkin.DeCompressToStream(payload);
         if (!LoadCompressedPayload(payload, loaded))
-            return Fail("its payload version is newer than this program reads");
+            return Fail("主题数据的版本比本程序能读取的新");
     } catch (const std::exception &e) {
         return Fail(e.what());
     }

@@ -35,6 +35,15 @@ void LoadDescriptors(TCustomIniFile &ini, const char *section, List &list, Facto
     }
 }
 
+// A frame picture without its client rectangle cannot be cut into caption, borders and buttons: every
+// window would lose them and its content would sit in a corner of the picture's size. Refused, as a
+// skin without one of its sections is, so the look in use stays.
+void RefuseFrameWithoutClientArea(const TbsSkinModel &model)
+{
+    if (!model.PictureName.empty() && IsNullRect(model.ClientRect))
+        throw ESkinIncomplete("窗口框架缺少客户区矩形（[FORMINFO] 的 clientrect 没有给出或为空），无法绘制标题栏、边框和按钮");
+}
+
 }  // namespace
 
 std::pair<std::string, std::string> SplitIDNameAndType(const std::string &item)
@@ -156,6 +165,7 @@ void LoadSkinSections(TCustomIniFile &ini, TbsSkinModel &model)
     model.MaskName = ini.ReadString(kPictures, "mask", "");
     ReadStrings(ini, kPictures, "activepictures", model.ActivePictureNames);
     LoadFormInfo(ini, model);
+    RefuseFrameWithoutClientArea(model);
     model.PopupWindow.LoadFromFile(ini);
     model.HintWindow.LoadFromFile(ini);
     model.SkinColors.LoadFromFile(ini);

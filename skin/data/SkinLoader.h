@@ -8,7 +8,14 @@
 #include <utility>
 
 #include "platform/core/IniFile.h"
+#include "platform/core/SysUtils.h"
 #include "skin/data/SkinModel.h"
+
+// A skin that lacks a key its frame cannot be drawn without.
+class ESkinIncomplete : public Exception {
+public:
+    using Exception::Exception;
+};
 
 // (idname, type) of a list item "name:type"; two empty strings when the text has no colon.
 std::pair<std::string, std::string> SplitIDNameAndType(const std::string &item);
@@ -25,7 +32,8 @@ void LoadFormInfo(TCustomIniFile &ini, TbsSkinModel &model);
 void LoadObjects(TCustomIniFile &ini, TbsSkinModel &model);
 void LoadControls(TCustomIniFile &ini, TbsSkinModel &model);
 // [VERSION] texts and [PICTURES] names (the active pictures' too), then [FORMINFO], [POPUPWINDOW], [HINTWINDOW], [SKINCOLORS],
-// the objects and the controls: everything but the pictures themselves.
+// the objects and the controls: everything but the pictures themselves. ESkinIncomplete when the
+// skin names a frame picture but not the client rectangle to cut it by.
 void LoadSkinSections(TCustomIniFile &ini, TbsSkinModel &model);
 // A whole folder skin: every section, then the three frame pictures and the active pictures.
 void LoadFolderSkin(TCustomIniFile &ini, const std::string &folder, TbsSkinModel &model);

@@ -19,6 +19,7 @@
 #include "app/FmExit.h"
 #include "app/FmMain.h"
 #include "hints/OfficeHint.h"
+#include "platform/core/IniFile.h"
 #include "platform/core/ProgramDir.h"
 #include "platform/core/Stream.h"
 #include "platform/core/SysUtils.h"
@@ -304,8 +305,8 @@ TEST_F(ThemeAndHintTest, AThemeThatDoesNotLoadKeepsTheSkinTheTickAndTheStoredThe
         int index;
         const char *cause;  // part of the message's cause
     } cases[] = {{0, "frame.bmp"},  // a picture the skin names is missing
-                 {3, "not a skin"},  // skin.ini lacks sections
-                 {1, "does not exist"}};  // no Creative folder
+                 {3, "不是主题"},  // skin.ini lacks sections
+                 {1, "不存在"}};  // no Creative folder
     for (const Case &c : cases) {
         SCOPED_TRACE(ThemeNames[c.index]);
         dialogs.Clear();
@@ -321,17 +322,37 @@ TEST_F(ThemeAndHintTest, AThemeThatDoesNotLoadKeepsTheSkinTheTickAndTheStoredThe
     }
 }
 
-TEST_F(ThemeAndHintTest, AStoredThemeThatNoLongerLoadsStartsThePlainLook)
+// The stored theme stays in Config.ini for the user to mend or replace; the program starts with its
+// plain look and says why, naming the skin file.
+TEST_F(ThemeAndHintTest, AStoredThemeThatNoLongerLoadsStartsThePlainLookAndSaysWhy)
 {
     CopyTheme("VistaLight", "Theme/VistaLight");
-    WriteConfig("[Form]\r\nTheme=" + Ini("VistaLight") + "\r\n");
+    CopyTheme("Mac", "Theme/Mac");
+    TIniFile(Path("Theme/Mac/skin.ini")).DeleteKey("FORMINFO", "clientrect");
+    const struct {
+        const char *theme;
+        const char *cause;
+    } cases[] = {
+        {"VistaLight", "frame.bmp"},   // a picture that does not decode
+        {"Mac", "clientrect"},         // a frame picture without the rectangle to cut it by
+        {"Creative", "不存在"},        // the theme's folder is gone
+    };
     WriteFileAtomically(Path("Theme/VistaLight/frame.bmp"), "not a bitmap");
-    StartLoggedIn();  // the log-in still runs
-    EXPECT_TRUE(Fm_Main->SKD_Main->Empty);
-    EXPECT_TRUE(Ticked().empty());
-    ASSERT_FALSE(dialogs.MessageTexts().empty());
-    EXPECT_EQ(dialogs.MessageTexts().front().rfind("主题无法加载，将以默认外观运行：", 0), 0u);
-    EXPECT_EQ(Config("Form", "Theme"), Ini("VistaLight"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.theme);
+        WriteConfig("[Form]\r\nTheme=" + Ini(c.theme) + "\r\n");
+        dialogs.Clear();
+        StartLoggedIn();  // the log-in still runs
+        EXPECT_TRUE(Fm_Main->SKD_Main->Empty);
+        EXPECT_TRUE(Ticked().empty());
+        ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
+        const std::string shown = dialogs.MessageTexts().front();
+        EXPECT_EQ(shown.rfind("主题无法加载，将以默认外观运行：主题文件 [" + Ini(c.theme) + "]", 0), 0u) << shown;
+        EXPECT_NE(shown.find(c.cause), std::string::npos) << shown;
+        EXPECT_EQ(Config("Form", "Theme"), Ini(c.theme));
+        TearDown();
+        SetUp();  // the next start, in the same folder
+    }
 }
 
 TEST_F(ThemeAndHintTest, ToolBarHintsShowInTheOfficeHintWindow)

@@ -183,6 +183,13 @@ TEST(SkinLoad, BrokenSkinsLeaveTheSkinInUse)
         {"malformed point", "lefttoppoint=20,30", "lefttoppoint=20,"},
         {"active picture without name", "1=controls.bmp", "1="},
         {"damaged picture", "0=buttons.bmp", "0=garbage.bmp"},
+        // A frame picture the skin gives no client rectangle to cut by: no caption, border or buttons.
+        {"frame without client rectangle", "clientrect=4,24,96,76\r\n", ""},
+        {"frame with an empty client rectangle", "clientrect=4,24,96,76", "clientrect=4,24,4,76"},
+        {"frame without any rectangle or point",
+         "lefttoppoint=20,30\r\nrighttoppoint=80,30\r\nleftbottompoint=20,70\r\nrightbottompoint=80,70\r\n"
+         "clientrect=4,24,96,76\r\nbuttonsrect=60,4,96,20\r\ncaptionrect=4,4,58,20\r\n",
+         ""},
     };
     for (const auto &c : cases) {
         SkinFolder good;
