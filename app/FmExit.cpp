@@ -43,6 +43,13 @@ TFm_Exit::TFm_Exit(TComponent *owner) : TForm(owner)
     Bt_OK->OnClick = [this](TObject *s) { Bt_OKClick(s); };
     Ed_PS->OnKeyDown = [this](TObject *s, int &key, TShiftState shift) { Ed_PSKeyDown(s, key, shift); };
     OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
+    // Esc closes the window as its frame's close does: the program goes on running.
+    KeyPreview = true;
+    OnKeyDown = [this](TObject *, int &key, TShiftState) {
+        if (key != VK_ESCAPE) return;
+        key = 0;
+        Close();
+    };
     DoCreate();
 }
 

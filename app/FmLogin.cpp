@@ -16,7 +16,7 @@
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/desktop/Screen.h"
 #include "app/WindowFrame.h"
-#include "skin/controls/SkinSpeedButton.h"
+#include "skin/controls/SkinButton.h"
 
 TFM_Login *FM_Login = nullptr;
 bool LoggedIn = false;
@@ -71,15 +71,18 @@ TFM_Login::TFM_Login(TComponent *owner) : TForm(owner)
     CB_Auto->SetParent(this);
     CB_Auto->SetBounds(96, 368, 75, 17);
     CB_Auto->SetCaption("自动登陆");
-    BT_Login = new TbsSkinSpeedButton(this);
+    BT_Login = new TbsSkinButton(this);
     BT_Login->SetParent(this);
     BT_Login->SetBounds(20, 398, 70, 25);
     BT_Login->SetCaption("登陆");
-    BT_Setting = new TbsSkinSpeedButton(this);
+    BT_Setting = new TbsSkinButton(this);
     BT_Setting->SetParent(this);
     BT_Setting->SetBounds(96, 398, 70, 25);
     BT_Setting->SetCaption("设置");
-    for (TbsSkinSpeedButton *button : {BT_Login, BT_Setting}) button->SetSkinData(MainSkinData());
+    for (TbsSkinButton *button : {BT_Login, BT_Setting}) {
+        button->SetSkinDataName("toolbutton");
+        button->SetSkinData(MainSkinData());
+    }
     // The controls keep their designed distance to the bottom edge, so a window shortened to fit a
     // small screen (already, by its designed height, or later) still shows them.
     const int shortfall = DesignedClientHeight - ClientHeight();
@@ -95,6 +98,8 @@ TFM_Login::TFM_Login(TComponent *owner) : TForm(owner)
     BT_Login->OnClick = [this](TObject *s) { BT_LoginClick(s); };
     Ed_PD->OnKeyDown = [this](TObject *s, int &key, TShiftState shift) { Ed_PDKeyDown(s, key, shift); };
     CB_PS->OnClick = [this](TObject *s) { CB_PSClick(s); };
+    for (TCheckBox *box : {CB_PS, CB_Auto})
+        box->OnKeyDown = [this](TObject *s, int &key, TShiftState shift) { CheckBoxKeyDown(s, key, shift); };
     CB_Auto->OnClick = [this](TObject *s) { CB_AutoClick(s); };
     BT_Setting->OnClick = [this](TObject *s) { BT_SettingClick(s); };
     Image1->OnMouseDown = [this](TObject *s, TMouseButton b, TShiftState sh, int x, int y) { Image1MouseDown(s, b, sh, x, y); };
@@ -173,13 +178,23 @@ void TFM_Login::AT_InExecute(TObject *)
     }
     LoggedIn = false;
     MainWindowShown = true;
+    // The refused password stays in the box, selected, so the next try types over it.
+    Ed_PD->SelectAll();
     if (!Visible())
         ShowModal();  // the automatic log-in failed: the user types the password
+    else if (Ed_PD->CanFocus())
+        Ed_PD->SetFocus();
 }
 
 void TFM_Login::BT_LoginClick(TObject *) { AT_In->Execute(); }
 
 void TFM_Login::Ed_PDKeyDown(TObject *, int &key, TShiftState)
+{
+    if (key == VK_RETURN)
+        AT_In->Execute();
+}
+
+void TFM_Login::CheckBoxKeyDown(TObject *, int &key, TShiftState)
 {
     if (key == VK_RETURN)
         AT_In->Execute();

@@ -17,7 +17,7 @@ class TEdit;
 class TImage;
 class TLabel;
 class TNodeTree;
-class TbsSkinSpeedButton;
+class TbsSkinButton;
 
 // The log-in window.
 class TFM_Login : public TForm {
@@ -31,8 +31,11 @@ public:
     TEdit *Ed_PD;          // the typed password; Enter runs AT_In
     TCheckBox *CB_PS;      // "记住密码"
     TCheckBox *CB_Auto;    // "自动登陆"
-    TbsSkinSpeedButton *BT_Login;    // "登陆"
-    TbsSkinSpeedButton *BT_Setting;  // "设置": the settings window
+    // The two tool buttons are windowed skinned buttons drawn from the tool-button descriptor, so
+    // that they look as tool buttons do and still take the focus: Tab reaches them, and Space and
+    // Enter press them.
+    TbsSkinButton *BT_Login;    // "登陆"
+    TbsSkinButton *BT_Setting;  // "设置": the settings window
     TActionList *AL;
     TAction *AT_In;        // the log-in command
 
@@ -40,6 +43,8 @@ public:
     void AT_InExecute(TObject *sender);
     void BT_LoginClick(TObject *sender);
     void Ed_PDKeyDown(TObject *sender, int &key, TShiftState shift);
+    // Enter in either check box logs in, as in the password box.
+    void CheckBoxKeyDown(TObject *sender, int &key, TShiftState shift);
     void CB_PSClick(TObject *sender);
     void CB_AutoClick(TObject *sender);
     void BT_SettingClick(TObject *sender);

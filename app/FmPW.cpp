@@ -108,6 +108,13 @@ TFM_PW::TFM_PW(TComponent *owner) : TForm(owner)
     Bt_OK->OnClick = [this](TObject *s) { Bt_OKClick(s); };
     Bt_Cancel->OnClick = [this](TObject *s) { Bt_CancelClick(s); };
     OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
+    // Esc closes the window on either page, as 取消 does (which only the password page shows).
+    KeyPreview = true;
+    OnKeyDown = [this](TObject *, int &key, TShiftState) {
+        if (key != VK_ESCAPE) return;
+        key = 0;
+        Close();
+    };
     OnCreate = [this](TObject *s) { FormCreate(s); };
     DoCreate();
 }

@@ -427,9 +427,15 @@ void TbsSkinPageControl::Loaded()
 void TbsSkinPageControl::Change()
 {
     if (FUpDown) FUpDown->SetMax(HiddenTabCount());
-    if (OnChange) OnChange(this);
+    TPageControl::Change();
     Invalidate();
     if (ActivePage()) ActivePage()->Invalidate();
+}
+
+bool TbsSkinPageControl::TabShown(const TTabSheet *page) const
+{
+    auto *sheet = dynamic_cast<const TbsSkinCustomTabSheet *>(page);
+    return !sheet || sheet->TabVisible();
 }
 
 // --- input --------------------------------------------------------------------------------------------
@@ -509,10 +515,7 @@ void TbsSkinPageControl::MouseDown(TMouseButton button, TShiftState shift, int x
     if (button == mbLeft) {
         for (int t = 0; t < VisibleTabCount(); ++t)
             if (PtInRect(TabRect(t), Point(x, y))) {
-                if (PageOfTab(t) != ActivePage()) {
-                    SetActivePage(PageOfTab(t));
-                    Change();
-                }
+                ChangeActivePage(PageOfTab(t));
                 break;
             }
     }

@@ -124,7 +124,8 @@ protected:
     void MouseMove(TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void Notification(TComponent *component, TOperation operation) override;
-    virtual void Change();
+    void Change() override;
+    bool TabShown(const TTabSheet *page) const override;
 
 private:
     friend class TbsSkinCustomTabSheet;

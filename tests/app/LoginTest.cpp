@@ -27,7 +27,7 @@
 #include "platform/ui/controls/Image.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/TreeViewControl.h"
-#include "skin/controls/SkinSpeedButton.h"
+#include "skin/controls/SkinButton.h"
 
 namespace {
 

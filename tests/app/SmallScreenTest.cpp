@@ -8,7 +8,7 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/desktop/Screen.h"
-#include "skin/controls/SkinSpeedButton.h"
+#include "skin/controls/SkinButton.h"
 
 namespace {
 

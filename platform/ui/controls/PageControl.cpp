@@ -3,6 +3,8 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/DrawText.h"
 #include "platform/ui/controls/Bevel.h"
+#include "platform/ui/kernel/ControlBridge_p.h"
+#include "platform/ui/kernel/Form.h"
 
 #include <QFontMetrics>
 
@@ -140,14 +142,102 @@ void TPageControl::AdjustClientRect(TRect &rect) const
     rect = Rect(rect.Left + 2, rect.Top + TabStripHeight() + 2, rect.Right - 2, rect.Bottom - 2);
 }
 
+bool TPageControl::ChangeActivePage(TTabSheet *page)
+{
+    if (!page || page->FPageControl != this || page == FActivePage) return false;
+    bool allowChange = true;
+    if (OnChanging) OnChanging(this, allowChange);
+    if (!allowChange || !bridge::IsLive(this) || page->FPageControl != this) return false;
+    // The focus on the page going away moves to the tab strip first, not to wherever hiding the
+    // page would throw it.
+    const TForm *form = GetParentForm(this);
+    if (form && FActivePage && FActivePage->ContainsControl(form->ActiveControl()) && CanFocus()) SetFocus();
+    SetActivePage(page);
+    Change();
+    return true;
+}
+
+void TPageControl::SelectNextPage(bool forward, bool wrap)
+{
+    std::vector<TTabSheet *> shown;
+    for (TTabSheet *page : FPages)
+        if (TabShown(page)) shown.push_back(page);
+    if (shown.empty()) return;
+    const auto at = std::find(shown.begin(), shown.end(), FActivePage);
+    const int count = static_cast<int>(shown.size());
+    int next = at == shown.end() ? 0 : static_cast<int>(at - shown.begin()) + (forward ? 1 : -1);
+    if (next < 0 || next >= count) {
+        if (!wrap) return;
+        next = (next + count) % count;
+    }
+    ChangeActivePage(shown[static_cast<size_t>(next)]);
+}
+
+void TPageControl::Change()
+{
+    if (OnChange) OnChange(this);
+}
+
+void TPageControl::Dispatch(TMessage &m)
+{
+    switch (m.Msg) {
+    case WM_GETDLGCODE:
+        m.Result = DLGC_WANTARROWS;  // Left and Right move between the tabs
+        return;
+    case CM_DIALOGKEY: {
+        // Ctrl+Tab (a dialog key) turns the page wherever the focus is on this control's pages.
+        const TShiftState shift = KeyboardShiftState();
+        if (m.WParam == VK_TAB || m.WParam == VK_NEXT || m.WParam == VK_PRIOR) {
+            const TForm *form = GetParentForm(this);
+            const TControl *focused = form ? form->ActiveControl() : nullptr;
+            if ((shift & ssCtrl) && !(shift & ssAlt) && focused && (focused == this || ContainsControl(focused))) {
+                const bool forward = m.WParam == VK_TAB ? !(shift & ssShift) : m.WParam == VK_NEXT;
+                SelectNextPage(forward, true);
+                m.Result = 1;
+                return;
+            }
+        }
+        TCustomControl::Dispatch(m);
+        return;
+    }
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        TCustomControl::Dispatch(m);
+        if (bridge::IsLive(this)) Invalidate();  // the active tab shows the focus
+        return;
+    default:
+        TCustomControl::Dispatch(m);
+    }
+}
+
+void TPageControl::KeyDown(int &key, TShiftState shift)
+{
+    TCustomControl::KeyDown(key, shift);
+    if (key == 0 || (shift & (ssCtrl | ssAlt))) return;
+    switch (key) {
+    case VK_LEFT:
+    case VK_RIGHT:
+        SelectNextPage(key == VK_RIGHT, false);
+        break;
+    case VK_HOME:
+    case VK_END: {
+        TTabSheet *target = nullptr;
+        for (TTabSheet *page : FPages)
+            if (TabShown(page) && (!target || key == VK_END)) target = page;
+        ChangeActivePage(target);
+        break;
+    }
+    default:
+        return;
+    }
+    key = 0;
+}
+
 void TPageControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
     if (button == mbLeft) {
         const int index = IndexOfTabAt(x, y);
-        if (index >= 0 && Pages(index) != FActivePage) {
-            SetActivePage(Pages(index));
-            if (OnChange) OnChange(this);
-        }
+        if (index >= 0) ChangeActivePage(Pages(index));
     }
     TCustomControl::MouseDown(button, shift, x, y);
 }

@@ -52,7 +52,10 @@ bool bridge::KeyTakenByForm(TControl *control, const TMessage &key)
         if (!IsLive(form)) return true;
     }
     if (!IsLive(control) || !IsLive(form)) return true;
-    const LRESULT mask = DialogKeyMask(static_cast<int>(key.WParam));
+    LRESULT mask = DialogKeyMask(static_cast<int>(key.WParam));
+    // Ctrl+PageDown and Ctrl+PageUp turn the pages of a page control around the focus, unless the
+    // control keeps every key (a text editor moves its caret with them).
+    if ((key.WParam == VK_NEXT || key.WParam == VK_PRIOR) && (KeyboardShiftState() & ssCtrl)) mask = DLGC_WANTALLKEYS;
     // Ctrl+Tab leaves a control that keeps Tab as text, or a keyboard user could never get out of it.
     const bool leavingTabKeeper = key.WParam == VK_TAB && (KeyboardShiftState() & ssCtrl);
     if (mask == 0 || (!leavingTabKeeper && (control->Perform(WM_GETDLGCODE) & mask) != 0)) return false;

@@ -1,7 +1,7 @@
 // Private: the way a key takes before the focused control hears it, as the system's dialog
 // manager routes it. A key press goes first to the form's short-cuts (TForm::IsShortCut); then
-// Tab, the arrows, Enter and Escape, unless the control keeps them (WM_GETDLGCODE), go to the form
-// as CM_DIALOGKEY; a character the control does not take as text goes to the form as
+// Tab, the arrows, Enter and Escape (and Ctrl+PageDown, Ctrl+PageUp, which turn tab pages), unless
+// the control keeps them (WM_GETDLGCODE), go to the form as CM_DIALOGKEY; a character the control does not take as text goes to the form as
 // CM_DIALOGCHAR. Whatever is taken there never reaches the control. Alt pressed and released
 // alone, and Alt with a character no one took, send the form WM_SYSCOMMAND SC_KEYMENU (lParam: the
 // character, 0 for Alt alone), which X11 has no notion of.

@@ -11,6 +11,7 @@
 #include "platform/ui/kernel/Application.h"
 #include "platform/ui/kernel/Form.h"
 #include "platform/ui/desktop/Screen.h"
+#include "platform/ui/controls/Edit.h"
 #include "skin/controls/SkinPageControl.h"
 #include "skin/controls/SkinUpDown.h"
 #include "skin/data/SkinValues.h"
@@ -191,9 +192,6 @@ TEST_F(PageControlTest, SkinnedTabsFrameAndPagesDrawFromTheTabDescriptor)
     EXPECT_EQ(PixelOf(Sheets[0], 5, 5), Rgb(RGB(1, 2, 3)));
 }
 
-}  // namespace
-
-namespace {
 
 // A skin whose tab descriptor has no close picture and no "resizetoolbutton": no close button is
 // drawn, so the old hit area goes and a click there closes nothing.
@@ -243,6 +241,63 @@ TEST_F(PageControlTest, LeftTabsRunDownTheSideAndTheirCloseButtonsTurnWithThem)
     Pages->OnClose = [&](TObject *, bool &) { asked = true; };
     Click(Pages, {(area.Left + area.Right) / 2, (area.Top + area.Bottom) / 2});
     EXPECT_TRUE(asked);
+}
+
+}  // namespace
+
+namespace {
+
+// The keys a desktop tab control answers: Ctrl+Tab and Ctrl+PageDown/PageUp from a box on a page,
+// the arrows, Home and End on the focused strip; a hidden tab is skipped, and OnChanging refuses a
+// key's change as it refuses a click's, OnChange following only a change.
+TEST_F(PageControlTest, KeysTurnThePagesAsAClickDoesAndOnChangingMayRefuse)
+{
+    AddPages(4);
+    Sheets[2]->SetTabVisible(false);
+    auto *box = new TEdit(Form);
+    box->SetParent(Sheets[0]);
+    std::vector<int> changes;  // the page shown at each OnChange
+    bool allow = true;
+    int asked = 0;
+    Pages->OnChanging = [&](TObject *, bool &allowChange) {
+        ++asked;
+        allowChange = allow;
+    };
+    Pages->OnChange = [&](TObject *) { changes.push_back(Pages->ActivePageIndex()); };
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(FocusOf(Pages), key, modifiers);
+    };
+
+    box->SetFocus();
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(Pages->ActivePageIndex(), 1);
+    EXPECT_TRUE(Pages->Focused()) << "the focus left the hidden page for the strip";
+    press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(Pages->ActivePageIndex(), 3) << "the hidden tab is skipped";
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(Pages->ActivePageIndex(), 0) << "Ctrl+Tab goes round";
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Pages->ActivePageIndex(), 3);
+    press(Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(Pages->ActivePageIndex(), 1);
+    press(Qt::Key_Home);
+    EXPECT_EQ(Pages->ActivePageIndex(), 0);
+    press(Qt::Key_Left);
+    EXPECT_EQ(Pages->ActivePageIndex(), 0) << "the arrows stop at the ends";
+    press(Qt::Key_Right);
+    EXPECT_EQ(Pages->ActivePageIndex(), 1);
+    press(Qt::Key_End);
+    EXPECT_EQ(Pages->ActivePageIndex(), 3);
+    EXPECT_EQ(changes, (std::vector<int>{1, 3, 0, 3, 1, 0, 1, 3}));
+    EXPECT_EQ(asked, 8);
+
+    allow = false;
+    press(Qt::Key_Left);
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    Click(Pages, CentreOf(0));
+    EXPECT_EQ(Pages->ActivePageIndex(), 3);
+    EXPECT_EQ(asked, 11);
+    EXPECT_EQ(changes.size(), 8u) << "no OnChange after a refusal";
 }
 
 }  // namespace
