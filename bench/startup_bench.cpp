@@ -26,6 +26,7 @@
 #include "platform/ui/kernel/Timer.h"
 #include "platform/ui/desktop/Tray.h"
 #include "skin/controls/SkinButton.h"
+#include "skin/controls/SkinSpeedButton.h"
 #include "platform/ui/controls/TreeView.h"
 #include "platform/ui/controls/TreeViewControl.h"
 
