@@ -45,22 +45,34 @@ const char kRunKey[] = "software\\microsoft\\windows\\currentversion\\run";
 
 std::string DesktopEntryPath(const std::string &name) { return IncludeTrailingPathDelimiter(AutostartFolder()) + name + ".desktop"; }
 
+// A command-line argument as an Exec line quotes it: a blank or another reserved character means
+// double quotes, inside which '"', '`', '$' and '\\' take a backslash.
+std::string QuotedArgument(const std::string &text)
+{
+    if (text.find_first_of(" \t\n\"'\\><~|&;$*?#()`") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+// Starts the program given as its first argument. Launchers look for the Exec line's program before
+// they turn "%%" into "%", so a program path holding '%' goes through the shell instead of first.
+const char *const kShellStart = "sh -c \"exec \\\"\\$0\\\"\" ";
+
 // A Run value is a program path; a desktop entry's Exec key holds a command line, so a path with a
 // blank or another reserved character is quoted, "%" doubled, and the line escaped as a
 // desktop-file string. Unquoted, such a path would name another program and the autostart would
 // silently fail.
 std::string ExecLine(const std::string &program)
 {
-    std::string command = program;
-    if (program.find_first_of(" \t\n\"'\\><~|&;$*?#()`") != std::string::npos) {
-        command = "\"";
-        for (char c : program) {
-            if (c == '"' || c == '`' || c == '$' || c == '\\')
-                command += '\\';
-            command += c;
-        }
-        command += '"';
-    }
+    std::string command = QuotedArgument(program);
+    if (program.find('%') != std::string::npos)
+        command = kShellStart + command;
     command = StringReplaceAll(command, "%", "%%");
     std::string line;
     for (char c : command)
@@ -81,6 +93,8 @@ std::string ProgramOfExecLine(const std::string &line)
         command += c == 's' ? ' ' : c == 'n' ? '\n' : c == 't' ? '\t' : c == 'r' ? '\r' : c;
     }
     command = StringReplaceAll(command, "%%", "%");
+    if (command.rfind(kShellStart, 0) == 0)
+        command.erase(0, std::string(kShellStart).size());
     if (command.size() < 2 || command.front() != '"' || command.back() != '"')
         return command;
     std::string program;

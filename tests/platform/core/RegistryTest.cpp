@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
 #include <vector>
 
 TEST(Registry, KeysAndValuesPersistAndTheRunKeyIsAnAutostartEntry)
@@ -44,7 +48,7 @@ TEST(Registry, AProgramPathWithBlanksIsQuotedInTheAutostartEntry)
     };
     const std::vector<Case> cases = {
         {"/home/a/My Apps/mossbrook", "Exec=\"/home/a/My Apps/mossbrook\"\n"},
-        {"/opt/100%/$x/mossbrook", "Exec=\"/opt/100%%/\\\\$x/mossbrook\"\n"},
+        {"/opt/100%/$x/mossbrook", "Exec=sh -c \"exec \\\\\"\\\\$0\\\\\"\" \"/opt/100%%/\\\\$x/mossbrook\"\n"},
         {"/home/用户/mossbrook", "Exec=/home/用户/mossbrook\n"},
     };
     for (const Case &c : cases) {
@@ -52,6 +56,45 @@ TEST(Registry, AProgramPathWithBlanksIsQuotedInTheAutostartEntry)
         std::string entry = ReadFileBytes(dir.Path("autostart/Mossbrook.desktop"));
         EXPECT_NE(entry.find(c.exec), std::string::npos) << entry;
         EXPECT_EQ(run.ReadString("Mossbrook"), c.program);
+    }
+    SetRegistryFolders("", "");
+}
+
+// GLib's launcher once refused an entry for a folder named with '%' ("Unable to load application
+// information"): it looks for the Exec line's program before it reads "%%" as "%".
+TEST(Registry, TheAutostartEntryStartsAProgramInAFolderOfAnyName)
+{
+    TempDir dir;
+    SetRegistryFolders(dir.Path("config"), dir.Path("autostart"));
+    TRegistry run;
+    run.RootKey = HKEY_LOCAL_MACHINE;
+    run.OpenKey("\\software\\microsoft\\windows\\CurrentVersion\\run", true);
+    const std::vector<std::string> folders = {"100%", "100% 备忘 %u $x `q` \"d\" 'e' a=b\\c", "My Apps"};
+    for (const std::string &folder : folders) {
+        const std::string program = dir.Path(folder + "/mossbrook");
+        const std::string marker = dir.Path("started");
+        ForceDirectories(dir.Path(folder));
+        WriteFileAtomically(program, "#!/bin/sh\nprintf '%s\\n' \"$0\" > '" + marker + "'\n");
+        QFile::setPermissions(QString::fromStdString(program), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        DeleteFile(marker);
+        run.WriteString("Mossbrook", program);
+        EXPECT_EQ(run.ReadString("Mossbrook"), program);
+
+        const QString entry = QString::fromStdString(dir.Path("autostart/Mossbrook.desktop"));
+        QProcess validate;
+        validate.start("desktop-file-validate", {entry});
+        ASSERT_TRUE(validate.waitForFinished(20000)) << "desktop-file-validate is needed (scripts/setup installs it)";
+        EXPECT_EQ(validate.exitCode(), 0) << folder;
+        EXPECT_EQ(validate.readAll().toStdString(), "") << folder;
+
+        QProcess launch;
+        launch.start("gio", {"launch", entry});
+        ASSERT_TRUE(launch.waitForFinished(20000)) << "gio is needed (scripts/setup installs it)";
+        EXPECT_EQ(launch.exitCode(), 0) << folder << ": " << launch.readAllStandardError().toStdString();
+        for (int i = 0; i < 100 && !FileExists(marker); ++i)
+            QThread::msleep(50);
+        ASSERT_TRUE(FileExists(marker)) << folder << ": the program did not start";
+        EXPECT_EQ(ReadFileBytes(marker), program + "\n") << folder;
     }
     SetRegistryFolders("", "");
 }
