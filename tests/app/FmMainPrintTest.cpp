@@ -1,8 +1,9 @@
 // Printing the selected event's body through the PDF seam, checked with pdftotext and pdfinfo: every
 // line of a long body on the pages within the printable area (none lost below a page's end), the job's title, an empty body
-// starting no job, a stored printer that is gone, and the printer set-up command.
+// starting no job, a stored printer that is gone, a queue named "PDF", and the printer set-up command.
 #include "ProgramFixture.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -53,6 +54,8 @@ protected:
     }
     void TearDown() override
     {
+        SetPrintQueues(std::nullopt);
+        Printer()->SetPrinterIndex(-1);
         Printer()->QtPrinter().setPageLayout(layout);
         SetPrinterOutputFile("");
         ProgramFixture::TearDown();
@@ -104,6 +107,39 @@ TEST_F(FmMainPrintTest, TheStatusBarSaysWhereTheJobWent)
     EXPECT_TRUE(FileExists(Path("home/A_B 计划.pdf")));
     EXPECT_TRUE(FileExists(Path("home/A_B 计划 (2).pdf")));
     EXPECT_EQ(Fm_Main->SBar->Panels()[sbProgress]->Text(), "已打印到文件：" + Path("home/A_B 计划 (2).pdf"));
+}
+
+// Debian's cups-pdf names its queue "PDF": the job once went to a file in the home folder instead,
+// as the default queue and as the queue chosen in "打印设置" alike.
+TEST_F(FmMainPrintTest, AQueueNamedPdfGetsTheJob)
+{
+    AddEvent("A");
+    Fm_Main->RE_Text->SetText("to the queue");
+    struct Case {
+        PrintQueues queues;
+        std::optional<int> chosen;  // in the printer set-up
+        std::string status;
+    };
+    const std::vector<Case> cases = {
+        {{{"PDF"}, "PDF"}, std::nullopt, "已发送到打印机：PDF"},
+        {{{"PDF"}, ""}, std::nullopt, "已发送到打印机：PDF"},
+        {{{"Office", "PDF"}, "Office"}, 1, "已发送到打印机：PDF"},
+        {{{"PDF", "Office"}, "Office"}, std::nullopt, "已发送到打印机：Office"},
+        {{{}, ""}, std::nullopt, "已打印到文件：" + pdf.toStdString()},
+    };
+    for (const Case &c : cases) {
+        SetPrintQueues(c.queues);
+        TIniFile(ProgramPath("Config.ini")).DeleteKey("Printer", "Printer Index");
+        if (c.chosen) {
+            dialogs.AnswerPrinter(*c.chosen);
+            realinput::Choose(Fm_Main->N24);
+        }
+        QFile::remove(pdf);
+        realinput::Click(Fm_Main->TB_Print);
+        EXPECT_EQ(Fm_Main->SBar->Panels()[sbProgress]->Text(), c.status) << c.status;
+        EXPECT_NE(RunTool("pdftotext", pdf).find("to the queue"), std::string::npos) << "the pages were printed";
+        Printer()->SetPrinterIndex(-1);
+    }
 }
 
 TEST_F(FmMainPrintTest, EmptyBodyOrNoSelectionStartsNoJob)

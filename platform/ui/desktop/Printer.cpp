@@ -13,12 +13,27 @@
 
 namespace {
 
-const char *const kPdfPrinter = "PDF";  // the printer that writes a PDF file
+const char *const kPdfPrinter = "PDF";  // the printer that writes a PDF file, when there is no queue
 
 std::string &OutputFile()
 {
     static std::string path;
     return path;
+}
+
+std::optional<PrintQueues> &QueuesSeam()
+{
+    static std::optional<PrintQueues> queues;
+    return queues;
+}
+
+PrintQueues SystemQueues()
+{
+    if (QueuesSeam()) return *QueuesSeam();
+    PrintQueues queues;
+    for (const QString &name : QPrinterInfo::availablePrinterNames()) queues.Names.push_back(name.toStdString());
+    queues.Default = QPrinterInfo::defaultPrinterName().toStdString();
+    return queues;
 }
 
 // Device facts of whatever a canvas paints on.
@@ -125,9 +140,8 @@ TPrinter::~TPrinter()
 
 std::vector<std::string> TPrinter::Printers() const
 {
-    std::vector<std::string> names;
-    for (const QString &name : QPrinterInfo::availablePrinterNames()) names.push_back(name.toStdString());
-    names.push_back(kPdfPrinter);
+    std::vector<std::string> names = SystemQueues().Names;
+    if (names.empty()) names.push_back(kPdfPrinter);
     return names;
 }
 
@@ -146,25 +160,24 @@ QPrinter &TPrinter::QtPrinter()
 void TPrinter::Prepare()
 {
     QPrinter &p = QtPrinter();
-    const std::vector<std::string> names = Printers();
-    std::string name;
-    if (FIndex >= 0 && FIndex < static_cast<int>(names.size())) name = names[FIndex];
-    else if (!QPrinterInfo::defaultPrinterName().isEmpty()) name = QPrinterInfo::defaultPrinterName().toStdString();
-    else name = kPdfPrinter;
+    // A queue is a queue whatever its name (cups-pdf calls its own "PDF"): only a system without
+    // any queue prints to a file.
+    const PrintQueues queues = SystemQueues();
+    const int count = static_cast<int>(queues.Names.size());
+    std::string queue;
+    if (FIndex >= 0 && FIndex < count) queue = queues.Names[FIndex];
+    else if (!queues.Default.empty()) queue = queues.Default;
+    else if (count > 0) queue = queues.Names.front();
     const std::string title = Title.empty() ? "Mossbrook" : Title;
     p.setDocName(QString::fromStdString(title));
-    if (!OutputFile().empty() || name == kPdfPrinter) {
+    FToFile = queue.empty();
+    FDestination = FToFile ? (OutputFile().empty() ? NewPdfFileName(title) : OutputFile()) : queue;
+    if (FToFile || !OutputFile().empty()) {
         p.setOutputFormat(QPrinter::PdfFormat);
-        std::string file = OutputFile();
-        if (file.empty()) file = NewPdfFileName(title);
-        p.setOutputFileName(QString::fromStdString(file));
-        FDestination = file;
-        FToFile = true;
+        p.setOutputFileName(QString::fromStdString(FToFile ? FDestination : OutputFile()));
     } else {
         p.setOutputFormat(QPrinter::NativeFormat);
-        p.setPrinterName(QString::fromStdString(name));
-        FDestination = name;
-        FToFile = false;
+        p.setPrinterName(QString::fromStdString(queue));
     }
 }
 
@@ -234,14 +247,23 @@ void SetPrinterOutputFile(const std::string &path)
     OutputFile() = path;
 }
 
+void SetPrintQueues(std::optional<PrintQueues> queues)
+{
+    QueuesSeam() = std::move(queues);
+}
+
 bool RunQtPrinterSetup(int &printerIndex)
 {
     QPrinter &p = Printer()->QtPrinter();
+    const std::vector<std::string> queues = SystemQueues().Names;
     QPrintDialog dialog(&p, QApplication::activeWindow());
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, queues.empty());  // a file only without a queue
     if (dialog.exec() != QDialog::Accepted) return false;
-    const std::vector<std::string> names = Printer()->Printers();
-    const std::string chosen = p.outputFormat() == QPrinter::PdfFormat ? std::string(kPdfPrinter) : p.printerName().toStdString();
-    for (size_t i = 0; i < names.size(); ++i)
-        if (names[i] == chosen) printerIndex = static_cast<int>(i);
+    if (queues.empty()) {
+        printerIndex = 0;  // the file printer
+        return true;
+    }
+    for (size_t i = 0; i < queues.size(); ++i)
+        if (queues[i] == p.printerName().toStdString()) printerIndex = static_cast<int>(i);
     return true;
 }

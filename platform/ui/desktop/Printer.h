@@ -1,12 +1,14 @@
-// The printer: the list of printers (the system's, then a PDF-file printer that is always there),
-// the chosen index, a print job with pages and a canvas, and the device capabilities the printing
-// code reads (GetDeviceCaps). The output seam sends every job to one PDF file for tests.
+// The printer: the list of printers (the system's print queues; a PDF-file printer only when there
+// is none), the chosen index, a print job with pages and a canvas, and the device capabilities the
+// printing code reads (GetDeviceCaps). Seams for tests: the queues the system reports, and one PDF
+// file that receives every job's pages.
 #pragma once
 
 #include "platform/core/SysUtils.h"
 #include "platform/gfx/Canvas.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,7 +47,7 @@ public:
     TPrinter();
     ~TPrinter();
 
-    std::vector<std::string> Printers() const;  // the system's printers, then "PDF"
+    std::vector<std::string> Printers() const;  // the system's queues, or "PDF" (a file) when there is none
     int PrinterIndex() const { return FIndex; }
     void SetPrinterIndex(int index);  // -1 is the default printer; EPrinter for an index not in the list
     std::string Title;                // the print job's name
@@ -61,7 +63,7 @@ public:
     int PageWidth() const;   // printable width in device pixels
     int PageHeight() const;
     QPrinter &QtPrinter();
-    // Where the last job went: the printer's name, or the PDF file's path (ToFile).
+    // Where the last job went: the queue's name, or the PDF file's path (ToFile).
     const std::string &Destination() const { return FDestination; }
     bool ToFile() const { return FToFile; }
 
@@ -80,7 +82,15 @@ private:
 };
 
 TPrinter *Printer();  // the one framework printer
-// Test seam: every print job goes to this PDF file (empty: the chosen printer again).
+// Test seam: every print job's pages go to this PDF file (empty: where the job goes again). The job
+// still goes to its queue or file as far as Destination and ToFile tell.
 void SetPrinterOutputFile(const std::string &path);
+// The system's print queues by name, and its default queue (empty: none).
+struct PrintQueues {
+    std::vector<std::string> Names;
+    std::string Default;
+};
+// Test seam: the queues the system reports (nullopt: the print system's own again).
+void SetPrintQueues(std::optional<PrintQueues> queues);
 // The printer set-up dialog on Qt: chooses among Printer()->Printers(); false when cancelled.
 bool RunQtPrinterSetup(int &printerIndex);
