@@ -4,6 +4,7 @@
 #include "platform/core/Text.h"
 #include "platform/gfx/ImageList.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -17,6 +18,16 @@ namespace {
 class NodeTreeWidget : public QTreeWidget {
 public:
     using QTreeWidget::itemFromIndex;
+
+protected:
+    // The press selects, as in the system's tree view. A release selects nothing: the one that ends
+    // a drag comes over the drop target, which would take the highlight from the dragged node.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index, const QEvent *event) const override
+    {
+        if (event && event->type() == QEvent::MouseButtonRelease)
+            return QItemSelectionModel::NoUpdate;
+        return QTreeWidget::selectionCommand(index, event);
+    }
 };
 
 // Draws each node with the picture its image indexes choose at paint time, so a changed index needs
