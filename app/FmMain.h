@@ -179,6 +179,8 @@ public:
     void ShowFromTray();
     // Hides the program in the tray.
     void HideToTray();
+    // The main window is on screen: shown, neither minimised nor hidden with the application.
+    bool OnScreen() const;
     // Writes a status panel; panels 0 and 1 then take the width of their text.
     void SetStatus(int panel, const std::string &text);
     // Rewrites the structure files from the tree.
@@ -210,6 +212,7 @@ private:
     bool FSessionEnding = false;
 
     bool FTickFailed = false;  // the last reminder check failed and was reported
+    TWindowState FStateBeforeTaskBar = wsNormal;  // what a window waiting on the task bar restores to
 };
 
 extern TFm_Main *Fm_Main;  // the main window, for the program's whole run

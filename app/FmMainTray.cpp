@@ -71,10 +71,18 @@ void TFm_Main::AT_ExitExecute(TObject *)
         FM_Msg->StartSlideOut();
 }
 
+bool TFm_Main::OnScreen() const
+{
+    return Visible() && !Application->Minimized() && WindowState() != wsMinimized;
+}
+
 void TFm_Main::ShowFromTray()
 {
     Application->Restore();
     ShowWindow(Application->Handle(), SW_RESTORE);
+    // A window that waited on the task bar is minimised itself: it comes back as it was before.
+    if (WindowState() == wsMinimized)
+        SetWindowState(FStateBeforeTaskBar);
     Show();
     SetForegroundWindow(Application->Handle());
     SetFocus();
@@ -86,6 +94,8 @@ void TFm_Main::HideToTray()
     if (!TI->HostAvailable()) {
         // With no notification area nothing could bring a hidden window back (and a second start
         // cannot open the database this one holds): the window waits on the task bar instead.
+        if (WindowState() != wsMinimized)
+            FStateBeforeTaskBar = WindowState();
         SetWindowState(wsMinimized);
         Show();
         MainWindowShown = false;
@@ -99,7 +109,9 @@ void TFm_Main::HideToTray()
 
 void TFm_Main::TIClick(TObject *)
 {
-    if (!MainWindowShown) {
+    // What the user sees decides: a window the flag calls shown but that is not on screen (left
+    // minimised on the task bar, or hidden behind the flag's back) comes back at the first click.
+    if (!MainWindowShown || !OnScreen()) {
         ShowFromTray();
         return;
     }

@@ -1,5 +1,7 @@
-// Bringing the main window back from the tray after the window manager minimised it: the window
-// once came back iconic and stayed so.
+// Bringing the main window back from the tray after the window manager minimised it (the window
+// once came back iconic and stayed so), after it waited on the task bar for a notification area
+// (tray clicks once only flipped it between minimised and hidden), after a restore from the task
+// bar (the next tray click did nothing), and click after click.
 #include "ProgramFixture.h"
 
 #include <QGuiApplication>
@@ -7,6 +9,7 @@
 #include <QWindow>
 
 #include "../support/RealInput.h"
+#include "app/FmLogin.h"
 #include "app/FmMain.h"
 #include "appvars/WrenReg.h"
 #include "platform/ui/menus/Menus.h"
@@ -21,6 +24,7 @@ protected:
         Fm_Main->Show();
         realinput::Activate(Fm_Main);
     }
+    static bool Hidden() { return !Fm_Main->Widget()->isVisible() && !MainWindowShown; }
     static bool BackNormalAndActive()
     {
         QWidget *window = Fm_Main->Widget();
@@ -55,6 +59,65 @@ TEST_F(TrayRestoreTest, ShowMainWindowBringsBackAMaximisedWindowMaximised)
     realinput::Choose(Fm_Main->N8);  // "显示主界面"
     EXPECT_TRUE(BackNormalAndActive());
     EXPECT_TRUE(Fm_Main->Widget()->windowState() & Qt::WindowMaximized);
+}
+
+TEST_F(TrayRestoreTest, AWindowThatWaitedOnTheTaskBarComesBackFromATrayThatCameLater)
+{
+    WriteConfig("[Setting]\r\nAutoRun=1\r\nAutoPS=1\r\nPS=0D0A\r\n");
+    tray.SetHostAvailable(false);
+    Start();
+    ASSERT_TRUE(LoggedIn);
+    ASSERT_TRUE(Fm_Main->Widget()->isMinimized());  // waiting on the task bar
+
+    tray.SetHostAvailable(true);  // the panel starts
+    tray.Click();
+    EXPECT_TRUE(MainWindowShown);
+    EXPECT_TRUE(BackNormalAndActive());
+    tray.Click();
+    EXPECT_TRUE(Hidden());
+    tray.Click();
+    EXPECT_TRUE(BackNormalAndActive());
+
+    tray.SetHostAvailable(false);  // the panel goes: the window waits on the task bar again
+    ClickFrameButton("minbutton");
+    ASSERT_TRUE(Fm_Main->Widget()->isMinimized());
+    tray.SetHostAvailable(true);
+    OpenTrayMenu();
+    realinput::Choose(Fm_Main->N8);  // "显示主界面"
+    EXPECT_TRUE(MainWindowShown);
+    EXPECT_TRUE(BackNormalAndActive());
+}
+
+TEST_F(TrayRestoreTest, OneTrayClickRestoresAfterARestoreFromTheTaskBar)
+{
+    StartShown();
+    tray.SetHostAvailable(false);
+    realinput::SetWindowState(Fm_Main, Qt::WindowMinimized);  // waits on the task bar
+    realinput::SetWindowState(Fm_Main, Qt::WindowNoState);    // the task bar restores it
+    ASSERT_TRUE(BackNormalAndActive());
+    tray.SetHostAvailable(true);
+
+    tray.Click();
+    EXPECT_TRUE(Hidden());
+    tray.Click();
+    EXPECT_TRUE(MainWindowShown);
+    EXPECT_TRUE(BackNormalAndActive());
+}
+
+TEST_F(TrayRestoreTest, EveryTrayClickTurnsTheWindowOverInALongRun)
+{
+    StartShown();
+    bool shown = true;
+    for (int click = 1; click <= 20; ++click) {
+        tray.Click();
+        realinput::Pump();  // the window manager's answers arrive between the clicks
+        shown = !shown;
+        EXPECT_TRUE(shown ? BackNormalAndActive() : Hidden()) << "click " << click;
+        if (click == 8) {
+            realinput::SetWindowState(Fm_Main, Qt::WindowMinimized);  // the window manager minimises it
+            shown = false;
+        }
+    }
 }
 
 }  // namespace
