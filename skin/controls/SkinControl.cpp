@@ -91,10 +91,9 @@ void TbsSkinCustomControl::Paint()
     }
     // Border mode: four strips and the client filled in place, no full-size image.
     const TbsSkinGeometry &g = Geometry;
-    TBitmap top, left, right, bottom;
-    CreateSkinBorderImages(g.LTPoint, g.RTPoint, g.LBPoint, g.BottomStretch, g.RightStretch, g.TopStretch,
-                           g.LeftStretch, Height(), Width(), g.SkinRect, *g.Picture, bottom, right, top, left,
-                           g.NewClRect, g.NewRBPoint, g.NewLBPoint, g.NewRTPoint, g.NewLTPoint, g.ClRect, g.RBPoint);
+    TbsBorderImages bands;
+    CreateNinePartBorders(bands, Width(), Height(), g.Part(), g.Placed(), g.SkinRect, *g.Picture);
+    TBitmap &top = bands.Top, &left = bands.Left, &right = bands.Right, &bottom = bands.Bottom;
     DrawBorderTop(top);
     TCanvas &c = Canvas();
     if (FillClientPart) g.FillClient(c);

@@ -50,6 +50,23 @@ bool TbsSkinGeometry::Read(const TbsSkinModel &skin, const TbsDataSkinControl *d
 
 void TbsSkinGeometry::Clear() { *this = TbsSkinGeometry(); }
 
+TbsNinePart TbsSkinGeometry::Part() const
+{
+    TbsNinePart stretching;
+    stretching.StretchEffect = StretchEffect;
+    stretching.StretchType = StretchType;
+    stretching.LeftStretch = LeftStretch;
+    stretching.TopStretch = TopStretch;
+    stretching.RightStretch = RightStretch;
+    stretching.BottomStretch = BottomStretch;
+    return stretching.WithCorners(LTPoint, RTPoint, LBPoint, RBPoint, ClRect);
+}
+
+TbsNinePart TbsSkinGeometry::Placed() const
+{
+    return Part().WithCorners(NewLTPoint, NewRTPoint, NewLBPoint, NewRBPoint, NewClRect);
+}
+
 void TbsSkinGeometry::CalcSize(int &width, int &height)
 {
     const int dW = width - SkinRect.Width(), dH = height - SkinRect.Height();
@@ -92,9 +109,7 @@ void TbsSkinGeometry::DrawRect(TBitmap &b, const TRect &r, int width, int height
         CopyFromPicture(b.Canvas(), 0, 0, *Picture, r);
         break;
     case rmNinePart:
-        CreateSkinImageEx(LTPoint, RTPoint, LBPoint, StretchType, StretchEffect, BottomStretch, RightStretch,
-                          TopStretch, LeftStretch, true, height, width, r, *Picture, b, NewClRect, NewRBPoint,
-                          NewLBPoint, NewRTPoint, NewLTPoint, ClRect, RBPoint);
+        CreateNinePartImage(b, width, height, Part(), Placed(), r, *Picture);
         break;
     case rmHorizontal:
         CreateHSkinImage(LTPoint.X, r.Width() - RTPoint.X, b, StretchEffect, height, width, r, *Picture);
@@ -127,13 +142,7 @@ bool DrawButtonDescriptor(const TbsSkinModel &skin, const std::string &name, boo
     const TRect down = IsNullRect(d->DownSkinRect) ? active : d->DownSkinRect;
     const TRect state = pressed ? down : hot ? active : d->SkinRect;
     const int dW = width - RectWidth(d->SkinRect), dH = height - RectHeight(d->SkinRect);
-    const TRect &cl = d->ClientRect;
-    CreateSkinImageEx(d->LeftTopPoint, d->RightTopPoint, d->LeftBottomPoint, d->StretchType, d->StretchEffect,
-                      d->BottomStretch, d->RightStretch, d->TopStretch, d->LeftStretch, true, height, width, state,
-                      *picture, face, Rect(cl.Left, cl.Top, cl.Right + dW, cl.Bottom + dH),
-                      Point(d->RightBottomPoint.X + dW, d->RightBottomPoint.Y + dH),
-                      Point(d->LeftBottomPoint.X, d->LeftBottomPoint.Y + dH),
-                      Point(d->RightTopPoint.X + dW, d->RightTopPoint.Y), d->LeftTopPoint, cl, d->RightBottomPoint);
+    CreateNinePartImage(face, width, height, *d, d->Grown(dW, dH), state, *picture);
     fontColor = pressed ? d->DownFontColor : hot ? d->ActiveFontColor : d->FontColor;
     return true;
 }

@@ -45,6 +45,9 @@ struct TbsSkinGeometry {
     // Fills the client part of the current size on `canvas` from the picture's client piece, tiled or
     // stretched by StretchEffect and StretchType; nothing for an empty piece or client.
     void FillClient(TCanvas &canvas) const;
+    // The geometry as the image builders take it: as copied, and mapped to the current size.
+    TbsNinePart Part() const;
+    TbsNinePart Placed() const;
 };
 
 // The picture of the button descriptor `name` in its normal, hot or pressed state (an empty hot

@@ -262,6 +262,13 @@ const TbsSkinKeyList<TbsDataSkinGridControl> &SkinGridControlKeys()
     return keys;
 }
 
+// The tab control is no custom control but reads the same nine-part keys of its own.
+const TbsSkinKeyList<TbsNinePart> &TabNinePartKeys()
+{
+    static const TbsSkinKeyList<TbsNinePart> keys = NinePartKeys("clientrect");
+    return keys;
+}
+
 const TbsSkinKeyList<TbsDataSkinTabControl> &SkinTabControlKeys()
 {
     using C = TbsDataSkinTabControl;
@@ -270,12 +277,7 @@ const TbsSkinKeyList<TbsDataSkinTabControl> &SkinTabControlKeys()
         {"activetabrect", &C::ActiveTabRect},
         {"focustabrect", &C::FocusTabRect},
         {"mouseintabrect", &C::MouseInTabRect},
-        {"clientrect", &C::ClientRect},
         {"tabsbgrect", &C::TabsBGRect},
-        {"lefttoppoint", &C::LeftTopPoint},
-        {"righttoppoint", &C::RightTopPoint},
-        {"leftbottompoint", &C::LeftBottomPoint},
-        {"rightbottompoint", &C::RightBottomPoint},
         {"tableftoffset", &C::TabLeftOffset},
         {"tabrightoffset", &C::TabRightOffset},
         {"fontname", &C::FontName, "Arial"},
@@ -291,12 +293,6 @@ const TbsSkinKeyList<TbsDataSkinTabControl> &SkinTabControlKeys()
         {"showfocus", &C::ShowFocus},
         {"focusoffsetx", &C::FocusOffsetX},
         {"focusoffsety", &C::FocusOffsetY},
-        {"leftstretch", &C::LeftStretch},
-        {"topstretch", &C::TopStretch},
-        {"rightstretch", &C::RightStretch},
-        {"bottomstretch", &C::BottomStretch},
-        {"stretcheffect", &C::StretchEffect},
-        {"stretchtype", &C::StretchType},
         {"closebuttonrect", &C::CloseButtonRect},
         {"closebuttonactiverect", &C::CloseButtonActiveRect},
         {"closebuttondownrect", &C::CloseButtonDownRect},
@@ -806,6 +802,7 @@ void TbsDataSkinGridControl::SaveToFile(TCustomIniFile &ini)
 TbsDataSkinTabControl::TbsDataSkinTabControl(std::string idName) : TbsDataSkinControl(std::move(idName))
 {
     ApplyKeyDefaults(*this, SkinTabControlKeys());
+    ApplyKeyDefaults<TbsNinePart>(*this, TabNinePartKeys());
     ButtonTransparentColor = 16711935;
 }
 
@@ -813,12 +810,14 @@ void TbsDataSkinTabControl::LoadFromFile(TCustomIniFile &ini)
 {
     TbsDataSkinControl::LoadFromFile(ini);
     LoadKeys(*this, ini, IDName, SkinTabControlKeys());
+    LoadKeys<TbsNinePart>(*this, ini, IDName, TabNinePartKeys());
 }
 
 void TbsDataSkinTabControl::SaveToFile(TCustomIniFile &ini)
 {
     TbsDataSkinControl::SaveToFile(ini);
     SaveKeys(*this, ini, IDName, SkinTabControlKeys());
+    SaveKeys<TbsNinePart>(*this, ini, IDName, TabNinePartKeys());
 }
 
 TbsDataSkinMainMenuBar::TbsDataSkinMainMenuBar(std::string idName) : TbsDataSkinControl(std::move(idName))

@@ -284,7 +284,7 @@ public:
 };
 
 // Type word "tab": the keys of TbsDataSkinControl and its own below.
-class TbsDataSkinTabControl : public TbsDataSkinControl {
+class TbsDataSkinTabControl : public TbsDataSkinControl, public TbsNinePart {
 public:
     explicit TbsDataSkinTabControl(std::string idName);
     void LoadFromFile(TCustomIniFile &ini) override;
@@ -294,12 +294,7 @@ public:
     TRect ActiveTabRect;
     TRect FocusTabRect;
     TRect MouseInTabRect;
-    TRect ClientRect;
     TRect TabsBGRect;
-    TPoint LeftTopPoint;
-    TPoint RightTopPoint;
-    TPoint LeftBottomPoint;
-    TPoint RightBottomPoint;
     int TabLeftOffset = 0;
     int TabRightOffset = 0;
     std::string FontName;
@@ -315,12 +310,6 @@ public:
     bool ShowFocus = false;
     int FocusOffsetX = 0;
     int FocusOffsetY = 0;
-    bool LeftStretch = false;
-    bool TopStretch = false;
-    bool RightStretch = false;
-    bool BottomStretch = false;
-    bool StretchEffect = false;
-    TbsStretchType StretchType = stFull;
     TRect CloseButtonRect;
     TRect CloseButtonActiveRect;
     TRect CloseButtonDownRect;

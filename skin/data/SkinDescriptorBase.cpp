@@ -38,15 +38,23 @@ const TbsSkinKeyList<TbsDataSkinControl> &ControlKeys()
     return keys;
 }
 
-const TbsSkinKeyList<TbsDataSkinCustomControl> &CustomControlKeys()
+const TbsSkinKeyList<TbsNinePart> &CustomControlKeys()
 {
-    using C = TbsDataSkinCustomControl;
-    static const TbsSkinKeyList<C> keys = {
+    static const TbsSkinKeyList<TbsNinePart> keys = NinePartKeys("clientrect");
+    return keys;
+}
+
+}  // namespace
+
+TbsSkinKeyList<TbsNinePart> NinePartKeys(const char *clientKey)
+{
+    using C = TbsNinePart;
+    return {
         {"lefttoppoint", &C::LeftTopPoint},
         {"righttoppoint", &C::RightTopPoint},
         {"leftbottompoint", &C::LeftBottomPoint},
         {"rightbottompoint", &C::RightBottomPoint},
-        {"clientrect", &C::ClientRect},
+        {clientKey, &C::ClientRect},
         {"stretcheffect", &C::StretchEffect},
         {"stretchtype", &C::StretchType},
         {"leftstretch", &C::LeftStretch},
@@ -54,10 +62,7 @@ const TbsSkinKeyList<TbsDataSkinCustomControl> &CustomControlKeys()
         {"rightstretch", &C::RightStretch},
         {"bottomstretch", &C::BottomStretch},
     };
-    return keys;
 }
-
-}  // namespace
 
 TbsInactiveEffect ReadInactiveEffect(TCustomIniFile &ini, const std::string &section, const std::string &key)
 {
@@ -117,17 +122,17 @@ void TbsDataSkinControl::SaveToFile(TCustomIniFile &ini)
 
 TbsDataSkinCustomControl::TbsDataSkinCustomControl(std::string idName) : TbsDataSkinControl(std::move(idName))
 {
-    ApplyKeyDefaults(*this, CustomControlKeys());
+    ApplyKeyDefaults<TbsNinePart>(*this, CustomControlKeys());
 }
 
 void TbsDataSkinCustomControl::LoadFromFile(TCustomIniFile &ini)
 {
     TbsDataSkinControl::LoadFromFile(ini);
-    LoadKeys(*this, ini, IDName, CustomControlKeys());
+    LoadKeys<TbsNinePart>(*this, ini, IDName, CustomControlKeys());
 }
 
 void TbsDataSkinCustomControl::SaveToFile(TCustomIniFile &ini)
 {
     TbsDataSkinControl::SaveToFile(ini);
-    SaveKeys(*this, ini, IDName, CustomControlKeys());
+    SaveKeys<TbsNinePart>(*this, ini, IDName, CustomControlKeys());
 }

@@ -9,6 +9,7 @@
 
 #include "platform/core/IniFile.h"
 #include "platform/gfx/Geometry.h"
+#include "skin/data/NinePart.h"
 
 // How an inactive frame picture is rendered from the active one.
 enum TbsInactiveEffect : uint8_t {
@@ -29,13 +30,6 @@ enum TbsMorphKind : uint8_t {
     mkLeftSlide,      // "mkleftslide"
     mkRightSlide,     // "mkrightslide"
     mkPush            // "mkpush"
-};
-
-// How a stretched client piece is filled.
-enum TbsStretchType : uint8_t {
-    stFull,  // "stfull": stretched both ways
-    stHorz,  // "sthorz": stretched to the height, repeated across; also every unlisted word
-    stVert   // "stvert": stretched to the width, repeated downwards
 };
 
 // What a caption button does.
@@ -77,22 +71,10 @@ public:
     TRect SkinRect;
 };
 
-// A control descriptor with the nine-part geometry: corners, edges and a client piece.
-class TbsDataSkinCustomControl : public TbsDataSkinControl {
+// A control descriptor whose image is a nine-part picture of its skin rect.
+class TbsDataSkinCustomControl : public TbsDataSkinControl, public TbsNinePart {
 public:
     explicit TbsDataSkinCustomControl(std::string idName);
     void LoadFromFile(TCustomIniFile &ini) override;
     void SaveToFile(TCustomIniFile &ini) override;
-
-    TPoint LeftTopPoint;
-    TPoint RightTopPoint;
-    TPoint LeftBottomPoint;
-    TPoint RightBottomPoint;
-    TRect ClientRect;
-    bool StretchEffect = false;
-    TbsStretchType StretchType = stFull;
-    bool LeftStretch = false;
-    bool TopStretch = false;
-    bool RightStretch = false;
-    bool BottomStretch = false;
 };

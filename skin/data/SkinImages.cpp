@@ -170,46 +170,14 @@ void FillClient(Target &t, const TRect &ncr, const Source &s, const TRect &cr, b
     t.clip = saved;
 }
 
-void NinePart(const TPoint &LT, const TPoint &RT, const TPoint &LB, TbsStretchType StretchType, bool ClientStretch,
-              bool BottomStretch, bool RightStretch, bool TopStretch, bool LeftStretch, bool DrawClient,
-              int NewHeight, int NewWidth, const TRect &SR, const TBitmap &SB, TBitmap &B, const TRect &NCR,
-              const TPoint &NewRB, const TPoint &NewLB, const TPoint &NewRT, const TPoint &NewLT, const TRect &CR,
-              const TPoint &RB)
+// A nine-part geometry's points and client rectangle, under the short names the drawing uses.
+struct CornerSet {
+    TPoint LT, RT, LB, RB;
+    TRect CR;
+};
+CornerSet Corners(const TbsNinePart &p)
 {
-    Target t = Bind(B, NewWidth, NewHeight);
-    if (RB.X == LT.X || RB.Y == LT.Y || SB.Empty())
-        return;
-    const Source s = Cut(SB, SR, t.format);
-    const int sw = SR.Width(), sh = SR.Height();
-    const int w = t.width, h = t.height;
-
-    // Edges, each clipped to its own span of its band.
-    auto edge = [&](const TRect &to, const TRect &from, bool stretch) {
-        const TRect saved = t.clip;
-        IntersectRect(t.clip, saved, to);
-        Fill(t, to, s, from, stretch);
-        t.clip = saved;
-    };
-    edge(Rect(NewLT.X, 0, NewRT.X, NCR.Top), Rect(LT.X, 0, RT.X, CR.Top), TopStretch);
-    edge(Rect(NewLB.X, NCR.Bottom, NewRB.X, h), Rect(LB.X, CR.Bottom, RB.X, sh), BottomStretch);
-    edge(Rect(0, NewLT.Y, NCR.Left, NewLB.Y), Rect(0, LT.Y, CR.Left, LB.Y), LeftStretch);
-    edge(Rect(NCR.Right, NewRT.Y, w, NewRB.Y), Rect(CR.Right, RT.Y, sw, RB.Y), RightStretch);
-
-    // The fixed end pieces, unscaled; they win where they overlap the edges.
-    auto piece = [&](int dx, int dy, const TRect &from) {
-        Blit(t, dx, dy, s, from.Left, from.Top, from.Width(), from.Height());
-    };
-    piece(0, 0, Rect(0, 0, LT.X, CR.Top));
-    piece(NewRT.X, 0, Rect(RT.X, 0, sw, CR.Top));
-    piece(0, NCR.Top, Rect(0, CR.Top, CR.Left, LT.Y));
-    piece(0, NewLB.Y, Rect(0, LB.Y, CR.Left, sh));
-    piece(NCR.Right, NCR.Top, Rect(CR.Right, CR.Top, sw, RT.Y));
-    piece(NCR.Right, NewRB.Y, Rect(CR.Right, RB.Y, sw, CR.Bottom));
-    piece(NCR.Left, NCR.Bottom, Rect(CR.Left, CR.Bottom, LB.X, sh));
-    piece(NewRB.X, NCR.Bottom, Rect(RB.X, CR.Bottom, sw, sh));
-
-    if (DrawClient)
-        FillClient(t, NCR, s, CR, ClientStretch, StretchType);
+    return {p.LeftTopPoint, p.RightTopPoint, p.LeftBottomPoint, p.RightBottomPoint, p.ClientRect};
 }
 
 // One band of a frame into its own bitmap: the middle piece over [start, end) along the band and
@@ -257,6 +225,64 @@ void Strip(bool horizontal, int lead, int trail, TBitmap &B, bool stretch, int l
         Fill(t, span(lead, along - trail), s, span(lead, lead + middle), stretch);
 }
 
+// The four bands of a frame, each into its own bitmap (see CreateNinePartBorders).
+void Borders(TBitmap &TopB, TBitmap &BottomB, TBitmap &LeftB, TBitmap &RightB, int NewWidth, int NewHeight,
+             const TbsNinePart &part, const TbsNinePart &placed, const TRect &SR, const TBitmap &SB)
+{
+    if (SB.Empty())
+        return;
+    const auto [LT, RT, LB, RB, CR] = Corners(part);
+    const auto [NewLT, NewRT, NewLB, NewRB, NCR] = Corners(placed);
+    const int sw = SR.Width(), sh = SR.Height();
+    const int sideHeight = NCR.Bottom - NCR.Top;
+    Source picture;  // cut once for the first band and reused while the pixel formats agree
+
+    auto band = [&](TBitmap &b, int width, int height, const TRect &middleTo, const TRect &middleFrom,
+                    bool stretch, std::initializer_list<BandPiece> fixed) {
+        Band(b, width, height, picture, SB, SR, middleTo, middleFrom, stretch, fixed);
+        if (picture.Empty() && !b.Empty())
+            picture = Cut(SB, SR, b.Image().format());
+    };
+
+    if (NewWidth >= 1 && NCR.Top >= 1 && RT.X - LT.X >= 1)
+        band(TopB, NewWidth, NCR.Top, Rect(NewLT.X, 0, NewRT.X, NCR.Top), Rect(LT.X, 0, RT.X, CR.Top),
+             part.TopStretch, {{Point(0, 0), Rect(0, 0, LT.X, CR.Top)}, {Point(NewRT.X, 0), Rect(RT.X, 0, sw, CR.Top)}});
+
+    const int bottomHeight = NewHeight - NCR.Bottom;
+    if (NewWidth >= 1 && bottomHeight >= 1 && RB.X - LB.X >= 1)
+        band(BottomB, NewWidth, bottomHeight, Rect(NewLB.X, 0, NewRB.X, bottomHeight),
+             Rect(LB.X, CR.Bottom, RB.X, sh), part.BottomStretch,
+             {{Point(0, 0), Rect(0, CR.Bottom, LB.X, sh)}, {Point(NewRB.X, 0), Rect(RB.X, CR.Bottom, sw, sh)}});
+
+    if (sideHeight >= 1 && LB.Y - LT.Y >= 1)
+        band(LeftB, NCR.Left, sideHeight, Rect(0, NewLT.Y - NCR.Top, NCR.Left, NewLB.Y - NCR.Top),
+             Rect(0, LT.Y, CR.Left, LB.Y), part.LeftStretch,
+             {{Point(0, 0), Rect(0, CR.Top, CR.Left, LT.Y)},
+              {Point(0, NewLB.Y - NCR.Top), Rect(0, LB.Y, CR.Left, CR.Bottom)}});
+
+    if (sideHeight >= 1 && RB.Y - RT.Y >= 1)
+        band(RightB, NewWidth - NCR.Right, sideHeight,
+             Rect(0, NewRT.Y - NCR.Top, NewWidth - NCR.Right, NewRB.Y - NCR.Top), Rect(CR.Right, RT.Y, sw, RB.Y),
+             part.RightStretch,
+             {{Point(0, 0), Rect(CR.Right, CR.Top, sw, RT.Y)},
+              {Point(0, NewRB.Y - NCR.Top), Rect(CR.Right, RB.Y, sw, CR.Bottom)}});
+}
+
+// The geometry the builders with separate arguments receive, as one value.
+TbsNinePart NinePartOf(const TPoint &LT, const TPoint &RT, const TPoint &LB, const TPoint &RB, const TRect &CR,
+                       bool clientStretch = false, TbsStretchType stretchType = stFull, bool left = false,
+                       bool top = false, bool right = false, bool bottom = false)
+{
+    TbsNinePart stretching;
+    stretching.StretchEffect = clientStretch;
+    stretching.StretchType = stretchType;
+    stretching.LeftStretch = left;
+    stretching.TopStretch = top;
+    stretching.RightStretch = right;
+    stretching.BottomStretch = bottom;
+    return stretching.WithCorners(LT, RT, LB, RB, CR);
+}
+
 }  // namespace
 
 void CreateHSkinImage(int LeftOffset, int RightOffset, TBitmap &B, bool Stretch, int NewHeight, int NewWidth,
@@ -271,6 +297,47 @@ void CreateVSkinImage(int TopOffset, int BottomOffset, TBitmap &B, bool Stretch,
     Strip(false, TopOffset, BottomOffset, B, Stretch, NewHeight, SR, SB);
 }
 
+void CreateNinePartImage(TBitmap &B, int NewWidth, int NewHeight, const TbsNinePart &part,
+                         const TbsNinePart &placed, const TRect &SR, const TBitmap &SB, bool DrawClient)
+{
+    const auto [LT, RT, LB, RB, CR] = Corners(part);
+    const auto [NewLT, NewRT, NewLB, NewRB, NCR] = Corners(placed);
+    Target t = Bind(B, NewWidth, NewHeight);
+    if (RB.X == LT.X || RB.Y == LT.Y || SB.Empty())
+        return;
+    const Source s = Cut(SB, SR, t.format);
+    const int sw = SR.Width(), sh = SR.Height();
+    const int w = t.width, h = t.height;
+
+    // Edges, each clipped to its own span of its band.
+    auto edge = [&](const TRect &to, const TRect &from, bool stretch) {
+        const TRect saved = t.clip;
+        IntersectRect(t.clip, saved, to);
+        Fill(t, to, s, from, stretch);
+        t.clip = saved;
+    };
+    edge(Rect(NewLT.X, 0, NewRT.X, NCR.Top), Rect(LT.X, 0, RT.X, CR.Top), part.TopStretch);
+    edge(Rect(NewLB.X, NCR.Bottom, NewRB.X, h), Rect(LB.X, CR.Bottom, RB.X, sh), part.BottomStretch);
+    edge(Rect(0, NewLT.Y, NCR.Left, NewLB.Y), Rect(0, LT.Y, CR.Left, LB.Y), part.LeftStretch);
+    edge(Rect(NCR.Right, NewRT.Y, w, NewRB.Y), Rect(CR.Right, RT.Y, sw, RB.Y), part.RightStretch);
+
+    // The fixed end pieces, unscaled; they win where they overlap the edges.
+    auto piece = [&](int dx, int dy, const TRect &from) {
+        Blit(t, dx, dy, s, from.Left, from.Top, from.Width(), from.Height());
+    };
+    piece(0, 0, Rect(0, 0, LT.X, CR.Top));
+    piece(NewRT.X, 0, Rect(RT.X, 0, sw, CR.Top));
+    piece(0, NCR.Top, Rect(0, CR.Top, CR.Left, LT.Y));
+    piece(0, NewLB.Y, Rect(0, LB.Y, CR.Left, sh));
+    piece(NCR.Right, NCR.Top, Rect(CR.Right, CR.Top, sw, RT.Y));
+    piece(NCR.Right, NewRB.Y, Rect(CR.Right, RB.Y, sw, CR.Bottom));
+    piece(NCR.Left, NCR.Bottom, Rect(CR.Left, CR.Bottom, LB.X, sh));
+    piece(NewRB.X, NCR.Bottom, Rect(RB.X, CR.Bottom, sw, sh));
+
+    if (DrawClient)
+        FillClient(t, NCR, s, CR, part.StretchEffect, part.StretchType);
+}
+
 void CreateSkinImage(const TPoint &LT, const TPoint &RT, const TPoint &LB, TbsStretchType StretchType,
                      bool ClientStretch, bool BottomStretch, bool RightStretch, bool TopStretch, bool LeftStretch,
                      bool DrawClient, int NewHeight, int NewWidth, const TRect &SR, const TBitmap &SB, TBitmap &B,
@@ -278,9 +345,10 @@ void CreateSkinImage(const TPoint &LT, const TPoint &RT, const TPoint &LB, TbsSt
                      const TPoint &NewLT, const TRect &CR, const TPoint &RB)
 {
     // A stretched edge is taken exactly from its source piece in both builders, so the stretch
-    // never reads outside the piece; the two therefore share one body.
-    NinePart(LT, RT, LB, StretchType, ClientStretch, BottomStretch, RightStretch, TopStretch, LeftStretch,
-             DrawClient, NewHeight, NewWidth, SR, SB, B, NCR, NewRB, NewLB, NewRT, NewLT, CR, RB);
+    // never reads outside the piece; the two are therefore one builder.
+    const TbsNinePart part = NinePartOf(LT, RT, LB, RB, CR, ClientStretch, StretchType, LeftStretch, TopStretch,
+                                        RightStretch, BottomStretch);
+    CreateNinePartImage(B, NewWidth, NewHeight, part, NinePartOf(NewLT, NewRT, NewLB, NewRB, NCR), SR, SB, DrawClient);
 }
 
 void CreateSkinImageEx(const TPoint &LT, const TPoint &RT, const TPoint &LB, TbsStretchType StretchType,
@@ -289,21 +357,25 @@ void CreateSkinImageEx(const TPoint &LT, const TPoint &RT, const TPoint &LB, Tbs
                        const TRect &NCR, const TPoint &NewRB, const TPoint &NewLB, const TPoint &NewRT,
                        const TPoint &NewLT, const TRect &CR, const TPoint &RB)
 {
-    NinePart(LT, RT, LB, StretchType, ClientStretch, BottomStretch, RightStretch, TopStretch, LeftStretch,
-             DrawClient, NewHeight, NewWidth, SR, SB, B, NCR, NewRB, NewLB, NewRT, NewLT, CR, RB);
+    CreateSkinImage(LT, RT, LB, StretchType, ClientStretch, BottomStretch, RightStretch, TopStretch, LeftStretch,
+                    DrawClient, NewHeight, NewWidth, SR, SB, B, NCR, NewRB, NewLB, NewRT, NewLT, CR, RB);
 }
 
 void CreateSkinImageByClient(TBitmap &B, const TBitmap &SB, const TRect &SR, bool DrawClient, const TRect &CR)
 {
     const int w = B.Width(), h = B.Height();
-    const TPoint lt = Point(CR.Left, CR.Top), rt = Point(CR.Right, CR.Top);
-    const TPoint lb = Point(CR.Left, CR.Bottom), rb = Point(CR.Right, CR.Bottom);
-    const TRect ncr = Rect(CR.Left, CR.Top, w - (SR.Width() - CR.Right), h - (SR.Height() - CR.Bottom));
-    const TPoint newLT = Point(ncr.Left, ncr.Top), newRT = Point(ncr.Right, ncr.Top);
-    const TPoint newLB = Point(ncr.Left, ncr.Bottom), newRB = Point(ncr.Right, ncr.Bottom);
-    CreateSkinImageEx(lt, rt, lb, stFull, true, true, true, true, true, DrawClient, h, w, SR, SB, B, ncr, newRB,
-                      newLB, newRT, newLT, CR, rb);
+    const TbsNinePart part = NinePartOf(Point(CR.Left, CR.Top), Point(CR.Right, CR.Top), Point(CR.Left, CR.Bottom),
+                                        Point(CR.Right, CR.Bottom), CR, true, stFull, true, true, true, true);
+    const TbsNinePart placed = part.Grown(w - SR.Width(), h - SR.Height());
+    CreateNinePartImage(B, w, h, part, placed, SR, SB, DrawClient);
 }
+
+void CreateNinePartBorders(TbsBorderImages &bands, int width, int height, const TbsNinePart &part,
+                           const TbsNinePart &placed, const TRect &SR, const TBitmap &SB)
+{
+    Borders(bands.Top, bands.Bottom, bands.Left, bands.Right, width, height, part, placed, SR, SB);
+}
+
 
 void CreateSkinBorderImages(const TPoint &LT, const TPoint &RT, const TPoint &LB, bool BottomStretch,
                             bool RightStretch, bool TopStretch, bool LeftStretch, int NewHeight, int NewWidth,
@@ -311,38 +383,7 @@ void CreateSkinBorderImages(const TPoint &LT, const TPoint &RT, const TPoint &LB
                             TBitmap &LeftB, const TRect &NCR, const TPoint &NewRB, const TPoint &NewLB,
                             const TPoint &NewRT, const TPoint &NewLT, const TRect &CR, const TPoint &RB)
 {
-    if (SB.Empty())
-        return;
-    const int sw = SR.Width(), sh = SR.Height();
-    const int sideHeight = NCR.Bottom - NCR.Top;
-    Source picture;  // cut once for the first band and reused while the pixel formats agree
-
-    auto band = [&](TBitmap &b, int width, int height, const TRect &middleTo, const TRect &middleFrom,
-                    bool stretch, std::initializer_list<BandPiece> fixed) {
-        Band(b, width, height, picture, SB, SR, middleTo, middleFrom, stretch, fixed);
-        if (picture.Empty() && !b.Empty())
-            picture = Cut(SB, SR, b.Image().format());
-    };
-
-    if (NewWidth >= 1 && NCR.Top >= 1 && RT.X - LT.X >= 1)
-        band(TopB, NewWidth, NCR.Top, Rect(NewLT.X, 0, NewRT.X, NCR.Top), Rect(LT.X, 0, RT.X, CR.Top), TopStretch,
-             {{Point(0, 0), Rect(0, 0, LT.X, CR.Top)}, {Point(NewRT.X, 0), Rect(RT.X, 0, sw, CR.Top)}});
-
-    const int bottomHeight = NewHeight - NCR.Bottom;
-    if (NewWidth >= 1 && bottomHeight >= 1 && RB.X - LB.X >= 1)
-        band(BottomB, NewWidth, bottomHeight, Rect(NewLB.X, 0, NewRB.X, bottomHeight),
-             Rect(LB.X, CR.Bottom, RB.X, sh), BottomStretch,
-             {{Point(0, 0), Rect(0, CR.Bottom, LB.X, sh)}, {Point(NewRB.X, 0), Rect(RB.X, CR.Bottom, sw, sh)}});
-
-    if (sideHeight >= 1 && LB.Y - LT.Y >= 1)
-        band(LeftB, NCR.Left, sideHeight, Rect(0, NewLT.Y - NCR.Top, NCR.Left, NewLB.Y - NCR.Top),
-             Rect(0, LT.Y, CR.Left, LB.Y), LeftStretch,
-             {{Point(0, 0), Rect(0, CR.Top, CR.Left, LT.Y)},
-              {Point(0, NewLB.Y - NCR.Top), Rect(0, LB.Y, CR.Left, CR.Bottom)}});
-
-    if (sideHeight >= 1 && RB.Y - RT.Y >= 1)
-        band(RightB, NewWidth - NCR.Right, sideHeight, Rect(0, NewRT.Y - NCR.Top, NewWidth - NCR.Right, NewRB.Y - NCR.Top),
-             Rect(CR.Right, RT.Y, sw, RB.Y), RightStretch,
-             {{Point(0, 0), Rect(CR.Right, CR.Top, sw, RT.Y)},
-              {Point(0, NewRB.Y - NCR.Top), Rect(CR.Right, RB.Y, sw, CR.Bottom)}});
+    Borders(TopB, BottomB, LeftB, RightB, NewWidth, NewHeight,
+            NinePartOf(LT, RT, LB, RB, CR, false, stFull, LeftStretch, TopStretch, RightStretch, BottomStretch),
+            NinePartOf(NewLT, NewRT, NewLB, NewRB, NCR), SR, SB);
 }

@@ -119,3 +119,7 @@ void SaveKeys(const C &object, TCustomIniFile &ini, const std::string &section, 
             k.Target);
     }
 }
+
+// The keys of a nine-part picture, in one place for every section that has one; `clientKey` names
+// its client rectangle ("clientrect"; the pop-up window's is "itemsrect").
+TbsSkinKeyList<TbsNinePart> NinePartKeys(const char *clientKey);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/core/SysUtils.h"
+#include "skin/data/SkinKeyTable_p.h"
 #include "skin/data/SkinValues.h"
 
 namespace {
@@ -85,19 +86,10 @@ void LoadActivePictures(TbsSkinModel &model, const std::string &folder)
 void LoadFormInfo(TCustomIniFile &ini, TbsSkinModel &m)
 {
     const std::string s = kFormInfo;
-    m.LTPoint = ReadPoint(ini, s, "lefttoppoint");
-    m.RTPoint = ReadPoint(ini, s, "righttoppoint");
-    m.LBPoint = ReadPoint(ini, s, "leftbottompoint");
-    m.RBPoint = ReadPoint(ini, s, "rightbottompoint");
-    m.ClientRect = ReadRect(ini, s, "clientrect");
+    static const TbsSkinKeyList<TbsNinePart> frameKeys = NinePartKeys("clientrect");
+    LoadKeys(m.Frame, ini, s, frameKeys);
     m.BGPictureIndex = ini.ReadInteger(s, "bgpictureindex", -1);
     m.MDIBGPictureIndex = ini.ReadInteger(s, "mdibgpictureindex", -1);
-    m.LeftStretch = ReadBoolean(ini, s, "leftstretch");
-    m.RightStretch = ReadBoolean(ini, s, "rightstretch");
-    m.TopStretch = ReadBoolean(ini, s, "topstretch");
-    m.BottomStretch = ReadBoolean(ini, s, "bottomstretch");
-    m.StretchEffect = ReadBoolean(ini, s, "stretcheffect");
-    m.StretchType = ReadStretchType(ini, s, "stretchtype");
     m.MDIBGStretchEffect = ReadBoolean(ini, s, "mdibgstretcheffect");
     m.MDIBGStretchType = ReadStretchType(ini, s, "mdibgstretchtype");
     m.MaskRectArea = ReadRect(ini, s, "maskrectarea");
@@ -107,21 +99,21 @@ void LoadFormInfo(TCustomIniFile &ini, TbsSkinModel &m)
     m.HitTestRBPoint = ReadPoint(ini, s, "hittestrightbottompoint");
     if (!m.MaskName.empty()) {
         if (IsNullRect(m.MaskRectArea)) {
-            m.MaskRectArea = m.ClientRect;
+            m.MaskRectArea = m.Frame.ClientRect;
         } else {
-            m.MaskRectArea.Left = std::min(m.MaskRectArea.Left, m.ClientRect.Left);
-            m.MaskRectArea.Top = std::min(m.MaskRectArea.Top, m.ClientRect.Top);
-            m.MaskRectArea.Right = std::max(m.MaskRectArea.Right, m.ClientRect.Right);
-            m.MaskRectArea.Bottom = std::max(m.MaskRectArea.Bottom, m.ClientRect.Bottom);
+            m.MaskRectArea.Left = std::min(m.MaskRectArea.Left, m.Frame.ClientRect.Left);
+            m.MaskRectArea.Top = std::min(m.MaskRectArea.Top, m.Frame.ClientRect.Top);
+            m.MaskRectArea.Right = std::max(m.MaskRectArea.Right, m.Frame.ClientRect.Right);
+            m.MaskRectArea.Bottom = std::max(m.MaskRectArea.Bottom, m.Frame.ClientRect.Bottom);
         }
         if (IsNullPoint(m.HitTestLTPoint))
-            m.HitTestLTPoint = m.LTPoint;
+            m.HitTestLTPoint = m.Frame.LeftTopPoint;
         if (IsNullPoint(m.HitTestRTPoint))
-            m.HitTestRTPoint = m.RTPoint;
+            m.HitTestRTPoint = m.Frame.RightTopPoint;
         if (IsNullPoint(m.HitTestLBPoint))
-            m.HitTestLBPoint = m.LBPoint;
+            m.HitTestLBPoint = m.Frame.LeftBottomPoint;
         if (IsNullPoint(m.HitTestRBPoint))
-            m.HitTestRBPoint = m.RBPoint;
+            m.HitTestRBPoint = m.Frame.RightBottomPoint;
     }
     m.ButtonsRect = ReadRect(ini, s, "buttonsrect");
     m.CaptionRect = ReadRect(ini, s, "captionrect");
@@ -134,12 +126,13 @@ void LoadFormInfo(TCustomIniFile &ini, TbsSkinModel &m)
     m.MainMenuBarTransparent = ReadBoolean(ini, s, "mainmenubartransparent");
     m.AutoRenderingInActiveImage = ReadBoolean(ini, s, "autorenderinginactiveimage");
     m.InActiveEffect = ReadInactiveEffect(ini, s, "inactiveeffect");
-    if (m.RBPoint.X != m.LTPoint.X && m.RBPoint.Y != m.LTPoint.Y) {
-        const TRect &c = m.ClientRect;
-        m.LTPoint = {std::max(m.LTPoint.X, c.Left), std::max(m.LTPoint.Y, c.Top)};
-        m.RTPoint = {std::min(m.RTPoint.X, c.Right), std::max(m.RTPoint.Y, c.Top)};
-        m.LBPoint = {std::max(m.LBPoint.X, c.Left), std::min(m.LBPoint.Y, c.Bottom)};
-        m.RBPoint = {std::min(m.RBPoint.X, c.Right), std::min(m.RBPoint.Y, c.Bottom)};
+    TbsNinePart &f = m.Frame;
+    if (f.RightBottomPoint.X != f.LeftTopPoint.X && f.RightBottomPoint.Y != f.LeftTopPoint.Y) {
+        const TRect &c = f.ClientRect;
+        f.LeftTopPoint = {std::max(f.LeftTopPoint.X, c.Left), std::max(f.LeftTopPoint.Y, c.Top)};
+        f.RightTopPoint = {std::min(f.RightTopPoint.X, c.Right), std::max(f.RightTopPoint.Y, c.Top)};
+        f.LeftBottomPoint = {std::max(f.LeftBottomPoint.X, c.Left), std::min(f.LeftBottomPoint.Y, c.Bottom)};
+        f.RightBottomPoint = {std::min(f.RightBottomPoint.X, c.Right), std::min(f.RightBottomPoint.Y, c.Bottom)};
     }
 }
 

@@ -70,10 +70,7 @@ public:
     TStringList ActivePictureNames;
     TbsOwnedList<TbsDataSkinObject> ObjectList;
     TbsOwnedList<TbsDataSkinControl> CtrlList;
-    TPoint LTPoint;
-    TPoint RTPoint;
-    TPoint LBPoint;
-    TPoint RBPoint;
+    TbsNinePart Frame;  // the frame picture's corners, client rectangle and stretching
     int BGPictureIndex = -1;     // into ActivePictures; -1 none
     int MDIBGPictureIndex = -1;  // into ActivePictures; -1 none
     bool MainMenuPopupUp = false;
@@ -82,17 +79,10 @@ public:
     TPoint HitTestRTPoint;
     TPoint HitTestLBPoint;
     TPoint HitTestRBPoint;
-    TRect ClientRect;
     int BorderWidth = 0;
     int FormMinWidth = 0;
     bool MDITabsTransparent = false;
     bool MainMenuBarTransparent = false;
-    bool TopStretch = false;
-    bool LeftStretch = false;
-    bool RightStretch = false;
-    bool BottomStretch = false;
-    bool StretchEffect = false;
-    TbsStretchType StretchType = stFull;
     bool MDIBGStretchEffect = false;
     TbsStretchType MDIBGStretchType = stFull;
     std::string SkinName;

@@ -30,19 +30,8 @@ const TbsSkinKeyList<TbsDataSkinPopupWindow> &PopupKeys()
     static const TbsSkinKeyList<C> keys = {
         {"windowpictureindex", &C::WindowPictureIndex, -1},
         {"maskpictureindex", &C::MaskPictureIndex, -1},
-        {"lefttoppoint", &C::LeftTopPoint},
-        {"righttoppoint", &C::RightTopPoint},
-        {"leftbottompoint", &C::LeftBottomPoint},
-        {"rightbottompoint", &C::RightBottomPoint},
-        {"itemsrect", &C::ItemsRect},
         {"scrollmarkercolor", &C::ScrollMarkerColor},
         {"scrollmarkeractivecolor", &C::ScrollMarkerActiveColor},
-        {"topstretch", &C::TopStretch},
-        {"leftstretch", &C::LeftStretch},
-        {"rightstretch", &C::RightStretch},
-        {"bottomstretch", &C::BottomStretch},
-        {"stretcheffect", &C::StretchEffect},
-        {"stretchtype", &C::StretchType},
     };
     return keys;
 }
@@ -53,22 +42,23 @@ const TbsSkinKeyList<TbsDataSkinHintWindow> &HintKeys()
     static const TbsSkinKeyList<C> keys = {
         {"windowpictureindex", &C::WindowPictureIndex, -1},
         {"maskpictureindex", &C::MaskPictureIndex, -1},
-        {"lefttoppoint", &C::LeftTopPoint},
-        {"righttoppoint", &C::RightTopPoint},
-        {"leftbottompoint", &C::LeftBottomPoint},
-        {"rightbottompoint", &C::RightBottomPoint},
-        {"clientrect", &C::ClientRect},
         {"fontname", &C::FontName, "Arial"},
         {"fontstyle", &C::FontStyle},
         {"fontheight", &C::FontHeight, 14},
         {"fontcolor", &C::FontColor},
-        {"topstretch", &C::TopStretch},
-        {"leftstretch", &C::LeftStretch},
-        {"rightstretch", &C::RightStretch},
-        {"bottomstretch", &C::BottomStretch},
-        {"stretcheffect", &C::StretchEffect},
-        {"stretchtype", &C::StretchType},
     };
+    return keys;
+}
+
+const TbsSkinKeyList<TbsNinePart> &PopupNinePartKeys()
+{
+    static const TbsSkinKeyList<TbsNinePart> keys = NinePartKeys("itemsrect");
+    return keys;
+}
+
+const TbsSkinKeyList<TbsNinePart> &HintNinePartKeys()
+{
+    static const TbsSkinKeyList<TbsNinePart> keys = NinePartKeys("clientrect");
     return keys;
 }
 
@@ -78,6 +68,14 @@ void TbsSkinColors::SetColorsToDefault() { ApplyKeyDefaults(*this, ColorKeys());
 
 void TbsSkinColors::LoadFromFile(TCustomIniFile &ini) { LoadKeys(*this, ini, kColorsSection, ColorKeys()); }
 
-void TbsDataSkinPopupWindow::LoadFromFile(TCustomIniFile &ini) { LoadKeys(*this, ini, kPopupSection, PopupKeys()); }
+void TbsDataSkinPopupWindow::LoadFromFile(TCustomIniFile &ini)
+{
+    LoadKeys(*this, ini, kPopupSection, PopupKeys());
+    LoadKeys<TbsNinePart>(*this, ini, kPopupSection, PopupNinePartKeys());
+}
 
-void TbsDataSkinHintWindow::LoadFromFile(TCustomIniFile &ini) { LoadKeys(*this, ini, kHintSection, HintKeys()); }
+void TbsDataSkinHintWindow::LoadFromFile(TCustomIniFile &ini)
+{
+    LoadKeys(*this, ini, kHintSection, HintKeys());
+    LoadKeys<TbsNinePart>(*this, ini, kHintSection, HintNinePartKeys());
+}

@@ -25,48 +25,27 @@ public:
     TColor BtnShadow = 0;
 };
 
-// The pop-up menu window: a nine-part picture with the items' area.
-class TbsDataSkinPopupWindow {
+// The pop-up menu window: a nine-part picture whose client rectangle (key "itemsrect") is the
+// items' area.
+class TbsDataSkinPopupWindow : public TbsNinePart {
 public:
     void LoadFromFile(TCustomIniFile &ini);
 
     int WindowPictureIndex = -1;  // into the skin's active pictures; -1 none
     int MaskPictureIndex = -1;    // into the skin's active pictures; -1 none
-    TPoint LeftTopPoint;
-    TPoint RightTopPoint;
-    TPoint LeftBottomPoint;
-    TPoint RightBottomPoint;
-    TRect ItemsRect;
     TColor ScrollMarkerColor = 0;
     TColor ScrollMarkerActiveColor = 0;
-    bool TopStretch = false;
-    bool LeftStretch = false;
-    bool RightStretch = false;
-    bool BottomStretch = false;
-    bool StretchEffect = false;
-    TbsStretchType StretchType = stFull;
 };
 
-// The hint window: a nine-part picture, the text's area and font.
-class TbsDataSkinHintWindow {
+// The hint window: a nine-part picture whose client rectangle is the text's area, and the font.
+class TbsDataSkinHintWindow : public TbsNinePart {
 public:
     void LoadFromFile(TCustomIniFile &ini);
 
     int WindowPictureIndex = -1;  // into the skin's active pictures; -1 none
     int MaskPictureIndex = -1;    // into the skin's active pictures; -1 none
-    TPoint LeftTopPoint;
-    TPoint RightTopPoint;
-    TPoint LeftBottomPoint;
-    TPoint RightBottomPoint;
-    TRect ClientRect;
     std::string FontName = "Arial";
     TFontStyles FontStyle;
     int FontHeight = 12;  // 14 once a skin is loaded without the key
     TColor FontColor = 0;
-    bool TopStretch = false;
-    bool LeftStretch = false;
-    bool RightStretch = false;
-    bool BottomStretch = false;
-    bool StretchEffect = false;
-    TbsStretchType StretchType = stFull;
 };

@@ -15,12 +15,12 @@ TbsFrameMetrics CalcSkinMetrics(const TbsSkinModel &skin, int width, int height)
     const int ph = skin.Picture ? skin.Picture->Height() : 0;
     const int dx = width - pw, dy = height - ph;
     TbsFrameMetrics m;
-    m.LTPoint = skin.LTPoint;
-    m.RTPoint = Moved(skin.RTPoint, dx, 0);
-    m.LBPoint = Moved(skin.LBPoint, 0, dy);
-    m.RBPoint = Moved(skin.RBPoint, dx, dy);
-    m.ClientRect = Rect(skin.ClientRect.Left, skin.ClientRect.Top, skin.ClientRect.Right + dx,
-                        skin.ClientRect.Bottom + dy);
+    const TbsNinePart placed = skin.Frame.Grown(dx, dy);
+    m.LTPoint = placed.LeftTopPoint;
+    m.RTPoint = placed.RightTopPoint;
+    m.LBPoint = placed.LeftBottomPoint;
+    m.RBPoint = placed.RightBottomPoint;
+    m.ClientRect = placed.ClientRect;
     m.CaptionRect = skin.CaptionRect;
     if (!IsNullRect(m.CaptionRect)) m.CaptionRect.Right += dx;
     m.ButtonsRect = skin.ButtonsRect;
@@ -34,4 +34,9 @@ TbsFrameMetrics CalcSkinMetrics(const TbsSkinModel &skin, int width, int height)
     m.MaskRectArea = Rect(skin.MaskRectArea.Left, skin.MaskRectArea.Top, skin.MaskRectArea.Right + dx,
                           skin.MaskRectArea.Bottom + dy);
     return m;
+}
+
+TbsNinePart TbsFrameMetrics::Placed(const TbsNinePart &frame) const
+{
+    return frame.WithCorners(LTPoint, RTPoint, LBPoint, RBPoint, ClientRect);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/gfx/Geometry.h"
 #include "platform/ui/kernel/Messages.h"
+#include "skin/data/NinePart.h"
 
 class TbsSkinModel;
 
@@ -27,6 +28,9 @@ struct TbsFrameMetrics {
     bool ButtonsInLeft = false;
     TPoint HitTestLTPoint, HitTestRTPoint, HitTestLBPoint, HitTestRBPoint;
     TRect MaskRectArea;
+
+    // `frame` (the skin's) with its corner points and client rectangle placed at this size.
+    TbsNinePart Placed(const TbsNinePart &frame) const;
 };
 
 // The metrics of `skin` (its frame picture loaded) for a window of width x height.

@@ -43,7 +43,7 @@ TbsImagesMenuLook::TbsImagesMenuLook(const TbsSkinData *skin)
 
 TRect TbsImagesMenuLook::Margins() const
 {
-    const TRect items = FPopup->ItemsRect;
+    const TRect items = FPopup->ClientRect;
     return Rect(items.Left, items.Top, FWindow->Width() - items.Right, FWindow->Height() - items.Bottom);
 }
 
@@ -53,14 +53,8 @@ void TbsImagesMenuLook::PaintWindow(TBitmap &into, int width, int height) const
 {
     const TbsDataSkinPopupWindow &p = *FPopup;
     const int dw = width - FWindow->Width(), dh = height - FWindow->Height();
-    const TRect m = Margins();
-    CreateSkinImage(p.LeftTopPoint, p.RightTopPoint, p.LeftBottomPoint, p.StretchType, p.StretchEffect,
-                    p.BottomStretch, p.RightStretch, p.TopStretch, p.LeftStretch, true, height, width,
-                    Rect(0, 0, FWindow->Width(), FWindow->Height()), *FWindow, into,
-                    Rect(m.Left, m.Top, width - m.Right, height - m.Bottom),
-                    Point(p.RightBottomPoint.X + dw, p.RightBottomPoint.Y + dh),
-                    Point(p.LeftBottomPoint.X, p.LeftBottomPoint.Y + dh), Point(p.RightTopPoint.X + dw, p.RightTopPoint.Y),
-                    p.LeftTopPoint, p.ItemsRect, p.RightBottomPoint);
+    CreateNinePartImage(into, width, height, p, p.Grown(dw, dh), Rect(0, 0, FWindow->Width(), FWindow->Height()),
+                        *FWindow);
 }
 
 bool TbsImagesMenuLook::PaintCellFace(TCanvas &c, const TRect &cell, bool button) const

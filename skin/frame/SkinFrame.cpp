@@ -318,9 +318,9 @@ bool TbsSkinFrame::HandleBefore(TMessage &m)
             if (FSkinLoaded) {
                 CalcSkinMetrics();
                 const TbsSkinModel &skin = *FSD;
-                r = Rect(r.Left + skin.ClientRect.Left, r.Top + skin.ClientRect.Top,
-                         r.Right + skin.ClientRect.Right - skin.Picture->Width(),
-                         r.Bottom + skin.ClientRect.Bottom - skin.Picture->Height());
+                const TRect &client = skin.Frame.ClientRect;
+                r = Rect(r.Left + client.Left, r.Top + client.Top, r.Right + client.Right - skin.Picture->Width(),
+                         r.Bottom + client.Bottom - skin.Picture->Height());
             } else {
                 r = Rect(r.Left + kDefBorder, r.Top + GetDefCaptionHeight() + kDefBorder, r.Right - kDefBorder,
                          r.Bottom - kDefBorder);

@@ -25,7 +25,7 @@ void TbsSkinFrame::ApplyFrameSize(bool resized)
     if (FSkinnableForm && resized) LayoutSkinButtons();
     SetFormRegion(resized);
     RedrawFrame();
-    if (FSD->StretchEffect) {
+    if (FSD->Frame.StretchEffect) {
         FForm.Invalidate();
         for (int i = 0; i < FForm.ControlCount(); ++i)
             if (auto *child = dynamic_cast<TWinControl *>(FForm.Controls(i))) child->Perform(WM_PARENTBACKCHANGED);
@@ -62,7 +62,8 @@ int TbsSkinFrame::GetMinWidth() const
 
 int TbsSkinFrame::GetMinHeight() const
 {
-    const int h = FSkinLoaded ? FSD->Picture->Height() - FSD->ClientRect.Height() : GetDefCaptionHeight() + 2 * kDefBorder;
+    const int h =
+        FSkinLoaded ? FSD->Picture->Height() - FSD->Frame.ClientRect.Height() : GetDefCaptionHeight() + 2 * kDefBorder;
     if (h >= MinHeight || FRollUpState || FWindowState == kStateMinimized) return h;
     return MinHeight;
 }
@@ -187,11 +188,13 @@ void TbsSkinFrame::SetFormRegion(bool resized)
         const TbsSkinModel &skin = *FSD;
         const TRect whole = Rect(0, 0, skin.Mask->Width(), skin.Mask->Height());
         const TbsFrameMetrics &m = FMetrics;
-        CreateSkinRegionPart(skin.LTPoint, skin.RTPoint, skin.LBPoint, skin.RBPoint, skin.MaskRectArea, m.LTPoint,
-                             m.RTPoint, m.LBPoint, m.RBPoint, m.MaskRectArea, FNewWidth, FNewHeight, whole, *skin.Mask,
-                             FMaskTop, FMaskBottom, FMaskLeft, FMaskRight);
-        CreateSkinRegion(region, *skin.Mask, FNewWidth, FNewHeight, whole, skin.LTPoint, skin.RTPoint, skin.LBPoint,
-                         skin.RBPoint, m.LTPoint, m.RTPoint, m.LBPoint, m.RBPoint, skin.MaskRectArea, m.MaskRectArea);
+        const TbsNinePart &f = skin.Frame;
+        CreateSkinRegionPart(f.LeftTopPoint, f.RightTopPoint, f.LeftBottomPoint, f.RightBottomPoint, skin.MaskRectArea,
+                             m.LTPoint, m.RTPoint, m.LBPoint, m.RBPoint, m.MaskRectArea, FNewWidth, FNewHeight, whole,
+                             *skin.Mask, FMaskTop, FMaskBottom, FMaskLeft, FMaskRight);
+        CreateSkinRegion(region, *skin.Mask, FNewWidth, FNewHeight, whole, f.LeftTopPoint, f.RightTopPoint,
+                         f.LeftBottomPoint, f.RightBottomPoint, m.LTPoint, m.RTPoint, m.LBPoint, m.RBPoint,
+                         skin.MaskRectArea, m.MaskRectArea);
         // A mask that yields nothing leaves the window whole rather than invisible.
         if (!region) region = CreateRectRgn(0, 0, FNewWidth, FNewHeight);
     }

@@ -34,7 +34,7 @@ void TbsSkinFrame::PaintMDIBackground(TCanvas &canvas)
     if (const TBitmap *picture = FSD->GetActivePicture(FSD->MDIBGPictureIndex))
         PaintMDIBGSkin(canvas, *picture);
     else if (const TBitmap *formPicture = FSD->GetActivePicture(FSD->BGPictureIndex))
-        FillWithPicture(canvas, *formPicture, client, FSD->StretchEffect, FSD->StretchType);
+        FillWithPicture(canvas, *formPicture, client, FSD->Frame.StretchEffect, FSD->Frame.StretchType);
     else
         PaintBGClientPart(canvas, client);
 }
@@ -57,7 +57,7 @@ bool TbsSkinFrame::MDIClientRedrawsOnSize() const
 {
     if (!LogoBitMap.Empty()) return true;
     if (!FSkinLoaded) return false;
-    return FSD->MDIBGPictureIndex == -1 ? FSD->StretchEffect : FSD->MDIBGStretchEffect;
+    return FSD->MDIBGPictureIndex == -1 ? FSD->Frame.StretchEffect : FSD->MDIBGStretchEffect;
 }
 
 void TbsSkinFrame::RedrawMDIClient()

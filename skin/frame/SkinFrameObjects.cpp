@@ -37,10 +37,10 @@ bool IsRowButton(const TbsActiveSkinObject &object)
 TRect MoveObjectRect(const TRect &r, const TbsSkinModel &skin, int dx, int dy)
 {
     const int pw = skin.Picture->Width(), ph = skin.Picture->Height();
-    const TRect lt = Rect(0, 0, skin.LTPoint.X, skin.LTPoint.Y);
-    const TRect rt = Rect(skin.RTPoint.X, 0, pw, skin.RTPoint.Y);
-    const TRect lb = Rect(0, skin.LBPoint.Y, skin.LBPoint.X, ph);
-    const TRect rb = Rect(skin.RBPoint.X, skin.RBPoint.Y, pw, ph);
+    const TRect lt = Rect(0, 0, skin.Frame.LeftTopPoint.X, skin.Frame.LeftTopPoint.Y);
+    const TRect rt = Rect(skin.Frame.RightTopPoint.X, 0, pw, skin.Frame.RightTopPoint.Y);
+    const TRect lb = Rect(0, skin.Frame.LeftBottomPoint.Y, skin.Frame.LeftBottomPoint.X, ph);
+    const TRect rb = Rect(skin.Frame.RightBottomPoint.X, skin.Frame.RightBottomPoint.Y, pw, ph);
     TRect m = r;
     const auto in = [](const TRect &area, int x, int y) { return PointInRect(area, Point(x, y)); };
     const auto whole = [&](const TRect &area) { return RectInRect(r, area); };

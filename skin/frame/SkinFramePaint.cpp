@@ -59,11 +59,10 @@ void TbsSkinFrame::PaintNCSkin(TCanvas &canvas)
     const TBitmap &picture =
         active || !skin.InActivePicture || skin.InActivePicture->Empty() ? *skin.Picture : *skin.InActivePicture;
     const TbsFrameMetrics &m = FMetrics;
-    TBitmap top, left, right, bottom;
-    CreateSkinBorderImages(skin.LTPoint, skin.RTPoint, skin.LBPoint, skin.BottomStretch, skin.RightStretch,
-                           skin.TopStretch, skin.LeftStretch, h, w, Rect(0, 0, picture.Width(), picture.Height()),
-                           picture, bottom, right, top, left, m.ClientRect, m.RBPoint, m.LBPoint, m.RTPoint, m.LTPoint,
-                           skin.ClientRect, skin.RBPoint);
+    TbsBorderImages bands;
+    CreateNinePartBorders(bands, w, h, skin.Frame, m.Placed(skin.Frame), Rect(0, 0, picture.Width(), picture.Height()),
+                          picture);
+    TBitmap &top = bands.Top, &left = bands.Left, &right = bands.Right, &bottom = bands.Bottom;
     for (const auto &object : FObjects) {
         if (!object->Visible) continue;
         if (object->ObjectRect.Bottom > m.ClientRect.Top && !bottom.Empty()) {
@@ -179,11 +178,11 @@ void TbsSkinFrame::PaintLogo(TCanvas &canvas, const TRect &client)
 
 void TbsSkinFrame::PaintBGClientPart(TCanvas &canvas, const TRect &client)
 {
-    const TRect part = FSD->ClientRect;
+    const TRect part = FSD->Frame.ClientRect;
     if (IsNullRect(part)) return;
     TBitmap clientPart(part.Width(), part.Height());
     clientPart.Canvas().CopyRect(Rect(0, 0, part.Width(), part.Height()), FSD->Picture->Canvas(), part);
-    FillWithPicture(canvas, clientPart, client, FSD->StretchEffect, FSD->StretchType);
+    FillWithPicture(canvas, clientPart, client, FSD->Frame.StretchEffect, FSD->Frame.StretchType);
 }
 
 void TbsSkinFrame::PaintBackground(TCanvas &canvas)
@@ -197,7 +196,7 @@ void TbsSkinFrame::PaintBackground(TCanvas &canvas)
         return;
     }
     if (const TBitmap *picture = FSD->GetActivePicture(FSD->BGPictureIndex))
-        FillWithPicture(canvas, *picture, client, FSD->StretchEffect, FSD->StretchType);
+        FillWithPicture(canvas, *picture, client, FSD->Frame.StretchEffect, FSD->Frame.StretchType);
     else
         PaintBGClientPart(canvas, client);
 }

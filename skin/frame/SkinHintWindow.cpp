@@ -122,11 +122,7 @@ void TbsSkinHintWindow::FitToSkin(int &w, int &h, int extra)
     if (d.RightBottomPoint.X + dw < d.LeftBottomPoint.X) { w += d.LeftBottomPoint.X - (d.RightBottomPoint.X + dw); dw = w - pw; }
     if (d.LeftBottomPoint.Y + dh < d.LeftTopPoint.Y) { h += d.LeftTopPoint.Y - (d.LeftBottomPoint.Y + dh); dh = h - ph; }
     if (d.RightBottomPoint.Y + dh < d.RightTopPoint.Y) { h += d.RightTopPoint.Y - (d.RightBottomPoint.Y + dh); dh = h - ph; }
-    FNewClRect = Rect(c.Left, c.Top, c.Right + dw, c.Bottom + dh);
-    FNewLTPoint = d.LeftTopPoint;
-    FNewRTPoint = Point(d.RightTopPoint.X + dw, d.RightTopPoint.Y);
-    FNewLBPoint = Point(d.LeftBottomPoint.X, d.LeftBottomPoint.Y + dh);
-    FNewRBPoint = Point(d.RightBottomPoint.X + dw, d.RightBottomPoint.Y + dh);
+    FPlaced = d.Grown(dw, dh);
 }
 
 void TbsSkinHintWindow::ActivateHint(const TRect &rect, const std::string &hint)
@@ -217,8 +213,9 @@ void TbsSkinHintWindow::ApplyRegion(int w, int h)
     if (const TBitmap *mask = MaskPicture()) {
         const TbsDataSkinHintWindow &d = FSD->HintWindow;
         CreateSkinRegion(rgn, *mask, w, h, Rect(0, 0, mask->Width(), mask->Height()), d.LeftTopPoint,
-                         d.RightTopPoint, d.LeftBottomPoint, d.RightBottomPoint, FNewLTPoint, FNewRTPoint,
-                         FNewLBPoint, FNewRBPoint, d.ClientRect, FNewClRect);
+                         d.RightTopPoint, d.LeftBottomPoint, d.RightBottomPoint, FPlaced.LeftTopPoint,
+                         FPlaced.RightTopPoint, FPlaced.LeftBottomPoint, FPlaced.RightBottomPoint, d.ClientRect,
+                         FPlaced.ClientRect);
     }
     SetWindowRgn(Handle(), rgn, false);
     DeleteObject(FRgn);  // the window's previous region
@@ -235,11 +232,8 @@ void TbsSkinHintWindow::Paint()
     if (FSD) {
         const TbsDataSkinHintWindow &d = FSD->HintWindow;
         const TBitmap *p = Picture();
-        CreateSkinImage(d.LeftTopPoint, d.RightTopPoint, d.LeftBottomPoint, d.StretchType, d.StretchEffect,
-                        d.BottomStretch, d.RightStretch, d.TopStretch, d.LeftStretch, true, h, w,
-                        Rect(0, 0, p->Width(), p->Height()), *p, buffer, FNewClRect, FNewRBPoint, FNewLBPoint,
-                        FNewRTPoint, FNewLTPoint, d.ClientRect, d.RightBottomPoint);
-        area = FNewClRect;
+        CreateNinePartImage(buffer, w, h, d, FPlaced, Rect(0, 0, p->Width(), p->Height()), *p);
+        area = FPlaced.ClientRect;
     } else {
         c.Brush.Color = clInfoBk;
         c.Brush.Style = bsSolid;

@@ -6,6 +6,7 @@
 #include "platform/gfx/Geometry.h"
 #include "platform/gfx/Region.h"
 #include "platform/ui/controls/HintWindow.h"
+#include "skin/data/NinePart.h"
 
 #include <cstdint>
 #include <string>
@@ -29,7 +30,7 @@ public:
 
     TbsSkinData *SkinInUse() const { return FSD; }  // nil: the default look
     bool WithImage() const { return FWithImage; }
-    const TRect &NewClRect() const { return FNewClRect; }
+    const TRect &NewClRect() const { return FPlaced.ClientRect; }
     void FadeStep();  // one step of the fade-in (the fade timer's tick)
 
 protected:
@@ -51,8 +52,7 @@ private:
     TbsSkinHint *FHint = nullptr;  // the component in charge, found at each activation
     TbsSkinData *FSD = nullptr;
     HRGN FRgn = nullptr;
-    TPoint FNewLTPoint, FNewRTPoint, FNewLBPoint, FNewRBPoint;
-    TRect FNewClRect;
+    TbsNinePart FPlaced;  // the hint picture's geometry at the window's size
     bool FLayered = false;
     std::uint8_t FAlpha = 255;
     bool FWithImage = false;

@@ -123,8 +123,8 @@ void TbsSkinPopupWindow::CalcSize(bool twoLists)
     int marginV = twoLists ? 6 : 4;
     if (skin) {
         width = widest + 19 + GlyphWidth + d->TextRect.Left + (d->SkinRect.Width() - d->TextRect.Right) +
-                (WindowPicture->Width() - p->ItemsRect.Right) + p->ItemsRect.Left;
-        marginV = p->ItemsRect.Top + (WindowPicture->Height() - p->ItemsRect.Bottom);
+                (WindowPicture->Width() - p->ClientRect.Right) + p->ClientRect.Left;
+        marginV = p->ClientRect.Top + (WindowPicture->Height() - p->ClientRect.Bottom);
     }
     int sum = 0, plain = 0;
     for (const auto &row : FRows) sum += row->Height();
@@ -148,13 +148,8 @@ void TbsSkinPopupWindow::CalcSize(bool twoLists)
     }
     SetBounds(Left(), Top(), width, height);
     if (skin) {
-        const int dw = width - WindowPicture->Width(), dh = height - WindowPicture->Height();
-        ItemsRect = Rect(p->ItemsRect.Left, p->ItemsRect.Top, width - (WindowPicture->Width() - p->ItemsRect.Right),
-                         height - (WindowPicture->Height() - p->ItemsRect.Bottom));
-        FNewLT = p->LeftTopPoint;
-        FNewRT = Point(p->RightTopPoint.X + dw, p->RightTopPoint.Y);
-        FNewLB = Point(p->LeftBottomPoint.X, p->LeftBottomPoint.Y + dh);
-        FNewRB = Point(p->RightBottomPoint.X + dw, p->RightBottomPoint.Y + dh);
+        FPlaced = p->Grown(width - WindowPicture->Width(), height - WindowPicture->Height());
+        ItemsRect = FPlaced.ClientRect;
     } else {
         ItemsRect = Rect(2, 2, width - 2, height - 2);
     }
@@ -162,8 +157,9 @@ void TbsSkinPopupWindow::CalcSize(bool twoLists)
     if (skin && MaskPicture) {
         HRGN rgn = nullptr;
         CreateSkinRegion(rgn, *MaskPicture, width, height, Rect(0, 0, WindowPicture->Width(), WindowPicture->Height()),
-                         p->LeftTopPoint, p->RightTopPoint, p->LeftBottomPoint, p->RightBottomPoint, FNewLT, FNewRT,
-                         FNewLB, FNewRB, p->ItemsRect, ItemsRect);
+                         p->LeftTopPoint, p->RightTopPoint, p->LeftBottomPoint, p->RightBottomPoint,
+                         FPlaced.LeftTopPoint, FPlaced.RightTopPoint, FPlaced.LeftBottomPoint,
+                         FPlaced.RightBottomPoint, p->ClientRect, ItemsRect);
         SetWindowRgn(Handle(), rgn, true);
     }
 }
@@ -295,11 +291,8 @@ void TbsSkinPopupWindow::PaintWindow(TCanvas &c, TBitmap *into)
     const int w = Width(), h = Height();
     if (SkinLook()) {
         const TbsDataSkinPopupWindow *p = PopupDescriptor;
-        const TPoint rb = p->RightBottomPoint;
-        CreateSkinImage(p->LeftTopPoint, p->RightTopPoint, p->LeftBottomPoint, p->StretchType, p->StretchEffect,
-                        p->BottomStretch, p->RightStretch, p->TopStretch, p->LeftStretch, true, h, w,
-                        Rect(0, 0, WindowPicture->Width(), WindowPicture->Height()), *WindowPicture, *into, ItemsRect,
-                        FNewRB, FNewLB, FNewRT, FNewLT, p->ItemsRect, rb);
+        CreateNinePartImage(*into, w, h, *p, FPlaced, Rect(0, 0, WindowPicture->Width(), WindowPicture->Height()),
+                            *WindowPicture);
         return;
     }
     const int column = GlyphWidth + 2;

@@ -12,6 +12,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Geometry.h"
+#include "skin/data/NinePart.h"
 #include "platform/gfx/Region.h"
 #include "skin/frame/MenuPopupBase.h"
 #include "skin/frame/SkinMenuItem.h"
@@ -100,7 +101,7 @@ private:
     bool FScrollMode = false;
     bool FScrollLimited = false;
     int FScrollDirection = 0;
-    TPoint FNewLT, FNewRT, FNewLB, FNewRB;
+    TbsNinePart FPlaced;  // the window picture's geometry at the window's size
     TPoint FLastPointer{-1, -1};
     TTimer *FTrackingTimer;
     TTimer *FEffectTimer;

@@ -231,7 +231,7 @@ TEST_F(ThemeAndHintTest, ThemeItemsRestyleTheSkinnedButtonsOfOpenWindows)
     EXPECT_TRUE(Fm_Main->BSF->SkinLoaded());
     for (TbsSkinFrame *frame : {Fm_AddTree->BSF, Fm_Exit->BSF}) {
         EXPECT_TRUE(frame->SkinLoaded());
-        EXPECT_EQ(frame->Form().ClientRectInWindow().Top, Fm_Main->SKD_Main->ClientRect.Top);
+        EXPECT_EQ(frame->Form().ClientRectInWindow().Top, Fm_Main->SKD_Main->Frame.ClientRect.Top);
     }
     ChooseTheme(4);  // Mac
     EXPECT_NE(face(Fm_Exit->Bt_OK), mossButton);

@@ -81,7 +81,7 @@ bool LoadsOverSample(const std::string &fileBytes, TbsSkinData &skin, RecordingF
 std::string Describe(const TbsSkinData &skin)
 {
     std::string text = skin.SkinName + "|" + skin.PictureName + "|" + skin.MaskName + "|" +
-                       std::to_string(skin.ActivePictures.Count()) + "|" + RectToText(skin.ClientRect) + "|" +
+                       std::to_string(skin.ActivePictures.Count()) + "|" + RectToText(skin.Frame.ClientRect) + "|" +
                        RectToText(skin.MaskRectArea) + "|" + PointToText(skin.HitTestLTPoint) + "\n";
     TMemIniFile ini("");
     for (auto &d : skin.CtrlList)

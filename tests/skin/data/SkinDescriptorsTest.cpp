@@ -242,6 +242,6 @@ TEST(SkinDescriptors, FixedSectionsTakeTheirDefaults)
     popup.LoadFromFile(withPopup);
     EXPECT_EQ(popup.WindowPictureIndex, 2);
     EXPECT_EQ(popup.MaskPictureIndex, -1);
-    EXPECT_EQ(popup.ItemsRect, Rect(3, 3, 40, 40));
+    EXPECT_EQ(popup.ClientRect, Rect(3, 3, 40, 40));
     EXPECT_EQ(popup.StretchType, stVert);
 }

@@ -259,6 +259,44 @@ TEST(SkinImages, BorderImagesAreTheFourBandsOfTheNinePartImage)
         }
 }
 
+// The builders taking the nine-part value read the same flags and, grown to a size, place the
+// pieces where the argument builders are told to; edges stretched and tiled in a mix, so a flag
+// read for the wrong edge shows.
+TEST(SkinImages, NinePartValueGrownToASizeBuildsWhatTheArgumentBuildersBuild)
+{
+    const TBitmap source = TaggedBitmap(40, 30);
+    for (const Geometry &g : {kCorners, kInner})
+        for (const TPoint size : {Point(61, 37), Point(24, 18), Point(20, 15)}) {
+            const std::string what = std::string(g.name) + " at " + std::to_string(size.X) + "x" + std::to_string(size.Y);
+            const int w = size.X, h = size.Y;
+            TbsNinePart part;
+            part.LeftTopPoint = g.lt;
+            part.RightTopPoint = g.rt;
+            part.LeftBottomPoint = g.lb;
+            part.RightBottomPoint = g.rb;
+            part.ClientRect = g.cr;
+            part.StretchEffect = true;
+            part.StretchType = stVert;
+            part.LeftStretch = part.TopStretch = true;
+            const Resized n = ResizeTo(g, w, h);
+
+            TBitmap expected, built;
+            CreateSkinImageEx(g.lt, g.rt, g.lb, stVert, true, false, false, true, true, true, h, w, kSR, source,
+                              expected, n.ncr, n.rb, n.lb, n.rt, n.lt, g.cr, g.rb);
+            CreateNinePartImage(built, w, h, part, part.Grown(w - kSR.Width(), h - kSR.Height()), kSR, source);
+            EXPECT_TRUE(built.Image() == expected.Image()) << what;
+
+            TBitmap top, bottom, left, right;
+            CreateSkinBorderImages(g.lt, g.rt, g.lb, false, false, true, true, h, w, kSR, source, bottom, right, top,
+                                   left, n.ncr, n.rb, n.lb, n.rt, n.lt, g.cr, g.rb);
+            TbsBorderImages bands;
+            CreateNinePartBorders(bands, w, h, part, part.Grown(w - kSR.Width(), h - kSR.Height()), kSR, source);
+            EXPECT_TRUE(bands.Top.Image() == top.Image() && bands.Bottom.Image() == bottom.Image() &&
+                        bands.Left.Image() == left.Image() && bands.Right.Image() == right.Image())
+                << what;
+        }
+}
+
 // Pieces of no length used to be tiled forever (each tile advancing by zero pixels).
 TEST(SkinImages, ZeroLengthPiecesNeitherLoopNorReadOutsideThePiece)
 {

@@ -42,14 +42,14 @@ TEST(SkinLoad, FolderSkinFillsTheModel)
     EXPECT_EQ(skin.GetActivePicture(1), skin.ActivePictures[1]);
     EXPECT_EQ(skin.GetActivePicture(2), nullptr);
     EXPECT_EQ(skin.GetActivePicture(-1), nullptr);
-    EXPECT_EQ(skin.ClientRect, Rect(4, 24, 96, 76));
+    EXPECT_EQ(skin.Frame.ClientRect, Rect(4, 24, 96, 76));
     EXPECT_EQ(skin.FormMinWidth, 60);
     EXPECT_EQ(skin.BorderWidth, 4);
     EXPECT_EQ(skin.InActiveEffect, ieDarkness);
     EXPECT_EQ(skin.BGPictureIndex, -1);
     EXPECT_EQ(skin.SkinColors.BtnFace, 12632256);
     EXPECT_EQ(skin.SkinColors.BtnText, clBtnText);
-    EXPECT_EQ(skin.PopupWindow.ItemsRect, Rect(2, 2, 28, 28));
+    EXPECT_EQ(skin.PopupWindow.ClientRect, Rect(2, 2, 28, 28));
     EXPECT_EQ(skin.HintWindow.FontHeight, 11);
     ASSERT_EQ(skin.ObjectList.Count(), 2);
     auto *close = dynamic_cast<TbsDataSkinStdButton *>(skin.ObjectList[0]);
@@ -132,7 +132,7 @@ TEST(SkinLoad, FormInfoAdjustsMaskAreaHitPointsAndCorners)
         ASSERT_TRUE(skin.LoadFromFile(folder.IniPath())) << skin.LastLoadError();
         EXPECT_EQ(skin.MaskRectArea, c.maskArea) << c.keys;
         EXPECT_EQ(skin.HitTestLTPoint, c.hitLT) << c.keys;
-        EXPECT_EQ(skin.LTPoint, c.lt) << c.keys;
+        EXPECT_EQ(skin.Frame.LeftTopPoint, c.lt) << c.keys;
     }
 }
 

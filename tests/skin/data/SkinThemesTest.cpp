@@ -205,7 +205,7 @@ TEST(SkinThemes, EveryRectangleLiesInsideItsPicture)
         TbsSkinData skin(nullptr);
         ASSERT_TRUE(skin.LoadFromFile(ThemeIni(name))) << skin.LastLoadError();
         PictureRects frame(skin.Picture.get(), "FORMINFO");
-        frame.Rect("clientrect", skin.ClientRect).Rect("buttonsrect", skin.ButtonsRect);
+        frame.Rect("clientrect", skin.Frame.ClientRect).Rect("buttonsrect", skin.ButtonsRect);
         frame.Rect("captionrect", skin.CaptionRect);
         for (const auto &control : skin.CtrlList)
             ExpectControlRectsInside(skin, *control);
@@ -267,8 +267,8 @@ TEST(SkinThemes, RoundedThemesShapeTheirWindowWithAMask)
             // As written, not only as the loader widens it: the mask area holds the client.
             TIniFile ini(ThemeIni(name));
             const TRect area = ReadRect(ini, "FORMINFO", "maskrectarea");
-            EXPECT_TRUE(area.Left <= skin.ClientRect.Left && area.Top <= skin.ClientRect.Top &&
-                        area.Right >= skin.ClientRect.Right && area.Bottom >= skin.ClientRect.Bottom)
+            EXPECT_TRUE(area.Left <= skin.Frame.ClientRect.Left && area.Top <= skin.Frame.ClientRect.Top &&
+                        area.Right >= skin.Frame.ClientRect.Right && area.Bottom >= skin.Frame.ClientRect.Bottom)
                 << name;
         }
     }

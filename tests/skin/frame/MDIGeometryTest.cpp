@@ -139,7 +139,7 @@ TEST_F(MDIGeometryTest, TheClientShowsTheSkinsMDIBackgroundTiledOrStretched)
     {
         MDIBackgroundSkin none(MDIBackgroundSkin::FormInfo{});
         Skin(none.IniPath());
-        const TRect part = skin.ClientRect;
+        const TRect part = skin.Frame.ClientRect;
         const TColor corner = FromQColor(skin.Picture->Image().pixelColor(part.Left, part.Top));
         EXPECT_EQ(ClientPixel(0, 0), corner) << "the frame's client part";
         EXPECT_EQ(ClientPixel(0, part.Height()), corner) << "tiled downwards";

@@ -192,7 +192,7 @@ TEST_F(ImagesMenuTest, AThemedGridDrawsTheSkinsWindowHeaderStripAndHotCell)
     header->Caption = "Symbols";
     grid->ImagesItems.insert(grid->ImagesItems.begin(), std::move(header));
     const TBitmap &window = *skin.GetActivePicture(skin.PopupWindow.WindowPictureIndex);
-    const TRect items = skin.PopupWindow.ItemsRect;
+    const TRect items = skin.PopupWindow.ClientRect;
     auto *label = dynamic_cast<TbsDataSkinLabelControl *>(skin.CtrlList.Items(skin.GetControlIndex("label")));
     ASSERT_NE(label, nullptr);
     const TbsDataSkinMenuItem *face = UsableMenuItemDescriptor(&skin);

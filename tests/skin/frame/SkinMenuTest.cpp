@@ -329,7 +329,7 @@ TEST_F(SkinMenuTest, AThemesRowsAndWindowComeFromItsDescriptors)
     const TbsDataSkinMenuItem *d = MenuItemDescriptor(skin);
     EXPECT_EQ(level->Row(0)->ObjectRect.Height(), d->SkinRect.Height());
     EXPECT_EQ(level->Row(2)->ObjectRect.Height(), d->DividerRect.Height());
-    EXPECT_EQ(level->ItemsRect.Left, skin.PopupWindow.ItemsRect.Left);
+    EXPECT_EQ(level->ItemsRect.Left, skin.PopupWindow.ClientRect.Left);
     realinput::Key(Qt::Key_Escape);
 }
 

@@ -24,7 +24,7 @@ TEST_F(SkinnedFrameTest, ClientRectAndHitTestFollowTheSkinStretchedToTheWindow)
 {
     form->SetBorderStyle(bsSizeable);
     Load("Express");
-    const TRect cr = skin.ClientRect;
+    const TRect cr = skin.Frame.ClientRect;
     const int pw = skin.Picture->Width(), ph = skin.Picture->Height();
     EXPECT_EQ(form->ClientRectInWindow(), Rect(cr.Left, cr.Top, 300 - (pw - cr.Right), 200 - (ph - cr.Bottom)));
     ShowActive();
@@ -48,7 +48,7 @@ TEST_F(SkinnedFrameTest, TheFrameIsCutFromTheSkinPicture)
     Load("Express");
     ShowActive();
     // The left band's fixed rows are the picture's own pixels.
-    const int y = skin.ClientRect.Top + 2;
+    const int y = skin.Frame.ClientRect.Top + 2;
     EXPECT_EQ(PixelAt(Point(1, y)), PicturePixel(1, y));
     EXPECT_EQ(PixelAt(Point(0, 199)), PicturePixel(0, skin.Picture->Height() - 1));
 }
@@ -69,10 +69,10 @@ TEST_F(SkinnedFrameTest, AThemeSwitchRestylesEveryOpenFrame)
     const int cornerY = 1;
     ASSERT_NE(PicturePixel(1, cornerY), expressPixel);
     EXPECT_EQ(PixelAt(Point(1, cornerY)), PicturePixel(1, cornerY));
-    EXPECT_EQ(form->ClientRectInWindow().Top, skin.ClientRect.Top);
+    EXPECT_EQ(form->ClientRectInWindow().Top, skin.Frame.ClientRect.Top);
     // The inactive window shows the new theme too (in its inactive look).
     EXPECT_NE(second->Widget()->grab().toImage(), secondBefore);
-    EXPECT_EQ(second->ClientRectInWindow().Top, skin.ClientRect.Top);
+    EXPECT_EQ(second->ClientRectInWindow().Top, skin.Frame.ClientRect.Top);
     EXPECT_TRUE(secondFrame->SkinLoaded());
     // A theme that fails to load keeps the old look.
     EXPECT_FALSE(skin.LoadFromFile(ThemeIni("NoSuchTheme")));
