@@ -41,7 +41,7 @@ void LoadDescriptors(TCustomIniFile &ini, const char *section, List &list, Facto
 // skin without one of its sections is, so the look in use stays.
 void RefuseFrameWithoutClientArea(const TbsSkinModel &model)
 {
-    if (!model.PictureName.empty() && IsNullRect(model.ClientRect))
+    if (!model.PictureName.empty() && IsNullRect(model.Frame.ClientRect))
         throw ESkinIncomplete("窗口框架缺少客户区矩形（[FORMINFO] 的 clientrect 没有给出或为空），无法绘制标题栏、边框和按钮");
 }
 
