@@ -1,5 +1,8 @@
 #include "platform/ui/desktop/StatusNotifierItem_p.h"
 
+#include "platform/ui/desktop/DBusMenu_p.h"
+#include "platform/ui/desktop/Screen.h"
+
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -21,6 +24,8 @@ const QString WatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString WatcherPath = QStringLiteral("/StatusNotifierWatcher");
 const QString WatcherInterface = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString ItemPath = QStringLiteral("/StatusNotifierItem");
+const QString MenuPath = QStringLiteral("/MenuBar");
+constexpr int kAtThePointer = 48;  // pixels from the pointer a host's point may lie and still be at the icon
 
 // The watcher's answer to whether a host shows items.
 QDBusMessage HostQuestion()
@@ -93,7 +98,8 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, SniToolTip &tip)
 
 StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QObject *parent)
     : QObject(parent), FBus(bus), FAdaptor(new StatusNotifierItemAdaptor(this)),
-      FWatcher(new QDBusServiceWatcher(WatcherService, bus, QDBusServiceWatcher::WatchForOwnerChange, this))
+      FWatcher(new QDBusServiceWatcher(WatcherService, bus, QDBusServiceWatcher::WatchForOwnerChange, this)),
+      FMenu(new DBusMenuExporter(bus, MenuPath, this))
 {
     static const bool registered = [] {
         qDBusRegisterMetaType<SniPixmap>();
@@ -153,6 +159,11 @@ void StatusNotifierItem::SetToolTip(const QString &text)
     emit FAdaptor->NewToolTip();
 }
 
+void StatusNotifierItem::SetMenu(QMenu *menu)
+{
+    FMenu->SetMenu(menu);
+}
+
 void StatusNotifierItem::WatcherAppeared()
 {
     RegisterWithWatcher();
@@ -190,7 +201,16 @@ void StatusNotifierItemAdaptor::Activate(int, int)
     if (FItem->OnActivate) FItem->OnActivate();
 }
 
+QDBusObjectPath StatusNotifierItemAdaptor::Menu() const
+{
+    return QDBusObjectPath(FItem->FMenu->Path());
+}
+
 void StatusNotifierItemAdaptor::ContextMenu(int x, int y)
 {
-    if (FItem->OnContextMenu) FItem->OnContextMenu(FromDevicePixels(x, y));
+    if (!FItem->OnContextMenu) return;
+    QPoint at = FromDevicePixels(x, y);
+    const TPoint pointer = CursorPos();
+    if ((at - QPoint(pointer.X, pointer.Y)).manhattanLength() > kAtThePointer) at = QPoint(pointer.X, pointer.Y);
+    FItem->OnContextMenu(at);
 }

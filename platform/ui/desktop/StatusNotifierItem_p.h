@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
+#include <QDBusObjectPath>
 #include <QGuiApplication>
 #include <QImage>
 #include <QList>
@@ -19,7 +20,9 @@
 
 #include <functional>
 
+class DBusMenuExporter;
 class QDBusServiceWatcher;
+class QMenu;
 
 // One picture in the item's wire form: width, height, ARGB32 bytes in network order.
 struct SniPixmap {
@@ -49,12 +52,16 @@ public:
     void SetVisible(bool visible);
     void SetIcon(const QImage &icon);
     void SetToolTip(const QString &text);
+    // The menu hosts read from the "Menu" property (and open themselves); none: no entries.
+    void SetMenu(QMenu *menu);
     // A watcher is on the bus and a host behind it shows items.
     bool HostAvailable() const { return FHostAvailable; }
     const QString &ServiceName() const { return FServiceName; }
 
     std::function<void()> OnActivate;                            // a click on the icon
-    std::function<void(const QPoint &screenPos)> OnContextMenu;  // a right click: open the menu there
+    // A right click: open the menu there. The host's point when it is at the pointer, which is at the
+    // icon the user clicked; else the pointer's (some hosts give a point in the screen's corner).
+    std::function<void(const QPoint &screenPos)> OnContextMenu;
     std::function<void()> OnHostChanged;                         // HostAvailable changed
 
 private slots:
@@ -74,6 +81,7 @@ private:
     bool FHostAvailable = false;
     SniPixmaps FIcon;
     QString FToolTip;
+    DBusMenuExporter *FMenu;
 };
 
 // The org.kde.StatusNotifierItem interface as hosts read and call it.
@@ -89,6 +97,7 @@ class StatusNotifierItemAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(SniPixmaps IconPixmap READ IconPixmap)
     Q_PROPERTY(SniToolTip ToolTip READ ToolTip)
     Q_PROPERTY(bool ItemIsMenu READ ItemIsMenu)
+    Q_PROPERTY(QDBusObjectPath Menu READ Menu)
 public:
     explicit StatusNotifierItemAdaptor(StatusNotifierItem *item) : QDBusAbstractAdaptor(item), FItem(item) {}
     QString Category() const { return QStringLiteral("ApplicationStatus"); }
@@ -100,6 +109,7 @@ public:
     SniPixmaps IconPixmap() const { return FItem->FIcon; }
     SniToolTip ToolTip() const { return {{}, {}, FItem->FToolTip, {}}; }
     bool ItemIsMenu() const { return false; }
+    QDBusObjectPath Menu() const;
 
 public slots:
     void Activate(int x, int y);

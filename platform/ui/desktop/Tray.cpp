@@ -56,6 +56,7 @@ public:
     {
         FMenu = menu;
         FIcon.setContextMenu(menu);
+        FItem.SetMenu(menu);
     }
     bool HostAvailable() const override { return FItem.HostAvailable() || QSystemTrayIcon::isSystemTrayAvailable(); }
 
