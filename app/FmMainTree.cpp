@@ -155,6 +155,7 @@ void TFm_Main::AT_RenameExecute(TObject *)
 
 void TFm_Main::TVEdited(TObject *, TTreeNode *node, std::string &text)
 {
+    text = StoredTitle(text);  // the node shows the title as stored: on one line
     GetNodeTree().EditTitle(node->Data, text);
     if (node->Data == CurrentNodeID)
         CurrentTitle = text;

@@ -276,7 +276,7 @@ void BM_StartPath(benchmark::State &state)
     }
     state.counters["peak_MiB"] = peak;
 }
-BENCHMARK(BM_StartPath)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(BM_StartPath)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // Adds an event after the selected one through the add window, as the user does: the add button,
 // the title typed, "确定".

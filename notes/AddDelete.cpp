@@ -162,7 +162,7 @@ bool TNodeTree::DelNode(int id)
 bool TNodeTree::DelSubNode(int pid)
 {
     bool result = true;
-    TADOConnection *transaction = nullptr;  // set by the outermost call only
+    TADOConnection *transaction = nullptr;  // set when this call opened it
     try {
         // The whole subtree goes in one transaction: one wait for the disk, not one per event.
         EnsureQuery();
@@ -171,29 +171,45 @@ bool TNodeTree::DelSubNode(int pid)
             connection.BeginTrans();
             transaction = &connection;
         }
-        std::vector<std::pair<int, bool>> children;  // id and reminder on
-        if (FindPID(pid))
-            for (Query->First(); !Query->Eof(); Query->Next())
-                children.emplace_back(Query->FieldByName("id").AsInteger(), Query->FieldByName("alarmyes").AsBoolean());
-        for (const auto &[child, alarmOn] : children) {
-            DisableAlarmRecord(child);
+        // Every descendant, found by the database level by level in a queue of its own (any depth
+        // fits, where a call per level would nest on the machine stack); UNION takes each row once,
+        // so a loop of parent ids in the table ends too.
+        Query->Close();
+        Query->SQL.Clear();
+        Query->SQL.Add("with recursive below(id) as (select id from main where pid = :IN_PID union "
+                       "select main.id from main, below where main.pid = below.id) "
+                       "select main.id, main.alarmyes from below, main where main.id = below.id and main.id <> :IN_SELF");
+        Query->Parameters.ParamByName("IN_PID").Value = pid;
+        Query->Parameters.ParamByName("IN_SELF").Value = pid;
+        Query->Open();
+        std::vector<std::pair<int, bool>> descendants;  // id and reminder on, level by level
+        for (Query->First(); !Query->Eof(); Query->Next())
+            descendants.emplace_back(Query->FieldByName("id").AsInteger(), Query->FieldByName("alarmyes").AsBoolean());
+        Query->Close();
+        for (const auto &[id, alarmOn] : descendants) {
+            DisableAlarmRecord(id);
             if (alarmOn)
-                DropFromQueue(child);
-            if (!DelSubNode(child))
-                result = false;  // a descendant left in the table fails the whole delete
-            try {
-                FindID(child);
-                Query->Delete();
-            } catch (const std::exception &) {
-                result = false;
-            }
+                DropFromQueue(id);
+        }
+        // Deepest first, a block of rows per statement; one refused row fails the whole delete.
+        constexpr size_t RowsPerDelete = 1000;
+        for (size_t end = descendants.size(); end > 0;) {
+            size_t first = end > RowsPerDelete ? end - RowsPerDelete : 0;
+            std::string ids;
+            for (size_t at = end; at-- > first;)
+                ids += (ids.empty() ? "" : ",") + std::to_string(descendants[at].first);
+            connection.Execute("delete from main where id in (" + ids + ")");
+            end = first;
         }
     } catch (const std::exception &) {
         result = false;
     }
     if (transaction) {
         try {
-            transaction->CommitTrans();
+            if (result)
+                transaction->CommitTrans();
+            else
+                transaction->RollbackTrans();
         } catch (const std::exception &) {
             result = false;
             try {

@@ -2,7 +2,7 @@
 
 #include "platform/ui/controls/TreeView.h"
 
-int PlainNodeIcon(const TTreeNode *node) { return node->Level() > 0 && !node->HasChildren() ? imgLeaf : imgFolder; }
+int PlainNodeIcon(const TTreeNode *node) { return node->Parent() && !node->HasChildren() ? imgLeaf : imgFolder; }
 
 void SetNodeIcons(TTreeNode *node, int icon)
 {

@@ -52,6 +52,8 @@ bool TNodeTree::CheckStreamFile()
     if (!FileExists(TreeFilePath) || !FileExists(PointerFilePath))
         return false;
     try {
+        if (TFileStream(TreeFilePath, fmOpenRead).Size() > MaxTreeFileBytes)
+            return false;
         std::string tree = ReadFileBytes(TreeFilePath);
         if (tree.empty())
             return false;
@@ -112,22 +114,60 @@ void TNodeTree::AddChildrenFromDB(TTreeNode *parent, int pid)
     EnsureQuery();
     Query->Close();
     Query->SQL.Clear();
-    Query->SQL.Add("select id,pid,title,priority,maintext,alarmtime,alarmtype,alarmdate,alarmyes,setting from main "
-                   "where pid =:IN_PID order by priority");
-    Query->Parameters.ParamByName("IN_PID").Value = pid;
+    // Every row at once, each parent's children together in their order: one query, not one per
+    // event, and the tree is then walked with a stack of its own, so any depth fits.
+    Query->SQL.Add("select id,pid,title from main order by pid,priority");
     Query->Open();
-    // The recursion reuses the query: take every child first.
-    std::vector<std::pair<int, std::string>> children;
-    for (Query->First(); !Query->Eof(); Query->Next())
-        children.emplace_back(Query->FieldByName("id").AsInteger(), Query->FieldByName("title").AsString());
-    for (const auto &[id, title] : children) {
-        // A title from an older table may still hold line breaks; the caption shows it as one line.
-        TTreeNode *node = Items->AddChildObject(parent, StoredTitle(title), id);
-        // Parent id 0 is the top level: a row of id 0 (never given out, but the file comes from
-        // outside) would list the top level below itself without end.
-        if (id != 0)
-            AddChildrenFromDB(node, id);
+    struct Row {
+        int id;
+        int pid;
+        std::string title;
+    };
+    std::vector<Row> rows;
+    {
+        TField &id = Query->FieldByName("id"), &parentId = Query->FieldByName("pid"), &title = Query->FieldByName("title");
+        for (Query->First(); !Query->Eof(); Query->Next())
+            rows.push_back({id.AsInteger(), parentId.AsInteger(), title.AsString()});
     }
+    Query->Close();
+    // The rows' places grouped by parent, each group in the query's order (a parent id that is no
+    // integer reads as 0, so the table's own grouping is not relied on).
+    std::vector<uint32_t> byParent(rows.size());
+    for (uint32_t i = 0; i < byParent.size(); ++i)
+        byParent[i] = i;
+    std::stable_sort(byParent.begin(), byParent.end(), [&](uint32_t a, uint32_t b) { return rows[a].pid < rows[b].pid; });
+    struct ParentOf {
+        const std::vector<Row> &rows;
+        bool operator()(uint32_t place, int id) const { return rows[place].pid < id; }
+        bool operator()(int id, uint32_t place) const { return id < rows[place].pid; }
+    };
+    auto childrenOf = [&](int id) { return std::equal_range(byParent.begin(), byParent.end(), id, ParentOf{rows}); };
+    // Pre-order: each node's subtree before its next sibling.
+    struct Pending {
+        const Row *row;
+        int level;
+    };
+    std::vector<Pending> stack;
+    auto pushChildren = [&](int id, int level) {
+        auto [first, last] = childrenOf(id);
+        for (auto at = last; at != first;)
+            stack.push_back({&rows[*--at], level});
+    };
+    pushChildren(pid, 0);
+    std::vector<TTreeNodeSpec> nodes;
+    nodes.reserve(rows.size());
+    while (!stack.empty()) {
+        Pending at = stack.back();
+        stack.pop_back();
+        // A title from an older table may still hold line breaks; the caption shows it as one line.
+        nodes.push_back({StoredTitle(at.row->title), at.row->id, at.level});
+        // Parent id 0 is the top level: a row of id 0 (never given out, but the file comes from
+        // outside) would list the top level below itself without end. Any other row is reached
+        // once only: each row has one parent, and only the rows below `pid` are reached.
+        if (at.row->id != 0 && at.row->id != pid)
+            pushChildren(at.row->id, at.level + 1);
+    }
+    Items->AddSubtree(parent, nodes);
 }
 
 void TNodeTree::ShowAlarmIcons()
@@ -178,6 +218,12 @@ void TNodeTree::SaveToStream(TTreeView &view)
 {
     TTreeNodes &items = view.Items();
     int32_t count = items.Count();
+    int64_t indentation = 0;
+    for (int i = 0; i < count && indentation <= MaxTreeFileBytes; ++i)
+        indentation += items.Item(i)->Level();
+    bool tooDeep = indentation > MaxTreeFileBytes;
+    if (tooDeep)
+        count = 0;
     ForceDirectories(ExtractFilePath(TreeFilePath));
     ForceDirectories(ExtractFilePath(PointerFilePath));
     // Both replaced whole, and together: a new tree text beside an old pointer file of the same
@@ -200,7 +246,11 @@ void TNodeTree::SaveToStream(TTreeView &view)
             file.WriteBuffer(block.data(), static_cast<int64_t>(TreeDataSize * static_cast<size_t>(records)));
         }
     };
-    WriteFilesAtomically({{TreeFilePath, [&](TStream &file) { view.SaveToStream(file); }}, {PointerFilePath, writePointer}});
+    WriteFilesAtomically({{TreeFilePath, [&](TStream &file) {
+                               if (!tooDeep)
+                                   view.SaveToStream(file);
+                           }},
+                          {PointerFilePath, writePointer}});
 }
 
 void TNodeTree::OneKeyBak()

@@ -285,13 +285,26 @@ TEST_F(TreeFilesTest, AnEmptyTreeIsBuiltFromTheTableNextTime)
 
 TEST_F(TreeFilesTest, TitlesThatWouldBreakTheFileAreStoredClean)
 {
-    TTreeNode *node = Add("  \t第一\r\n行");
-    EXPECT_EQ(node->Text(), "第一  行");
+    // Line breaks, and line and paragraph separators (which the view draws as a second line, cut
+    // off), all stand as blanks.
+    TTreeNode *node = Add("  \t第一\r\n行\u2028二\u2029三");
+    const std::string clean = "第一  行 二 三";
+    EXPECT_EQ(node->Text(), clean);
     ASSERT_TRUE(FStore->FindID(node->Data));
-    EXPECT_EQ(FStore->Query->FieldByName("title").AsString(), "第一  行");
+    EXPECT_EQ(FStore->Query->FieldByName("title").AsString(), clean);
     TTreeView loaded;
     FStore->BuildTree(loaded);
-    EXPECT_EQ(Describe(loaded), "第一  行 1 0\n");
+    EXPECT_EQ(Describe(loaded), clean + " 1 0\n");
+
+    // A row or a tree file from before keeps them: the view still shows one line.
+    FStore->Query->Connection().Execute("update main set title = '旧' || char(8232) || '标题'");
+    TTreeView fromTable;
+    FStore->BuildTreeFromDB(fromTable);
+    EXPECT_EQ(fromTable.Items().Item(0)->Text(), "旧 标题");
+    TTreeView fromFile;
+    TMemoryStream file(ToAnsi("旧\u2028标题\u2029\r\n"));
+    fromFile.LoadFromStream(file);
+    EXPECT_EQ(fromFile.Items().Item(0)->Text(), "旧 标题 ");
 }
 
 TEST_F(TreeFilesTest, TheSiblingOrderIsStoredInTheTable)

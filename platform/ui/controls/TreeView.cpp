@@ -10,9 +10,36 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <string_view>
 
+#include <sys/resource.h>
+
 namespace {
+
+// Line and paragraph separators: a caption holding one is drawn on two lines, cut to its first.
+constexpr char16_t LineSeparator = u'\u2028';
+constexpr char16_t ParagraphSeparator = u'\u2029';
+
+bool BreaksLine(char16_t unit) { return unit == u'\r' || unit == u'\n' || unit == LineSeparator || unit == ParagraphSeparator; }
+
+// The view lays out expanded nodes a call per level, on the machine stack: a fully expanded tree of
+// 100 000 levels needs about 40 MiB of it. The main thread's stack grows on demand up to its limit,
+// and the kernel keeps at least 128 MiB below it free whatever the limit was at start, so raising
+// the limit gives the room. Threads are not concerned: their stacks are fixed when they start.
+constexpr rlim_t DeepLayoutStack = rlim_t{100} << 20;
+
+void MakeRoomForDeepLayouts()
+{
+    static const bool raised = [] {
+        rlimit limit{};
+        if (getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= DeepLayoutStack)
+            return false;
+        limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? DeepLayoutStack : std::min(limit.rlim_max, DeepLayoutStack);
+        return setrlimit(RLIMIT_STACK, &limit) == 0;
+    }();
+    (void)raised;
+}
 
 // The widget with its index-to-node lookup open to the drawing below.
 class NodeTreeWidget : public QTreeWidget {
@@ -61,6 +88,20 @@ private:
     TTreeView &FView;
 };
 
+// Frees items that are out of the widget, with their subtrees, without recursing: an item's own
+// destructor frees its children depth-first on the machine stack, which a deep tree overflows.
+// Deepest first, each item lets go of its children, which by then are leaves.
+void FreeDetached(std::vector<QTreeWidgetItem *> items)
+{
+    for (size_t at = 0; at < items.size(); ++at)
+        for (int i = 0; i < items[at]->childCount(); ++i)
+            items.push_back(items[at]->child(i));
+    for (size_t at = items.size(); at-- > 0;)
+        items[at]->takeChildren();
+    for (QTreeWidgetItem *item : items)
+        delete item;
+}
+
 }  // namespace
 
 // --- TTreeNode ---------------------------------------------------------------------------------
@@ -96,6 +137,10 @@ void TTreeNode::Repaint()
 
 int TTreeNode::Level() const
 {
+    if (treeWidget()) {
+        FOwner->EnsureOrder();
+        return FLevel;
+    }
     int level = 0;
     for (QTreeWidgetItem *up = parent(); up; up = up->parent())
         ++level;
@@ -233,18 +278,24 @@ void TTreeNodes::EnsureOrder() const
         return;
     FOrder.clear();
     QTreeWidget *tree = FOwner->Widget();
-    std::vector<std::pair<QTreeWidgetItem *, int>> stack;  // item and its index among its siblings
+    struct Pending {
+        QTreeWidgetItem *item;
+        int sibling;  // its index among its siblings
+        int level;
+    };
+    std::vector<Pending> stack;
     for (int i = tree->topLevelItemCount() - 1; i >= 0; --i)
-        stack.emplace_back(tree->topLevelItem(i), i);
+        stack.push_back({tree->topLevelItem(i), i, 0});
     while (!stack.empty()) {
-        auto [item, sibling] = stack.back();
+        Pending at = stack.back();
         stack.pop_back();
-        TTreeNode *node = static_cast<TTreeNode *>(item);
+        TTreeNode *node = static_cast<TTreeNode *>(at.item);
         node->FAbsoluteIndex = static_cast<int>(FOrder.size());
-        node->FSiblingIndex = sibling;
+        node->FSiblingIndex = at.sibling;
+        node->FLevel = at.level;
         FOrder.push_back(node);
-        for (int i = item->childCount() - 1; i >= 0; --i)
-            stack.emplace_back(item->child(i), i);
+        for (int i = at.item->childCount() - 1; i >= 0; --i)
+            stack.push_back({at.item->child(i), i, at.level + 1});
     }
     FOrderValid = true;
 }
@@ -271,8 +322,12 @@ TTreeNode *TTreeNodes::Item(int index) const
 
 void TTreeNodes::Clear()
 {
-    FOwner->Widget()->clear();
+    // Every node out of the widget in one change, then freed without recursing (the widget's own
+    // clear frees them depth-first on the machine stack).
+    QTreeWidget *tree = FOwner->Widget();
+    QList<QTreeWidgetItem *> tops = tree->invisibleRootItem()->takeChildren();
     Invalidate();
+    FreeDetached({tops.begin(), tops.end()});
 }
 
 void TTreeNodes::Place(TTreeNode *node, TTreeNode *parent, int index)
@@ -326,8 +381,81 @@ void TTreeNodes::Delete(TTreeNode *node)
 {
     if (!node)
         return;
-    delete node;  // QTreeWidgetItem detaches itself and frees its children
+    if (QTreeWidgetItem *parent = node->parent())
+        parent->removeChild(node);
+    else if (QTreeWidget *tree = node->treeWidget())
+        tree->takeTopLevelItem(tree->indexOfTopLevelItem(node));
     Invalidate();
+    FreeDetached({node});
+}
+
+void TTreeNodes::AddSubtree(TTreeNode *parent, const std::vector<TTreeNodeSpec> &nodes,
+                            const std::function<void(TTreeNode &node, int index)> &made)
+{
+    size_t next = 0;
+    AddApart(parent, [&](QString &caption, size_t &level, int &data) {
+        if (next == nodes.size())
+            return false;
+        const TTreeNodeSpec &spec = nodes[next++];
+        caption = QString::fromStdString(spec.caption);
+        level = static_cast<size_t>(std::max(spec.level, 0));
+        data = spec.data;
+        return true;
+    }, made, false);
+}
+
+void TTreeNodes::AddApart(TTreeNode *parent, const TNodeSource &next,
+                          const std::function<void(TTreeNode &node, int index)> &made, bool replace)
+{
+    // The whole subtree is made apart first, so a bad level leaves the tree as it was. Added to an
+    // empty tree, the nodes come in its absolute order: that order is kept as it is made, and each
+    // node is handed to `made` while it is still outside the widget and fresh in the cache.
+    QTreeWidget *tree = FOwner->Widget();
+    bool wholeTree = !parent && (replace || tree->topLevelItemCount() == 0);
+    std::vector<QTreeWidgetItem *> tops;
+    std::vector<TTreeNode *> order;
+    std::vector<TTreeNode *> path;  // the last node made at each level
+    QString caption;
+    size_t level = 0;
+    int data = 0;
+    try {
+        while (next(caption, level, data)) {
+            if (level > path.size())
+                throw ETreeViewError("Invalid level (" + std::to_string(level) + ") for item \"" +
+                                     caption.toStdString() + "\" in line " + std::to_string(order.size() + 1));
+            auto *node = new TTreeNode(*this);
+            node->setText(0, caption);
+            node->Data = data;
+            node->FAbsoluteIndex = static_cast<int>(order.size());
+            node->FLevel = static_cast<int>(level);
+            path.resize(level);
+            if (level == 0) {
+                node->FSiblingIndex = static_cast<int>(tops.size());
+                tops.push_back(node);
+            } else {
+                node->FSiblingIndex = path.back()->childCount();
+                path.back()->addChild(node);
+            }
+            path.push_back(node);
+            order.push_back(node);
+            if (made)
+                made(*node, node->FAbsoluteIndex);
+        }
+    } catch (...) {
+        FreeDetached(std::move(tops));
+        throw;
+    }
+    if (replace)
+        Clear();
+    QList<QTreeWidgetItem *> list(tops.begin(), tops.end());
+    if (parent)
+        parent->addChildren(list);
+    else
+        tree->addTopLevelItems(list);
+    if (wholeTree)
+        SetOrder(std::move(order));
+    else
+        Invalidate();
 }
 
 void TTreeNodes::BeginUpdate()
@@ -346,6 +474,7 @@ void TTreeNodes::EndUpdate()
 
 TTreeView::TTreeView() : FWidget(std::make_unique<NodeTreeWidget>()), FItems(*this)
 {
+    MakeRoomForDeepLayouts();
     FWidget->setItemDelegate(new NodeImageDelegate(*this));
     FWidget->setColumnCount(1);
     FWidget->header()->hide();
@@ -371,8 +500,9 @@ TTreeView::TTreeView() : FWidget(std::make_unique<NodeTreeWidget>()), FItems(*th
 
 TTreeView::~TTreeView()
 {
-    // The items go with the widget; no change events while it is torn down.
+    // No change events while it is torn down; the items go first, freed without recursing.
     FWidget->blockSignals(true);
+    FItems.Clear();
     FWidget->model()->blockSignals(true);
 }
 
@@ -396,10 +526,17 @@ void TTreeView::SetSelected(TTreeNode *node)
 
 std::string TreeLineCaption(const std::string &caption)
 {
-    std::string line = caption;
-    for (char &c : line)
-        if (c == '\r' || c == '\n')
-            c = ' ';
+    std::string line;
+    line.reserve(caption.size());
+    for (size_t at = 0; at < caption.size(); ++at) {
+        // U+2028 and U+2029 are E2 80 A8 and E2 80 A9 in UTF-8.
+        if (caption.compare(at, 3, "\xE2\x80\xA8") == 0 || caption.compare(at, 3, "\xE2\x80\xA9") == 0) {
+            line += ' ';
+            at += 2;
+        } else {
+            line += caption[at] == '\r' || caption[at] == '\n' ? ' ' : caption[at];
+        }
+    }
     size_t start = line.find_first_not_of(" \t");
     return start == std::string::npos ? std::string() : line.substr(start);
 }
@@ -417,13 +554,12 @@ void TTreeView::SaveToStream(TStream &stream) const
         const char16_t *units = reinterpret_cast<const char16_t *>(caption.utf16());
         size_t size = static_cast<size_t>(caption.size());
         size_t first = 0;
-        while (first < size && (units[first] == u' ' || units[first] == u'\t' || units[first] == u'\r' ||
-                                units[first] == u'\n'))
+        while (first < size && (units[first] == u' ' || units[first] == u'\t' || BreaksLine(units[first])))
             ++first;
         size_t at = text.size();
         text.append(units + first, size - first);
         for (; at < text.size(); ++at)
-            if (text[at] == u'\r' || text[at] == u'\n')
+            if (BreaksLine(text[at]))
                 text[at] = u' ';
         text += u"\r\n";
     }
@@ -434,15 +570,10 @@ void TTreeView::LoadFromStream(TStream &stream, const std::function<void(TTreeNo
 {
     // UTF-16 at once: each caption is then a plain copy into its node's string.
     std::u16string text = FromAnsiUtf16(stream.ReadAll());
-    // Build the whole tree apart first, so a bad line leaves the view as it was. The nodes come in
-    // absolute order: that order is kept as it is made, and each node is handed to `made` while it
-    // is still outside the widget and fresh in the cache.
-    std::vector<std::unique_ptr<TTreeNode>> tops;
-    std::vector<TTreeNode *> order;
-    std::vector<TTreeNode *> path;  // the last node seen at each level
     size_t start = 0;
-    int lineNumber = 0;
-    while (start < text.size()) {
+    auto nextLine = [&](QString &caption, size_t &level, int &data) {
+        if (start >= text.size())
+            return false;
         size_t end = start;
         while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
             ++end;
@@ -450,37 +581,17 @@ void TTreeView::LoadFromStream(TStream &stream, const std::function<void(TTreeNo
         start = end;
         if (start < text.size())
             start += (text[start] == u'\r' && start + 1 < text.size() && text[start + 1] == u'\n') ? 2 : 1;
-        ++lineNumber;
-        size_t level = 0;
+        level = 0;
         while (level < line.size() && (line[level] == u'\t' || line[level] == u' '))
             ++level;
-        QString caption = QString::fromUtf16(line.data() + level, static_cast<qsizetype>(line.size() - level));
-        if (level > path.size())
-            throw ETreeViewError("Invalid level (" + std::to_string(level) + ") for item \"" + caption.toStdString() +
-                                 "\" in line " + std::to_string(lineNumber));
-        auto *node = new TTreeNode(FItems);
-        node->setText(0, caption);
-        node->FAbsoluteIndex = static_cast<int>(order.size());
-        path.resize(level);
-        if (level == 0) {
-            node->FSiblingIndex = static_cast<int>(tops.size());
-            tops.emplace_back(node);
-        } else {
-            node->FSiblingIndex = path.back()->childCount();
-            path.back()->addChild(node);
-        }
-        path.push_back(node);
-        order.push_back(node);
-        if (made)
-            made(*node, node->FAbsoluteIndex);
-    }
-    FItems.Clear();
-    QList<QTreeWidgetItem *> list;
-    list.reserve(static_cast<qsizetype>(tops.size()));
-    for (auto &top : tops)
-        list.append(top.release());
-    FWidget->addTopLevelItems(list);
-    FItems.SetOrder(std::move(order));
+        caption = QString::fromUtf16(line.data() + level, static_cast<qsizetype>(line.size() - level));
+        // A file written before separators were blanked may still hold one: the node shows one line.
+        if (line.find_first_of(u"\u2028\u2029") != std::u16string_view::npos)
+            caption.replace(QChar(LineSeparator), u' ').replace(QChar(ParagraphSeparator), u' ');
+        data = 0;
+        return true;
+    };
+    FItems.AddApart(nullptr, nextLine, made, true);
 }
 
 void TTreeView::SaveToFile(const std::string &path) const

@@ -53,7 +53,7 @@ public:
     int StateIndex() const { return FStateIndex; }
     void SetStateIndex(int index) { FStateIndex = index; }
 
-    int Level() const;  // 0 for a top-level node
+    int Level() const;  // 0 for a top-level node; kept with the absolute order, so any depth costs no walk
     TTreeNode *Parent() const { return static_cast<TTreeNode *>(parent()); }
     bool HasChildren() const { return childCount() > 0; }
     int Count() const { return childCount(); }                     // number of children
@@ -78,6 +78,15 @@ private:
     int FStateIndex = -1;
     int FAbsoluteIndex = -1;  // valid while the owner's order is current
     int FSiblingIndex = -1;
+    int FLevel = 0;
+};
+
+// One node of a subtree added at once: its caption, its data and its level below the node the
+// subtree goes under (0: a child of it).
+struct TTreeNodeSpec {
+    std::string caption;
+    int data = 0;
+    int level = 0;
 };
 
 // The nodes of one tree view, in absolute order.
@@ -98,6 +107,12 @@ public:
     TTreeNode *Insert(TTreeNode *sibling, const std::string &text);  // directly before `sibling`; last top-level when nullptr
     TTreeNode *InsertObject(TTreeNode *sibling, const std::string &text, int data);
     void Delete(TTreeNode *node);
+    // Adds the nodes, given in absolute order, as the last children of `parent` (nullptr: the top
+    // level) in one change of the widget; a level more than one deeper than the node before raises
+    // ETreeViewError and adds nothing. `made`, when given, sees each new node with its index among
+    // the new nodes before the tree shows it.
+    void AddSubtree(TTreeNode *parent, const std::vector<TTreeNodeSpec> &nodes,
+                    const std::function<void(TTreeNode &node, int index)> &made = nullptr);
 
     // Many changes at once: the widget is not repainted until the matching EndUpdate.
     void BeginUpdate();
@@ -112,6 +127,13 @@ private:
     friend class TTreeView;
     // The absolute order as a loader made it, the nodes' indexes already filled.
     void SetOrder(std::vector<TTreeNode *> order);
+    // Yields the next node to add: its caption, its level below the subtree's parent and its data;
+    // false when there are no more.
+    using TNodeSource = std::function<bool(QString &caption, size_t &level, int &data)>;
+    // AddSubtree's work, from any source; with `replace` the nodes replace the whole tree (under no
+    // parent), once they are all made.
+    void AddApart(TTreeNode *parent, const TNodeSource &next, const std::function<void(TTreeNode &node, int index)> &made,
+                  bool replace);
     void Place(TTreeNode *node, TTreeNode *parent, int index);
 
     TTreeView *FOwner;

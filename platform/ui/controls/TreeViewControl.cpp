@@ -168,32 +168,9 @@ void TTreeViewControl::EditText(TTreeNode *node)
 
 void TTreeViewControl::FullExpand()
 {
-    for (int i = 0; i < TreeWidget()->topLevelItemCount(); ++i)
-        ExpandNode(static_cast<TTreeNode *>(TreeWidget()->topLevelItem(i)), true);
+    // The view lays the whole tree out once; node by node it would place each row again, and a
+    // long list or chain took minutes.
+    TreeWidget()->expandAll();
 }
 
-void TTreeViewControl::FullCollapse()
-{
-    for (int i = 0; i < TreeWidget()->topLevelItemCount(); ++i)
-        CollapseNode(static_cast<TTreeNode *>(TreeWidget()->topLevelItem(i)), true);
-}
-
-void ExpandNode(TTreeNode *node, bool recursive)
-{
-    if (!node)
-        return;
-    node->setExpanded(true);
-    if (recursive)
-        for (int i = 0; i < node->Count(); ++i)
-            ExpandNode(node->Item(i), true);
-}
-
-void CollapseNode(TTreeNode *node, bool recursive)
-{
-    if (!node)
-        return;
-    if (recursive)
-        for (int i = 0; i < node->Count(); ++i)
-            CollapseNode(node->Item(i), true);
-    node->setExpanded(false);
-}
+void TTreeViewControl::FullCollapse() { TreeWidget()->collapseAll(); }

@@ -41,8 +41,8 @@ public:
     TTreeNode *GetNodeAt(int x, int y) const;  // x, y in client coordinates; nullptr on empty space
     bool IsEditing() const;
     void EditText(TTreeNode *node);  // starts in-place editing of the node's caption
-    void FullExpand();
-    void FullCollapse();
+    void FullExpand();    // every node
+    void FullCollapse();  // every node
 
     TTVChangedEvent OnChange;
     TTVEditedEvent OnEdited;
@@ -55,7 +55,3 @@ private:
     std::unique_ptr<TTreeView> FView;
     bool FEditing = false;  // an in-place editor is open
 };
-
-// Expands (collapses) the node, and with `recursive` every node below it.
-void ExpandNode(TTreeNode *node, bool recursive);
-void CollapseNode(TTreeNode *node, bool recursive);
