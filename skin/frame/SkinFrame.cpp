@@ -1,6 +1,7 @@
 #include "skin/frame/SkinFrame.h"
 #include "skin/frame/SkinMDITabsBar.h"
 #include "skin/frame/FrameTimer.h"
+#include "skin/frame/SkinFrameMessages.h"
 #include "skin/frame/SkinMenu.h"
 #include "skin/frame/TrayIcon.h"
 
@@ -13,7 +14,6 @@
 #include "platform/ui/desktop/Screen.h"
 #include "platform/ui/kernel/Timer.h"
 #include "platform/ui/kernel/WindowFunctions.h"
-#include "skin/controls/SkinChangeWalk.h"
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinMessages.h"
 #include "skin/data/SkinValues.h"
@@ -69,6 +69,7 @@ TbsSkinFrame::TbsSkinFrame(TComponent *owner)
     : TComponent(owner),
       FForm(OwnerForm(owner)),
       FHook(FForm, [this](TMessage &m) { NewWndProc(m); }),
+      FMessages(std::make_unique<TbsFrameMessages>(*this)),
       FHoverTimer(MakeStoppedTimer(this, kHoverInterval, [this] { HoverTimerProc(); })),
       FMorphTimer(MakeStoppedTimer(this, kMorphInterval, [this] { MorphTimerProc(); })),
       FAnimateTimer(MakeStoppedTimer(this, kAnimateInterval, [this] { AnimateTimerProc(); })),
@@ -221,7 +222,7 @@ TPoint TbsSkinFrame::WindowPoint(LPARAM screenPoint) const
 void TbsSkinFrame::NewWndProc(TMessage &m)
 {
     CheckMenuClose(m);
-    if (!HandleBefore(m)) FHook.CallPrevious(m);
+    if (!FMessages->HandleBefore(m)) FHook.CallPrevious(m);
     if (FSkinnableForm && IsNonClientMouse(m.Msg)) RouteAfter(m);
     if (FForm.FormStyle() == fsMDIChild || FForm.FormStyle() == fsMDIForm) MDIAfter(m);
 }
@@ -237,221 +238,6 @@ void TbsSkinFrame::CheckMenuClose(const TMessage &m)
     if (FSkinMenu->Active()) FSkinMenu->CloseAll();
     CloseOpenMenu();
     if (FMenuBarMode) LeaveMenuBarMode();
-}
-
-bool TbsSkinFrame::HandleBefore(TMessage &m)
-{
-    const bool on = FSkinnableForm;
-    switch (m.Msg) {
-    case WM_DESTROY:
-        FHoverTimer->SetEnabled(false);
-        FMorphTimer->SetEnabled(false);
-        FAnimateTimer->SetEnabled(false);
-        return false;
-    case WM_SIZE:
-        FHook.CallPrevious(m);
-        FMagnetic.Clear();
-        FNewWidth = FForm.Width();
-        FNewHeight = FForm.Height();
-        if (on) {
-            if (!FSkinLoaded) {
-                LayoutDefaultObjects();
-                SetFormRegion(false);
-                RedrawFrame();
-            } else if (FNewWidth >= GetMinWidth() && FNewHeight >= GetMinHeight()) {
-                ApplyFrameSize(true);
-            }
-        }
-        return true;
-    case WM_ACTIVATE:
-        if (!on) return false;
-        FHook.CallPrevious(m);
-        if (IsMaximizedMDIChild()) {
-            SetCaptionActive(false);
-        } else {
-            ResetObjectStates();
-            SetCaptionActive(true);
-        }
-        RedrawFrame();
-        return true;
-    case WM_SETTEXT:
-        if (!on) return false;
-        FHook.CallPrevious(m);
-        if (DrawsFrame()) RedrawFrame();
-        return true;
-    case WM_ERASEBKGND:
-        if (FForm.FormStyle() == fsMDIForm) return false;  // its client window shows the background
-        if (auto *canvas = reinterpret_cast<TCanvas *>(m.WParam)) PaintBackground(*canvas);
-        m.Result = 1;
-        return true;
-    case WM_SHOWWINDOW:
-        if (m.WParam) {
-            if (FFirstShow) {
-                if (PositionInMonitor != bspDefault && FWindowState == kStateNormal) DoPositionInMonitor();
-                FFirstShow = false;
-            }
-            FadeInStart();
-        } else {
-            // A hidden window (in the tray) polls nothing.
-            FHoverTimer->SetEnabled(false);
-            TestMouseOverObjects(-1, -1, false);
-        }
-        return false;
-    case WM_SETCURSOR:
-        if (on && UseFormCursorInNCArea) {
-            const int hit = LOWORD(m.LParam);
-            if (hit < HTLEFT || hit > HTBOTTOMRIGHT)
-                m.LParam = MAKELPARAM(static_cast<int>(HTCLIENT), HIWORD(m.LParam));
-        }
-        return false;
-    case WM_GETMINMAXINFO:
-        if (on) {
-            auto *info = reinterpret_cast<MINMAXINFO *>(m.LParam);
-            info->ptMinTrackSize = Point(GetMinWidth(), GetMinHeight());
-            info->ptMaxTrackSize = Point(GetMaxWidth(), GetMaxHeight());
-        }
-        return false;
-    case WM_NCCALCSIZE:
-        if (!on || !DrawsFrame()) return false;
-        if (auto *p = reinterpret_cast<NCCALCSIZE_PARAMS *>(m.LParam)) {
-            TRect &r = p->rgrc[0];
-            if (FSkinLoaded) {
-                CalcSkinMetrics();
-                const TbsSkinModel &skin = *FSD;
-                const TRect &client = skin.Frame.ClientRect;
-                r = Rect(r.Left + client.Left, r.Top + client.Top, r.Right + client.Right - skin.Picture->Width(),
-                         r.Bottom + client.Bottom - skin.Picture->Height());
-            } else {
-                r = Rect(r.Left + kDefBorder, r.Top + GetDefCaptionHeight() + kDefBorder, r.Right - kDefBorder,
-                         r.Bottom - kDefBorder);
-            }
-            r.Right = std::max(r.Right, r.Left);
-            r.Bottom = std::max(r.Bottom, r.Top);
-        }
-        m.Result = 0;
-        return true;
-    case WM_NCHITTEST: {
-        if (!on) return false;
-        const TPoint p = WindowPoint(m.LParam);
-        m.Result = FSkinLoaded ? HitTestSkin(p) : HitTestDefault(p);
-        if (m.Result == HTOBJECT && !FHoverTimer->Enabled()) {
-            TestMouseOverObjects(p.X, p.Y, true);
-            FHoverTimer->SetEnabled(true);
-        }
-        return true;
-    }
-    case WM_NCPAINT:
-        if (!on) return false;
-        if (IsMaximizedMDIChild()) return true;
-        if (auto *canvas = reinterpret_cast<TCanvas *>(m.WParam))
-            PaintNC(*canvas);
-        else
-            RedrawFrame();
-        return true;
-    case WM_MOUSEACTIVATE:
-        if (on && FForm.FormStyle() == fsMDIChild) MDIMouseActivate();
-        return false;
-    case WM_NCACTIVATE:
-        if (!on) return false;
-        if (IsMDI()) return MDINCActivate(m);
-        if (FInMenu) SkinMenuClose();
-        m.Result = 1;
-        SetCaptionActive(true);
-        RedrawFrame();
-        return true;
-    case WM_SYNCPAINT:
-        if (!on || !FRollUpState) return false;
-        RedrawFrame();
-        m.Result = 0;
-        return true;
-    case WM_DISPLAYCHANGE:
-        if (HasBorder() && (GetMaxWidth() < FForm.Width() || GetMaxHeight() < FForm.Height())) NudgeWidth();
-        return false;
-    case WM_SYSCOMMAND:
-        if ((m.WParam & 0xFFF0) == SC_KEYMENU && on) return KeyMenuCommand(m);
-        if ((m.WParam & 0xFFF0) == SC_RESTORE && OnRestore) OnRestore(this);
-        return false;
-    case WM_SIZING:
-        FMagnetic.Clear();
-        return false;
-    case WM_MOVING:
-        if (!on) return false;
-        if (auto *r = reinterpret_cast<TRect *>(m.LParam)) {
-            if (FWindowState == kStateMaximized) {
-                GetWindowRect(FForm.Handle(), *r);
-            } else if (Magnetic) {
-                const TRect area = MagneticArea();
-                const int width = r->Width(), height = r->Height();
-                int left = r->Left, top = r->Top;
-                MagneticMove(FMagnetic, left, top, width, height, area, CursorPos(), MagneticSize);
-                *r = Bounds(left, top, width, height);
-            }
-        }
-        return false;
-    case WM_ENTERSIZEMOVE:
-        if (!on) return false;
-        ResetObjectStates();
-        FHoverTimer->SetEnabled(false);
-        FActiveObject = FMouseCaptureObject = -1;
-        FInSizeMove = true;
-        FMagnetic.Clear();
-        return false;
-    case WM_EXITSIZEMOVE:
-        if (!on) return false;
-        FHoverTimer->SetEnabled(false);
-        FActiveObject = FOldActiveObject = FMouseCaptureObject = -1;
-        if (FSkinLoaded) RedrawFrame();
-        return false;
-    case WM_BEFORECHANGESKINDATA:
-        // An open skinned menu draws from the skin about to go.
-        if (FSkinMenu->Active() && reinterpret_cast<TbsSkinData *>(m.WParam) == FSkinMenu->SkinData()) FSkinMenu->CloseAll();
-        if (reinterpret_cast<TbsSkinData *>(m.WParam) == FSD && FSD) {
-            FSkinChanging = true;
-            FSkinLoaded = false;
-            FHoverTimer->SetEnabled(false);
-            FMorphTimer->SetEnabled(false);
-            FAnimateTimer->SetEnabled(false);
-            ClearObjects();
-            if (OnBeforeChangeSkinData) OnBeforeChangeSkinData(this);
-        }
-        return false;
-    case WM_CHANGESKINDATA:
-        FSkinChanging = false;
-        if (reinterpret_cast<TbsSkinData *>(m.WParam) == FSD && FSD) ChangeSkinData();
-        ApplySkinDataToControls(&FForm, reinterpret_cast<TbsSkinData *>(m.WParam));
-        return false;
-    case WM_AFTERCHANGESKINDATA:
-        if (reinterpret_cast<TbsSkinData *>(m.WParam) == FSD && FSD && FForm.FormStyle() == fsMDIForm) ResizeMDIChildren();
-        if (OnAfterChangeSkinData) OnAfterChangeSkinData(this);
-        return false;
-    case WM_CLOSESKINMENU:
-        SkinMenuClose();
-        return false;
-    case WM_CHANGERESSTRDATA:
-        UpdateObjectHints();
-        UpdateTrayMenuCaptions();
-        return false;
-    case WM_CHANGEFORMSKINNABLE:
-        if (reinterpret_cast<TbsSkinData *>(m.WParam) == FSD && FSD && FSD->SkinnableForm() != FSkinnableForm &&
-            !SkinningSwitchHeld())
-            SetSkinnableForm(FSD->SkinnableForm());
-        return false;
-    case WM_CHECKSKINFORM:
-        m.Result = on || !IsWindowsVistaOrLater() ? SKINFORM_ANSWER : SKINFORM_UNSKINNED_ANSWER;
-        return true;
-    case WM_CHECKSKINCONTROL:
-        if (!on) return false;
-        if (auto *canvas = reinterpret_cast<TCanvas *>(m.WParam); canvas && DrawsFrame()) PaintNC(*canvas);
-        m.Result = SKINCONTROL_ANSWER;
-        return true;
-    case WM_SKINFRAMEPAINT:
-        if (!on || m.LParam != SKINFRAMEPAINT_CODE) return false;
-        if (auto *canvas = reinterpret_cast<TCanvas *>(m.WParam); canvas && DrawsFrame()) PaintNC(*canvas);
-        m.Result = SKINFRAMEPAINT_CODE;
-        return true;
-    default:
-        return MDIHandleBefore(m);
-    }
 }
 
 void TbsSkinFrame::RouteAfter(TMessage &m)

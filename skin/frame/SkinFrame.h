@@ -23,6 +23,7 @@
 #include "skin/frame/FrameMetrics.h"
 #include "skin/frame/MagneticSnap.h"
 
+class TbsFrameMessages;
 class TbsSkinData;
 class TbsSkinMainMenuBar;
 class TbsSkinMDITabsBar;
@@ -231,8 +232,9 @@ public:
     int HotObjectIndex() const { return FActiveObject; }
 
 private:
+    friend class TbsFrameMessages;
+
     void NewWndProc(TMessage &m);
-    bool HandleBefore(TMessage &m);  // true: the form's procedure was already called or is skipped
     void RouteAfter(TMessage &m);
     void CheckMenuClose(const TMessage &m);
     // What an MDI child's or an MDI form's frame does after a message took its course.
@@ -332,6 +334,7 @@ private:
 
     TForm &FForm;
     TWindowProcHook FHook;
+    std::unique_ptr<TbsFrameMessages> FMessages;  // the handlers of the messages before the form's
     TbsSkinMDITabsBar *FMDITabsBar = nullptr;
     std::unique_ptr<TWindowProcHook> FMDIClientHook;  // made once, however often skinning is switched
     TbsSkinData *FSD = nullptr;
