@@ -1,6 +1,7 @@
 #include "skin/frame/SkinFrame.h"
 #include "skin/frame/SkinMDITabsBar.h"
 #include "skin/frame/FrameTimer.h"
+#include "skin/frame/FrameTray.h"
 #include "skin/frame/SkinFrameMessages.h"
 #include "skin/frame/SkinMenu.h"
 #include "skin/frame/TrayIcon.h"
@@ -75,7 +76,6 @@ TbsSkinFrame::TbsSkinFrame(TComponent *owner)
       FAnimateTimer(MakeStoppedTimer(this, kAnimateInterval, [this] { AnimateTimerProc(); })),
       FSystemMenu(new TPopupMenu(this)),
       FSkinMenu(new TbsSkinMenu(this, &FForm)),
-      FTrayMenu(new TbsSkinPopupMenu(this)),
       FFadeTimer(MakeStoppedTimer(this, kFadeInterval, [this] { FadeInStep(); })),
       FDefCaptionFont(CaptionFont(clBtnText)),
       FDefInActiveCaptionFont(CaptionFont(clBtnShadow))
@@ -87,7 +87,7 @@ TbsSkinFrame::TbsSkinFrame(TComponent *owner)
     FForm.OnShortCut = [this](TWMKey &msg, bool &handled) { FormShortCut(msg, handled); };
     FForm.AutoSize = false;
     FForm.AutoScroll = false;
-    BuildTrayMenu();
+    FTray = std::make_unique<TbsFrameTray>(*this);
     ChangeSkinData();
 }
 
@@ -96,7 +96,7 @@ TbsSkinFrame::~TbsSkinFrame()
     Destroying();
     CloseOpenMenu();  // the host's menu must not show this frame's items once they are gone
     UnhookAppMessages();
-    ReleaseTrayIcon();
+    FTray->Release();
     FObjects.clear();
     FHook.Unhook();
     // A frame taken off a living form gives it back the window manager's frame.
@@ -115,7 +115,7 @@ void TbsSkinFrame::Notification(TComponent *component, TOperation operation)
     if (component == SystemMenu) SystemMenu = nullptr;
     if (FMDITabsBar && component == FMDITabsBar) FMDITabsBar = nullptr;
     if (component == FWindowMenuItem) FWindowMenuItem = nullptr;
-    if (component == FTrayIcon) FTrayIcon = nullptr;
+    if (FTray) FTray->Forget(component);
 }
 
 // --- published surface -----------------------------------------------------------------------------------
@@ -128,7 +128,7 @@ void TbsSkinFrame::SetSkinData(TbsSkinData *value)
         FSD->FreeNotification(this);
         if (FForm.FormStyle() != fsMDIChild) FSkinnableForm = FSD->SkinnableForm();
     }
-    FTrayMenu->SetSkinData(FSD);
+    FTray->SetSkinData(FSD);
     if (!IsDestroying()) ChangeSkinData();
 }
 
@@ -318,7 +318,7 @@ void TbsSkinFrame::ChangeSkinData()
     FActiveObject = FOldActiveObject = FMouseCaptureObject = -1;
     FSkinLoaded = FSD && !FSD->Empty && FSD->Picture && !FSD->Picture->Empty();
     FForm.SetFrameless(FSkinnableForm);
-    UpdateTrayMenuCaptions();
+    FTray->UpdateCaptions();
     if (FSkinLoaded && FSkinnableForm) {
         CreateObjects();
     } else {

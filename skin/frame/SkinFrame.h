@@ -24,6 +24,7 @@
 #include "skin/frame/MagneticSnap.h"
 
 class TbsFrameMessages;
+class TbsFrameTray;
 class TbsSkinData;
 class TbsSkinMainMenuBar;
 class TbsSkinMDITabsBar;
@@ -152,7 +153,7 @@ public:
     // --- the tray (SkinFrameTray.cpp) -------------------------------------------------------------------
     // The icon the form hides to: linked, it is hidden (unless AlwaysShowInTray) and, lacking its
     // own, takes the frame's tray menu and a double click that restores. Not owned.
-    TbsTrayIcon *TrayIcon() const { return FTrayIcon; }
+    TbsTrayIcon *TrayIcon() const;
     void SetTrayIcon(TbsTrayIcon *value);
     // The application hidden to the tray and back; both do nothing without a TrayIcon.
     void MinimizeToTray();
@@ -233,6 +234,7 @@ public:
 
 private:
     friend class TbsFrameMessages;
+    friend class TbsFrameTray;
 
     void NewWndProc(TMessage &m);
     void RouteAfter(TMessage &m);
@@ -324,9 +326,6 @@ private:
     std::string MenuCaption(const char *key, const char *fallback) const;
     int CloseShortCut() const;  // Alt+F4, or Ctrl+F4 in an MDI child
     void Minimize();  // the minimise command: to the tray with AlwaysMinimizeToTray
-    void BuildTrayMenu();
-    void UpdateTrayMenuCaptions();
-    void ReleaseTrayIcon();  // takes the frame's menu and double click back from the icon
     void HookAppMessages();
     void ApplyMenuSettings();  // the frame's menu settings handed to its engine
     void UnhookAppMessages();
@@ -365,8 +364,7 @@ private:
     TPopupMenu *FSystemMenu;  // the internal system menu, rebuilt at each showing
     bool FInMenu = false;
     TbsSkinMenu *FSkinMenu;
-    TbsSkinPopupMenu *FTrayMenu;  // built once; shown by the tray icon
-    TbsTrayIcon *FTrayIcon = nullptr;
+    std::unique_ptr<TbsFrameTray> FTray;
     bool FMenuBarMode = false;
     bool FAppHooked = false;
     TMessageEvent FSavedOnMessage;

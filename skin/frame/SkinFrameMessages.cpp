@@ -10,6 +10,7 @@
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinMessages.h"
 #include "skin/data/WinProbes.h"
+#include "skin/frame/FrameTray.h"
 #include "skin/frame/MagneticSnap.h"
 #include "skin/frame/SkinMenu.h"
 
@@ -338,7 +339,7 @@ bool TbsFrameMessages::OnCloseSkinMenu(TMessage &)
 bool TbsFrameMessages::OnChangeResStrData(TMessage &)
 {
     FFrame.UpdateObjectHints();
-    FFrame.UpdateTrayMenuCaptions();
+    FFrame.FTray->UpdateCaptions();
     return false;
 }
 
