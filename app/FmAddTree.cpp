@@ -126,4 +126,6 @@ void TFm_AddTree::FormClose(TObject *, TCloseAction &action)
 {
     action = caFree;
     Fm_AddTree = nullptr;
+    if (Fm_Main)
+        Fm_Main->AddWindowClosed();
 }

@@ -235,10 +235,12 @@ bool TFm_Main::StoreBody(int id)
     return GetNodeTree().SaveMsg(id, stream);
 }
 
+// Every save stores the body into the event the editor holds, never simply the selected one: while
+// the save question is open, the selection has already moved to the next event.
 void TFm_Main::AT_SaveExecute(TObject *)
 {
-    if (TV->Selected())
-        StoreBody(TV->Selected()->Data);
+    if (CurrentNodeID != -1)
+        StoreBody(CurrentNodeID);
 }
 
 void TFm_Main::FormClose(TObject *, TCloseAction &action)
@@ -249,22 +251,29 @@ void TFm_Main::FormClose(TObject *, TCloseAction &action)
         OpenExitPasswordWindow("Mossbrook 请输入退出密码");
         action = caNone;
         return;
-    } else if (TV->Selected() && RE_Text->Modified() &&  // also with the exit password just given
+    } else if (CurrentNodeID != -1 && RE_Text->Modified() &&  // also with the exit password just given
                MessageDlg(ChangedQuestion(), mtConfirmation, {mbYes, mbNo}) == mrYes &&
-               !StoreBody(TV->Selected()->Data) &&
+               !StoreBody(CurrentNodeID) &&
                MessageDlg("[" + CurrentTitle + "] " + "的内容保存失败，仍要退出吗？", mtConfirmation,
                           {mbYes, mbNo}) != mrYes) {
         action = caNone;
         return;
     }
+    const bool ticking = TM_Alarm->Enabled();
     TM_Alarm->SetEnabled(false);
-    if (FM_Msg)
-        FM_Msg->Close();
-    AT_Exit->Execute();
-    SaveStructure();
-    // The frame emulates maximising and rolling up: the form's own state stays normal, and the
-    // bounds to keep are the ones the frame restores (a rolled-up height is not the window's).
-    WriteWindowBounds(ConfigFilePath, BSF->RestoredBounds(), BSF->WindowState() == kStateMaximized);
+    try {
+        if (FM_Msg)
+            FM_Msg->Close();
+        AT_Exit->Execute();
+        SaveStructure();
+        // The frame emulates maximising and rolling up: the form's own state stays normal, and the
+        // bounds to keep are the ones the frame restores (a rolled-up height is not the window's).
+        WriteWindowBounds(ConfigFilePath, BSF->RestoredBounds(), BSF->WindowState() == kStateMaximized);
+    } catch (...) {
+        // The close did not happen: the program runs on as it was, its reminders with it.
+        TM_Alarm->SetEnabled(ticking);
+        throw;
+    }
 }
 
 void TFm_Main::EndOfSession()
@@ -275,7 +284,7 @@ void TFm_Main::EndOfSession()
 
 void TFm_Main::SaveBodyUnasked()
 {
-    if (TV->Selected() && RE_Text->Modified() && !StoreBody(TV->Selected()->Data))
+    if (CurrentNodeID != -1 && RE_Text->Modified() && !StoreBody(CurrentNodeID))
         qWarning("Mossbrook: the session ended; the text of [%s] could not be saved.", CurrentTitle.c_str());
 }
 
@@ -297,9 +306,10 @@ void TFm_Main::SaveStructure()
 
 void TFm_Main::ClearEditor()
 {
-    // A cleared editor holds nothing to save: it must not ask to store an empty body.
+    // A cleared editor holds no event's body: nothing typed into it can be stored over one.
     RE_Text->Clear();
     RE_Text->SetModified(false);
+    CurrentNodeID = -1;
 }
 
 void TFm_Main::Dispatch(TMessage &message)

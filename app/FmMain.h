@@ -109,6 +109,9 @@ public:
     void TI_AddNodeClick(TObject *sender);
     void TI_AddChildNodeClick(TObject *sender);
     void AT_AddNodeExecute(TObject *sender);
+    // The add window has closed: unless an added event now fills the editor, the selected event's
+    // body comes back into the editor the add window cleared.
+    void AddWindowClosed();
     void AT_DelNodeExecute(TObject *sender);
     void AT_RenameExecute(TObject *sender);
     void TVEdited(TObject *sender, TTreeNode *node, std::string &text);

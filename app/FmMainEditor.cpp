@@ -150,12 +150,11 @@ void TFm_Main::N30Click(TObject *)
 
 void TFm_Main::TB_SaveClick(TObject *)
 {
-    TTreeNode *node = TV->Selected();
-    if (!node) {
+    if (CurrentNodeID == -1) {  // the editor holds no event's body
         SetStatus(sbSaved, "");
         return;
     }
-    if (StoreBody(node->Data)) {
+    if (StoreBody(CurrentNodeID)) {
         SetStatus(sbSaved, "保存成功！");
         RE_Text->SetModified(false);
     } else {

@@ -121,6 +121,12 @@ void TFm_Main::AT_AddNodeExecute(TObject *)
     Fm_AddTree->Ed_Title->SetFocus();
 }
 
+void TFm_Main::AddWindowClosed()
+{
+    if (CurrentNodeID == -1 && TV->Selected())
+        TVChange(this, TV->Selected());
+}
+
 void TFm_Main::AT_DelNodeExecute(TObject *)
 {
     TTreeNode *node = TV->Selected();

@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 
+#include <functional>
+
 #include "app/FmAddTree.h"
 #include "app/FmAlarm.h"
 #include "app/FmMain.h"
@@ -21,6 +23,7 @@
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/menus/Menus.h"
 #include "platform/ui/controls/Panel.h"
+#include "platform/ui/controls/RichEdit.h"
 #include "platform/ui/controls/ToolBar.h"
 #include "platform/ui/controls/TreeViewControl.h"
 #include "skin/controls/SkinSpeedButton.h"
@@ -319,3 +322,41 @@ TEST_F(FmAddTreeTest, ChangeReminderWindowNeverChangesAnotherEvent)
 }
 
 }  // namespace
+
+TEST_F(FmAddTreeTest, AnAddClosedWithoutAddingGivesTheSelectedEventsBodyBack)
+{
+    struct Body : TEditorLines {
+        std::string text;
+        void Clear() override { text.clear(); }
+        void LoadFromStream(TStream &s) override { text = s.ReadAll(); }
+    };
+    auto stored = [](int id) {
+        Body body;
+        GetNodeTree().GetNode(id, body);
+        return body.text;
+    };
+    const std::function<void(TFm_AddTree *)> closings[] = {
+        [](TFm_AddTree *form) { realinput::Click(form->BT_Cancel); },
+        [](TFm_AddTree *form) {
+            realinput::Activate(form);
+            realinput::Click(form->Ed_Title);
+            realinput::Key(Qt::Key_Escape);
+        },
+    };
+    const int id = Add("A", false)->Data;
+    TypeInBody("body of A");
+    realinput::Click(Fm_Main->TB_Save);
+    for (const auto &close : closings) {
+        TFm_AddTree *form = OpenAdd(false);
+        EXPECT_EQ(Fm_Main->RE_Text->Text(), "") << "opening the add window clears the editor";
+        realinput::Click(Fm_Main->TB_Save);  // the emptied editor holds no event: nothing is saved over A
+        EXPECT_NE(stored(id).find("body of A"), std::string::npos);
+        close(form);
+        Settle();
+        ASSERT_EQ(Fm_AddTree, nullptr);
+        EXPECT_NE(Fm_Main->RE_Text->Text().find("body of A"), std::string::npos);
+    }
+    TypeInBody(" word");
+    realinput::Click(Fm_Main->TB_Save);
+    EXPECT_NE(stored(id).find("body of A word"), std::string::npos) << "A's body was replaced by the word";
+}

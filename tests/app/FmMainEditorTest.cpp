@@ -218,7 +218,9 @@ TEST_F(FmMainEditorTest, SaveWithStatusText)
     EXPECT_EQ(Status(sbSaved), "保存失败！");
     EXPECT_TRUE(Fm_Main->RE_Text->Modified());
 
-    Fm_Main->TV->SetSelected(nullptr);
+    // The add window empties the editor, which then holds no event's body: nothing is saved.
+    Fm_Main->RE_Text->SetModified(false);
+    realinput::Click(Fm_Main->Tb_Add);
     realinput::Click(Fm_Main->TB_Save);
     EXPECT_EQ(Status(sbSaved), "");
 }
