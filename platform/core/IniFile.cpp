@@ -58,26 +58,73 @@ int HexDigit(char c)
 
 }  // namespace
 
+namespace {
+
+// Splits text at any line end ("\r\n", "\n", "\r"), keeping each line's end; a final line
+// without one keeps none. In code page 936 neither CR nor LF is ever part of a character.
+template <typename Visit> void ForEachLine(const std::string &text, Visit visit)
+{
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) {
+            visit(text.substr(start), std::string());
+            return;
+        }
+        size_t next = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+        visit(text.substr(start, end - start), text.substr(end, next - end));
+        start = next;
+    }
+}
+
+}  // namespace
+
+TIniDocument::TLine TIniDocument::NewLine(const std::string &utf8) { return {utf8, ToAnsi(utf8), "\r\n"}; }
+
+void TIniDocument::ReplaceLine(size_t at, const std::string &utf8)
+{
+    FLines[at].Text = utf8;
+    FLines[at].Raw = ToAnsi(utf8);
+}
+
 void TIniDocument::SetText(const std::string &utf8Text)
 {
-    TStringList list;
-    list.SetText(utf8Text);
-    FLines = list.Items();
+    FLines.clear();
+    ForEachLine(utf8Text, [&](const std::string &line, const std::string &) { FLines.push_back(NewLine(line)); });
 }
 
 std::string TIniDocument::Text() const
 {
     std::string text;
-    for (const std::string &line : FLines)
-        text += line + "\r\n";
+    for (const TLine &line : FLines)
+        text += line.Text + "\r\n";
     return text;
+}
+
+void TIniDocument::SetBytes(const std::string &ansiText)
+{
+    FLines.clear();
+    ForEachLine(ansiText, [&](const std::string &raw, const std::string &ending) {
+        FLines.push_back({FromAnsi(raw), raw, ending});
+    });
+}
+
+std::string TIniDocument::Bytes() const
+{
+    std::string bytes;
+    for (size_t i = 0; i < FLines.size(); ++i) {
+        bytes += FLines[i].Raw;
+        // The file's last line may have had no end; once a line follows it, it needs one.
+        bytes += FLines[i].Ending.empty() && i + 1 < FLines.size() ? std::string("\r\n") : FLines[i].Ending;
+    }
+    return bytes;
 }
 
 int TIniDocument::FindSection(const std::string &section) const
 {
     std::string name;
     for (size_t i = 0; i < FLines.size(); ++i)
-        if (IsSectionHeader(FLines[i], name) && SameText(name, section))
+        if (IsSectionHeader(FLines[i].Text, name) && SameText(name, section))
             return static_cast<int>(i);
     return -1;
 }
@@ -86,7 +133,7 @@ int TIniDocument::SectionEnd(int header) const
 {
     std::string name;
     size_t i = static_cast<size_t>(header) + 1;
-    while (i < FLines.size() && !IsSectionHeader(FLines[i], name))
+    while (i < FLines.size() && !IsSectionHeader(FLines[i].Text, name))
         ++i;
     return static_cast<int>(i);
 }
@@ -95,8 +142,7 @@ int TIniDocument::FindKey(int header, const std::string &key) const
 {
     std::string name, value;
     for (int i = header + 1, end = SectionEnd(header); i < end; ++i)
-        if (!IsComment(FLines[static_cast<size_t>(i)]) && SplitKeyLine(FLines[static_cast<size_t>(i)], name, value)
-            && SameText(name, key))
+        if (!IsComment(LineText(i)) && SplitKeyLine(LineText(i), name, value) && SameText(name, key))
             return i;
     return -1;
 }
@@ -108,7 +154,7 @@ bool TIniDocument::ReadValue(const std::string &section, const std::string &key,
     if (line < 0)
         return false;
     std::string name;
-    SplitKeyLine(FLines[static_cast<size_t>(line)], name, value);
+    SplitKeyLine(LineText(line), name, value);
     value = Unquote(value);
     return true;
 }
@@ -117,24 +163,24 @@ void TIniDocument::WriteValue(const std::string &section, const std::string &key
 {
     int header = FindSection(section);
     if (header < 0) {
-        if (!FLines.empty() && !Trim(FLines.back()).empty())
-            FLines.emplace_back();
-        FLines.push_back("[" + section + "]");
-        FLines.push_back(key + "=" + value);
+        if (!FLines.empty() && !Trim(FLines.back().Text).empty())
+            FLines.push_back(NewLine(""));
+        FLines.push_back(NewLine("[" + section + "]"));
+        FLines.push_back(NewLine(key + "=" + value));
         return;
     }
     int line = FindKey(header, key);
     if (line >= 0) {
         std::string name, old;
-        SplitKeyLine(FLines[static_cast<size_t>(line)], name, old);
-        FLines[static_cast<size_t>(line)] = name + "=" + value;
+        SplitKeyLine(LineText(line), name, old);
+        ReplaceLine(static_cast<size_t>(line), name + "=" + value);
         return;
     }
     // After the section's last non-blank line, so a blank line before the next section stays.
     int at = SectionEnd(header);
-    while (at > header + 1 && Trim(FLines[static_cast<size_t>(at - 1)]).empty())
+    while (at > header + 1 && Trim(LineText(at - 1)).empty())
         --at;
-    FLines.insert(FLines.begin() + at, key + "=" + value);
+    FLines.insert(FLines.begin() + at, NewLine(key + "=" + value));
 }
 
 bool TIniDocument::SectionExists(const std::string &section) const { return FindSection(section) >= 0; }
@@ -143,8 +189,8 @@ void TIniDocument::Sections(TStringList &names) const
 {
     names.Clear();
     std::string name;
-    for (const std::string &line : FLines)
-        if (IsSectionHeader(line, name))
+    for (const TLine &line : FLines)
+        if (IsSectionHeader(line.Text, name))
             names.Add(name);
 }
 
@@ -156,7 +202,7 @@ void TIniDocument::ForEachKey(const std::string &section,
         return;
     std::string key, value;
     for (int i = header + 1, end = SectionEnd(header); i < end; ++i)
-        if (!IsComment(FLines[static_cast<size_t>(i)]) && SplitKeyLine(FLines[static_cast<size_t>(i)], key, value))
+        if (!IsComment(LineText(i)) && SplitKeyLine(LineText(i), key, value))
             visit(key, value);
 }
 
@@ -291,7 +337,7 @@ std::string FileStamp(const std::string &path)
 void WriteIniFile(const std::string &fileName, const TIniDocument &document)
 {
     try {
-        WriteFileAtomically(fileName, ToAnsi(document.Text()));
+        WriteFileAtomically(fileName, document.Bytes());
     } catch (const EStreamError &) {
         throw EIniFileException("Unable to write to " + fileName);
     }
@@ -305,15 +351,15 @@ const TIniDocument &TIniFile::Document()
 {
     std::string stamp = FileStamp(FileName());
     if (stamp != FLoadedStamp || stamp.empty()) {
-        std::string text;
+        std::string bytes;
         if (!stamp.empty()) {
             try {
-                text = FromAnsi(ReadFileBytes(FileName()));
+                bytes = ReadFileBytes(FileName());
             } catch (const EStreamError &) {
-                text.clear();  // an unreadable file reads as empty, like a missing one
+                bytes.clear();  // an unreadable file reads as empty, like a missing one
             }
         }
-        FDocument.SetText(text);
+        FDocument.SetBytes(bytes);
         FLoadedStamp = stamp;
     }
     return FDocument;
@@ -332,7 +378,7 @@ void TIniFile::Change(const std::function<void(TIniDocument &)> &edit)
 TMemIniFile::TMemIniFile(const std::string &fileName) : TCustomIniFile(fileName)
 {
     if (!fileName.empty() && FileExists(fileName))
-        FDocument.SetText(FromAnsi(ReadFileBytes(fileName)));
+        FDocument.SetBytes(ReadFileBytes(fileName));
 }
 
 void TMemIniFile::SetStrings(const TStringList &lines) { FDocument.SetText(lines.Text()); }

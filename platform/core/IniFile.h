@@ -1,7 +1,8 @@
 // Settings files with Windows ini semantics: section and key names compare ignoring ASCII case, the
 // first match wins, values are trimmed (and lose one pair of enclosing quotes), reading never creates
 // a section or key. TIniFile writes every change to the disk at once; TMemIniFile keeps its changes
-// in memory until UpdateFile. Files are 8-bit text (code page 936) with CR LF line ends.
+// in memory until UpdateFile. Files are 8-bit text (code page 936) with CR LF line ends; a line the
+// program does not change is written back as it was read, byte for byte, whatever it holds.
 #pragma once
 
 #include <functional>
@@ -17,6 +18,8 @@ class TIniDocument {
 public:
     void SetText(const std::string &utf8Text);  // any line ends
     std::string Text() const;                   // lines joined with CR LF
+    void SetBytes(const std::string &ansiText);  // a file's 8-bit text, any line ends
+    std::string Bytes() const;                   // unchanged lines as read, new or changed ones in code page 936
 
     bool ReadValue(const std::string &section, const std::string &key, std::string &value) const;
     void WriteValue(const std::string &section, const std::string &key, const std::string &value);
@@ -34,7 +37,16 @@ private:
     // Every key line of the section in order, value trimmed but still quoted.
     void ForEachKey(const std::string &section,
                     const std::function<void(const std::string &key, const std::string &value)> &visit) const;
-    std::vector<std::string> FLines;
+    // One line: its text for the lookups, and the bytes and line end it is written back with.
+    struct TLine {
+        std::string Text;     // UTF-8
+        std::string Raw;      // the 8-bit form, without the line end
+        std::string Ending;   // "\r\n", "\n", "\r" or "" (the file's last line)
+    };
+    static TLine NewLine(const std::string &utf8);  // a line the program writes, ended by CR LF
+    void ReplaceLine(size_t at, const std::string &utf8);  // keeps the line end
+    const std::string &LineText(int at) const { return FLines[static_cast<size_t>(at)].Text; }
+    std::vector<TLine> FLines;
 };
 
 // Reads and writes of typed values on top of a document; the two ini classes differ only in where

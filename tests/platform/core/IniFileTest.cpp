@@ -111,3 +111,40 @@ TEST(IniFile, RefusedWriteRaisesUnableToWrite)
         EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
     }
 }
+
+// Whatever bytes a settings file holds, in any section, key or value, a write changes only its own
+// line: the rest goes back byte for byte (never decoded into U+FFFD and encoded again), with its
+// own line ends.
+TEST(IniFile, WhatTheProgramDoesNotChangeIsWrittenBackByteForByte)
+{
+    std::string noise;
+    uint32_t seed = 12345;
+    for (int i = 0; i < 8192; ++i) {
+        seed = seed * 1103515245 + 12345;
+        noise += static_cast<char>(seed >> 16);
+    }
+    noise += "\r\n";
+    const struct {
+        const char *name;
+        std::string before, after;
+    } cases[] = {
+        {"random bytes, a new section", noise, noise + "\r\n[Form]\r\nLeft=2\r\n"},
+        {"bad bytes around the changed key",
+         "[Setting]\r\n\x81\x30\xFF=\x80\xFF\n[\xFE\xFF]\r\n\xA1=\x80\r[form]\nTop=0\r\nLeft=1\n\xFF\xFF",
+         "[Setting]\r\n\x81\x30\xFF=\x80\xFF\n[\xFE\xFF]\r\n\xA1=\x80\r[form]\nTop=0\r\nLeft=2\n\xFF\xFF"},
+        {"a last line without its end", "[Form]\r\nTop=\xFF\xFF", "[Form]\r\nTop=\xFF\xFF\r\nLeft=2\r\n"},
+    };
+    for (const auto &c : cases) {
+        TempDir dir;
+        const std::string path = dir.Path("Config.ini");
+        WriteFileAtomically(path, c.before);
+        TIniFile(path).WriteString("Form", "Left", "2");
+        EXPECT_EQ(ReadFileBytes(path), c.after) << c.name;
+
+        WriteFileAtomically(path, c.before);
+        TMemIniFile mem(path);
+        mem.WriteString("Form", "Left", "2");
+        mem.UpdateFile();
+        EXPECT_EQ(ReadFileBytes(path), c.after) << c.name << " (in memory)";
+    }
+}
