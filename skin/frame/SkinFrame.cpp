@@ -1,5 +1,6 @@
 #include "skin/frame/SkinFrame.h"
 #include "skin/frame/SkinMDITabsBar.h"
+#include "skin/frame/FrameFadeIn.h"
 #include "skin/frame/FrameTimer.h"
 #include "skin/frame/FrameTray.h"
 #include "skin/frame/SkinFrameMessages.h"
@@ -25,8 +26,6 @@ namespace {
 constexpr unsigned kHoverInterval = 50;
 constexpr unsigned kMorphInterval = 25;
 constexpr unsigned kAnimateInterval = 25;
-constexpr unsigned kFadeInterval = 5;
-constexpr int kFadeStep = 10;
 
 TForm &OwnerForm(TComponent *owner)
 {
@@ -76,7 +75,6 @@ TbsSkinFrame::TbsSkinFrame(TComponent *owner)
       FAnimateTimer(MakeStoppedTimer(this, kAnimateInterval, [this] { AnimateTimerProc(); })),
       FSystemMenu(new TPopupMenu(this)),
       FSkinMenu(new TbsSkinMenu(this, &FForm)),
-      FFadeTimer(MakeStoppedTimer(this, kFadeInterval, [this] { FadeInStep(); })),
       FDefCaptionFont(CaptionFont(clBtnText)),
       FDefInActiveCaptionFont(CaptionFont(clBtnShadow))
 {
@@ -88,6 +86,7 @@ TbsSkinFrame::TbsSkinFrame(TComponent *owner)
     FForm.AutoSize = false;
     FForm.AutoScroll = false;
     FTray = std::make_unique<TbsFrameTray>(*this);
+    FFadeIn = std::make_unique<TbsFrameFadeIn>(*this);
     ChangeSkinData();
 }
 
@@ -374,20 +373,3 @@ void TbsSkinFrame::ApplyBorderIconsToForm()
     FForm.SetBorderIcons(icons);
 }
 
-// --- fade-in -----------------------------------------------------------------------------------------------
-
-void TbsSkinFrame::FadeInStart()
-{
-    if (!FAlphaBlend && !AlphaBlendAnimation) return;
-    FFadeAlpha = AlphaBlendAnimation ? 0 : (FAlphaBlend ? FAlphaBlendValue : 255);
-    SetAlphaBlendTransparent(FForm.Handle(), FFadeAlpha);
-    FFadeTimer->SetEnabled(AlphaBlendAnimation);
-}
-
-void TbsSkinFrame::FadeInStep()
-{
-    const int target = FAlphaBlend ? FAlphaBlendValue : 255;
-    FFadeAlpha = std::min(target, FFadeAlpha + kFadeStep);
-    SetAlphaBlendTransparent(FForm.Handle(), FFadeAlpha);
-    if (FFadeAlpha >= target) FFadeTimer->SetEnabled(false);
-}

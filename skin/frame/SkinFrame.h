@@ -23,6 +23,7 @@
 #include "skin/frame/FrameMetrics.h"
 #include "skin/frame/MagneticSnap.h"
 
+class TbsFrameFadeIn;
 class TbsFrameMessages;
 class TbsFrameTray;
 class TbsSkinData;
@@ -319,8 +320,6 @@ private:
     TRect MagneticArea() const;  // on the screen: the work area, or an MDI child's client window
     TRect CentredBounds(int width, int height) const;
     void DoPositionInMonitor();
-    void FadeInStart();
-    void FadeInStep();
     void BuildSystemMenu(TMenuItem *root);
     // A system-menu caption: the skin's resource string for `key`, else `fallback`.
     std::string MenuCaption(const char *key, const char *fallback) const;
@@ -365,6 +364,7 @@ private:
     bool FInMenu = false;
     TbsSkinMenu *FSkinMenu;
     std::unique_ptr<TbsFrameTray> FTray;
+    std::unique_ptr<TbsFrameFadeIn> FFadeIn;
     bool FMenuBarMode = false;
     bool FAppHooked = false;
     TMessageEvent FSavedOnMessage;
@@ -375,8 +375,6 @@ private:
     bool FHideCaptionButtons = false;
     bool FAlphaBlend = false;
     int FAlphaBlendValue = 200;
-    int FFadeAlpha = 0;
-    TTimer *FFadeTimer;
     TFont FDefCaptionFont;
     TFont FDefInActiveCaptionFont;
 };

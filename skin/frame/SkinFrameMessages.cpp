@@ -10,6 +10,7 @@
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinMessages.h"
 #include "skin/data/WinProbes.h"
+#include "skin/frame/FrameFadeIn.h"
 #include "skin/frame/FrameTray.h"
 #include "skin/frame/MagneticSnap.h"
 #include "skin/frame/SkinMenu.h"
@@ -121,7 +122,7 @@ bool TbsFrameMessages::OnShowWindow(TMessage &m)
             if (f.PositionInMonitor != bspDefault && f.FWindowState == kStateNormal) f.DoPositionInMonitor();
             f.FFirstShow = false;
         }
-        f.FadeInStart();
+        f.FFadeIn->Start();
     } else {
         // A hidden window (in the tray) polls nothing.
         f.FHoverTimer->SetEnabled(false);
