@@ -42,7 +42,13 @@ bool TNodeTree::FindID(int id) { return Find(std::string(SelectEvents) + " where
 
 bool TNodeTree::FindPID(int pid) { return Find(std::string(SelectEvents) + " where pid =:IN_PID", "IN_PID", pid); }
 
-bool TNodeTree::FindAlarm() { return Find(std::string(SelectEvents) + " where alarmyes = true", nullptr, 0); }
+bool TNodeTree::FindAlarm()
+{
+    // Every column but the body: the reminder scan and the icons read no body.
+    return Find("select id,pid,title,priority,alarmtime,alarmtype,alarmdate,alarmyes,setting from main "
+                "where alarmyes = true",
+                nullptr, 0);
+}
 
 bool TNodeTree::GetNode(int id, TEditorLines &target)
 {

@@ -51,7 +51,7 @@ public:
     bool FindAll();
     bool FindID(int id);
     bool FindPID(int pid);
-    bool FindAlarm();
+    bool FindAlarm();  // every column but the body
     bool GetNode(int id, TEditorLines &target);  // loads the body; false when the id is not in the table
     bool SaveMsg(int id, TStream &body);         // stores the whole stream as the body; false on any failure
     void EditTitle(int id, const std::string &title);
@@ -108,10 +108,15 @@ private:
     // parent, with its own title and reminder icon.
     bool FilesMatchTable(const TableTree *table);
     void BuildTree(TTreeView &view, bool getAlarmData);
-    // Loads the tree from the structure files (as LoadTreeFromFiles) while the table is read, and
-    // with `getAlarmData` GetAlarmData runs once it has been (`alarmDataGot` then says so); true
-    // when the files and the table agree.
-    bool LoadTreeFromFilesMatchingTable(TTreeView &view, bool getAlarmData, bool &alarmDataGot);
+    // Loads the tree from the structure files (as LoadTreeFromFiles); with `compare` the table is
+    // read meanwhile, and with `getAlarmData` GetAlarmData runs once it has been (`alarmDataGot`
+    // then says so). True when the files and the table agree, or were not compared.
+    bool LoadTreeFromFilesMatchingTable(TTreeView &view, bool compare, bool getAlarmData, bool &alarmDataGot);
+    // The structure stamp: a value the table replaces at every change of an event's id, parent,
+    // title or reminder flag, kept beside the structure files with their identities when written.
+    std::string ReadStructureStamp();  // the table's, as text; empty when it cannot be read
+    void StampFiles(const std::string &stamp);  // the files as they lie now stamped with it
+    bool FilesStampMatches();  // the files are the ones stamped, with the table's stamp as it is now
     // Inserts the event's row with its reminder record (steps shared by both adds); returns its id.
     int InsertEvent(int parentId, const std::string &title, uint8_t workdays, uint8_t alarmOn, TDateTime alarmTime,
                     const std::string &alarmDate, const std::string &alarmType, const int *priority,

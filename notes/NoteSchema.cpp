@@ -14,6 +14,19 @@ const char *const NoteIndexes[] = {
     "CREATE INDEX IF NOT EXISTS main_tree ON main (pid, priority, title, alarmyes)",
     "CREATE INDEX IF NOT EXISTS main_alarm ON main (alarmyes)",
 };
+// What proves the structure files agree with the table at start-up: a value that every change of
+// an event's id, parent, title or reminder flag replaces, in the change's own transaction, whoever
+// makes it. The structure files are stamped with the value of the table they show.
+const char *const StructureStamp[] = {
+    "CREATE TABLE IF NOT EXISTS structure_stamp (value INTEGER)",
+    "INSERT INTO structure_stamp (value) SELECT random() WHERE NOT EXISTS (SELECT 1 FROM structure_stamp)",
+    "CREATE TRIGGER IF NOT EXISTS main_added AFTER INSERT ON main "
+    "BEGIN UPDATE structure_stamp SET value = random(); END",
+    "CREATE TRIGGER IF NOT EXISTS main_deleted AFTER DELETE ON main "
+    "BEGIN UPDATE structure_stamp SET value = random(); END",
+    "CREATE TRIGGER IF NOT EXISTS main_reshaped AFTER UPDATE OF id, pid, title, alarmyes ON main "
+    "BEGIN UPDATE structure_stamp SET value = random(); END",
+};
 // The index of `pid` and `priority` alone that databases were made with before: the wider one
 // serves its lookups.
 const char *const NarrowerIndex = "DROP INDEX IF EXISTS main_pid";
@@ -42,12 +55,16 @@ bool CreateNoteDatabase(const std::string &path)
     std::string schema = NoteSchemaSql;
     for (const char *index : NoteIndexes)
         schema += std::string(";") + index;
+    for (const char *stamp : StructureStamp)
+        schema += std::string(";") + stamp;
     return CreateDatabase(path, schema);
 }
 
-void EnsureNoteIndexes(TADOConnection &connection)
+void EnsureNoteSchema(TADOConnection &connection)
 {
     for (const char *index : NoteIndexes)
         connection.Execute(index);  // nothing to write when the index is there
     connection.Execute(NarrowerIndex);
+    for (const char *stamp : StructureStamp)
+        connection.Execute(stamp);  // likewise
 }

@@ -1,6 +1,6 @@
-// The note database's one table `main` with its indexes, and the making of an empty database file
-// with them (no password, so the first log-in is an empty password). An existing file is never
-// replaced.
+// The note database's one table `main` with its indexes and the stamp that proves the structure
+// files agree with it, and the making of an empty database file with them (no password, so the
+// first log-in is an empty password). An existing file is never replaced.
 #pragma once
 
 #include <string>
@@ -12,6 +12,6 @@ extern const char *const NoteSchemaSql;  // table `main`
 // Creates the database at `path` (its folder is made when missing). False when the file exists;
 // EOleException or EStreamError with the cause when it cannot be made.
 bool CreateNoteDatabase(const std::string &path);
-// Adds the indexes the store's lookups use to a database made without them; EOleException when the
-// file cannot take them.
-void EnsureNoteIndexes(TADOConnection &connection);
+// Adds the indexes the store's lookups use, and the structure stamp, to a database made without
+// them; EOleException when the file cannot take them.
+void EnsureNoteSchema(TADOConnection &connection);

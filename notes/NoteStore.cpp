@@ -94,7 +94,7 @@ bool TNodeTree::LoginDB()
         Query->Open();
         Query->Close();
         try {
-            EnsureNoteIndexes(Query->Connection());
+            EnsureNoteSchema(Query->Connection());
         } catch (const EOleException &) {
             // A file that cannot take them (read-only, say) still opens; its lookups walk the table.
         }

@@ -80,8 +80,14 @@ void TNodeTree::BuildTree(TTreeView &view, bool getAlarmData)
     view.Items().Clear();
     bool alarmDataGot = false;
     if (CheckStreamFile()) {
-        if (LoadTreeFromFilesMatchingTable(view, getAlarmData, alarmDataGot))
+        // Files stamped with the table's stamp as it is now show the table: only other files are
+        // compared with every row of it.
+        bool stamped = FilesStampMatches();
+        if (LoadTreeFromFilesMatchingTable(view, !stamped, getAlarmData, alarmDataGot)) {
+            if (!stamped)
+                StampFiles(ReadStructureStamp());
             return;
+        }
         view.Items().Clear();  // stale or damaged files: the table decides
     }
     TTreeNodes &items = view.Items();
@@ -246,11 +252,13 @@ void TNodeTree::SaveToStream(TTreeView &view)
             file.WriteBuffer(block.data(), static_cast<int64_t>(TreeDataSize * static_cast<size_t>(records)));
         }
     };
+    std::string stamp = ReadStructureStamp();  // of the table the tree shows
     WriteFilesAtomically({{TreeFilePath, [&](TStream &file) {
                                if (!tooDeep)
                                    view.SaveToStream(file);
                            }},
                           {PointerFilePath, writePointer}});
+    StampFiles(stamp);
 }
 
 void TNodeTree::OneKeyBak()

@@ -1,10 +1,13 @@
-// The start-up check of the structure files against the table: the table's events read with one
-// query (on a worker thread while the files load), and the loaded tree compared with them node by
-// node.
+// The start-up check of the structure files against the table: files stamped with the table's
+// structure stamp as it is now are taken as they stand; any others are compared with the table's
+// events, read with one query (on a worker thread while the files load), node by node.
 #include "notes/MossTree.h"
 
 #include "appvars/WrenReg.h"
+#include "platform/core/FileIdentity.h"
 #include "platform/core/Stream.h"
+#include "platform/core/SysUtils.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/controls/TreeView.h"
 
 #include <QAnyStringView>
@@ -73,7 +76,7 @@ bool TNodeTree::FilesMatchTable(const TableTree *table)
     return true;
 }
 
-bool TNodeTree::LoadTreeFromFilesMatchingTable(TTreeView &view, bool getAlarmData, bool &alarmDataGot)
+bool TNodeTree::LoadTreeFromFilesMatchingTable(TTreeView &view, bool compare, bool getAlarmData, bool &alarmDataGot)
 {
     // The store's query, and with `getAlarmData` the reminder records, are the worker's alone until
     // its rows are taken (the future waits for the worker however the load ends); loading the files
@@ -85,14 +88,63 @@ bool TNodeTree::LoadTreeFromFilesMatchingTable(TTreeView &view, bool getAlarmDat
     int32_t nodes = 0;
     TFileStream(PointerFilePath, fmOpenRead).Read(&nodes, sizeof nodes);
     std::future<std::unique_ptr<TableTree>> table =
-        std::async(std::launch::async | std::launch::deferred, [this, nodes, getAlarmData, &alarmDataGot] {
-            std::unique_ptr<TableTree> read = ReadTableTree(static_cast<size_t>(std::max(nodes, 0)));
-            if (read && getAlarmData) {
+        std::async(std::launch::async | std::launch::deferred, [this, nodes, compare, getAlarmData, &alarmDataGot] {
+            std::unique_ptr<TableTree> read = compare ? ReadTableTree(static_cast<size_t>(std::max(nodes, 0))) : nullptr;
+            if ((read || !compare) && getAlarmData) {
                 GetAlarmData();
                 alarmDataGot = true;
             }
             return read;
         });
     LoadTreeFromFiles(view);
-    return FilesMatchTable(table.get().get());
+    std::unique_ptr<TableTree> read = table.get();
+    return !compare || FilesMatchTable(read.get());
+}
+
+std::string TNodeTree::ReadStructureStamp()
+{
+    try {
+        EnsureQuery();
+        return Query->Connection().ExecuteScalar("select value from structure_stamp");
+    } catch (const std::exception &) {
+        return {};  // a table without the stamp: the files are compared with it at every start
+    }
+}
+
+namespace {
+
+// Beside the tree file: the stamp, then the identity of each structure file as it was written.
+std::string StampFilePath() { return TreeFilePath + ".stamp"; }
+
+std::string StampText(const std::string &stamp)
+{
+    return stamp + "\n" + FileIdentity(TreeFilePath) + "\n" + FileIdentity(PointerFilePath) + "\n";
+}
+
+}  // namespace
+
+void TNodeTree::StampFiles(const std::string &stamp)
+{
+    // A stamp not written only costs the next start its full comparison; a file replaced after it
+    // was stamped no longer has the identity the stamp names.
+    try {
+        if (stamp.empty())
+            DeleteFile(StampFilePath());
+        else
+            WriteFileAtomically(StampFilePath(), StampText(stamp));
+    } catch (const EStreamError &) {
+        DeleteFile(StampFilePath());
+    }
+}
+
+bool TNodeTree::FilesStampMatches()
+{
+    if (!FileExists(StampFilePath()))
+        return false;
+    std::string stamp = ReadStructureStamp();
+    try {
+        return !stamp.empty() && ReadFileBytes(StampFilePath()) == StampText(stamp);
+    } catch (const EStreamError &) {
+        return false;
+    }
 }

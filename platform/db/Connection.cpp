@@ -155,6 +155,22 @@ void TADOConnection::Execute(const std::string &sql)
     statement.Reset();
 }
 
+std::string TADOConnection::ExecuteScalar(const std::string &sql)
+{
+    TSqliteStatement &statement = Prepared(TranslateJetSql(sql));
+    std::string value;
+    try {
+        if (statement.Step())
+            if (const unsigned char *text = sqlite3_column_text(statement.Handle(), 0))
+                value = reinterpret_cast<const char *>(text);
+    } catch (...) {
+        statement.Reset();
+        throw;
+    }
+    statement.Reset();
+    return value;
+}
+
 void TADOConnection::BeginTrans() { Execute("BEGIN"); }
 
 void TADOConnection::CommitTrans() { Execute("COMMIT"); }

@@ -31,6 +31,9 @@ public:
     bool Connected() const { return FDb != nullptr; }
 
     void Execute(const std::string &sql);  // one statement in the Jet dialect
+    // The first column of the first row a query in the Jet dialect gives, as text; empty when it
+    // gives no row. Leaves every query's current row where it was.
+    std::string ExecuteScalar(const std::string &sql);
     // Many changes as one: written to the disk once, at CommitTrans.
     void BeginTrans();
     void CommitTrans();

@@ -185,6 +185,53 @@ TEST_F(TreeFilesTest, FilesThatDisagreeWithTheTableYieldToIt)
 // Files in agreement with the table are taken as they stand, their sibling order included, even
 // where the table's priorities order the siblings otherwise; titles whose 8-bit form takes four
 // bytes a character compare equal to the table's.
+// Files stamped with the table's structure stamp are taken without comparing every row; the stamp
+// never vouches for files that no longer show the table: the table changed behind them (by any
+// writer, or before a kill left the files unwritten), or other files put in their place.
+TEST_F(TreeFilesTest, StaleOrForeignFilesAreRebuiltFromTheTableDespiteTheStamp)
+{
+    BuildSample();
+    const std::string oldTree = ReadFileBytes(TreeFilePath);
+    const std::string oldPointer = ReadFileBytes(PointerFilePath);
+    TADOConnection &table = FStore->Query->Connection();
+    struct Step {
+        const char *name;
+        std::function<void()> change;
+        std::string shown;
+    };
+    const std::vector<Step> steps = {
+        {"a title changed", [&] { table.Execute("update main set title = '新' where id = 4"); },
+         "工作 1 0\n\t会议 2 0\n\t\t周报 3 2\n\t新 4 1\n生活 5 0\n"},
+        {"a reminder switched off", [&] { table.Execute("update main set alarmyes = 0 where id = 3"); },
+         "工作 1 0\n\t会议 2 0\n\t\t周报 3 1\n\t新 4 1\n生活 5 0\n"},
+        {"an event moved", [&] { table.Execute("update main set pid = 5 where id = 4"); },
+         "工作 1 0\n\t会议 2 0\n\t\t周报 3 1\n生活 5 0\n\t新 4 1\n"},
+        {"an event added", [&] { table.Execute("insert into main (pid, title, priority) values (0, '加', 9)"); },
+         "工作 1 0\n\t会议 2 0\n\t\t周报 3 1\n生活 5 0\n\t新 4 1\n加 6 0\n"},
+        {"an event deleted", [&] { table.Execute("delete from main where id = 2"); },
+         "工作 1 0\n生活 5 0\n\t新 4 1\n加 6 0\n"},
+        {"the first files put back", [&] {
+             WriteFileAtomically(TreeFilePath, oldTree);
+             WriteFileAtomically(PointerFilePath, oldPointer);
+         },
+         "工作 1 0\n生活 5 0\n\t新 4 1\n加 6 0\n"},
+    };
+    std::unique_ptr<TTreeView> shown;
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        shown = std::make_unique<TTreeView>();
+        FStore->BuildTree(*shown);
+        EXPECT_EQ(Describe(*shown), step.shown);
+        FStore->SaveToStream(*shown);  // stamped again: the next build takes the files as they stand
+        TTreeView fromFiles;
+        FStore->BuildTree(fromFiles);
+        EXPECT_EQ(Describe(fromFiles), step.shown);
+        FStore->Items = &shown->Items();
+    }
+    FStore->Items = &FView.Items();
+}
+
 TEST_F(TreeFilesTest, MatchingFilesAreTakenAsTheyStand)
 {
     Add("𠀀甲 😀");
