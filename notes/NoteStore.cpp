@@ -6,6 +6,7 @@
 #include "notes/NoteSchema.h"
 #include "platform/core/SysUtils.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DatabaseHold.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/DbErrors.h"
 #include "platform/ui/dialogs/Dialogs.h"
@@ -98,7 +99,9 @@ bool TNodeTree::LoginDB()
         } catch (const EOleException &) {
             // A file that cannot take them (read-only, say) still opens; its lookups walk the table.
         }
-        Query.reset();  // lets go of the file for the long-lived store
+        // Lets go of the file for the long-lived store, but not to another copy of the program.
+        KeepDatabaseHeld(DBPath);
+        Query.reset();
         return true;
     } catch (const EOleException &failure) {
         Query.reset();

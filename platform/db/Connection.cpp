@@ -3,6 +3,7 @@
 #include "platform/core/SysUtils.h"
 #include "platform/core/Text.h"
 #include "platform/db/ConnectionString.h"
+#include "platform/db/DatabaseHold.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/DerivedKey.h"
 #include "platform/db/JetSql.h"
@@ -87,6 +88,8 @@ void TADOConnection::OpenFileWithKey(const std::string &path, const std::string 
     if (path.empty())
         throw EOleException("No data source given in the connection string", SQLITE_CANTOPEN);
     RefuseUnusableFile(path, FExclusive);
+    if (FExclusive && !AcquireDatabaseHold(path))
+        throw EOleException("The database \"" + path + "\" is held by another copy of the program", OLE_E_FILE_IN_USE);
     sqlite3 *db = nullptr;
     // A connection serves one thread: no lock around every call into it (each read column took two).
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -95,6 +98,8 @@ void TADOConnection::OpenFileWithKey(const std::string &path, const std::string 
             ThrowSqlite(db, code, doing + " \"" + path + "\"");
         } catch (...) {
             sqlite3_close(db);
+            if (FExclusive)
+                ReleaseDatabaseHold(path);
             throw;
         }
     };
@@ -127,8 +132,11 @@ void TADOConnection::OpenFileWithKey(const std::string &path, const std::string 
 void TADOConnection::Close()
 {
     FStatements.clear();
-    if (FDb)
+    if (FDb) {
         sqlite3_close(FDb);
+        if (FExclusive)
+            ReleaseDatabaseHold(FPath);
+    }
     FDb = nullptr;
 }
 
@@ -197,6 +205,8 @@ void TADOConnection::ChangePassword(const std::string &newPassword, const std::s
     // no key, and reports success even when its writes fail (a full disk), leaving the old key.
     std::string temporary = FPath + RekeySuffix;
     ExportTo(temporary, newPassword);
+    if (FExclusive)
+        KeepDatabaseHeld(FPath);  // no other copy of the program takes the file while it is replaced
     Close();
     if (!RenameFile(temporary, FPath)) {
         std::string cause = std::strerror(errno);

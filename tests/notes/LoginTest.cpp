@@ -237,3 +237,45 @@ TEST_F(NoteTest, TheLongLivedStoreKeepsItsFirstConnection)
     EXPECT_EQ(store.Query->Password, "first");
     EXPECT_FALSE(store.Query->Active()) << "the first call opens nothing";
 }
+
+// Two copies of the program started at the same moment: the first passes its log-in check and
+// closes the file before its store opens it again. The second, checking in that moment, is told
+// the file is in use, as if it had started later; the first then opens its store unhindered.
+TEST_F(NoteTest, ASecondCopyCheckingBetweenTheFirstsLogInAndItsStoreIsToldTheFileIsInUse)
+{
+    int checked[2], go[2], opened[2];
+    ASSERT_EQ(::pipe(checked), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(opened), 0);
+    pid_t first = ::fork();
+    if (first == 0) {
+        char answer = LoginWith("") ? '1' : '0';
+        bool ok = ::write(checked[1], &answer, 1) == 1 && ::read(go[0], &answer, 1) == 1;
+        auto store = NewNoteQuery();
+        try {
+            store->Connection().Open();
+            answer = '1';
+        } catch (const EOleException &) {
+            answer = '0';
+        }
+        ::_exit(ok && ::write(opened[1], &answer, 1) == 1 ? 0 : 3);
+    }
+    char answer = 0;
+    ASSERT_EQ(::read(checked[0], &answer, 1), 1);
+    EXPECT_EQ(answer, '1') << "the first copy's log-in check";
+
+    FDialogs.Clear();
+    EXPECT_FALSE(LoginWith("")) << "the second copy's log-in check";
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"数据库文件正在被使用，无法验证密码！"});
+
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
+    ASSERT_EQ(::read(opened[0], &answer, 1), 1);
+    EXPECT_EQ(answer, '1') << "the first copy's store";
+    int status = 0;
+    ::waitpid(first, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (int *ends : {checked, go, opened}) {
+        ::close(ends[0]);
+        ::close(ends[1]);
+    }
+}
