@@ -167,6 +167,7 @@ void TFm_Main::LoadData()
     }
     try {
         tree->BuildTreeAndGetAlarmData(TV->View());
+        FTreeLoaded = true;
         TM_Alarm->SetEnabled(true);
         if (TV->Items().Count() > 0)
             TV->SetSelected(TV->Items().Item(0));
@@ -183,8 +184,10 @@ void TFm_Main::AT_RefreshExecute(TObject *)
     ClearEditor();
     try {
         TNodeTree &tree = GetNodeTree();
+        FTreeLoaded = false;
         tree.BuildTreeFromDB(TV->View());
         tree.ShowAlarmIcons();
+        FTreeLoaded = true;
         // The icon pass moved the store's current row; put it back on the selected event, which
         // the commands without an id of their own work on.
         if (TV->Selected())
@@ -300,7 +303,7 @@ void TFm_Main::SetStatus(int panel, const std::string &text)
 void TFm_Main::SaveStructure()
 {
     TNodeTree &tree = GetNodeTree();
-    if (tree.Items)
+    if (tree.Items && FTreeLoaded)
         tree.SaveToStream(TV->View());
 }
 

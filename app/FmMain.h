@@ -215,6 +215,10 @@ private:
     bool FSessionEnding = false;
 
     bool FTickFailed = false;  // the last reminder check failed and was reported
+
+    // The tree shows the store's whole tree: only then may the structure files be rewritten from it
+    // (a load that failed leaves an empty or partial tree that would replace them).
+    bool FTreeLoaded = false;
     TWindowState FStateBeforeTaskBar = wsNormal;  // what a window waiting on the task bar restores to
 };
 

@@ -8,7 +8,10 @@
 #include "platform/core/ProgramDir.h"
 #include "platform/core/Stream.h"
 #include "platform/core/SysUtils.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/kernel/Application.h"
+#include "platform/ui/menus/Menus.h"
+#include "tests/support/RealInput.h"
 
 #include <QDir>
 
@@ -44,6 +47,29 @@ TEST_F(StartupTest, LeftOverPasswordChangeCopiesGoBeforeTheLogIn)
     });
     EXPECT_TRUE(goneAtLogIn);
     EXPECT_TRUE(LoggedIn);
+}
+
+// A copy of the program whose data could not be loaded (here a table it cannot read the tree from)
+// shows an empty tree: closing it must not put that empty tree in place of the structure files.
+TEST_F(StartupTest, ACopyThatFailedToLoadWritesNoStructureFiles)
+{
+    {
+        TADOConnection database;
+        database.ConnectionString = "Data Source=" + ProgramPath("DB\\Mossbrook.mdb");
+        database.Open();
+        database.Execute("DROP TABLE main");
+        database.Execute("CREATE TABLE main (id INTEGER PRIMARY KEY AUTOINCREMENT, pid INTEGER, title TEXT)");
+    }
+    WriteFileAtomically(ProgramPath("Structure\\Tree.tr"), "tree of an earlier run");
+    WriteFileAtomically(ProgramPath("Structure\\Pointer.tr"), "pointers of an earlier run");
+    StartLoggedIn();
+    ASSERT_EQ(dialogs.MessageTexts().back(), "数据库已损坏，数据加载失败！");
+    ShowMainWindow();
+    dialogs.Answer(mrYes);  // "你确定要退出吗？"
+    realinput::Choose(Fm_Main->N34);
+    ASSERT_TRUE(Application->Terminated());
+    EXPECT_EQ(ReadFileBytes(ProgramPath("Structure\\Tree.tr")), "tree of an earlier run");
+    EXPECT_EQ(ReadFileBytes(ProgramPath("Structure\\Pointer.tr")), "pointers of an earlier run");
 }
 
 }  // namespace
