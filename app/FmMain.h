@@ -84,7 +84,7 @@ public:
     TActionList *AL;
     TAction *AT_AddNode, *AT_DelNode, *AT_Rename, *AT_Refresh, *AT_Exit, *AT_Save;
     TTimer *TM_Alarm;
-    TTrayIcon *TI;
+    TTrayIcon *TI;  // the icon in the notification area
     TbsSkinData *SKD_Main;     // the theme in use, the skin of every window
     TOfficeHint *OfficeHint1;  // draws every hint as a rounded office-style window
 
@@ -92,7 +92,7 @@ public:
     void FormCreate(TObject *sender);
     void LoadData();
     void AT_RefreshExecute(TObject *sender);
-    void N10Click(TObject *sender);
+    void N10Click(TObject *sender);  // "从数据库刷新" (Options; tray twin N19)
     // Asks whether to save a changed body before it is replaced; false when the answer was Yes and
     // storing failed (the user has been told).
     bool AskSaveChanges();
@@ -129,27 +129,27 @@ public:
     void Ed_FindChange(TObject *sender);
     void Ed_FindKeyDown(TObject *sender, int &key, TShiftState shift);
     void Ed_FindMouseDown(TObject *sender, TMouseButton button, TShiftState shift, int x, int y);
-    void N14Click(TObject *sender);
+    void N14Click(TObject *sender);  // "一键备份" (Options; tray twin N22)
     void PM_TVChange(TObject *sender);
     void PM_AddNodeChange(TObject *sender);
 
     // --- tray, reminders, exit, options --------------------------------------------------------------
     void TM_AlarmTimer(TObject *sender);
     void AT_ExitExecute(TObject *sender);
-    void TIClick(TObject *sender);
-    void N8Click(TObject *sender);
+    void TIClick(TObject *sender);  // a click on the tray icon
+    void N8Click(TObject *sender);  // "显示主界面" (tray menu)
     void BSFMinimize(TObject *sender);
-    void N34Click(TObject *sender);
+    void N34Click(TObject *sender);  // "退出" (File)
     // Loads the item's theme folder; only a theme that loaded is ticked and stored, a failure is
     // shown with its cause and leaves the look, the tick and the stored theme as they were.
     void ThemeClick(TMenuItem *item);
     void MI_AutoRunClick(TObject *sender);
-    void N37Click(TObject *sender);
-    void N29Click(TObject *sender);
-    void N5Click(TObject *sender);
-    void N9Click(TObject *sender);
-    void N23Click(TObject *sender);
-    void N13Click(TObject *sender);
+    void N37Click(TObject *sender);  // "取消自动登陆" (Options; tray twin N39)
+    void N29Click(TObject *sender);  // "退出时需密码确认" (Options; tray twin N36)
+    void N5Click(TObject *sender);  // "关闭声音提示" (Options; tray twin N21)
+    void N9Click(TObject *sender);  // "显示查找事件功能" (Options; tray twin N17)
+    void N23Click(TObject *sender);  // "显示查找文本功能" (Options; tray twin N28)
+    void N13Click(TObject *sender);  // "根结点字体加粗" (Options; tray twin N20)
 
     // --- Editor commands, find text, printing, change reminder, About ------------------------------
     // (FmMainEditor.cpp, FmMainPrint.cpp, FmAlarm.cpp, FmAbout.cpp)
@@ -167,14 +167,14 @@ public:
     void PM_TextChange(TObject *sender);
     void TB_FontClick(TObject *sender);
     void TB_ColorClick(TObject *sender);
-    void N30Click(TObject *sender);  // tray twin N32
+    void N30Click(TObject *sender);  // "文本字体设置" (Options; tray twin N32)
     void TB_SaveClick(TObject *sender);
     void TB_SearchClick(TObject *sender);
     void Ed_TextChange(TObject *sender);
     void Ed_TextKeyDown(TObject *sender, int &key, TShiftState shift);
     void Ed_TextMouseDown(TObject *sender, TMouseButton button, TShiftState shift, int x, int y);
     void TB_PrintClick(TObject *sender);
-    void N24Click(TObject *sender);  // tray twin N25
+    void N24Click(TObject *sender);  // "打印设置" (Options; tray twin N25)
     void TI_AlarmClick(TObject *sender);
     void Mossbrook1Click(TObject *sender);  // tray twin N16
 

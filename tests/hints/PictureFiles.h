@@ -10,10 +10,10 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
-#include <jpeglib.h>
 
 #include "platform/core/Stream.h"
 #include "platform/gfx/Bitmap.h"
+#include "tests/support/JpegEncoder.h"
 
 // A width x height BMP in `color` with its bottom-left pixel `corner`.
 inline std::string BmpFile(int width, int height, TColor color, TColor corner)
@@ -40,37 +40,7 @@ inline std::string QtFile(int width, int height, QColor color, const char *forma
     return bytes.toStdString();
 }
 
-inline std::string JpegFile(int width, int height, int r, int g, int b)
-{
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char *buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = width;
-    info.image_height = height;
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row(static_cast<size_t>(width) * 3);
-    for (size_t x = 0; x < row.size(); x += 3) {
-        row[x] = static_cast<unsigned char>(r);
-        row[x + 1] = static_cast<unsigned char>(g);
-        row[x + 2] = static_cast<unsigned char>(b);
-    }
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::string bytes(reinterpret_cast<char *>(buffer), size);
-    std::free(buffer);
-    jpeg_destroy_compress(&info);
-    return bytes;
-}
+inline std::string JpegFile(int width, int height, int r, int g, int b) { return EncodeJpeg(width, height, r, g, b); }
 
 // A 1 x 1 GIF whose only colour is white.
 inline std::string GifFile()

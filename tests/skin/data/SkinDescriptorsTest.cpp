@@ -6,17 +6,9 @@
 #include "skin/data/SkinObjectDescriptors.h"
 #include "skin/data/SkinValues.h"
 #include "skin/data/SkinWindowDescriptors.h"
+#include "tests/support/IniText.h"
 
 namespace {
-
-TMemIniFile IniOf(const std::string &text)
-{
-    TMemIniFile ini("");
-    TStringList lines;
-    lines.SetText(text);
-    ini.SetStrings(lines);
-    return ini;
-}
 
 template <class T>
 std::unique_ptr<T> Loaded(const std::string &section, const std::string &text)

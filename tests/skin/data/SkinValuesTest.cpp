@@ -3,19 +3,7 @@
 
 #include "platform/core/SysUtils.h"
 #include "skin/data/SkinValues.h"
-
-namespace {
-
-TMemIniFile IniOf(const std::string &text)
-{
-    TMemIniFile ini("");
-    TStringList lines;
-    lines.SetText(text);
-    ini.SetStrings(lines);
-    return ini;
-}
-
-}  // namespace
+#include "tests/support/IniText.h"
 
 TEST(SkinValues, RectTextsParseByDigitsOnly)
 {
