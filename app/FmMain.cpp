@@ -18,6 +18,7 @@
 #include "platform/core/SysUtils.h"
 #include "platform/core/Text.h"
 #include "platform/db/DbErrors.h"
+#include "platform/gfx/Color.h"
 #include "platform/ui/kernel/Actions.h"
 #include "platform/ui/kernel/Application.h"
 #include "platform/ui/dialogs/Dialogs.h"
@@ -80,6 +81,7 @@ TFm_Main::TFm_Main(TComponent *owner) : TForm(owner)
 
 TFm_Main::~TFm_Main()
 {
+    RestoreSysColors();  // the theme's colours go with the window that holds it
     if (Fm_Main == this)
         Fm_Main = nullptr;
 }

@@ -4,6 +4,7 @@
 #include "app/FmMain.h"
 
 #include "app/Settings.h"
+#include "app/ThemeColors.h"
 #include "appvars/WrenReg.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/ProgramDir.h"
@@ -67,6 +68,7 @@ void TFm_Main::LoadTheme()
         MessageDlg("主题无法加载，将以默认外观运行：" + SKD_Main->LastLoadError(), mtWarning, {mbOK});
         return;
     }
+    LendThemeColors(*SKD_Main);
     TickTheme(ThemeIndexOfPath(theme));
 }
 
@@ -77,6 +79,7 @@ void TFm_Main::ThemeClick(TMenuItem *item)
         MessageDlg("主题 [" + item->Caption() + "] 无法加载：" + SKD_Main->LastLoadError(), mtError, {mbOK});
         return;
     }
+    LendThemeColors(*SKD_Main);
     for (int i = 0; i < ThemeCount; ++i)
         ThemeItem(i)->SetChecked(ThemeItem(i) == item);
     TIniFile(ConfigFilePath).WriteString(secForm, "Theme", path);

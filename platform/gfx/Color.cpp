@@ -1,9 +1,12 @@
 #include "platform/gfx/Color.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // Classic Windows standard scheme, by COLOR_* index; 25 is unused by the platform.
-constexpr TColor kSystemColors[COLOR_ENDCOLORS + 1] = {
+constexpr TColor kClassicColors[COLOR_ENDCOLORS + 1] = {
     0xC0C0C0,  // scroll bar
     0x808000,  // desktop
     0x800000,  // active caption
@@ -37,14 +40,27 @@ constexpr TColor kSystemColors[COLOR_ENDCOLORS + 1] = {
     0xC0C0C0,  // menu bar
 };
 
+TColor gSystemColors[COLOR_ENDCOLORS + 1] = {};
+bool gLent = false;
+
 }  // namespace
 
 TColor GetSysColor(int index)
 {
     if (index < 0 || index > COLOR_ENDCOLORS)
         return clBlack;
-    return kSystemColors[index];
+    return gLent ? gSystemColors[index] : kClassicColors[index];
 }
+
+void SetSysColor(int index, TColor color)
+{
+    if (index < 0 || index > COLOR_ENDCOLORS) return;
+    if (!gLent) std::copy(std::begin(kClassicColors), std::end(kClassicColors), std::begin(gSystemColors));
+    gLent = true;
+    gSystemColors[index] = ColorToRGB(color) & 0xFFFFFF;
+}
+
+void RestoreSysColors() { gLent = false; }
 
 TColor ColorToRGB(TColor color)
 {

@@ -102,8 +102,13 @@ constexpr TColor clGradientInactiveCaption = clSystemColor | COLOR_GRADIENTINACT
 constexpr TColor clMenuHighlight = clSystemColor | COLOR_MENUHILIGHT;                        // $800000
 constexpr TColor clMenuBar = clSystemColor | COLOR_MENUBAR;                                  // $C0C0C0
 
-// The fixed system-colour table entry for a COLOR_* index ($00BBGGRR); black outside the table.
+// The system-colour table entry for a COLOR_* index ($00BBGGRR); black outside the table.
 TColor GetSysColor(int index);
+// The program's theme lends its colours to the table, so plain controls on its windows take the
+// theme's face and text; RestoreSysColors brings back the classic values. Controls hear of it
+// through CM_SYSCOLORCHANGE.
+void SetSysColor(int index, TColor color);
+void RestoreSysColors();
 // A system colour resolved through the table; any other value is returned unchanged.
 TColor ColorToRGB(TColor color);
 

@@ -2,6 +2,8 @@
 // stand at the current size, which one is hot, and the mouse, morph and animation routing.
 #include "skin/frame/SkinFrame.h"
 
+#include <algorithm>
+
 #include "platform/ui/desktop/Screen.h"
 #include "platform/ui/kernel/Timer.h"
 #include "platform/ui/kernel/WindowFunctions.h"
@@ -198,6 +200,12 @@ void TbsSkinFrame::LayoutSkinButtons()
         }
     }
     if (!alongButtons && caption && !FMetrics.ButtonsInLeft) caption->ObjectRect.Right = x + offset;
+    // Buttons the form does not show leave their room to the caption's text, at the skin's own
+    // distance from the first button shown.
+    if (alongButtons && caption && !FMetrics.ButtonsInLeft) {
+        const int gap = FMetrics.ButtonsRect.Left - caption->ObjectRect.Right;
+        if (gap >= 0) caption->ObjectRect.Right = std::max(caption->ObjectRect.Right, x + offset - gap);
+    }
     for (TbsActiveSkinObject *o : rowButton(cmSysMenu)) {
         const TRect r = FMetrics.CaptionRect;
         o->ObjectRect = Bounds(r.Left, r.Top, o->SkinRect.Width(), o->SkinRect.Height());

@@ -248,6 +248,28 @@ constexpr int minimumGlyphContrast = 80;
 
 double Radius(const ThemeStyle &s) { return s.shape == ButtonShape::Flat ? 0.0 : 3.0; }
 
+double RelativeLuminance(const QColor &c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double ContrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// `c`, darkened or lightened (away from `against`) until it stands out from it at the ratio a
+// user needs to find a control's edge or its focus mark (3:1).
+QColor Distinct(QColor c, const QColor &against)
+{
+    const bool darken = RelativeLuminance(against) > 0.18;
+    for (int step = 0; step < 40 && ContrastRatio(c, against) < 3.0; ++step)
+        c = darken ? c.darker(110) : Mix(c, Qt::white, 0.12);
+    return c;
+}
+
 }  // namespace
 
 QImage ThemePainter::Frame(bool active) const
@@ -371,24 +393,24 @@ QImage ThemePainter::Controls() const
     const double radius = Radius(FStyle);
     // Push buttons: normal, hot, pressed, disabled, focused.
     const QColor disabledTop = Mix(FStyle.buttonTop, FStyle.face, 0.6), disabledBottom = Mix(FStyle.buttonBottom, FStyle.face, 0.6);
-    auto faces = [&](Box (*at)(FaceState), bool flatNormal) {
+    // Every button shows its face from the start (a user must find it), its edge standing out
+    // from the window; the focused face carries a ring that stands out from the face.
+    const QColor edge = Distinct(FStyle.buttonBorder, FStyle.face);
+    const QColor ring = Distinct(FStyle.accent, Mix(FStyle.buttonTop, FStyle.buttonBottom, 0.5));
+    auto faces = [&](Box (*at)(FaceState)) {
         for (int f = 0; f < faceStates; ++f) {
             const auto face = static_cast<FaceState>(f);
             const QRectF r = at(face).q();
             switch (face) {
-            case faceNormal:
-                if (!flatNormal)
-                    Plate(p, r, radius, FStyle.buttonTop, FStyle.buttonBottom, FStyle.buttonBorder, FStyle.glass);
-                break;
-            case faceHot: Plate(p, r, radius, FStyle.hotTop, FStyle.hotBottom, FStyle.buttonBorder, FStyle.glass); break;
-            case faceDown: Plate(p, r, radius, FStyle.downTop, FStyle.downBottom, FStyle.buttonBorder.darker(115), false); break;
+            case faceNormal: Plate(p, r, radius, FStyle.buttonTop, FStyle.buttonBottom, edge, FStyle.glass); break;
+            case faceHot: Plate(p, r, radius, FStyle.hotTop, FStyle.hotBottom, edge, FStyle.glass); break;
+            case faceDown: Plate(p, r, radius, FStyle.downTop, FStyle.downBottom, edge.darker(115), false); break;
             case faceDisabled:
-                if (!flatNormal)
-                    Plate(p, r, radius, disabledTop, disabledBottom, Mix(FStyle.buttonBorder, FStyle.face, 0.6), false);
+                Plate(p, r, radius, disabledTop, disabledBottom, Mix(FStyle.buttonBorder, FStyle.face, 0.6), false);
                 break;
             case faceFocused:
-                Plate(p, r, radius, FStyle.buttonTop, FStyle.buttonBottom, FStyle.buttonBorder, FStyle.glass);
-                p.setPen(QPen(WithAlpha(FStyle.accent, 200), 1));
+                Plate(p, r, radius, FStyle.buttonTop, FStyle.buttonBottom, edge, FStyle.glass);
+                p.setPen(QPen(ring, 1));
                 p.setBrush(Qt::NoBrush);
                 p.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), std::max(0.0, radius - 1), std::max(0.0, radius - 1));
                 p.setPen(Qt::NoPen);
@@ -397,8 +419,8 @@ QImage ThemePainter::Controls() const
             }
         }
     };
-    faces(&ThemeLayout::PushButton, false);
-    faces(&ThemeLayout::ToolButton, true);
+    faces(&ThemeLayout::PushButton);
+    faces(&ThemeLayout::ToolButton);
     // Hover frames of both button kinds, one below the other, strictly between normal and hot.
     for (auto [at, frames] : {std::pair{&ThemeLayout::PushButton, FLayout.PushButtonFrames()},
                               std::pair{&ThemeLayout::ToolButton, FLayout.ToolButtonFrames()}}) {

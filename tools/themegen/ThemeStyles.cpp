@@ -45,13 +45,14 @@ ThemeStyle Creative()
     ThemeStyle s;
     s.name = "Creative";
     s.comments = "Warm terracotta and cream";
-    s.captionTop = QColor(0xe8, 0x8a, 0x4c);
-    s.captionBottom = QColor(0xb8, 0x56, 0x2c);
+    // Deep enough that the cream caption text reads at 4.5:1 from the gradient's top.
+    s.captionTop = QColor(0xb8, 0x56, 0x2c);
+    s.captionBottom = QColor(0x8c, 0x3c, 0x1a);
     s.inactiveTop = QColor(0xe0, 0xc4, 0xae);
     s.inactiveBottom = QColor(0xc9, 0xa4, 0x8a);
     s.border = QColor(0x6e, 0x32, 0x18);
     s.borderLight = QColor(0xf4, 0xb0, 0x80);
-    s.frameFace = QColor(0xc2, 0x62, 0x34);
+    s.frameFace = QColor(0xa4, 0x4e, 0x28);
     s.face = QColor(0xf7, 0xec, 0xdc);
     s.window = QColor(0xff, 0xfa, 0xf2);
     s.text = QColor(0x4a, 0x2a, 0x18);
@@ -84,13 +85,14 @@ ThemeStyle MossLine()
     ThemeStyle s;
     s.name = "MossLine";
     s.comments = "Moss green with rounded corners";
-    s.captionTop = QColor(0x7d, 0xa4, 0x55);
-    s.captionBottom = QColor(0x4f, 0x74, 0x32);
+    // Deep enough that the white caption text reads at 4.5:1 from the gradient's top.
+    s.captionTop = QColor(0x55, 0x7f, 0x35);
+    s.captionBottom = QColor(0x3c, 0x5e, 0x24);
     s.inactiveTop = QColor(0xb4, 0xc4, 0xa4);
     s.inactiveBottom = QColor(0x94, 0xa8, 0x84);
     s.border = QColor(0x2c, 0x44, 0x1c);
     s.borderLight = QColor(0xa6, 0xc8, 0x84);
-    s.frameFace = QColor(0x5a, 0x80, 0x3a);
+    s.frameFace = QColor(0x4a, 0x6e, 0x30);
     s.face = QColor(0xec, 0xf1, 0xe4);
     s.window = QColor(0xfb, 0xfd, 0xf7);
     s.text = QColor(0x22, 0x33, 0x18);

@@ -81,7 +81,9 @@ void TLabel::Paint()
 {
     TCanvas &c = Canvas();
     TRect r = ClientRect();
-    if (!FTransparent) {
+    // A label of its parent's colour lets the parent show through: where the parent draws a
+    // picture (a skinned form's client) a box of its nominal colour would stand out.
+    if (!FTransparent && !ParentColor()) {
         c.Brush.Color = Color();
         c.Brush.Style = bsSolid;
         c.FillRect(r);

@@ -180,6 +180,16 @@ void TControl::Dispatch(TMessage &m)
         DefaultHandler(m);
         return;
     }
+    case CM_SYSCOLORCHANGE:
+        // Palettes hold resolved colours; what paints through the canvas resolves them afresh.
+        if (FWidget) {
+            ApplyTextColor();
+            ApplyFieldColor();
+        }
+        Invalidate();
+        if (auto *win = dynamic_cast<TWinControl *>(this))
+            for (int i = 0; i < win->ControlCount(); ++i) win->Controls(i)->Perform(CM_SYSCOLORCHANGE);
+        return;
     default:
         DefaultHandler(m);
     }

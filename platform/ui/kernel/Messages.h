@@ -137,6 +137,7 @@ constexpr UINT CM_CURSORCHANGED = CM_BASE + 15;
 constexpr UINT CM_TEXTCHANGED = CM_BASE + 18;
 constexpr UINT CM_MOUSEENTER = CM_BASE + 19;      // lParam: the TControl * entered (0 for self)
 constexpr UINT CM_MOUSELEAVE = CM_BASE + 20;      // lParam: the TControl * left (0 for self)
+constexpr UINT CM_SYSCOLORCHANGE = CM_BASE + 22;  // the system colours changed: re-read them
 constexpr UINT CM_SHOWINGCHANGED = CM_BASE + 25;
 constexpr UINT CM_ENTER = CM_BASE + 26;
 constexpr UINT CM_EXIT = CM_BASE + 27;

@@ -13,12 +13,14 @@
 #include "platform/ui/controls/Memo.h"
 #include "platform/ui/menus/Menus.h"
 #include "platform/ui/controls/StatusBar.h"
+#include "platform/ui/kernel/Messages.h"
 #include "platform/ui/kernel/Timer.h"
 #include "platform/ui/controls/ToolBar.h"
 #include "platform/ui/controls/TreeViewControl.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -245,6 +247,55 @@ TEST(Controls, LabelSizesToItsText)
     label.SetCaption("提醒类型：每月的15号 [8:00:00]");
     EXPECT_GT(label.Width(), shortWidth);
     EXPECT_GT(label.Height(), 0);
+}
+
+// A label of its parent's colour shows what the parent paints behind it (a skinned form draws its
+// client from a picture); one given a colour of its own keeps its box.
+TEST(Controls, LabelOfItsParentsColourDrawsNoBox)
+{
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 100);
+    form.OnPaint = [&form](TObject *) {
+        form.Canvas().Brush.Color = clRed;
+        form.Canvas().FillRect(form.ClientRect());
+    };
+    TLabel plain(&form), boxed(&form);
+    for (TLabel *label : {&plain, &boxed}) {
+        label->SetParent(&form);
+        label->SetCaption("请输入退出密码：");
+        label->SetAutoSize(false);
+    }
+    plain.SetBounds(8, 8, 160, 20);
+    boxed.SetBounds(8, 40, 160, 20);
+    boxed.SetColor(clLime);
+    form.Show();
+    const QImage image = form.ClientWidget()->grab().toImage();
+    const int scale = image.width() / form.ClientWidth();
+    EXPECT_EQ(image.pixelColor(150 * scale, 12 * scale), QColor(Qt::red)) << "beside the plain label's text";
+    EXPECT_EQ(image.pixelColor(150 * scale, 44 * scale), QColor(Qt::green)) << "beside the boxed label's text";
+}
+
+// Colours lent to the system table reach controls already shown: their palettes and what they
+// paint take the new face and text, and the classic table comes back.
+TEST(Controls, LentSystemColoursReachControlsAlreadyShown)
+{
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 100);
+    TEdit edit(&form);
+    edit.SetParent(&form);
+    TCheckBox box(&form);
+    box.SetParent(&form);
+    form.Show();
+    SetSysColor(COLOR_WINDOW, RGB(0x30, 0x30, 0x30));
+    SetSysColor(COLOR_WINDOWTEXT, RGB(0xee, 0xee, 0xee));
+    form.Perform(CM_SYSCOLORCHANGE);
+    EXPECT_EQ(edit.Widget()->palette().color(QPalette::Base), QColor(0x30, 0x30, 0x30));
+    EXPECT_EQ(edit.Widget()->palette().color(QPalette::Text), QColor(0xee, 0xee, 0xee));
+    EXPECT_EQ(box.Widget()->palette().color(QPalette::WindowText), QColor(0xee, 0xee, 0xee));
+    RestoreSysColors();
+    form.Perform(CM_SYSCOLORCHANGE);
+    EXPECT_EQ(edit.Widget()->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(box.Widget()->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 TEST(Controls, StatusPanelsShareTheBarAndRefuseNegativeWidths)

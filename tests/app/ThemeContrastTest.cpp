@@ -1,0 +1,175 @@
+// Every window in the plain look and in each generated theme: every caption a window shows (labels,
+// check boxes, buttons, tabs, group boxes, the window's own caption) reads at least 4.5:1 against
+// the pixels drawn behind it. Each text is measured by drawing the window with and without it: the
+// pixels that change are the text's, and what shows without it is its background.
+#include "ProgramFixture.h"
+#include "tests/support/RealInput.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/AlarmSettingForm.h"
+#include "app/FmAbout.h"
+#include "app/FmAddTree.h"
+#include "app/FmExit.h"
+#include "app/FmLogin.h"
+#include "app/FmMain.h"
+#include "app/FmPW.h"
+#include "platform/core/ProgramDir.h"
+#include "platform/ui/controls/ToolBar.h"
+#include "platform/ui/kernel/Application.h"
+#include "platform/ui/kernel/Form.h"
+#include "skin/controls/SkinPageControl.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+double Luminance(QRgb c)
+{
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double Contrast(QRgb a, QRgb b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QImage Shot(TForm *form)
+{
+    realinput::Pump();
+    return form->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The best contrast any pixel of a text reaches against what lies behind it; 0 when hiding the
+// text changes no pixel (it is not drawn at all).
+double TextContrast(const QImage &with, const QImage &without)
+{
+    double best = 0;
+    if (with.size() != without.size()) return best;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                best = std::max(best, Contrast(with.pixel(x, y), without.pixel(x, y)));
+    return best;
+}
+
+// The captions a user can read: of visible, enabled controls inside their parent's client area
+// (disabled text is meant to recede).
+// How wide the drawn text is: the span of the pixels that change when it is hidden.
+int DrawnWidth(const QImage &with, const QImage &without)
+{
+    int left = with.width(), right = -1;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right - left + 1;
+}
+
+void CollectCaptioned(TWinControl *parent, std::vector<TControl *> &out)
+{
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+        TControl *control = parent->Controls(i);
+        const TRect bounds = control->BoundsRect();
+        if (!control->Visible() || !control->Enabled() || bounds.Top >= parent->ClientHeight() ||
+            bounds.Left >= parent->ClientWidth())
+            continue;
+        if (!control->Caption().empty()) out.push_back(control);
+        if (auto *win = dynamic_cast<TWinControl *>(control)) CollectCaptioned(win, out);
+    }
+}
+
+// Checks every caption of the window (and the window's own) against its background; answers how
+// wide the window's own caption is drawn.
+int ExpectReadable(TForm *form, const std::string &window)
+{
+    int captionWidth = 0;
+    SCOPED_TRACE(window);
+    std::vector<TControl *> captioned;
+    CollectCaptioned(form, captioned);
+    captioned.push_back(form);
+    const QImage with = Shot(form);
+    for (TControl *control : captioned) {
+        const std::string caption = control->Caption();
+        const TRect bounds = control->BoundsRect();
+        control->SetCaption("");
+        control->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+        const QImage without = Shot(form);
+        control->SetCaption(caption);
+        control->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+        const double contrast = TextContrast(with, without);
+        EXPECT_GE(contrast, 4.5) << window << ": \"" << caption << "\"";
+        if (control == form) captionWidth = DrawnWidth(with, without);
+    }
+    return captionWidth;
+}
+
+class ThemeContrastTest : public ProgramFixture {
+protected:
+    void UseTheme(const std::string &name)
+    {
+        if (name.empty()) return;
+        fs::create_directories(Path("Theme"));
+        fs::create_directory_symlink(fs::path(MB_PROGRAM_DIR) / "Theme" / name, Path("Theme/" + name));
+        WriteConfig("[Form]\r\nTheme=" + ProgramPath("Theme\\" + name + "\\skin.ini") + "\r\n");
+    }
+};
+
+TEST_F(ThemeContrastTest, EveryCaptionOfEveryWindowReadsInEveryTheme)
+{
+    std::vector<std::string> themes = {""};
+    for (const char *name : ThemeNames) themes.push_back(name);
+    for (const std::string &theme : themes) {
+        SCOPED_TRACE(theme.empty() ? "plain look" : theme);
+        TearDown();
+        SetUp();
+        UseTheme(theme);
+        const std::string prefix = (theme.empty() ? "Plain" : theme) + "-";
+        int loginCaption = 0;
+        Start([&](TFM_Login *login) {
+            login->Show();
+            loginCaption = ExpectReadable(login, prefix + "login");
+            TypeAndLogIn(login, "");
+        });
+        ASSERT_TRUE(LoggedIn);
+        ShowMainWindow();
+        AddEvent("读书");
+        // The narrow log-in window's caption reads in full, as the wide main window's same caption.
+        EXPECT_EQ(loginCaption, ExpectReadable(Fm_Main, prefix + "main"));
+
+        OpenExitPasswordWindow("Mossbrook");
+        ExpectReadable(Fm_Exit, prefix + "exit");
+        Fm_Exit->Close();
+
+        OpenSettingsWindow();
+        ExpectReadable(FM_PW, prefix + "settings-picture");
+        FM_PW->SPC_Setting->SetActivePage(FM_PW->STS_Pass);
+        ExpectReadable(FM_PW, prefix + "settings-password");
+        FM_PW->Close();
+
+        realinput::Click(Fm_Main->Tb_Add);
+        ASSERT_NE(Fm_AddTree, nullptr);
+        ExpectReadable(Fm_AddTree, prefix + "add");
+        Fm_AddTree->Close();
+
+        OpenAboutWindow();
+        ExpectReadable(FM_About, prefix + "about");
+        FM_About->Close();
+        Settle();
+    }
+}
+
+}  // namespace
