@@ -23,7 +23,10 @@ public:
     IniText &Key(const std::string &key, const Box &value) { return Key(key, value.text()); }
     IniText &Point(const std::string &key, int x, int y) { return Key(key, std::to_string(x) + "," + std::to_string(y)); }
     IniText &Color(const std::string &key, const QColor &c) { return Key(key, c.red() | (c.green() << 8) | (c.blue() << 16)); }
-    IniText &Morph(const ThemeStyle &s) { return Key("morphing", s.morph ? 1 : 0).Key("morphkind", s.morphKind); }
+    IniText &Morph(const ThemeStyle &s, const std::string &kind = "")
+    {
+        return Key("morphing", s.morph ? 1 : 0).Key("morphkind", kind.empty() ? s.morphKind : kind);
+    }
     // Corner points and client rectangle of a nine-part picture w x h with equal margins m; the
     // edges stretch, the client stretches or is tiled.
     IniText &NinePart(int w, int h, int m, const Box &client, bool stretchClient)
@@ -95,7 +98,7 @@ void CaptionButton(IniText &ini, const ThemeStyle &s, const ThemeLayout &l, cons
     if (animated)
         ini.Key("countframes", l.captionFrames).Key("cycle", 0).Key("buttonstyle", 1).Key("timerinterval", 25);
     else
-        ini.Morph(s);
+        ini.Morph(s, s.captionMorphKind);
 }
 
 void PushButton(IniText &ini, const ThemeStyle &s, const ThemeLayout &l, const char *name, Box (*at)(FaceState),
@@ -192,6 +195,8 @@ std::string SkinIniText(const ThemeStyle &s, const ThemeLayout &l)
     ini.Color("activefontcolor", s.captionText).Key("shadow", s.captionShadow ? 1 : 0);
     ini.Color("shadowcolor", s.border).Color("activeshadowcolor", s.border);
     ini.Key("alignment", s.centreCaption ? "tacenter" : "taleftjustify").Key("stretcheffect", 1);
+    if (s.captionLight)
+        ini.Key("light", 1).Color("lightcolor", s.inactiveTop).Color("activelightcolor", s.captionTop.lighter(112));
     for (const auto &[name, row] : rowButtons)
         CaptionButton(ini, s, l, name, row, s.animated);
     // The system-menu button opens its menu on the press, so it never animates; it morphs where
@@ -208,7 +213,9 @@ std::string SkinIniText(const ThemeStyle &s, const ThemeLayout &l)
     ini.Key("itemleftoffset", column).Key("itemrightoffset", 6).Font(s, 13, false);
     ini.Color("unenabledfontcolor", s.disabledText).Color("fontcolor", s.text).Color("activefontcolor", s.accentText);
     ini.Key("textrect", Box{column + 4, 0, row.w() - 4, row.h()}).Key("imagerect", Box{2, 1, column - 2, row.h() - 1});
-    ini.Key("stretcheffect", 0).Morph(s);
+    ini.Key("stretcheffect", 0).Morph(s, s.menuMorphKind);
+    if (s.menuImageColor)
+        ini.Key("useimagecolor", 1).Color("imagecolor", s.text).Color("activeimagecolor", s.accentText);
     ini.Key("checkimagerect", ThemeLayout::MenuImage(0)).Key("activecheckimagerect", ThemeLayout::MenuImage(1));
     ini.Key("radioimagerect", ThemeLayout::MenuImage(2)).Key("activeradioimagerect", ThemeLayout::MenuImage(3));
     ini.Key("arrowimagerect", ThemeLayout::MenuImage(4)).Key("activearrowimagerect", ThemeLayout::MenuImage(5));
@@ -219,7 +226,7 @@ std::string SkinIniText(const ThemeStyle &s, const ThemeLayout &l)
     ini.Font(s, 13, false).Color("fontcolor", s.text).Color("activefontcolor", s.text);
     ini.Color("downfontcolor", s.accentText).Color("unenabledfontColor", s.disabledText);
     ini.Key("textrect", Box{4, 0, item.w() - 4, item.h()}).Key("itemleftoffset", 4).Key("itemrightoffset", 4);
-    ini.Key("stretcheffect", 1).Morph(s);
+    ini.Key("stretcheffect", 1).Morph(s, s.barMorphKind);
 
     PushButton(ini, s, l, "button", &ThemeLayout::PushButton, l.PushButtonFrames());
     PushButton(ini, s, l, "resizebutton", &ThemeLayout::PushButton, l.PushButtonFrames());
@@ -270,7 +277,9 @@ std::string SkinIniText(const ThemeStyle &s, const ThemeLayout &l)
     ini.Point("leftbottompoint", 3, status.h() - 3).Point("rightbottompoint", status.w() - 3, status.h() - 3);
     ini.Key("clientrect", Box{2, 3, status.w() - 2, status.h() - 2}).Stretches(true);
     ini.Key("alignment", "taleftjustify").Font(s, 13, false).Color("fontcolor", s.text);
-    ini.Key("gripperrect", ThemeLayout::gripper).Key("grippertransparent", 0);
+    // The grip's dots stand on the bar's own shading: its cell's background is left out.
+    ini.Key("gripperrect", ThemeLayout::gripper).Key("grippertransparent", 1);
+    ini.Color("grippertransparentcolor", GripperBackground(s));
 
     const Box label = ThemeLayout::label;
     ini.Section("label").Key("pictureindex", picControls).Key("skinrect", label);

@@ -473,7 +473,7 @@ QImage ThemePainter::Controls() const
     p.fillRect(bar, Vertical(bar.top(), bar.bottom(), Mix(FStyle.face, FStyle.border, 0.06), Mix(FStyle.face, FStyle.border, 0.14)));
     p.fillRect(QRectF(bar.left(), bar.top(), bar.width(), 1), Mix(FStyle.face, FStyle.border, 0.4));
     const QRectF grip = ThemeLayout::gripper.q();
-    p.fillRect(grip, Mix(FStyle.face, FStyle.border, 0.14));
+    p.fillRect(grip, GripperBackground(FStyle));
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j <= i; ++j) {
             const QPointF dot(grip.right() - 3 - 3.5 * j, grip.bottom() - 3 - 3.5 * (i - j));

@@ -49,11 +49,17 @@ struct ThemeStyle {
     bool captionShadow = false;
     bool morph = false;
     std::string morphKind = "mkdefault";
+    // Where a theme morphs some objects another way; empty: morphKind.
+    std::string captionMorphKind, menuMorphKind, barMorphKind;
     bool animated = false;  // push buttons and caption buttons fade into their hot look frame by frame
     bool trayButton = false;       // a minimise-to-tray caption button beside minimise
     bool tabCloseButtons = false;  // tabs carry their own close-button pictures
     bool autoInactive = false;  // render the inactive frame by effect instead of a picture
     std::string inactiveEffect = "iebrightness";
+    bool captionLight = false;     // the caption text engraved: a light copy above and left of it
+    bool menuImageColor = false;   // menu check, radio and arrow marks in the menu's text colours
 };
 
-std::vector<ThemeStyle> ThemeStyles();  // Corner, Creative, MossLine, Express, Mac, VistaLight
+std::vector<ThemeStyle> ThemeStyles();
+// The size grip's cell behind its dots, left out where the status bar draws the grip.
+QColor GripperBackground(const ThemeStyle &s);  // Corner, Creative, MossLine, Express, Mac, VistaLight

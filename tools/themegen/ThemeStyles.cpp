@@ -37,6 +37,7 @@ ThemeStyle Corner()
     s.captionShadow = true;
     s.autoInactive = true;
     s.inactiveEffect = "iedarkness";
+    s.menuImageColor = true;
     return s;
 }
 
@@ -77,6 +78,10 @@ ThemeStyle Creative()
     s.fontName = "Arial";
     s.morph = true;
     s.morphKind = "mkgradient";
+    s.captionMorphKind = "mkleftgradient";
+    s.menuMorphKind = "mkrightgradient";
+    s.autoInactive = true;
+    s.inactiveEffect = "ienoise";  // the frame goes grainy, as unglazed clay
     return s;
 }
 
@@ -117,6 +122,10 @@ ThemeStyle MossLine()
     s.bottomRadius = 6;
     s.shape = ButtonShape::Rounded;
     s.morph = true;
+    s.menuMorphKind = "mkleftslide";
+    s.barMorphKind = "mkrightslide";
+    s.autoInactive = true;
+    s.inactiveEffect = "iesplitblur";  // the frame recedes out of focus
     return s;
 }
 
@@ -209,6 +218,9 @@ ThemeStyle Mac()
     s.fontName = "Arial";
     s.boldCaption = false;
     s.centreCaption = true;
+    s.captionLight = true;
+    s.autoInactive = true;
+    s.inactiveEffect = "iegrayscale";  // the coloured buttons lose their colour
     return s;
 }
 
@@ -253,12 +265,23 @@ ThemeStyle VistaLight()
     s.boldCaption = false;
     s.morph = true;
     s.morphKind = "mkdefault";
+    s.barMorphKind = "mkpush";
     s.animated = true;
     s.trayButton = true;
     s.tabCloseButtons = true;
+    s.autoInactive = true;
+    s.inactiveEffect = "iebrightness";  // the glass pales
     return s;
 }
 
 }  // namespace
 
 std::vector<ThemeStyle> ThemeStyles() { return {Corner(), Creative(), MossLine(), Express(), Mac(), VistaLight()}; }
+
+QColor GripperBackground(const ThemeStyle &s)
+{
+    const double t = 0.14;
+    return QColor::fromRgbF(s.face.redF() + (s.border.redF() - s.face.redF()) * t,
+                            s.face.greenF() + (s.border.greenF() - s.face.greenF()) * t,
+                            s.face.blueF() + (s.border.blueF() - s.face.blueF()) * t);
+}

@@ -252,6 +252,34 @@ TEST(SkinThemes, AtLeastTwoThemesAnimateAndOneStaysStill)
     EXPECT_GE(still, 1);
 }
 
+// Together the themes reach the drawing paths the skin code has: every morph transition, the
+// inactive frame rendered by effect, an engraved caption, menu marks in the menu's colours and a
+// see-through size grip, so a fault in any of them shows to a user of some theme.
+TEST(SkinThemes, TheThemesTogetherReachEveryDrawingPath)
+{
+    std::set<int> transitions, inactiveEffects;
+    bool light = false, imageColor = false, gripper = false;
+    for (const char *name : kThemes) {
+        TbsSkinData skin(nullptr);
+        ASSERT_TRUE(skin.LoadFromFile(ThemeIni(name))) << name;
+        for (const auto &object : skin.ObjectList) {
+            if (object->Morphing) transitions.insert(object->MorphKind);
+            if (const auto *caption = dynamic_cast<const TbsDataSkinCaption *>(object.get())) light |= caption->Light;
+            if (const auto *item = dynamic_cast<const TbsDataSkinMenuItem *>(object.get())) imageColor |= item->UseImageColor;
+        }
+        if (skin.AutoRenderingInActiveImage) inactiveEffects.insert(skin.InActiveEffect);
+        const auto *status = dynamic_cast<const TbsDataSkinPanelControl *>(skin.CtrlList[skin.GetControlIndex("statusbar")]);
+        ASSERT_NE(status, nullptr) << name;
+        gripper |= status->GripperTransparent;
+    }
+    for (int kind = mkDefault; kind <= mkPush; ++kind) EXPECT_EQ(transitions.count(kind), 1u) << "transition " << kind;
+    for (int effect : {ieBrightness, ieDarkness, ieGrayScale, ieNoise, ieSplitBlur})
+        EXPECT_EQ(inactiveEffects.count(effect), 1u) << "inactive effect " << effect;
+    EXPECT_TRUE(light);
+    EXPECT_TRUE(imageColor);
+    EXPECT_TRUE(gripper);
+}
+
 TEST(SkinThemes, RoundedThemesShapeTheirWindowWithAMask)
 {
     for (const char *name : kThemes) {
