@@ -156,8 +156,12 @@ QImage ToolGlyphImage(ToolGlyph glyph, qreal ratio)
 
 QImage ProgramImage(int size)
 {
-    QImage image = Blank(size / 32.0, 32);  // drawn on a 32-pixel grid
+    // Drawn on a 32-pixel grid scaled to the size: a device pixel ratio below 1 would be ignored
+    // by the painter, leaving the small sizes the top-left corner of the 32-pixel picture.
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
     QPainter p(&image);
+    p.scale(size / 32.0, size / 32.0);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0x20, 0x60, 0x30), 2));
     p.setBrush(QColor(0x60, 0xB0, 0x60));
@@ -167,8 +171,6 @@ QImage ProgramImage(int size)
     p.drawLine(9, 10, 16, 18);
     p.drawLine(16, 18, 23, 10);
     p.drawLine(23, 10, 23, 23);
-    p.end();
-    image.setDevicePixelRatio(1);
     return image;
 }
 

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 DisplayChoice ChooseDisplayPlatform(const DisplayEnvironment &environment)
 {
     if (!environment.QtPlatform.empty())
@@ -15,6 +19,35 @@ DisplayChoice ChooseDisplayPlatform(const DisplayEnvironment &environment)
     if (!environment.X11Display.empty())
         return {"xcb", false};
     return {"wayland", true};
+}
+
+namespace {
+
+std::string WholeFactor(const std::string &factor)
+{
+    char *end = nullptr;
+    const double value = std::strtod(factor.c_str(), &end);
+    if (factor.empty() || end != factor.c_str() + factor.size() || !std::isfinite(value) || value <= 0)
+        return factor;
+    return std::to_string(std::max(1L, std::lround(value)));
+}
+
+}  // namespace
+
+std::string WholeScaleFactors(const std::string &factors)
+{
+    std::string result;
+    size_t start = 0;
+    while (start <= factors.size()) {
+        const size_t end = std::min(factors.find_first_of(";,", start), factors.size());
+        const std::string item = factors.substr(start, end - start);
+        const size_t equals = item.find('=');
+        result += equals == std::string::npos ? WholeFactor(item) : item.substr(0, equals + 1) + WholeFactor(item.substr(equals + 1));
+        if (end == factors.size()) break;
+        result += factors[end];
+        start = end + 1;
+    }
+    return result;
 }
 
 void PrepareDisplay()
@@ -29,4 +62,12 @@ void PrepareDisplay()
         qInfo("Mossbrook: no X display, running on Wayland: windows cannot place themselves there "
               "(the log-in window, the reminder window over the task bar, the remembered position).");
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // Qt applies these as they are, past the rounding: at 1.5 skin rows would be stretched unevenly.
+    for (const char *name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"})
+        if (qEnvironmentVariableIsSet(name))
+            qputenv(name, WholeScaleFactors(qEnvironmentVariable(name).toStdString()).c_str());
+    // A rounded factor would otherwise lower the logical DPI to make up the difference (Xft.dpi 144:
+    // factor 2 at 72 DPI), and the style would draw check boxes and scroll bars at 3/4 of their size.
+    if (!qEnvironmentVariableIsSet("QT_DPI_ADJUSTMENT_POLICY"))
+        qputenv("QT_DPI_ADJUSTMENT_POLICY", "DontAdjustDpi");
 }

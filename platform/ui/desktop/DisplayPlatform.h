@@ -24,7 +24,12 @@ struct DisplayChoice {
 
 DisplayChoice ChooseDisplayPlatform(const DisplayEnvironment &environment);
 
+// A scale-factor setting as Qt reads it ("1.5", or per screen "DP-1=1.5;HDMI-1=1") with every
+// factor rounded to the nearest whole one, at least 1; what is not a number is left as it is.
+std::string WholeScaleFactors(const std::string &factors);
+
 // Call before the QApplication exists: applies the platform choice for this process's environment,
-// saying once in the log when windows will not be able to place themselves, and sets the rounding
-// of the scale factor.
+// saying once in the log when windows will not be able to place themselves, and makes the scale
+// whole: the rounding of the desktop's factor, the user's own factors (QT_SCALE_FACTOR,
+// QT_SCREEN_SCALE_FACTORS, which KDE sets for 150 %) rounded too, and the logical DPI kept at 96.
 void PrepareDisplay();

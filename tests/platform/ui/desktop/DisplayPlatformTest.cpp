@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 TEST(DisplayPlatform, X11WhereADisplayExistsWaylandOnlyWithoutOne)
 {
     struct Case {
@@ -23,4 +25,21 @@ TEST(DisplayPlatform, X11WhereADisplayExistsWaylandOnlyWithoutOne)
         EXPECT_EQ(choice.QtPlatform, c.platform) << c.environment.X11Display << "|" << c.environment.WaylandDisplay;
         EXPECT_EQ(choice.WindowsCannotPlaceThemselves, c.cannotPlace) << c.environment.WaylandDisplay;
     }
+}
+
+// Scale factors the user sets are made whole, as the desktop's own: 1.5 draws at 2, never stretched.
+TEST(DisplayPlatform, ScaleFactorsBecomeWhole)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"1.5", "2"},
+        {"1.25", "1"},
+        {"2", "2"},
+        {"0.5", "1"},
+        {"DP-1=1.5;HDMI-1=1", "DP-1=2;HDMI-1=1"},
+        {"1.75,1", "2,1"},
+        {"", ""},
+        {"large", "large"},
+        {"DP-1=x", "DP-1=x"},
+    };
+    for (auto [given, whole] : cases) EXPECT_EQ(WholeScaleFactors(given), whole) << given;
 }
