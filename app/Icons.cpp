@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QPolygon>
 
+#include <algorithm>
+
 namespace {
 
 // A transparent picture of `size` logical pixels for `ratio`; a painter on it draws in logical pixels.
@@ -70,6 +72,29 @@ void Arrow(QPainter &p, bool up)
     p.drawPolygon(shape);
 }
 
+// A light rim around what `image` draws, beneath it, so a dark glyph also reads on the dark tool bar
+// of a dark theme (on a light one the rim melts into the face).
+void AddHalo(QImage &image)
+{
+    const int reach = std::max(1, qRound(image.devicePixelRatio()));
+    QImage halo(image.size(), QImage::Format_ARGB32);
+    halo.fill(Qt::transparent);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            int alpha = 0;
+            for (int dy = -reach; dy <= reach; ++dy)
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx >= 0 && ny >= 0 && nx < image.width() && ny < image.height())
+                        alpha = std::max(alpha, qAlpha(image.pixel(nx, ny)));
+                }
+            halo.setPixel(x, y, qRgba(0xF4, 0xF4, 0xF4, alpha * 3 / 4));
+        }
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+    p.drawImage(QRect(QPoint(0, 0), image.deviceIndependentSize().toSize()), halo);
+}
+
 }  // namespace
 
 QImage TreeNodeImage(int index, qreal ratio)
@@ -86,7 +111,7 @@ QImage ToolGlyphImage(ToolGlyph glyph, qreal ratio)
     p.setPen(pen);
     switch (glyph) {
     case glyphAdd:
-        p.setPen(QPen(QColor(0x20, 0x90, 0x30), 3));
+        p.setPen(QPen(QColor(0x14, 0x70, 0x24), 3));
         p.drawLine(8, 2, 8, 14);
         p.drawLine(2, 8, 14, 8);
         break;
@@ -110,7 +135,7 @@ QImage ToolGlyphImage(ToolGlyph glyph, qreal ratio)
         p.drawRect(1, 1, 7, 7);
         p.setBrush(QColor(0x30, 0xB0, 0x30));
         p.drawRect(8, 1, 7, 7);
-        p.setBrush(QColor(0x30, 0x60, 0xE0));
+        p.setBrush(QColor(0x28, 0x50, 0xC8));
         p.drawRect(1, 8, 7, 7);
         p.setBrush(QColor(0xF0, 0xD0, 0x30));
         p.drawRect(8, 8, 7, 7);
@@ -151,6 +176,8 @@ QImage ToolGlyphImage(ToolGlyph glyph, qreal ratio)
     case glyphCount:
         break;
     }
+    p.end();
+    AddHalo(image);
     return image;
 }
 

@@ -1,9 +1,13 @@
 // The program's icon at every size a task list or title bar asks for is the whole picture made
-// smaller, not a corner of the larger one.
+// smaller, not a corner of the larger one; the tool-bar glyphs read on a light and a dark face.
 #include <gtest/gtest.h>
 
 #include <QImage>
 
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "app/Icons.h"
@@ -26,6 +30,36 @@ TEST(IconsTest, EverySizeOfTheProgramIconIsTheWholePicture)
             }
         EXPECT_LT(difference / (size * size), 24) << "not the picture made smaller";
     }
+}
+
+double Contrast(QRgb a, QRgb b)
+{
+    auto luminance = [](QRgb c) {
+        auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The tool bar takes the theme's face: the classic grey, Mac's light grey or Corner's charcoal.
+TEST(IconsTest, EveryToolGlyphReadsOnLightAndDarkFaces)
+{
+    for (QRgb face : {qRgb(0xC0, 0xC0, 0xC0), qRgb(0xEC, 0xEC, 0xEC), qRgb(0x2F, 0x32, 0x36)})
+        for (qreal ratio : {1.0, 2.0})
+            for (int glyph = 0; glyph < glyphCount; ++glyph) {
+                SCOPED_TRACE(testing::Message() << "glyph " << glyph << " at " << ratio << " on " << std::hex << face);
+                QImage shown(qRound(16 * ratio), qRound(16 * ratio), QImage::Format_RGB32);
+                shown.fill(face);
+                QPainter(&shown).drawImage(0, 0, ToolGlyphImage(static_cast<ToolGlyph>(glyph), ratio));
+                double best = 0;
+                for (int y = 0; y < shown.height(); ++y)
+                    for (int x = 0; x < shown.width(); ++x) best = std::max(best, Contrast(shown.pixel(x, y), face));
+                EXPECT_GE(best, 3.0);
+            }
 }
 
 }  // namespace
