@@ -132,10 +132,14 @@ std::string SkinIniText(const ThemeStyle &s, const ThemeLayout &l)
 
     ini.Section("PICTURES").Key("picture", "frame.bmp");
     ini.Key("inactivepicture", s.autoInactive ? "" : "inactive.bmp").Key("mask", masked ? "mask.bmp" : "");
-    ini.Key("activepicturescount", activePictureCount);
-    int index = 0;
-    for (const char *name : {"buttons.bmp", "controls.bmp", "menu.bmp", "popup.bmp", "hint.bmp", "hupdown.bmp", "vupdown.bmp"})
-        ini.Key(std::to_string(index++), name);
+    std::vector<std::string> pictures = {"buttons.bmp", "controls.bmp", "menu.bmp", "popup.bmp", "hint.bmp", "hupdown.bmp", "vupdown.bmp"};
+    if (ShapesPopups(s)) {
+        pictures.push_back("popupmask.bmp");  // picPopupMask
+        pictures.push_back("hintmask.bmp");   // picHintMask
+    }
+    ini.Key("activepicturescount", static_cast<int>(pictures.size()));
+    for (size_t index = 0; index < pictures.size(); ++index)
+        ini.Key(std::to_string(index), pictures[index]);
 
     const int w = l.frameWidth, h = l.frameHeight;
     ini.Section("FORMINFO");
@@ -158,12 +162,12 @@ std::string SkinIniText(const ThemeStyle &s, const ThemeLayout &l)
     ini.Color("cbtnhighlight", Lighter(s.face)).Color("cbtnshadow", Darker(s.face));
 
     const Box popup = ThemeLayout::popup, hint = ThemeLayout::hint;
-    ini.Section("POPUPWINDOW").Key("windowpictureindex", picPopup).Key("maskpictureindex", -1);
+    ini.Section("POPUPWINDOW").Key("windowpictureindex", picPopup).Key("maskpictureindex", ShapesPopups(s) ? picPopupMask : -1);
     ini.Point("lefttoppoint", 4, 4).Point("righttoppoint", popup.w() - 4, 4);
     ini.Point("leftbottompoint", 4, popup.h() - 4).Point("rightbottompoint", popup.w() - 4, popup.h() - 4);
     ini.Key("itemsrect", Box{3, 3, popup.w() - 3, popup.h() - 3});
     ini.Color("scrollmarkercolor", s.disabledText).Color("scrollmarkeractivecolor", s.text).Stretches(true);
-    ini.Section("HINTWINDOW").Key("windowpictureindex", picHint).Key("maskpictureindex", -1);
+    ini.Section("HINTWINDOW").Key("windowpictureindex", picHint).Key("maskpictureindex", ShapesPopups(s) ? picHintMask : -1);
     ini.Point("lefttoppoint", 6, 6).Point("righttoppoint", hint.w() - 6, 6);
     ini.Point("leftbottompoint", 6, hint.h() - 6).Point("rightbottompoint", hint.w() - 6, hint.h() - 6);
     ini.Key("clientrect", Box{5, 4, hint.w() - 5, hint.h() - 4}).Font(s, 13, false).Color("fontcolor", s.text);

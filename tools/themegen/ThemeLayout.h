@@ -32,6 +32,8 @@ enum FaceState { faceNormal, faceHot, faceDown, faceDisabled, faceFocused, faceS
 
 // Indexes of the active pictures every theme lists.
 enum ActivePicture { picButtons, picControls, picMenu, picPopup, picHint, picHUpDown, picVUpDown, activePictureCount };
+// Shaped themes list two more: the masks that round the pop-up menu's and the hint window's corners.
+enum MaskPicture { picPopupMask = activePictureCount, picHintMask, shapedPictureCount };
 
 struct ThemeLayout {
     explicit ThemeLayout(const ThemeStyle &style);

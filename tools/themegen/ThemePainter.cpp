@@ -248,6 +248,20 @@ constexpr int minimumGlyphContrast = 80;
 
 double Radius(const ThemeStyle &s) { return s.shape == ButtonShape::Flat ? 0.0 : 3.0; }
 
+constexpr double popupRadius = 4;
+
+// A mask of a rectangle with rounded corners: black inside, white outside.
+QImage RoundedMask(const QRectF &r, double radius)
+{
+    QImage image(r.size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawRoundedRect(r, radius, radius);
+    return image;
+}
+
 double RelativeLuminance(const QColor &c)
 {
     auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
@@ -542,12 +556,18 @@ QImage ThemePainter::Popup() const
     const QRectF r = ThemeLayout::popup.q();
     QImage image = Canvas(r.width(), r.height(), FStyle.window);
     QPainter p(&image);
+    const double radius = ShapesPopups(FStyle) ? popupRadius : 0;
+    p.setRenderHint(QPainter::Antialiasing, radius > 0);
     p.setPen(QPen(Mix(FStyle.buttonBorder, FStyle.border, 0.3), 1));
-    p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     p.setPen(QPen(Mix(FStyle.window, FStyle.face, 0.5), 1));
-    p.drawRect(r.adjusted(1.5, 1.5, -1.5, -1.5));
+    p.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), std::max(0.0, radius - 1), std::max(0.0, radius - 1));
     return image;
 }
+
+QImage ThemePainter::PopupMask() const { return RoundedMask(ThemeLayout::popup.q(), popupRadius); }
+
+QImage ThemePainter::HintMask() const { return RoundedMask(ThemeLayout::hint.q(), Radius(FStyle) + 1); }
 
 QImage ThemePainter::Hint() const
 {

@@ -20,6 +20,8 @@ public:
     QImage Menu() const;
     QImage Popup() const;
     QImage Hint() const;
+    QImage PopupMask() const;  // black inside the rounded pop-up window, white outside
+    QImage HintMask() const;   // the same for the hint window
     QImage UpDown(bool horizontal) const;
 
 private:

@@ -61,5 +61,7 @@ struct ThemeStyle {
 };
 
 std::vector<ThemeStyle> ThemeStyles();
+// Themes of rounded plates round their pop-up menus and hint windows too, through masks.
+inline bool ShapesPopups(const ThemeStyle &s) { return s.shape == ButtonShape::Rounded; }
 // The size grip's cell behind its dots, left out where the status bar draws the grip.
 QColor GripperBackground(const ThemeStyle &s);  // Corner, Creative, MossLine, Express, Mac, VistaLight

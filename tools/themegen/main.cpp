@@ -39,6 +39,10 @@ void WriteTheme(const ThemeStyle &style, const std::string &themeRoot)
     SaveBmp24(painter.Menu(), folder + "menu.bmp");
     SaveBmp24(painter.Popup(), folder + "popup.bmp");
     SaveBmp24(painter.Hint(), folder + "hint.bmp");
+    if (ShapesPopups(style)) {
+        SaveBmp24(painter.PopupMask(), folder + "popupmask.bmp");
+        SaveBmp24(painter.HintMask(), folder + "hintmask.bmp");
+    }
     SaveBmp24(painter.UpDown(true), folder + "hupdown.bmp");
     SaveBmp24(painter.UpDown(false), folder + "vupdown.bmp");
     std::ofstream ini(folder + "skin.ini", std::ios::binary | std::ios::trunc);

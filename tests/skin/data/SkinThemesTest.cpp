@@ -253,12 +253,12 @@ TEST(SkinThemes, AtLeastTwoThemesAnimateAndOneStaysStill)
 }
 
 // Together the themes reach the drawing paths the skin code has: every morph transition, the
-// inactive frame rendered by effect, an engraved caption, menu marks in the menu's colours and a
-// see-through size grip, so a fault in any of them shows to a user of some theme.
+// inactive frame rendered by effect, an engraved caption, menu marks in the menu's colours, a
+// see-through size grip and pop-up and hint windows shaped by masks, so a fault in any of them shows to a user of some theme.
 TEST(SkinThemes, TheThemesTogetherReachEveryDrawingPath)
 {
     std::set<int> transitions, inactiveEffects;
-    bool light = false, imageColor = false, gripper = false;
+    bool light = false, imageColor = false, gripper = false, popupMask = false, hintMask = false;
     for (const char *name : kThemes) {
         TbsSkinData skin(nullptr);
         ASSERT_TRUE(skin.LoadFromFile(ThemeIni(name))) << name;
@@ -271,6 +271,8 @@ TEST(SkinThemes, TheThemesTogetherReachEveryDrawingPath)
         const auto *status = dynamic_cast<const TbsDataSkinPanelControl *>(skin.CtrlList[skin.GetControlIndex("statusbar")]);
         ASSERT_NE(status, nullptr) << name;
         gripper |= status->GripperTransparent;
+        popupMask |= skin.GetActivePicture(skin.PopupWindow.MaskPictureIndex) != nullptr;
+        hintMask |= skin.GetActivePicture(skin.HintWindow.MaskPictureIndex) != nullptr;
     }
     for (int kind = mkDefault; kind <= mkPush; ++kind) EXPECT_EQ(transitions.count(kind), 1u) << "transition " << kind;
     for (int effect : {ieBrightness, ieDarkness, ieGrayScale, ieNoise, ieSplitBlur})
@@ -278,6 +280,8 @@ TEST(SkinThemes, TheThemesTogetherReachEveryDrawingPath)
     EXPECT_TRUE(light);
     EXPECT_TRUE(imageColor);
     EXPECT_TRUE(gripper);
+    EXPECT_TRUE(popupMask);
+    EXPECT_TRUE(hintMask);
 }
 
 TEST(SkinThemes, RoundedThemesShapeTheirWindowWithAMask)
