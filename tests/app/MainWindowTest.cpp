@@ -512,6 +512,29 @@ TEST_F(MainWindowTest, RenamingInPlaceStoresTheTitle)
     EXPECT_EQ(Fm_Main->SBar->Panels()[sbCurrent]->Text(), "当前事件：甲");
 }
 
+TEST_F(MainWindowTest, TheTreeMenuExpandsAndCollapsesEveryNode)
+{
+    StartLoggedIn();
+    ShowMainWindow();
+    BuildSample();
+    auto expanded = [this] {
+        std::string text;
+        for (const char *title : {"A", "B"})  // the nodes with children
+            text += Node(title)->isExpanded() ? "+" : "-";
+        return text;
+    };
+    ASSERT_EQ(expanded(), "++") << "adding a child opens its parent";
+    Fm_Main->TV->SetSelected(nullptr);
+    realinput::Click(Fm_Main->TV, Point(30, Fm_Main->TV->ClientHeight() - 10), Qt::RightButton);
+    realinput::Choose(Fm_Main->TI_Collapse);
+    EXPECT_EQ(expanded(), "--");
+    EXPECT_FALSE(Fm_Main->TV->TreeWidget()->visualItemRect(Node("B")).isValid());
+    realinput::Click(Fm_Main->TV, Point(30, Fm_Main->TV->ClientHeight() - 10), Qt::RightButton);
+    realinput::Choose(Fm_Main->TI_Expand);
+    EXPECT_EQ(expanded(), "++");
+    EXPECT_TRUE(Fm_Main->TV->TreeWidget()->visualItemRect(Node("C")).isValid()) << "the deepest node is shown";
+}
+
 TEST_F(MainWindowTest, TopLevelEventsAreBoldWhenAsked)
 {
     StartLoggedIn();

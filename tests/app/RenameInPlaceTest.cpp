@@ -78,6 +78,21 @@ TEST_F(RenameInPlaceTest, EnterStoresTheTitleAtOnce)
     EXPECT_NE(ReadFileBytes(TreeFilePath).find(ToAnsi("甲乙")), std::string::npos);
 }
 
+// A title typed with a line or paragraph separator shows, like one with a line break, on one line:
+// the view would draw its first line alone, cut off.
+TEST_F(RenameInPlaceTest, SeparatorsInATypedTitleShowAsBlanks)
+{
+    StartWithParent();
+    TTreeNode *a = Node("A");
+    TypeNewTitle(QString::fromUtf8("甲\u2028乙\u2029丙"));
+    QTest::keyClick(Editor(), Qt::Key_Return);
+    Settle();
+
+    EXPECT_EQ(a->Text(), "甲 乙 丙");
+    EXPECT_EQ(StoredTitle(a), "甲 乙 丙");
+    EXPECT_EQ(Fm_Main->SBar->Panels()[sbCurrent]->Text(), "当前事件：甲 乙 丙");
+}
+
 TEST_F(RenameInPlaceTest, EscapeKeepsTheOldTitle)
 {
     StartWithParent();
