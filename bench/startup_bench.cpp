@@ -1,8 +1,9 @@
-// The program at 10 000 and 100 000 events (100 top-level events, ten-level chains, 1 KB rich-text
-// bodies, one event in a hundred with a reminder, a database password): the start path after the
-// log-in password is entered (log-in check, data loading, the tree from the structure files, the
-// reminder scan, the first body shown), each time in a fresh run of the program with its peak
-// memory, and the add command as the main window runs it.
+// The program at 1 000, 10 000 and 100 000 events (100 top-level events, ten-level chains, 1 KB
+// rich-text bodies, one event in a hundred with a reminder, a database password): the start path
+// after the log-in password is entered (log-in check, data loading, the tree from the structure
+// files, the reminder scan, the first body shown), each time in a fresh run of the program with its
+// peak memory; whole launches of a large store and of 1 000 events in turn; and the add command as
+// the main window runs it.
 #include "app/FmAddTree.h"
 #include "app/FmLogin.h"
 #include "app/FmMain.h"
@@ -41,6 +42,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -215,6 +217,7 @@ void EndProgram()
 // What one fresh run of the program measured.
 struct FreshStart {
     double seconds = -1;  // from the password entered to the loaded main window
+    double launchSeconds = -1;  // from the process's start to the loaded main window
     double peakMiB = -1;  // the process's peak resident memory up to then
 };
 
@@ -224,6 +227,7 @@ FreshStart StartFresh(const ProgramFolder &folder)
     int report[2];
     if (pipe(report) != 0)
         return {};
+    auto launched = std::chrono::steady_clock::now();
     pid_t child = fork();
     if (child == 0) {
         close(report[0]);
@@ -235,8 +239,10 @@ FreshStart StartFresh(const ProgramFolder &folder)
     close(report[1]);
     FreshStart run;
     char text[64] = {};
-    if (child > 0 && read(report[0], text, sizeof text - 1) > 0)
+    if (child > 0 && read(report[0], text, sizeof text - 1) > 0) {
+        run.launchSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - launched).count();
         run.seconds = std::atof(text);
+    }
     close(report[0]);
     int status = 0;
     rusage usage{};
@@ -277,6 +283,41 @@ void BM_StartPath(benchmark::State &state)
     state.counters["peak_MiB"] = peak;
 }
 BENCHMARK(BM_StartPath)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Whole launches, from the program's start to its loaded main window, at 1 000 and at `range(0)`
+// events taken in turn, so that a drift in the machine's speed falls on both alike: the median of
+// each and of the ratio of each pair.
+void BM_LaunchInTurn(benchmark::State &state)
+{
+    ProgramFolder &small = Folder(1000);
+    ProgramFolder &large = Folder(static_cast<int>(state.range(0)));
+    std::vector<double> smallSeconds, largeSeconds, ratios;
+    double peak = 0;
+    for (auto _ : state) {
+        FreshStart first = StartFresh(small);
+        FreshStart second = StartFresh(large);
+        if (first.launchSeconds <= 0 || second.launchSeconds <= 0) {
+            state.SkipWithError("the program did not start and log in");
+            break;
+        }
+        smallSeconds.push_back(first.launchSeconds);
+        largeSeconds.push_back(second.launchSeconds);
+        ratios.push_back(second.launchSeconds / first.launchSeconds);
+        peak = std::max(peak, second.peakMiB);
+        state.SetIterationTime(second.launchSeconds);
+    }
+    state.counters["launch_1000_ms"] = Median(smallSeconds) * 1000;
+    state.counters["launch_ms"] = Median(largeSeconds) * 1000;
+    state.counters["ratio"] = Median(ratios);
+    state.counters["peak_MiB"] = peak;
+}
+BENCHMARK(BM_LaunchInTurn)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(11);
 
 // Adds an event after the selected one through the add window, as the user does: the add button,
 // the title typed, "确定".

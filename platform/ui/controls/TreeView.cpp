@@ -575,8 +575,11 @@ void TTreeView::LoadFromStream(TStream &stream, const std::function<void(TTreeNo
         if (start >= text.size())
             return false;
         size_t end = start;
-        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+        bool separators = false;  // U+2028 or U+2029, told apart from the rest by one mask
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') {
+            separators |= (text[end] & 0xFFFE) == LineSeparator;
             ++end;
+        }
         std::u16string_view line(text.data() + start, end - start);
         start = end;
         if (start < text.size())
@@ -586,7 +589,7 @@ void TTreeView::LoadFromStream(TStream &stream, const std::function<void(TTreeNo
             ++level;
         caption = QString::fromUtf16(line.data() + level, static_cast<qsizetype>(line.size() - level));
         // A file written before separators were blanked may still hold one: the node shows one line.
-        if (line.find_first_of(u"\u2028\u2029") != std::u16string_view::npos)
+        if (separators)
             caption.replace(QChar(LineSeparator), u' ').replace(QChar(ParagraphSeparator), u' ');
         data = 0;
         return true;
