@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -28,6 +29,39 @@ bool LooksLikeRichText(const std::string &bytes)
     while (i < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[i]))) ++i;
     const std::string head = LowerCase(bytes.substr(i, 15));
     return head.rfind("<!doctype html", 0) == 0 || head.rfind("<html", 0) == 0 || head.rfind("<meta", 0) == 0;
+}
+
+// A document that carries no formatting of its own: no character or paragraph format, no list,
+// table or picture. Its text alone is the whole body.
+bool HasNoFormatting(const QTextDocument &document)
+{
+    if (!document.rootFrame()->childFrames().isEmpty())
+        return false;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (!block.blockFormat().properties().isEmpty() || !block.charFormat().properties().isEmpty())
+            return false;
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            if (!fragment.fragment().charFormat().properties().isEmpty())
+                return false;
+    }
+    return true;
+}
+
+// The editor's markup without the paragraph style it repeats on every line (no margins, no
+// indent): the style sheet in its head gives every paragraph that style instead. A paragraph
+// with a style of its own keeps it.
+QString CompactMarkup(QString html)
+{
+    static const QString plainParagraph = QStringLiteral(
+        "<p style=\" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; "
+        "text-indent:0px;\">");
+    static const QString styleEnd = QStringLiteral("</style>");
+    const qsizetype head = html.indexOf(styleEnd);
+    if (head < 0)
+        return html;
+    html.replace(plainParagraph, QStringLiteral("<p>"));
+    html.insert(html.indexOf(styleEnd), QStringLiteral("p { margin-top:0px; margin-bottom:0px; }\n"));
+    return html;
 }
 
 }  // namespace
@@ -46,13 +80,27 @@ public:
         if (!FOwner->PlainText && LooksLikeRichText(bytes))
             e->setHtml(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
         else
-            e->setPlainText(QString::fromStdString(FromAnsi(bytes)));
+            e->setPlainText(QString::fromStdU16String(FromAnsiUtf16(bytes)));
         FOwner->FUndone = false;
     }
+    // A body without formatting is stored as its plain text: a fraction of the markup's size, and
+    // much quicker to write and to load again. One whose text would read as markup is stored as
+    // markup, so it loads as the text it is.
     void SaveToStream(TStream &stream) const override
     {
-        std::string bytes = FOwner->PlainText ? ToAnsi(FOwner->Editor()->toPlainText().toStdString())
-                                              : FOwner->Editor()->toHtml().toStdString();
+        QTextEdit *e = FOwner->Editor();
+        std::string bytes;
+        if (FOwner->PlainText) {
+            bytes = ToAnsi(e->toPlainText().toStdString());
+        } else if (HasNoFormatting(*e->document())) {
+            QString text = e->document()->toRawText();
+            text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+            bytes = ToAnsiUtf16(text.toStdU16String());
+            if (LooksLikeRichText(bytes))
+                bytes = CompactMarkup(e->toHtml()).toStdString();
+        } else {
+            bytes = CompactMarkup(e->toHtml()).toStdString();
+        }
         if (!bytes.empty()) stream.WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
     }
 

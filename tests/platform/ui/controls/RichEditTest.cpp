@@ -5,7 +5,9 @@
 #include "platform/ui/kernel/Form.h"
 #include "platform/ui/controls/RichEdit.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -49,6 +51,74 @@ TEST_F(RichEditTest, BodiesRoundTripAsRichTextAndPlainBytesLoadAsText)
     Edit->Lines().LoadFromStream(plain);
     ASSERT_EQ(Edit->Lines().Count(), 2);
     EXPECT_EQ(Edit->Lines()[1], "<b>不是网页</b>");
+}
+
+// A body without formatting is stored as its text in code page 936, and comes back the same; a text
+// that would read as markup is stored as markup, so it too comes back as the text it is.
+TEST_F(RichEditTest, BodiesWithoutFormattingAreStoredAsTheirText)
+{
+    const struct {
+        QString typed;
+        bool asText;
+    } cases[] = {
+        {QStringLiteral("会议记录\n第二行\n\n第四行"), true},
+        {QStringLiteral("no\u00A0break"), true},
+        {QStringLiteral("<html><body>not markup</body></html>"), false},
+        {QStringLiteral("  <!doctype html> also not"), false},
+    };
+    for (const auto &c : cases) {
+        Edit->Clear();
+        Type(c.typed);
+        TMemoryStream saved;
+        Edit->Lines().SaveToStream(saved);
+        const std::string bytes = saved.Bytes();
+        if (c.asText)
+            EXPECT_EQ(bytes, ToAnsiUtf16(c.typed.toStdU16String())) << c.typed.toStdString();
+        else
+            EXPECT_EQ(bytes.rfind("<!DOCTYPE", 0), 0u) << c.typed.toStdString();
+        Edit->Clear();
+        saved.SetPosition(0);
+        Edit->Lines().LoadFromStream(saved);
+        QString loaded = Edit->Editor()->document()->toRawText();
+        loaded.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        EXPECT_EQ(loaded, c.typed);
+    }
+}
+
+// Formatted bodies are stored as markup without the paragraph style it would repeat on every line;
+// they load with the same look, and a paragraph with a style of its own keeps it.
+TEST_F(RichEditTest, FormattedBodiesKeepTheirLookInCompactMarkup)
+{
+    Edit->Clear();
+    Type(QStringLiteral("粗体\n缩进\n普通"));
+    QTextCursor c(Edit->Editor()->document());
+    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    c.mergeCharFormat(bold);
+    c.movePosition(QTextCursor::NextBlock);
+    QTextBlockFormat indented;
+    indented.setLeftMargin(40);
+    c.mergeBlockFormat(indented);
+    TMemoryStream saved;
+    Edit->Lines().SaveToStream(saved);
+    const std::string bytes = saved.Bytes();
+    EXPECT_EQ(bytes.find("margin-top:0px; margin-bottom:0px; margin-left:0px"), std::string::npos);
+
+    Edit->Clear();
+    saved.SetPosition(0);
+    Edit->Lines().LoadFromStream(saved);
+    QTextBlock block = Edit->Editor()->document()->begin();
+    ASSERT_EQ(Edit->Editor()->document()->blockCount(), 3);
+    EXPECT_EQ(block.text(), QStringLiteral("粗体"));
+    EXPECT_EQ(block.begin().fragment().charFormat().fontWeight(), QFont::Bold);
+    for (QTextBlock b = block; b.isValid(); b = b.next()) {
+        EXPECT_EQ(b.blockFormat().topMargin(), 0) << b.text().toStdString();
+        EXPECT_EQ(b.blockFormat().bottomMargin(), 0) << b.text().toStdString();
+    }
+    EXPECT_EQ(block.next().blockFormat().leftMargin(), 40);
+    EXPECT_EQ(block.next().next().blockFormat().leftMargin(), 0);
+    EXPECT_NE(block.next().next().begin().fragment().charFormat().fontWeight(), QFont::Bold);
 }
 
 TEST_F(RichEditTest, UndoIsASingleLevelToggle)
