@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
@@ -152,7 +153,7 @@ const BodyFolder &Folder(bool formatted)
         Select("big");
         TMemoryStream stream(Body(formatted));
         Fm_Main->RE_Text->Lines().LoadFromStream(stream);
-        folder->TextBytes = Fm_Main->RE_Text->Text().size();
+        folder->TextBytes = static_cast<size_t>(Fm_Main->RE_Text->Editor()->toPlainText().toUtf8().size());
         Fm_Main->RE_Text->SetModified(true);
         Fm_Main->TB_Save->Click();
         Fm_Main->SaveStructure();
