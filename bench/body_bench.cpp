@@ -12,6 +12,7 @@
 #include "platform/core/Registry.h"
 #include "platform/core/Stream.h"
 #include "platform/core/SysUtils.h"
+#include "platform/core/Text.h"
 #include "platform/db/Query.h"
 #include "platform/media/Sound.h"
 #include "skin/controls/SkinButton.h"
@@ -31,6 +32,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -59,7 +61,8 @@ std::string Line(int n) { return "第 " + std::to_string(n) + " 行：会议记�
 // seventh red.
 std::string Body(bool formatted)
 {
-    std::string body = formatted ? "<html><body>" : "";
+    // Paragraphs without margins, as typed into the editor.
+    std::string body = formatted ? "<html><head><style>p { margin-top:0px; margin-bottom:0px; }</style></head><body>" : "";
     for (int n = 0; body.size() < BodyBytes; ++n) {
         std::string line = Line(n);
         if (!formatted) {
@@ -151,7 +154,7 @@ const BodyFolder &Folder(bool formatted)
         GetNodeTree().AddNode(view, nullptr, 0, 0, 0, "", "", "small", 0);
         GetNodeTree().AddNode(view, view.Selected(), 0, 0, 0, "", "", "big", 0);
         Select("big");
-        TMemoryStream stream(Body(formatted));
+        TMemoryStream stream(formatted ? Body(true) : ToAnsi(Body(false)));  // plain bodies are code page 936
         Fm_Main->RE_Text->Lines().LoadFromStream(stream);
         folder->TextBytes = static_cast<size_t>(Fm_Main->RE_Text->Editor()->toPlainText().toUtf8().size());
         Fm_Main->RE_Text->SetModified(true);
@@ -210,13 +213,24 @@ long PeakKiB()
     return usage.ru_maxrss;
 }
 
-// The child run: the program started on the folder, then how much its peak memory grows while the
-// big body is selected and saved, written to `fd` in bytes.
+long ResidentKiB()
+{
+    long pages = 0, resident = 0;
+    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The child run: the program started on the folder, then how far its peak memory rises above what
+// it held before while the big body is selected and saved, written to `fd` in bytes.
 int MeasureOnce(const std::string &dir, int fd)
 {
     Program program(dir);
     Select("small");
-    const long before = PeakKiB();
+    const long before = ResidentKiB();
     Select("big");
     Fm_Main->RE_Text->SetModified(true);
     Fm_Main->TB_Save->Click();
