@@ -149,6 +149,7 @@ const BodyFolder &Folder(bool formatted)
         SetProgramDir(folder->Path());
         ForceDirectories(ProgramPath("Structure"));
         CreateNoteDatabase(ProgramPath("DB\\Mossbrook.mdb"));
+        delete new Program(folder->Path());  // the first start writes the settings the later ones read
         Program program(folder->Path());
         TTreeView &view = Fm_Main->TV->View();
         GetNodeTree().AddNode(view, nullptr, 0, 0, 0, "", "", "small", 0);
