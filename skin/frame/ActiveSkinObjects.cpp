@@ -252,9 +252,19 @@ bool TbsSkinStdButtonObject::RestoreForm() const
     }
 }
 
+bool TbsSkinStdButtonObject::DrawsDefault() const { return !FromDescriptor || !Parent.SkinLoaded(); }
+
+void TbsSkinStdButtonObject::MouseEnter()
+{
+    TbsSkinButtonObject::MouseEnter();
+    // Entering redraws only a button with a hot picture; the built-in hot face has none, and was
+    // seen only when another button's leaving repainted the frame.
+    if (DrawsDefault()) ReDraw();
+}
+
 void TbsSkinStdButtonObject::Draw(TCanvas &canvas, bool force)
 {
-    if (!FromDescriptor || !Parent.SkinLoaded()) {
+    if (DrawsDefault()) {
         DrawDefault(canvas);
         return;
     }

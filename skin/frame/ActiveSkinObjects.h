@@ -109,6 +109,7 @@ public:
     void DblClick() override;
     void MouseDown(int x, int y, TMouseButton button) override;
     void MouseUp(int x, int y, TMouseButton button) override;
+    void MouseEnter() override;
 
     TbsStdCommand Command = cmDefault;
     TRect RestoreRect, RestoreActiveRect, RestoreInActiveRect, RestoreDownRect;
@@ -116,6 +117,7 @@ public:
 
 private:
     void DrawDefault(TCanvas &canvas);
+    bool DrawsDefault() const;  // drawn in the built-in look, whose hot face has no skin picture
     bool RestoreForm() const;  // the button shows its restore look now
 };
 

@@ -2,6 +2,8 @@
 // buttons, caption and borders driven by the mouse.
 #include "FrameFixture.h"
 
+#include "platform/ui/controls/Panel.h"
+#include "platform/ui/controls/Panel.h"
 #include "platform/ui/menus/Menus.h"
 #include "platform/ui/kernel/Timer.h"
 #include "skin/data/SkinMessages.h"
@@ -268,6 +270,36 @@ TEST_F(FrameTest, AHiddenWindowPollsNothing)
     form->Hide();
     EXPECT_FALSE(frame->HoverTimer()->Enabled());
     EXPECT_EQ(frame->HotObjectIndex(), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// The built-in look once lit a caption button only when another button's leaving repainted the
+// frame: coming from the client area, the button turned hot unseen.
+TEST_F(FrameTest, ACaptionButtonLightsUpWhenThePointerComesFromTheClientArea)
+{
+    form->SetBorderStyle(bsSizeable);
+    auto *panel = new TPanel(form);
+    panel->SetParent(form);
+    panel->SetAlign(alClient);
+    ShowActive();
+    const TbsActiveSkinObject *button = frame->ObjectByName("closebutton");
+    // What the screen shows of the frame, not a fresh painting of it.
+    const auto onScreen = [this](TPoint p) {
+        QApplication::processEvents();
+        QWidget *w = form->Widget();
+        return FromQColor(w->screen()->grabWindow(w->winId(), p.X, p.Y, 1, 1).toImage().pixelColor(0, 0));
+    };
+    MoveTo(Point(150, 100));  // over the panel
+    MoveTo(CentreOf("closebutton"));
+    EXPECT_TRUE(button->Active);
+    EXPECT_EQ(onScreen(Point(button->ObjectRect.Left, button->ObjectRect.Top)), 0x800000);  // the hot frame
+    MoveTo(Point(150, 100));  // back over the panel: the poll sees it leave, and it goes out again
+    frame->HoverTimer()->OnTimer(frame->HoverTimer());
+    EXPECT_FALSE(button->Active);
+    EXPECT_EQ(onScreen(Point(button->ObjectRect.Left, button->ObjectRect.Top)), ColorToRGB(clBtnFace));
 }
 
 }  // namespace
