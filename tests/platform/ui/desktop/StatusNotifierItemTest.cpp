@@ -179,6 +179,10 @@ TEST(StatusNotifierItem, PublishesItsMenuForHostsThatReadIt)
     ask(path, dbusmenu, "Event", {root.Children.at(3).Id, "clicked", QVariant::fromValue(QDBusVariant(QString())), 0u});
     realinput::Pump();
     EXPECT_EQ(shown, 1);  // a sub-menu's entry runs nothing
+    // GTK hosts send their clicks in groups.
+    DBusMenuEventList clicks{{showEntry.Id, "clicked", QDBusVariant(0), 0u}};
+    ask(path, dbusmenu, "EventGroup", {QVariant::fromValue(clicks)});
+    EXPECT_TRUE(realinput::PumpUntil([&] { return shown == 2; })) << "the grouped click ran the entry's action";
 }
 
 TEST(StatusNotifierItem, OpensTheMenuAtThePointerWhenTheHostsPointIsElsewhere)
