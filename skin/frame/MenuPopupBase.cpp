@@ -1,6 +1,5 @@
 #include "skin/frame/MenuPopupBase.h"
 
-#include <QWidget>
 
 #include "skin/data/WinProbes.h"
 
@@ -8,8 +7,7 @@ TbsMenuPopupBase::TbsMenuPopupBase() : TCustomControl(nullptr)
 {
     FTopLevel = true;
     FVisible = false;
-    Widget()->setParent(nullptr);
-    Widget()->hide();
+    MakePopupWindow();
 }
 
 void TbsMenuPopupBase::CreateParams(TCreateParams &params)

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include <QTimer>
-#include <QWidget>
-
 #include "platform/gfx/DrawText.h"
 #include "platform/gfx/ImageList.h"
+#include "platform/ui/kernel/Application.h"
 #include "platform/ui/kernel/Form.h"
 #include "platform/ui/desktop/Screen.h"
 #include "platform/ui/kernel/WindowFunctions.h"
@@ -97,7 +95,7 @@ void TbsSkinImagesMenuPopupWindow::Show(const TRect &anchor)
     if (FMenu.AlphaBlend && IsWindows2000OrLater()) SetAlpha(FMenu.AlphaBlendValue);
     SetWindowPos(Handle(), HWND_TOPMOST, x, y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     FVisible = true;
-    Widget()->show();
+    ShowPopup();
     HookAppMessage();
     SetCapture(Handle());
 }
@@ -108,7 +106,7 @@ void TbsSkinImagesMenuPopupWindow::Hide(bool selected)
     FClosing = true;
     SetWindowPos(Handle(), 0, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
     FVisible = false;
-    if (Widget()) Widget()->hide();
+    HidePopup();
     UnhookAppMessage();
     if (GetCapture() == Handle()) ReleaseCapture();
     FMenu.ProcessEvents(selected);  // may free the menu: nothing of it or of this window is used after
@@ -410,7 +408,7 @@ void TbsSkinImagesMenu::ProcessEvents(bool selected)
         FClosed.emplace_back(FPopup);
         FPopup = nullptr;
         const std::weak_ptr<bool> alive = FAlive;
-        QTimer::singleShot(0, [this, alive] {
+        Application->QueueCall([this, alive] {
             if (!alive.expired()) FClosed.clear();
         });
     }

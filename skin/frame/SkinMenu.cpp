@@ -1,7 +1,6 @@
 #include "skin/frame/SkinMenu.h"
 
-#include <QTimer>
-
+#include "platform/ui/kernel/Application.h"
 #include "platform/ui/kernel/Form.h"
 #include "platform/ui/kernel/Messages.h"
 #include "platform/ui/kernel/Timer.h"
@@ -281,7 +280,7 @@ void TbsSkinMenu::ScheduleFree()
     if (FClosed.empty() || FFreeScheduled) return;
     FFreeScheduled = true;
     const std::weak_ptr<bool> alive = FAlive;
-    QTimer::singleShot(0, [this, alive] {
+    Application->QueueCall([this, alive] {
         if (alive.expired()) return;
         FreeClosedLevels();
     });

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QWidget>
 
 #include "platform/gfx/DrawText.h"
 #include "platform/ui/menus/Menus.h"
@@ -260,7 +259,7 @@ void TbsSkinPopupWindow::Show2(const TRect &anchor, TMenuItem *item, TMenuItem *
     }
     SetWindowPos(Handle(), HWND_TOPMOST, Left(), Top(), 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     FVisible = true;
-    Widget()->show();
+    ShowPopup();
     if (fade) FFadeTimer->SetEnabled(true);
     FTrackingTimer->SetEnabled(true);
     ActiveItem = -1;
@@ -281,7 +280,7 @@ void TbsSkinPopupWindow::HideAtOnce()
     FScrollTimer->SetEnabled(false);
     FFadeTimer->SetEnabled(false);
     FVisible = false;
-    if (Widget()) Widget()->hide();
+    HidePopup();
 }
 
 // --- painting -------------------------------------------------------------------------------------

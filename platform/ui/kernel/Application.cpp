@@ -116,6 +116,8 @@ void TApplication::Terminate()
     if (qApp) QMetaObject::invokeMethod(qApp, [] {}, Qt::QueuedConnection);
 }
 
+void TApplication::QueueCall(std::function<void()> call) { QTimer::singleShot(0, std::move(call)); }
+
 void TApplication::ProcessMessages()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

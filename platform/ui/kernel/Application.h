@@ -58,6 +58,9 @@ public:
     bool Terminated() const { return FTerminated; }
     void ResetTerminated() { FTerminated = false; }  // test seam: the program may run again
     void ProcessMessages();  // runs what is queued, then returns
+    // Runs `call` from the message loop once what runs now has returned (freeing what the code on
+    // the stack may still use).
+    void QueueCall(std::function<void()> call);
     HWND Handle() const { return FHandle; }  // the application window (never shown)
 
     const std::string &Title() const { return FTitle; }

@@ -101,6 +101,22 @@ void TWinControl::SetAlpha(int alpha)
     if (Widget()) Widget()->window()->setWindowOpacity(FAlpha / 255.0);
 }
 
+void TWinControl::MakePopupWindow()
+{
+    if (Widget()) Widget()->setParent(nullptr);
+    HidePopup();
+}
+
+void TWinControl::ShowPopup()
+{
+    if (Widget()) Widget()->show();
+}
+
+void TWinControl::HidePopup()
+{
+    if (Widget()) Widget()->hide();
+}
+
 void TWinControl::SetTopMost(bool topMost)
 {
     EnsureCreateParams();

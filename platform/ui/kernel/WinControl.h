@@ -44,6 +44,12 @@ public:
     // the desktop shows every window opaque.
     int Alpha() const { return FAlpha; }
     void SetAlpha(int alpha);
+    // A pop-up of the program's own (a menu level, a grid of images): a window of its own that its
+    // owner shows where it stands and hides again, keeping Visible itself. The window flags its
+    // parameters give keep the showing from taking the activation.
+    void MakePopupWindow();
+    void ShowPopup();
+    void HidePopup();
     // The widget children live in (the window's client area for a form).
     virtual QWidget *ClientWidget() const;
 
