@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/gfx/DrawText.h"
+#include "platform/gfx/ImageList.h"
 #include "platform/ui/kernel/Actions.h"
 #include "platform/ui/kernel/Timer.h"
 #include "skin/controls/SkinControl.h"
@@ -399,6 +400,22 @@ protected:
     void PauseRepeatOnLeave()
     {
         if (FDown && RepeatMode && FGroupIndex == 0 && RepeatRunning()) StopRepeat();
+    }
+
+    // A button without a glyph takes its action's picture as one: the image on a fuchsia cell,
+    // fuchsia being the glyph's transparent colour.
+    void ActionChange(TObject *sender, bool checkDefaults) override
+    {
+        Base::ActionChange(sender, checkDefaults);
+        const auto *action = dynamic_cast<const TAction *>(sender);
+        const TImageList *images = action && action->ActionList() ? action->ActionList()->Images : nullptr;
+        if (FGlyph.Empty() && images && action->ImageIndex >= 0 && action->ImageIndex < images->Count()) {
+            FGlyph.SetSize(images->Width(), images->Height());
+            FGlyph.Canvas().Brush.Color = clFuchsia;
+            FGlyph.Canvas().FillRect(Rect(0, 0, images->Width(), images->Height()));
+            images->Draw(FGlyph.Canvas(), 0, 0, action->ImageIndex);
+        }
+        this->Repaint();
     }
 
     // --- drawing ------------------------------------------------------------------------------------

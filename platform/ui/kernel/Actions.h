@@ -8,6 +8,7 @@
 #include <vector>
 
 class TActionList;
+class TImageList;
 
 // A command that controls can be linked to.
 class TBasicAction : public TComponent {
@@ -41,6 +42,7 @@ public:
 
 private:
     friend class TActionList;
+class TImageList;
     TActionList *FActionList = nullptr;
 };
 
@@ -51,6 +53,7 @@ public:
     ~TActionList() override;
     int ActionCount() const { return static_cast<int>(FActions.size()); }
     TAction *Actions(int index) const { return FActions.at(static_cast<size_t>(index)); }
+    TImageList *Images = nullptr;  // the pictures the actions' ImageIndex names; not owned
 
 private:
     friend class TAction;

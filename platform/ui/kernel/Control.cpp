@@ -498,7 +498,20 @@ void TControl::SetAction(TBasicAction *action)
 {
     if (FAction) FAction->RemoveFreeNotification(this);
     FAction = action;
-    if (action) action->FreeNotification(this);
+    if (action) {
+        action->FreeNotification(this);
+        ActionChange(action, false);
+    }
+}
+
+void TControl::ActionChange(TObject *sender, bool checkDefaults)
+{
+    const auto *action = dynamic_cast<const TAction *>(sender);
+    if (!action) return;
+    if (!checkDefaults || Caption().empty()) SetCaption(action->Caption);
+    if (!checkDefaults || Hint().empty()) SetHint(action->Hint);
+    if (!checkDefaults || Enabled()) SetEnabled(action->Enabled);
+    if (!checkDefaults || Visible()) SetVisible(action->Visible);
 }
 
 void TControl::Invalidate()

@@ -205,6 +205,10 @@ public:
     // The drag-over and drop handling as a drop target (used by the drag engine).
     virtual void DragOver(TObject *source, int x, int y, TDragState state, bool &accept);
     virtual void DragDrop(TObject *source, int x, int y);
+    // The linked action's caption, hint, enabled and visible state become the control's; with
+    // checkDefaults only where the control still has its default (empty caption and hint, enabled,
+    // visible). SetAction calls it for a TAction.
+    virtual void ActionChange(TObject *sender, bool checkDefaults);
 
 protected:
     // Takes over `widget` as this control's Qt side (once, from the concrete class's constructor).

@@ -407,4 +407,50 @@ TEST_F(ButtonTest, SpeedButtonWithGlyphAndImageListDrawsTheGlyph)
     b->ImageList = nullptr;
 }
 
+// A button linked to an action takes its caption and, having no glyph, the action's picture from
+// the action list's images; a button with a glyph keeps it.
+TEST_F(ButtonTest, ButtonsShowTheirActionsPictureUnlessTheyHaveAGlyph)
+{
+    TBitmap red;
+    red.SetSize(16, 16);
+    red.Canvas().Brush.Color = clRed;
+    red.Canvas().FillRect(Rect(0, 0, 16, 16));
+    red.Canvas().SetPixels(0, 15, clWhite);
+    TImageList images;
+    images.AddMasked(red, clWhite);  // an icon's corner is transparent
+    auto *list = new TActionList(Form);
+    list->Images = &images;
+    auto *action = new TAction(Form);
+    action->SetActionList(list);
+    action->ImageIndex = 0;
+    int runs = 0;
+    action->OnExecute = [&](TObject *) { ++runs; };
+    const auto check = [&](auto *b, const char *name) {
+        b->SetSkinData(nullptr);
+        b->SetCaption("OK");
+        action->Caption = name;
+        b->SetAction(action);
+        EXPECT_EQ(b->Caption(), name) << "the action's caption";
+        b->SetCaption("");
+        EXPECT_EQ(PixelOf(b, b->Width() / 2, b->Height() / 2), Rgb(clRed)) << name;
+        b->OnClick = nullptr;
+        Click(b);
+    };
+    check(Add<TbsSkinButton>(10, 60, false), "button");
+    check(Add<TbsSkinSpeedButton>(10, 10, false), "speed button");
+    EXPECT_EQ(runs, 2) << "a click runs the linked action";
+    auto *withGlyph = Add<TbsSkinSpeedButton>(10, 110, false);
+    withGlyph->SetSkinData(nullptr);
+    withGlyph->SetCaption("");
+    TBitmap green;
+    green.SetSize(16, 16);
+    green.Canvas().Brush.Color = clGreen;
+    green.Canvas().FillRect(Rect(0, 0, 16, 16));
+    green.Canvas().SetPixels(0, 15, clWhite);
+    withGlyph->SetGlyph(green);
+    action->Caption = "";
+    withGlyph->SetAction(action);
+    EXPECT_EQ(PixelOf(withGlyph, withGlyph->Width() / 2, withGlyph->Height() / 2), Rgb(clGreen));
+}
+
 }  // namespace
