@@ -110,13 +110,14 @@ void TbsSkinSpeedButton::Paint()
         return;
     }
     TBitmap b(Width(), Height());
-    if (DrawnDown()) {
+    const bool hot = FaceHot();
+    if (FaceDrawnDown()) {
         DrawFace(b, FSkin.DownSkinRect, true, true);
-    } else if (!FMouseIn && MorphEnabled() && FMorphProgress == 1) {
+    } else if (!hot && MorphEnabled() && FMorphProgress == 1) {
         DrawFace(b, FActiveRect, false, true);
-    } else if (!FMouseIn && FTransparent) {
+    } else if (!hot && FTransparent) {
         DrawTransparentContent(b, Geometry.NewClRect, true);
-    } else if (!FMouseIn) {
+    } else if (!hot) {
         DrawFace(b, !Enabled() && !IsNullRect(FSkin.DisabledSkinRect) ? FSkin.DisabledSkinRect : FNormalRect, false,
                  false);
     } else {

@@ -34,6 +34,9 @@ protected:
     const TImageList *ContentImages() const override { return Glyph().Empty() ? ImageList : nullptr; }
     bool MorphAllowed() const override { return !FTransparent; }
     bool AnimationAllowed() const override { return !FFlat; }
+    // The state a skinned face is drawn in: pressed, and hot; a button may press only a part.
+    virtual bool FaceDrawnDown() const { return DrawnDown(); }
+    virtual bool FaceHot() const { return FMouseIn; }
     // The caption the content shows; a button may show another component's.
     virtual std::string ContentCaption() const { return Caption(); }
     // The look of a transparent button that is not hot: the parent's picture behind the button in

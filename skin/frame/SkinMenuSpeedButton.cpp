@@ -127,8 +127,12 @@ void TbsSkinMenuSpeedButton::Dispatch(TMessage &m)
     case WM_CLOSESKINMENU: MenuClosed(); return;
     case CM_MOUSEENTER:
     case CM_MOUSELEAVE:
-        // While its menu is open the button stays down and runs no hover effect.
-        if (FMenuActive) return;
+        // While its menu is open the button stays down and runs no hover effect; it only notes
+        // where the pointer is.
+        if (FMenuActive) {
+            FMouseIn = m.Msg == CM_MOUSEENTER;
+            return;
+        }
         TbsSkinSpeedButton::Dispatch(m);
         return;
     default: TbsSkinSpeedButton::Dispatch(m);

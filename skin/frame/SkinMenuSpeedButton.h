@@ -49,8 +49,13 @@ protected:
     const TImageList *ContentImages() const override;
     int ContentImageIndex() const override;
     std::string ContentCaption() const override;
+    // An unsplit skinned face with its menu open in track-button mode shows the active face with
+    // only the track part pressed.
+    bool FaceDrawnDown() const override { return !TrackPartPressedOnly() && TbsSkinSpeedButton::FaceDrawnDown(); }
+    bool FaceHot() const override { return TrackPartPressedOnly() || TbsSkinSpeedButton::FaceHot(); }
 
 private:
+    bool TrackPartPressedOnly() const;
     void MenuClosed();
     // The skinned looks of a button whose face splits into a face part and a track strip.
     bool SplitFace() const;
@@ -63,7 +68,7 @@ private:
     void PaintFlatLook();
     void DrawPart(TBitmap &into, const TRect &part, const std::string &name, bool hot, bool down);
     void DrawMenuMarker(TCanvas &c, const TRect &strip, bool hot, bool down, bool flat);
-    void PaintTrackDownPart();
+    void PaintTrackDownPart();  // the track part of the pressed face, when TrackPartPressedOnly
     const TbsImagesMenuItem *ShownImagesMenuItem() const;  // the chosen item when the button shows it
 
     TbsSkinPopupMenu *FSkinPopupMenu = nullptr;

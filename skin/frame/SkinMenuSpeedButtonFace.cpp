@@ -43,8 +43,8 @@ void TbsSkinMenuSpeedButton::Paint()
     }
     TbsSkinSpeedButton::Paint();
     if (FIndex != -1) {
-        // The descriptor's own face holds its marker; an open menu presses the track part only.
-        if (FMenuActive && TrackButtonMode) PaintTrackDownPart();
+        // The descriptor's own face holds its marker.
+        if (TrackPartPressedOnly()) PaintTrackDownPart();
         return;
     }
     if (IsRectEmpty(TrackRect())) return;
@@ -69,12 +69,18 @@ void TbsSkinMenuSpeedButton::PaintFlatLook()
     Canvas().Draw(0, 0, b);
 }
 
-// The track part of the pressed face over the hot face while the menu it opened is shown.
+bool TbsSkinMenuSpeedButton::TrackPartPressedOnly() const
+{
+    if (!FMenuActive || !TrackButtonMode || FIndex == -1 || SplitFace()) return false;
+    const auto *d = dynamic_cast<const TbsDataSkinMenuButtonControl *>(Descriptor());
+    return d && Geometry.Picture && !IsRectEmpty(d->TrackButtonRect) && !IsRectEmpty(SkinValues().DownSkinRect);
+}
+
+// The track part of the pressed face over the active face while the menu it opened is shown.
 void TbsSkinMenuSpeedButton::PaintTrackDownPart()
 {
     const auto *d = dynamic_cast<const TbsDataSkinMenuButtonControl *>(Descriptor());
     const TRect down = SkinValues().DownSkinRect;
-    if (!d || !Geometry.Picture || IsRectEmpty(d->TrackButtonRect) || IsRectEmpty(down)) return;
     const TRect track = SkinTrackRect();
     TRect from = d->TrackButtonRect;
     OffsetRect(from, down.Left, down.Top);

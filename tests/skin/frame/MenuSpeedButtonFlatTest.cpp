@@ -1,7 +1,9 @@
 // The menu speed button's flat look: a transparent button that is neither hot nor down shows no
 // face, keeps its glyph off the 15-pixel track strip and shows the marker (here the arrow) in the
 // strip, for the built-in look, a skinned face that is not split and a split one; the pointer
-// coming over it by a real move brings its face.
+// coming over it by a real move brings its face. With its menu open in track-button mode an
+// unsplit skinned face is active with only its track part pressed, and the pointer leaving and
+// coming back only moves the hot flag.
 #include <QTest>
 
 #include "platform/gfx/ImageList.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/controls/Panel.h"
 #include "skin/frame/SkinMenu.h"
 #include "skin/frame/SkinMenuSpeedButton.h"
+#include "tests/skin/controls/ControlSkin.h"
 #include "tests/skin/frame/FrameFixture.h"
 
 namespace {
@@ -106,6 +109,49 @@ TEST_F(MenuSpeedButtonFlatTest, AFlatMenuSpeedButtonKeepsItsGlyphOffTheStripAndS
         EXPECT_EQ(button->Widget()->grab().toImage().pixelColor(1, 1), kParent) << look << ": cold again";
         delete button;
     }
+}
+
+
+TEST_F(MenuSpeedButtonFlatTest, AnOpenMenuPressesOnlyTheTrackPartOfAnUnsplitFace)
+{
+    // The tool bands of the control skin, the track part the face's right 15 pixels.
+    ControlSkin files("2=trackbutton:menubutton\n",
+                      "[trackbutton]\npictureindex=0\nskinrect=" + bands::Tool.Text() + "\nactiveskinrect=" +
+                          bands::ToolActive.Text() + "\ndownskinrect=" + bands::ToolDown.Text() +
+                          "\ntrackbuttonrect=35,0,50,22\nclientrect=3,3,32,19\n",
+                      1);
+    TbsSkinData skin(nullptr);
+    ASSERT_TRUE(files.LoadInto(skin)) << skin.LastLoadError();
+    auto *menu = new TbsSkinPopupMenu(form);
+    auto *item = new TMenuItem(menu->Items());
+    item->SetCaption("x");
+    menu->Items()->Add(item);
+    auto *button = new TbsSkinMenuSpeedButton(form);
+    button->SetParent(form);
+    button->SetSkinDataName("trackbutton");
+    button->SetSkinData(&skin);
+    button->SetBounds(10, 10, 50, 22);
+    button->TrackButtonMode = true;
+    button->SetSkinPopupMenu(menu);
+    ShowActive();
+    const TPoint track = Point(42, 11), face = Point(5, 11);
+    const auto colour = [&](TPoint at) { return button->Widget()->grab().toImage().pixel(at.X, at.Y) | 0xFF000000u; };
+
+    realinput::Click(button, track);
+    ASSERT_TRUE(button->MenuActive());
+    EXPECT_EQ(colour(face), bands::ToolActive.Colour) << "the face part is active, not pressed";
+    EXPECT_EQ(colour(track), bands::ToolDown.Colour) << "the track part is pressed";
+    MoveOver(form, Point(250, 150));
+    EXPECT_FALSE(button->MouseIn()) << "leaving with the menu open moves only the hot flag";
+    EXPECT_TRUE(button->Down());
+    button->Repaint();
+    EXPECT_EQ(colour(face), bands::ToolActive.Colour) << "still active while the menu is open";
+    MoveOver(button, face);
+    EXPECT_TRUE(button->MouseIn());
+    realinput::Key(Qt::Key_Escape);
+    realinput::Pump();
+    EXPECT_FALSE(button->MenuActive());
+    EXPECT_FALSE(button->Down());
 }
 
 }  // namespace
