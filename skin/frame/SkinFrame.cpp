@@ -1,3 +1,5 @@
+#include "skin/frame/SkinHint.h"
+#include "skin/controls/SkinPanel.h"
 #include "skin/frame/SkinFrame.h"
 #include "skin/frame/SkinMDITabsBar.h"
 #include "skin/frame/FrameFadeIn.h"
@@ -114,10 +116,33 @@ void TbsSkinFrame::Notification(TComponent *component, TOperation operation)
     if (component == SystemMenu) SystemMenu = nullptr;
     if (FMDITabsBar && component == FMDITabsBar) FMDITabsBar = nullptr;
     if (component == FWindowMenuItem) FWindowMenuItem = nullptr;
+    if (component == FSkinHint) FSkinHint = nullptr;
+    if (component == FStatusBar) FStatusBar = nullptr;
     if (FTray) FTray->Forget(component);
 }
 
 // --- published surface -----------------------------------------------------------------------------------
+
+void TbsSkinFrame::SetSkinHint(TbsSkinHint *value)
+{
+    if (FSkinHint) FSkinHint->RemoveFreeNotification(this);
+    FSkinHint = value;
+    if (FSkinHint) FSkinHint->FreeNotification(this);
+}
+
+void TbsSkinFrame::SetStatusBar(TbsSkinStatusBar *value)
+{
+    if (FStatusBar) FStatusBar->RemoveFreeNotification(this);
+    FStatusBar = value;
+    if (FStatusBar) FStatusBar->FreeNotification(this);
+}
+
+int TbsSkinFrame::MaxMenuItemsInWindow() const { return FSkinMenu->MaxMenuItemsInWindow; }
+
+void TbsSkinFrame::SetMaxMenuItemsInWindow(int value)
+{
+    if (value >= 0) FSkinMenu->MaxMenuItemsInWindow = value;
+}
 
 void TbsSkinFrame::SetSkinData(TbsSkinData *value)
 {
@@ -229,6 +254,7 @@ void TbsSkinFrame::NewWndProc(TMessage &m)
 void TbsSkinFrame::CheckMenuClose(const TMessage &m)
 {
     if (!IsMenuCloseMessage(m.Msg)) return;
+    if (ShowObjectHint && FSkinHint) FSkinHint->HideHint2();  // a press or a move ends a button's hint
     if (!(FInMenu || FMenuBarMode || FSkinMenu->Active())) {
         // A press on the MDI form closes what its active child has open.
         if (TbsSkinFrame *child = ActiveMDIChildFrame(); child && FForm.Visible()) child->CheckMenuClose(m);

@@ -27,6 +27,8 @@ class TbsFrameFadeIn;
 class TbsFrameMessages;
 class TbsFrameTray;
 class TbsSkinData;
+class TbsSkinHint;
+class TbsSkinStatusBar;
 class TbsSkinMainMenuBar;
 class TbsSkinMDITabsBar;
 class TbsSkinMenu;
@@ -98,7 +100,15 @@ public:
     bool UseSkinFontInMenu = true;
     bool MaximizeOnFullScreen = false;
     bool AlphaBlendAnimation = false;
-    bool ShowObjectHint = false;
+    bool ShowObjectHint = false;  // with SkinHint: a caption button's hint shows while it is hot
+    TbsSkinHint *SkinHint() const { return FSkinHint; }
+    void SetSkinHint(TbsSkinHint *value);
+    // The form's skinned status bar: its size grip is off while the frame keeps the form maximised.
+    TbsSkinStatusBar *StatusBar() const { return FStatusBar; }
+    void SetStatusBar(TbsSkinStatusBar *value);
+    // The rows a menu level of this frame's menus shows before it scrolls; 0: no limit.
+    int MaxMenuItemsInWindow() const;
+    void SetMaxMenuItemsInWindow(int value);  // negatives are ignored
     bool UseDefaultObjectHint = true;
     bool MenusAlphaBlend = false;
     bool MenusAlphaBlendAnimation = false;
@@ -311,6 +321,7 @@ private:
 
     // states
     void MaximizeForm();
+    void SwitchStatusBarGrip(bool active);
     void MinimizeForm();
     void RestoreForm();
     TPoint GetMinimizedPos() const;
@@ -363,6 +374,8 @@ private:
     TPopupMenu *FSystemMenu;  // the internal system menu, rebuilt at each showing
     bool FInMenu = false;
     TbsSkinMenu *FSkinMenu;
+    TbsSkinHint *FSkinHint = nullptr;
+    TbsSkinStatusBar *FStatusBar = nullptr;
     std::unique_ptr<TbsFrameTray> FTray;
     std::unique_ptr<TbsFrameFadeIn> FFadeIn;
     bool FMenuBarMode = false;

@@ -1,5 +1,6 @@
 // The frame's side of its objects: making them from the skin, which of them take part, where they
 // stand at the current size, which one is hot, and the mouse, morph and animation routing.
+#include "skin/frame/SkinHint.h"
 #include "skin/frame/SkinFrame.h"
 
 #include <algorithm>
@@ -302,11 +303,19 @@ void TbsSkinFrame::TestMouseOverObjects(int x, int y, bool inside)
     if (hot == FActiveObject) return;
     FOldActiveObject = FActiveObject;
     FActiveObject = hot;
+    const bool hints = ShowObjectHint && FSkinHint;
     if (FOldActiveObject >= 0 && FOldActiveObject < static_cast<int>(FObjects.size())) {
         TbsActiveSkinObject &old = *FObjects[static_cast<size_t>(FOldActiveObject)];
-        if (old.Enabled && old.Visible) old.MouseLeave();
+        if (old.Enabled && old.Visible) {
+            old.MouseLeave();
+            if (hints && !old.Hint.empty()) FSkinHint->HideHint2();
+        }
     }
-    if (FActiveObject >= 0) FObjects[static_cast<size_t>(FActiveObject)]->MouseEnter();
+    if (FActiveObject >= 0) {
+        TbsActiveSkinObject &now = *FObjects[static_cast<size_t>(FActiveObject)];
+        now.MouseEnter();
+        if (hints && !now.Hint.empty()) FSkinHint->ActivateHint2(now.Hint);
+    }
 }
 
 void TbsSkinFrame::ObjectsMouseMove(int x, int y)

@@ -1,6 +1,7 @@
 // The window states the frame emulates by moving and sizing the form itself (maximised, minimised,
 // rolled up, back to normal) with the normal bounds it keeps meanwhile, the caption buttons'
 // commands, and the system menu (shown as a plain pop-up menu).
+#include "skin/controls/SkinPanel.h"
 #include "skin/frame/SkinFrame.h"
 #include "skin/frame/SkinMenu.h"
 
@@ -55,6 +56,7 @@ void TbsSkinFrame::MaximizeForm()
     if (IsNullRect(FOldBoundsRect)) FOldBoundsRect = FForm.BoundsRect();
     if (FForm.FormStyle() == fsMDIChild) {
         MaximizeMDIChild();
+        SwitchStatusBarGrip(false);
         if (OnMaximize) OnMaximize(this);
         return;
     }
@@ -68,7 +70,14 @@ void TbsSkinFrame::MaximizeForm()
         InflateRect(target, -1, -1);
     }
     FForm.SetBounds(target.Left, target.Top, target.Width(), target.Height());
+    SwitchStatusBarGrip(false);
     if (OnMaximize) OnMaximize(this);
+}
+
+// A maximised form cannot be sized from its status bar's grip.
+void TbsSkinFrame::SwitchStatusBarGrip(bool active)
+{
+    if (FStatusBar && FStatusBar->SizeGrip()) FStatusBar->SetSizeGripActive(active);
 }
 
 TPoint TbsSkinFrame::GetMinimizedPos() const
@@ -135,6 +144,7 @@ void TbsSkinFrame::RestoreForm()
     if (FForm.FormStyle() == fsMDIChild) NotifyMDIForm(WM_MDICHILDRESTORE);
     FOldBoundsRect = TRect{};
     FHoverTimer->SetEnabled(HoverPollNeeded());
+    if (FStatusBar) FStatusBar->SetSizeGripActive(true);
     if (OnRestore) OnRestore(this);
 }
 
