@@ -67,7 +67,8 @@ TImageList *TreeImages()
     return images;
 }
 
-// A hidden find box holding its silver placeholder, as the window is designed.
+// A hidden find box holding its silver placeholder, as the window is designed. Entering it by the
+// keyboard empties the placeholder as a press into it does, so typed text never joins it.
 TEdit *FindBox(TComponent *owner, TWinControl *parent, const char *name, const char *placeholder)
 {
     auto *edit = new TEdit(owner);
@@ -77,6 +78,9 @@ TEdit *FindBox(TComponent *owner, TWinControl *parent, const char *name, const c
     edit->SetText(placeholder);
     edit->Font().SetColor(PlaceholderColor);
     edit->SetVisible(false);
+    edit->OnEnter = [edit, placeholder](TObject *) {
+        if (edit->Text() == placeholder) edit->Clear();
+    };
     return edit;
 }
 

@@ -14,6 +14,7 @@
 #include "notes/MossTree.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/TreeViewControl.h"
 #include "platform/ui/kernel/Application.h"
 #include "skin/controls/SkinButton.h"
 #include "skin/controls/SkinPageControl.h"
@@ -166,6 +167,29 @@ TEST_F(KeyboardOnlyTest, EscClosesTheExitPasswordWindowAndTheProgramRuns)
     EXPECT_EQ(Fm_Exit, nullptr);
     EXPECT_FALSE(Application->Terminated());
     EXPECT_TRUE(dialogs.MessageTexts().empty());
+}
+
+// Tab and Shift+Tab from the tree enter the two find boxes; the placeholder goes as with a click.
+TEST_F(KeyboardOnlyTest, FindBoxesEnteredByTabTakeOnlyWhatIsTyped)
+{
+    StartLoggedIn();
+    ShowMainWindow();
+    AddEvent("春天");
+    TTreeNode *summer = AddEvent("夏天");
+    realinput::Choose(Fm_Main->N9);   // "显示查找事件功能"
+    realinput::Choose(Fm_Main->N23);  // "显示查找文本功能"
+    ClickNode(summer);
+    realinput::Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(Fm_Main->Ed_Find->Focused());
+    realinput::Type("春");
+    EXPECT_EQ(Fm_Main->Ed_Find->Text(), "春");
+    realinput::Key(Qt::Key_Return);
+    EXPECT_EQ(Fm_Main->TV->Selected(), Node("春天")) << "the typed name was found";
+    ClickNode(summer);
+    realinput::Key(Qt::Key_Tab);
+    ASSERT_TRUE(Fm_Main->Ed_Text->Focused());
+    realinput::Type("关键");
+    EXPECT_EQ(Fm_Main->Ed_Text->Text(), "关键");
 }
 
 }  // namespace
