@@ -55,7 +55,16 @@ void TFm_Main::ConnectEditingHandlers()
 
 // --- editor commands -----------------------------------------------------------------------------
 
-void TFm_Main::RE_TextChange(TObject *) { RE_Text->Perform(EM_SCROLLCARETINTOVIEW, 0, 0); }
+void TFm_Main::RE_TextChange(TObject *)
+{
+    RE_Text->Perform(EM_SCROLLCARETINTOVIEW, 0, 0);
+    // Text may come with no key at all (an input method's commit): an undoable change of the body
+    // sets the undo buttons as a typed key does. A loaded or cleared body has nothing to undo.
+    if (RE_Text->CanUndo()) {
+        TB_Undo->SetEnabled(true);
+        TB_Redo->SetEnabled(false);
+    }
+}
 
 void TFm_Main::RE_TextKeyDown(TObject *, int &key, TShiftState shift)
 {

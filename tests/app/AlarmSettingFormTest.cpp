@@ -260,6 +260,17 @@ TEST_F(AlarmSettingFormTest, MinuteBoxTakesDigitsOnlyAndAtMost59)
     EXPECT_EQ(form->CB_MI->Text(), "59");
     PasteInto(form->CB_MI, "45");
     EXPECT_EQ(form->CB_MI->Text(), "45");
+
+    // An input method's commit meets the same rule, character by character as typed keys do.
+    TypeInto(form->CB_MI, "");
+    dialogs.Clear();
+    realinput::Compose("wu shi", "五十");
+    EXPECT_EQ(form->CB_MI->Text(), "");
+    EXPECT_EQ(dialogs.MessageTexts(), (std::vector<std::string>{MsgMinuteRange, MsgMinuteRange}));
+    dialogs.Clear();
+    realinput::Compose("", "3");
+    EXPECT_EQ(form->CB_MI->Text(), "30");  // completed from the list, as a typed digit is
+    EXPECT_TRUE(dialogs.Calls().empty());
     TypeInto(form->CB_MI, "");  // an empty box is left for the check at OK
     EXPECT_EQ(form->CB_MI->Text(), "");
 }

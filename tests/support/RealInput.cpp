@@ -17,6 +17,8 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWindow>
@@ -250,6 +252,21 @@ void Type(const std::string &text)
         if (!QGuiApplication::focusWindow()) break;  // the typing closed the window
         window = QGuiApplication::focusWindow();
     }
+    Pump();
+}
+
+void Compose(const std::string &composition, const std::string &chosen)
+{
+    QObject *target = QGuiApplication::focusObject();
+    if (!target) {
+        ADD_FAILURE() << "real input: no box has the focus to take the input method's text";
+        return;
+    }
+    QInputMethodEvent preedit(QString::fromStdString(composition), {});
+    QGuiApplication::sendEvent(target, &preedit);
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromStdString(chosen));
+    QGuiApplication::sendEvent(target, &commit);
     Pump();
 }
 

@@ -48,6 +48,9 @@ void Drag(TControl *source, TPoint from, TControl *target, TPoint to);
 void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 // Each character of UTF-8 `text` typed as one key, as a keyboard or an input method sends it.
 void Type(const std::string &text);
+// An input method (IBus with pinyin) at the focused box: `composition` shown at the caret, then
+// `chosen` committed, with no key event of its own.
+void Compose(const std::string &composition, const std::string &chosen);
 
 // --- menus ---------------------------------------------------------------------------------------
 enum MenuWay { ByMouse, ByKeyboard };

@@ -4,6 +4,8 @@
 #include "platform/ui/kernel/ControlBridge_p.h"
 
 #include <QComboBox>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -64,14 +66,16 @@ private:
 
 namespace {
 
-// The user's keys reach the combo box itself, editable or not (it is its line edit's focus proxy and
-// hands the keys on to it), so the box is where they are heard.
+// The user's keys and an input method's text reach the combo box itself, editable or not (it is its
+// line edit's focus proxy and hands them on to it), so the box is where they are heard.
 class ComboKeys : public QObject {
 public:
     explicit ComboKeys(TComboBox *owner) : QObject(owner->Combo()), FOwner(owner) {}
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease &&
+            event->type() != QEvent::InputMethod)
+            return false;
         if (!bridge::IsLive(FOwner)) return false;
         return bridge::TranslateEvent(FOwner, static_cast<QWidget *>(watched), event);
     }
@@ -80,11 +84,40 @@ private:
     TComboBox *FOwner;
 };
 
+// A combo box that draws its focus whenever it has it, as the desktop the program comes from does:
+// a pick-only list's text highlighted. Qt's style drew a faint frame, and only after keyboard
+// navigation, so a box that a window opens focused showed none.
+class FocusShowingCombo : public QComboBox {
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const bool showFocus = hasFocus() && !isEditable();
+        if (showFocus) option.state |= QStyle::State_KeyboardFocusChange;
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        if (showFocus && currentIndex() >= 0) {
+            const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+            painter.fillRect(field.adjusted(1, 1, -1, -1), option.palette.brush(QPalette::Highlight));
+            painter.setPen(option.palette.color(QPalette::HighlightedText));
+            option.palette.setBrush(QPalette::ButtonText, option.palette.brush(QPalette::HighlightedText));
+            option.palette.setBrush(QPalette::Text, option.palette.brush(QPalette::HighlightedText));
+        }
+        if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+            option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+            option.currentText = placeholderText();
+        }
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+};
+
 }  // namespace
 
 TComboBox::TComboBox(TComponent *owner) : TWinControl(owner), FItems(new ItemList(this))
 {
-    auto *combo = new QComboBox();
+    auto *combo = new FocusShowingCombo();
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     SetTabStop(true);

@@ -2,9 +2,12 @@
 
 #include "platform/ui/kernel/ControlBridge_p.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <cmath>
 
@@ -85,4 +88,28 @@ void TDateTimePicker::SetDateTime(TDateTime value)
 {
     FTimeOfDay = value - std::floor(value);
     SetDate(value);
+}
+
+void TDateTimePicker::DropDown()
+{
+    // Qt opens the calendar only for a press on the arrow, so the press is made there.
+    QDateEdit *edit = Editor();
+    if (!edit->calendarPopup() || edit->isReadOnly()) return;
+    QStyleOptionComboBox option;
+    option.initFrom(edit);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QPoint arrow = edit->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, edit).center();
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, edit->mapToGlobal(arrow), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &press);
+}
+
+void TDateTimePicker::KeyDown(int &key, TShiftState shift)
+{
+    TWinControl::KeyDown(key, shift);
+    const bool f4 = key == VK_F4 && !(shift & (ssAlt | ssCtrl | ssShift));
+    const bool altDown = key == VK_DOWN && (shift & ssAlt) && !(shift & ssCtrl);
+    if (!f4 && !altDown) return;
+    key = 0;  // Alt+Down opens the calendar; it no longer steps the date
+    DropDown();
 }

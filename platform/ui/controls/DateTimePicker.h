@@ -1,5 +1,5 @@
 // TDateTimePicker over QDateEdit: a date (with the time of day kept) chosen from a drop-down
-// calendar; OnChange when the user changes it.
+// calendar, which F4 and Alt+Down open as its arrow does; OnChange when the user changes it.
 #pragma once
 
 #include "platform/core/DateTime.h"
@@ -18,6 +18,10 @@ public:
     void SetDate(TDateTime value);    // the time of day stays
     TNotifyEvent OnChange;
     QDateEdit *Editor() const;
+    void DropDown();  // opens the calendar as a click on the arrow does
+
+protected:
+    void KeyDown(int &key, TShiftState shift) override;
 
 private:
     double FTimeOfDay = 0;

@@ -378,6 +378,34 @@ void TRichEdit::UndoToggle()
     FUndoing = false;
 }
 
+void TRichEdit::ToggleSelStyle(TFontStyle style)
+{
+    const QFont current = Editor()->currentCharFormat().font();
+    QTextCharFormat change;
+    switch (style) {
+    case fsBold: change.setFontWeight(current.bold() ? QFont::Normal : QFont::Bold); break;
+    case fsItalic: change.setFontItalic(!current.italic()); break;
+    case fsUnderline: change.setFontUnderline(!current.underline()); break;
+    default: return;
+    }
+    Editor()->mergeCurrentCharFormat(change);
+}
+
+void TRichEdit::KeyDown(int &key, TShiftState shift)
+{
+    TCustomMemo::KeyDown(key, shift);
+    if (key == 0 || !bridge::IsLive(this) || (shift & (ssShift | ssAlt | ssCtrl)) != ssCtrl) return;
+    const bool editable = !Editor()->isReadOnly();
+    switch (key) {
+    case 'B': if (editable) ToggleSelStyle(fsBold); break;
+    case 'I': if (editable) ToggleSelStyle(fsItalic); break;
+    case 'U': if (editable) ToggleSelStyle(fsUnderline); break;
+    case 'Y': if (editable) Editor()->redo(); break;
+    default: return;
+    }
+    key = 0;  // taken here: Ctrl+I must not reach the editor as a Tab
+}
+
 int TRichEdit::FindText(const std::string &text, int start, int length, TSearchTypes options) const
 {
     if (text.empty()) return -1;

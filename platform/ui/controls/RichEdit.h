@@ -105,12 +105,16 @@ public:
 protected:
     void Dispatch(TMessage &message) override;
     void FontChanged() override;
+    // After OnKeyDown, the keys the system's rich edit answers that Qt's editor does not: Ctrl+B,
+    // Ctrl+I and Ctrl+U toggle bold, italic and underline of the selection, Ctrl+Y redoes.
+    void KeyDown(int &key, TShiftState shift) override;
 
 private:
     class RichLines;
     friend class TTextAttributes;
     LRESULT FormatRange(bool render, const FORMATRANGE *range);
     void UndoToggle();
+    void ToggleSelStyle(TFontStyle style);
 
     TTextAttributes FSelAttributes;
     TTextAttributes FDefAttributes;

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -201,6 +202,25 @@ bool KeyEvent(TControl *control, QKeyEvent *e)
     return !untaken;
 }
 
+// An input method's committed text reaches the control as characters, one WM_CHAR each, as the
+// system hands a composition's result to a window; a character a handler clears is left out of
+// what the widget inserts. The composition itself (preedit) stays the input method's.
+bool CommitEvent(TControl *control, QInputMethodEvent *e)
+{
+    const QString committed = e->commitString();
+    if (committed.isEmpty()) return false;
+    QString kept;
+    for (const char32_t ch : committed.toUcs4()) {
+        TMessage c{WM_CHAR, static_cast<WPARAM>(ch), 1, 0};
+        if (Queued(control, c.Msg, c.WParam, c.LParam)) continue;
+        const bool untaken = DeliverFromQt(control, c);
+        if (!IsLive(control)) return true;
+        if (untaken) kept.append(QString::fromUcs4(&ch, 1));
+    }
+    if (kept != committed) e->setCommitString(kept, e->replacementStart(), e->replacementLength());
+    return false;
+}
+
 }  // namespace
 
 HWND RegisterHandle(TWinControl *control)
@@ -298,6 +318,8 @@ bool TranslateEvent(TControl *control, QWidget *widget, QEvent *event)
         if (focus && focus != widget && widget->isAncestorOf(focus) && ControlOfWidget(focus) != control) return false;
         return KeyEvent(control, static_cast<QKeyEvent *>(event));
     }
+    case QEvent::InputMethod:
+        return CommitEvent(control, static_cast<QInputMethodEvent *>(event));
     case QEvent::Wheel: {
         auto *e = static_cast<QWheelEvent *>(event);
         const QPoint g = e->globalPosition().toPoint();
@@ -347,7 +369,8 @@ bool EventFilter::eventFilter(QObject *watched, QEvent *event)
         kind = static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard ? kWatchKeys : kWatchMouse;
         break;
     case QEvent::KeyPress:
-    case QEvent::KeyRelease: kind = kWatchKeys; break;
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod: kind = kWatchKeys; break;
     case QEvent::FocusIn:
     case QEvent::FocusOut: kind = kWatchFocus; break;
     case QEvent::ToolTip: return true;

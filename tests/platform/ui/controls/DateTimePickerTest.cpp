@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 class DateTimePickerTest : public testing::Test {
@@ -88,6 +90,24 @@ TEST_F(DateTimePickerTest, ChosenFromTheDropDownCalendar)
     EXPECT_EQ(picker.Date(), EncodeDate(2011, 4, 20));
     EXPECT_NEAR(picker.DateTime(), EncodeDate(2011, 4, 20) + EncodeTime(9, 5, 0, 0), 1e-9);
     EXPECT_EQ(changes, 1);
+}
+
+// F4 and Alt+Down open the calendar as the arrow does, and change nothing; Esc closes it again.
+TEST_F(DateTimePickerTest, F4AndAltDownOpenTheCalendar)
+{
+    QCalendarWidget *calendar = nullptr;
+    for (auto [key, modifiers] : {std::pair{Qt::Key_F4, Qt::KeyboardModifiers{}}, std::pair{Qt::Key_Down, Qt::KeyboardModifiers{Qt::AltModifier}}}) {
+        SCOPED_TRACE(key);
+        realinput::Activate(&form);
+        picker.SetFocus();
+        realinput::Key(key, modifiers);
+        calendar = picker.Editor()->calendarWidget();
+        ASSERT_TRUE(realinput::PumpUntil([calendar] { return calendar->isVisible(); }));
+        EXPECT_EQ(picker.Date(), EncodeDate(2011, 4, 6));
+        QTest::keyClick(calendar, Qt::Key_Escape);
+        ASSERT_TRUE(realinput::PumpUntil([calendar] { return !calendar->isVisible(); }));
+    }
+    EXPECT_EQ(changes, 0);
 }
 
 }  // namespace

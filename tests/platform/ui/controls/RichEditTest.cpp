@@ -1,9 +1,11 @@
 // The rich-text editor: bodies load as rich text or, when not rich text, as plain code page 936
-// text; the modified mark; the single-level undo toggle; selection, find and attributes.
+// text; the modified mark; the single-level undo toggle; selection, find and attributes; the style
+// and redo keys.
 #include "platform/core/Stream.h"
 #include "platform/core/Text.h"
 #include "platform/ui/kernel/Form.h"
 #include "platform/ui/controls/RichEdit.h"
+#include "tests/support/RealInput.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -163,6 +165,40 @@ TEST_F(RichEditTest, DefaultAttributesSetTheFontOfNewText)
     Edit->SetText("x");
     Edit->SetSelStart(1);
     EXPECT_EQ(Edit->SelAttributes().Size(), 14);
+}
+
+// The keys of the system's rich edit, typed into a shown editor: Ctrl+B, Ctrl+I and Ctrl+U toggle
+// the selection's style (and insert nothing), Ctrl+Y redoes what Ctrl+Z undid.
+TEST(RichEditKeys, StyleTogglesAndRedo)
+{
+    TForm form(nullptr);
+    form.SetBounds(100, 100, 300, 200);
+    auto *edit = new TRichEdit(&form);
+    edit->SetParent(&form);
+    edit->SetBounds(0, 0, 300, 200);
+    form.Show();
+    realinput::Activate(&form);
+    realinput::Click(edit);
+    realinput::Type("会议");
+    realinput::Key(Qt::Key_A, Qt::ControlModifier);
+    const struct {
+        Qt::Key key;
+        TFontStyle style;
+    } toggles[] = {{Qt::Key_B, fsBold}, {Qt::Key_I, fsItalic}, {Qt::Key_U, fsUnderline}};
+    for (const auto &t : toggles) {
+        SCOPED_TRACE(t.key);
+        realinput::Key(t.key, Qt::ControlModifier);
+        EXPECT_EQ(edit->SelAttributes().Style(), TFontStyles{t.style});
+        realinput::Key(t.key, Qt::ControlModifier);
+        EXPECT_EQ(edit->SelAttributes().Style(), TFontStyles{});
+    }
+    EXPECT_EQ(edit->Text(), "会议");
+    realinput::Key(Qt::Key_Right);
+    realinput::Type("X");
+    realinput::Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit->Text(), "会议");
+    realinput::Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(edit->Text(), "会议X");
 }
 
 }  // namespace
