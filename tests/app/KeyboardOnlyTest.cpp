@@ -1,11 +1,13 @@
-// The jobs of the log-in, settings and exit-password windows done with the keyboard alone: the
-// speed buttons in the Tab order, Enter in the check boxes, the settings window's pages by their
-// keys, Esc closing the windows that have a cancel or close, and a wrong password typed over.
+// The jobs of the windows done with the keyboard alone: the log-in window's buttons in the Tab
+// order, Enter in its check boxes, the settings window's pages by their keys, Esc closing the
+// windows that have a cancel or close, a wrong password typed over, the find boxes entered by Tab
+// and the pop-up menus opened by Shift+F10.
 #include "ProgramFixture.h"
 
 #include <QImage>
 #include <QWidget>
 
+#include "app/FmAddTree.h"
 #include "app/FmExit.h"
 #include "app/FmLogin.h"
 #include "app/FmMain.h"
@@ -14,6 +16,8 @@
 #include "notes/MossTree.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/RichEdit.h"
+#include "platform/ui/menus/Menus.h"
 #include "platform/ui/controls/TreeViewControl.h"
 #include "platform/ui/kernel/Application.h"
 #include "skin/controls/SkinButton.h"
@@ -190,6 +194,26 @@ TEST_F(KeyboardOnlyTest, FindBoxesEnteredByTabTakeOnlyWhatIsTyped)
     ASSERT_TRUE(Fm_Main->Ed_Text->Focused());
     realinput::Type("关键");
     EXPECT_EQ(Fm_Main->Ed_Text->Text(), "关键");
+}
+
+// Shift+F10 opens the pop-up menu of the focused tree or editor, whose commands the arrows reach.
+TEST_F(KeyboardOnlyTest, ShiftF10OpensThePopUpMenuOfTheTreeAndOfTheEditor)
+{
+    StartLoggedIn();
+    ShowMainWindow();
+    ClickNode(AddEvent("A"));
+    ASSERT_TRUE(Fm_Main->TV->Focused());
+    realinput::Key(Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(Fm_Main->PM_TV->IsShown());
+    realinput::Choose(Fm_Main->TI_AddNode, realinput::ByKeyboard);
+    ASSERT_NE(Fm_AddTree, nullptr);
+    delete Fm_AddTree;
+    Settle();
+    TypeInBody("正文");
+    realinput::Key(Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(Fm_Main->PM_Text->IsShown());
+    realinput::Key(Qt::Key_Escape);
+    EXPECT_EQ(Fm_Main->RE_Text->Text(), "正文");
 }
 
 }  // namespace

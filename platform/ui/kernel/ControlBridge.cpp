@@ -161,14 +161,17 @@ bool &AltAlone()
 bool KeyEvent(TControl *control, QKeyEvent *e)
 {
     const int vk = VirtualKey(e);
-    // Alt, and every key pressed while it is held, arrive as system keys.
+    // Alt, and every key pressed while it is held, arrive as system keys; so does F10.
     const bool alt = (e->modifiers() & Qt::AltModifier) || vk == VK_MENU;
+    const bool systemKey = alt || vk == VK_F10;
+    const Qt::KeyboardModifiers modifiers = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const LPARAM keyData = 1 | (alt ? KF_ALTDOWN : 0);
     if (e->type() == QEvent::KeyRelease) {
         if (vk == 0) return false;
-        const bool menuRequest = vk == VK_MENU && AltAlone();
+        // Alt released alone, or F10 alone, asks for the menu bar.
+        const bool menuRequest = (vk == VK_MENU && AltAlone()) || (vk == VK_F10 && modifiers == Qt::NoModifier);
         if (vk == VK_MENU) AltAlone() = false;
-        TMessage m{static_cast<UINT>(alt ? WM_SYSKEYUP : WM_KEYUP), static_cast<WPARAM>(vk), keyData, 0};
+        TMessage m{static_cast<UINT>(systemKey ? WM_SYSKEYUP : WM_KEYUP), static_cast<WPARAM>(vk), keyData, 0};
         if (Queued(control, m.Msg, m.WParam, m.LParam)) return true;
         const bool untaken = DeliverFromQt(control, m);
         if (menuRequest && untaken && IsLive(control)) SendKeyMenu(control, 0);
@@ -176,13 +179,19 @@ bool KeyEvent(TControl *control, QKeyEvent *e)
     }
     if (!e->isAutoRepeat()) AltAlone() = vk == VK_MENU;
     if (vk != 0) {
-        TMessage m{static_cast<UINT>(alt ? WM_SYSKEYDOWN : WM_KEYDOWN), static_cast<WPARAM>(vk), keyData, 0};
+        TMessage m{static_cast<UINT>(systemKey ? WM_SYSKEYDOWN : WM_KEYDOWN), static_cast<WPARAM>(vk), keyData, 0};
         if (Queued(control, m.Msg, m.WParam, m.LParam)) return true;
         bool taken = false;
         Guarded([&] { taken = KeyTakenByForm(control, m); });
         if (taken || !IsLive(control)) return true;
         if (!DeliverFromQt(control, m)) return true;
         if (!IsLive(control)) return true;
+        // Shift+F10 asks the focused control for its pop-up menu, as the Menu key does.
+        if (vk == VK_F10 && modifiers == Qt::ShiftModifier) {
+            TMessage request{WM_CONTEXTMENU, 0, MAKELPARAM(-1, -1), 0};
+            DeliverFromQt(control, request);
+            return true;
+        }
     }
     // The character the key types, as WM_CHAR (Enter, Escape and Backspace included).
     QString text = e->text();

@@ -231,6 +231,7 @@ constexpr int VK_DELETE = 0x2E;
 constexpr int VK_F1 = 0x70;
 constexpr int VK_F2 = 0x71;
 constexpr int VK_F4 = 0x73;
+constexpr int VK_F10 = 0x79;
 
 // A key message as the short-cut handlers see it (WM_KEYDOWN, WM_SYSKEYDOWN).
 struct TWMKey {

@@ -113,6 +113,19 @@ TEST_F(MenuBarTest, AltEntersBarModeArrowsMoveDownOpensEscBacksOutLevelByLevel)
     EXPECT_TRUE(ran.empty());
 }
 
+// F10 enters the bar's keyboard mode as Alt alone does; Shift+F10 and Ctrl+F10 do not.
+TEST_F(MenuBarTest, F10EntersBarModeAsAltDoes)
+{
+    realinput::Key(Qt::Key_F10, Qt::ShiftModifier);
+    realinput::Key(Qt::Key_F10, Qt::ControlModifier);
+    EXPECT_FALSE(frame->MenuBarMode());
+    realinput::Key(Qt::Key_F10);
+    ASSERT_TRUE(frame->MenuBarMode());
+    EXPECT_EQ(bar->HotIndex(), 0);
+    realinput::Key(Qt::Key_Down);
+    EXPECT_EQ(Engine().LevelCount(), 1);
+}
+
 TEST_F(MenuBarTest, EnterOpensTheHotItemAndEnterRunsTheHotRow)
 {
     realinput::Key(Qt::Key_Alt);
