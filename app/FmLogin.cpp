@@ -5,6 +5,7 @@
 #include "app/Settings.h"
 #include "appvars/WrenReg.h"
 #include "notes/MossTree.h"
+#include "platform/core/FileFaults.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/ProgramDir.h"
 #include "platform/core/SysUtils.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/Image.h"
 #include "platform/ui/controls/Label.h"
+#include "platform/ui/dialogs/Dialogs.h"
 #include "platform/ui/desktop/Screen.h"
 #include "app/WindowFrame.h"
 #include "skin/controls/SkinButton.h"
@@ -165,10 +167,11 @@ void TFM_Login::AT_InExecute(TObject *)
     if (FM_PW)
         return;  // the password may be changing in the settings window
     LoginPassword = Ed_PD->Text();
-    if (LoginTree->LoginDB()) {
+    // A missing file, or a folder in its place, is said before any log-in is tried.
+    if (!SayWhyTheDatabaseIsMissing() && LoginTree->LoginDB()) {
         LoggedIn = true;
         if (CB_PS->Checked())
-            SaveStoredPassword();
+            RememberPassword();
         if (!GetNodeTree().Query->Active()) {
             Fm_Main->LoadData();
             LoadAcknowledged(ConfigPath(), *AlarmShown);
@@ -184,6 +187,26 @@ void TFM_Login::AT_InExecute(TObject *)
         ShowModal();  // the automatic log-in failed: the user types the password
     else if (Ed_PD->CanFocus())
         Ed_PD->SetFocus();
+}
+
+bool TFM_Login::SayWhyTheDatabaseIsMissing() const
+{
+    const int problem = NotAFileError(DBPath);
+    if (problem == 0)
+        return false;
+    MessageDlg(FileFailureText("无法打开数据库文件", DBPath, problem) + "\n请确认数据库文件在程序文件夹的 DB 文件夹中。",
+               mtError, {mbOK});
+    return true;
+}
+
+void TFM_Login::RememberPassword()
+{
+    try {
+        SaveStoredPassword();
+    } catch (const EIniFileException &failure) {
+        // The log-in stands: only the remembering failed, and the notes are still to be shown.
+        MessageDlg(failure.Message() + "\n\n密码未能记住，下次需要重新输入。", mtWarning, {mbOK});
+    }
 }
 
 void TFM_Login::BT_LoginClick(TObject *) { AT_In->Execute(); }

@@ -59,6 +59,10 @@ private:
     std::string ConfigPath() const;
     std::string ReadStoredPassword() const;
     void SaveStoredPassword();
+    // Remembers the typed password; a settings file that refuses it is said, and the log-in stands.
+    void RememberPassword();
+    // Says which database file is missing or no file, and why; false when it is there.
+    bool SayWhyTheDatabaseIsMissing() const;
 };
 
 extern TFM_Login *FM_Login;    // the log-in window while it exists

@@ -106,10 +106,15 @@ void TFm_Main::FormCreate(TObject *)
     Application->SetTitle("Mossbrook");
     SetCaption("Mossbrook");
 
-    if (!FileExists(ConfigFilePath))
-        WriteNewSettings(ConfigFilePath, BoundsRect());
-    else
+    if (!FileExists(ConfigFilePath)) {
+        try {
+            WriteNewSettings(ConfigFilePath, BoundsRect());
+        } catch (const EIniFileException &failure) {
+            ReportUnwrittenSettings(failure.Message());
+        }
+    } else {
         ApplySettings();
+    }
     // The designed or remembered bounds may not fit a small or highly scaled screen.
     const TRect fitted = KeepInWorkArea(BoundsRect());
     SetBounds(fitted.Left, fitted.Top, fitted.Width(), fitted.Height());
@@ -119,6 +124,8 @@ void TFm_Main::FormCreate(TObject *)
 void TFm_Main::ApplySettings()
 {
     MainSettings s = ReadMainSettings(ConfigFilePath);
+    if (!s.DayNotWritten.empty())
+        ReportUnwrittenSettings(s.DayNotWritten);
     // A file without bounds keeps the designed size rather than a window of no size.
     if (s.Width > 0 && s.Height > 0)
         SetBounds(s.Left, s.Top, s.Width, s.Height);
@@ -149,6 +156,27 @@ void TFm_Main::ApplySettings()
     N29->SetChecked(s.ExitPassword);
     N36->SetChecked(s.ExitPassword);
     RE_Text->SetModified(false);
+}
+
+void TFm_Main::ReportUnwrittenSettings(const std::string &cause)
+{
+    FSettingsUnwritten = true;
+    MessageDlg(cause + "\n\n程序将继续运行：可以登陆、查看事件和接收提醒；设置会在可以写入时保存。", mtWarning, {mbOK});
+}
+
+void TFm_Main::WriteUnwrittenSettings()
+{
+    if (!FSettingsUnwritten)
+        return;
+    try {
+        if (!FileExists(ConfigFilePath))
+            WriteNewSettings(ConfigFilePath, BoundsRect());
+        else
+            RenewSettingsDay(ConfigFilePath);
+        FSettingsUnwritten = false;
+    } catch (const EIniFileException &) {
+        // Still refused: said once at start already; the next tick tries again.
+    }
 }
 
 void TFm_Main::LoadData()

@@ -199,6 +199,10 @@ private:
     void BuildPanels();
     void ConnectHandlers();
     void ApplySettings();
+    // Settings the file refused at start (a full disk, a read-only folder): the program says so once
+    // and runs on; a later reminder tick writes them once the file takes them.
+    void ReportUnwrittenSettings(const std::string &cause);
+    void WriteUnwrittenSettings();
     void LoadTheme();
     TMenuItem *ThemeItem(int index) const;  // TI_01 .. TI_06
     void TickTheme(int index);              // ticks that theme item alone; -1 unticks all
@@ -220,6 +224,7 @@ private:
     // (a load that failed leaves an empty or partial tree that would replace them).
     bool FTreeLoaded = false;
     TWindowState FStateBeforeTaskBar = wsNormal;  // what a window waiting on the task bar restores to
+    bool FSettingsUnwritten = false;  // the start's settings are still to be written
 };
 
 extern TFm_Main *Fm_Main;  // the main window, for the program's whole run

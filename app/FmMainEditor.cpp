@@ -4,6 +4,7 @@
 #include "app/FmMain.h"
 #include "app/Settings.h"
 #include "appvars/WrenReg.h"
+#include "notes/MossTree.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/SysUtils.h"
 #include "platform/ui/kernel/Clipboard.h"
@@ -169,6 +170,7 @@ void TFm_Main::TB_SaveClick(TObject *)
     } else {
         // The body is still only in the editor: it stays marked, so it is asked about again.
         SetStatus(sbSaved, "保存失败！");
+        MessageDlg("[" + CurrentTitle + "] 的内容保存失败！\n" + GetNodeTree().SaveFailure, mtError, {mbOK});
     }
 }
 

@@ -50,6 +50,7 @@ void ShowFindBox(TEdit *box, TToolButton *button, const char *placeholder, bool 
 void TFm_Main::TM_AlarmTimer(TObject *)
 {
     TM_Alarm->SetEnabled(false);
+    WriteUnwrittenSettings();
     try {
         GetNodeTree().SaveAlarmToBuffer();
         FTickFailed = false;

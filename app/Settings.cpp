@@ -56,6 +56,18 @@ void WriteNewSettings(const std::string &path, const TRect &bounds)
     ini.WriteString(secDate, "Now", TodayText());
 }
 
+void RenewSettingsDay(const std::string &path)
+{
+    TIniFile ini(path);
+    std::string day = ini.ReadString(secDate, "Now", "");
+    if (day.empty()) {
+        ini.WriteString(secDate, "Now", TodayText());
+    } else if (day != TodayText()) {
+        ini.EraseSection(secCallSetting);
+        ini.WriteString(secDate, "Now", TodayText());
+    }
+}
+
 MainSettings ReadMainSettings(const std::string &path)
 {
     TIniFile ini(path);
@@ -76,12 +88,10 @@ MainSettings ReadMainSettings(const std::string &path)
     s.WindowColor = ReadColor(ini, "Window");
     s.TreeColor = ReadColor(ini, "Tree");
 
-    std::string day = ini.ReadString(secDate, "Now", "");
-    if (day.empty()) {
-        ini.WriteString(secDate, "Now", TodayText());
-    } else if (day != TodayText()) {
-        ini.EraseSection(secCallSetting);
-        ini.WriteString(secDate, "Now", TodayText());
+    try {
+        RenewSettingsDay(path);
+    } catch (const EIniFileException &failure) {
+        s.DayNotWritten = failure.Message();
     }
 
     std::string fontName = ini.ReadString(secSetting, "Font Name", "");
@@ -119,6 +129,9 @@ void LoadAcknowledged(const std::string &path, TStringList &shown)
 {
     try {
         TIniFile ini(path);
+        shown.Clear();
+        if (ini.ReadString(secDate, "Now", "") != TodayText())
+            return;  // yesterday's list, left by a day change the file refused: nothing is acknowledged today
         TMemoryStream stream;
         ini.ReadBinaryStream(secCallSetting, "Called", stream);
         stream.SetPosition(0);

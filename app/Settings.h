@@ -2,7 +2,7 @@
 // a missing value, the first-start writes, the day-change rule, the acknowledged-reminder list and
 // the remembered password. Nothing is cached: every function opens the file, reads or writes the
 // keys it names and closes it again, so each write reaches the disk at once. A write the system
-// refuses raises EIniFileException "Unable to write to <file>".
+// refuses raises EIniFileException naming the file and the cause.
 #pragma once
 
 #include <optional>
@@ -43,6 +43,7 @@ struct MainSettings {
     TColor FontColor = clBlack;                    // "Setting" "Font Color"
     int FontSize = DefaultEditorFontSize;          // "Setting" "Font Size"
     bool ExitPassword = false;                     // "Setting" "IsPS"
+    std::string DayNotWritten;                     // why the day change could not be written; empty when it was
 };
 
 // Today's date as the file keeps it (short date format, compared as text only).
@@ -50,9 +51,12 @@ std::string TodayText();
 
 // First start: the window's designed bounds, both colours "clWhite" and today's date.
 void WriteNewSettings(const std::string &path, const TRect &bounds);
+// The day-change rule: an empty "Date" "Now" gets today; a different day erases "Call Setting" and
+// writes today. Nothing is written when the file already holds today.
+void RenewSettingsDay(const std::string &path);
 // Reads every key the main window applies (the theme is loaded apart), in its order, and applies the
-// day-change rule on the way: an empty "Date" "Now" gets today; a different day erases
-// "Call Setting" and writes today.
+// day-change rule on the way. A day change the file refuses is kept in DayNotWritten: the settings
+// read stand all the same.
 MainSettings ReadMainSettings(const std::string &path);
 // The main window's bounds and maximised state at a normal close.
 void WriteWindowBounds(const std::string &path, const TRect &bounds, bool maximized);
@@ -60,7 +64,8 @@ void WriteWindowBounds(const std::string &path, const TRect &bounds, bool maximi
 // Stores the acknowledged list: erase "Call Setting", write today into "Date" "Now", write the list's
 // text (one id per line, CR LF each) as "Call Setting" "Called".
 void StoreAcknowledged(const std::string &path, const TStringList &shown);
-// Loads "Call Setting" "Called" into `shown`; anything unreadable leaves it empty.
+// Loads "Call Setting" "Called" into `shown`; anything unreadable, or a list of another day than
+// today (its day change could not be written), leaves it empty.
 void LoadAcknowledged(const std::string &path, TStringList &shown);
 
 // The remembered password ("Setting" "PS"): line 0 of the stored one-line list, nothing when the key

@@ -70,8 +70,10 @@ bool TNodeTree::SaveMsg(int id, TStream &body)
         Query->Edit();
         Query->FieldByName("maintext").LoadFromStream(body);
         Query->Post();
+        SaveFailure.clear();
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &failure) {
+        SaveFailure = failure.what();
         if (Query)
             Query->Cancel();
         return false;

@@ -54,6 +54,7 @@ public:
     bool FindAlarm();  // every column but the body
     bool GetNode(int id, TEditorLines &target);  // loads the body; false when the id is not in the table
     bool SaveMsg(int id, TStream &body);         // stores the whole stream as the body; false on any failure
+    std::string SaveFailure;                     // why the last SaveMsg failed, in the user's words
     void EditTitle(int id, const std::string &title);
     void MoveNode(int id, int parentId);
     void ChangePriority(int id, int priority);

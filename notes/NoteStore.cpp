@@ -74,7 +74,7 @@ void ShowLoginFailure(const EOleException &failure)
         MessageDlg(file + "无法写入：文件或它所在的文件夹是只读的，修改无法保存！请检查权限。", mtError, {mbOK});
         return;
     case TDbFileFault::NotOpenable:
-        MessageDlg(file + "无法打开：" + failure.Message(), mtError, {mbOK});
+        MessageDlg(failure.Message(), mtError, {mbOK});  // names the file and the cause itself
         return;
     case TDbFileFault::NoTable:
         MessageDlg(file + "不是 Mossbrook 数据库（没有事件表 main）！" + untouched, mtError, {mbOK});
@@ -82,7 +82,7 @@ void ShowLoginFailure(const EOleException &failure)
     case TDbFileFault::Other:
         break;
     }
-    MessageDlg(file + "无法使用：" + failure.Message() + "\n错误代码：" + IntToStr(failure.ErrorCode), mtError, {mbOK});
+    MessageDlg(failure.Message() + "\n错误代码：" + IntToStr(failure.ErrorCode), mtError, {mbOK});
 }
 
 bool TNodeTree::LoginDB()

@@ -1,5 +1,6 @@
 #include "platform/core/IniFile.h"
 
+#include "platform/core/FileFaults.h"
 #include "platform/core/Stream.h"
 #include "platform/core/StringList.h"
 #include "platform/core/SysUtils.h"
@@ -333,13 +334,13 @@ std::string FileStamp(const std::string &path)
     return std::to_string(size) + ":" + std::to_string(time);
 }
 
-// The document as the file's whole text; a refused write is "Unable to write to <file>".
+// The document as the file's whole text; a refused write names the settings file and its cause.
 void WriteIniFile(const std::string &fileName, const TIniDocument &document)
 {
     try {
         WriteFileAtomically(fileName, document.Bytes());
-    } catch (const EStreamError &) {
-        throw EIniFileException("Unable to write to " + fileName);
+    } catch (const EStreamError &failure) {
+        throw EIniFileException(FileFailureText("无法写入设置文件", fileName, failure.ErrorNumber));
     }
 }
 

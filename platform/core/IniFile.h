@@ -85,7 +85,7 @@ private:
 };
 
 // An ini file on disk: every read sees the file, every write reaches it at once; a write that cannot
-// reach it raises EIniFileException "Unable to write to <file>".
+// reach it raises EIniFileException naming the file and the cause ("无法写入设置文件 [<file>]：…").
 class TIniFile : public TCustomIniFile {
 public:
     explicit TIniFile(const std::string &fileName);

@@ -1,11 +1,13 @@
 #include "platform/core/Stream.h"
 
+#include "platform/core/FileFaults.h"
 #include "platform/core/SysUtils.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
 void TStream::ReadBuffer(void *buffer, int64_t count)
@@ -105,8 +107,10 @@ void TMemoryStream::SaveToFile(const std::string &path) const
 {
     TFileStream file(path, fmCreate);
     SaveToStream(file);
-    if (!file.Flush())
-        throw EStreamError("Cannot write file \"" + path + "\". " + std::strerror(errno));
+    if (!file.Flush()) {
+        const int error = errno;
+        throw EStreamError(FileFailureText("无法写入文件", path, error), error);
+    }
 }
 
 TFileStream::TFileStream(const std::string &path, int mode, unsigned rights) : FPath(path)
@@ -118,9 +122,10 @@ TFileStream::TFileStream(const std::string &path, int mode, unsigned rights) : F
     } else {
         FFile = std::fopen(path.c_str(), mode == fmOpenRead ? "rb" : "r+b");
     }
-    if (!FFile)
-        throw EStreamError(std::string(mode == fmCreate ? "Cannot create file \"" : "Cannot open file \"") + path
-                           + "\". " + std::strerror(errno));
+    if (!FFile) {
+        const int error = errno;
+        throw EStreamError(FileFailureText(mode == fmCreate ? "无法创建文件" : "无法打开文件", path, error), error);
+    }
 }
 
 TFileStream::~TFileStream()
@@ -159,8 +164,10 @@ int64_t TFileStream::Size() const
 void TFileStream::SetSize(int64_t size)
 {
     std::fflush(FFile);
-    if (ftruncate(fileno(FFile), static_cast<off_t>(size)) != 0)
-        throw EStreamError("Cannot resize file \"" + FPath + "\". " + std::strerror(errno));
+    if (ftruncate(fileno(FFile), static_cast<off_t>(size)) != 0) {
+        const int error = errno;
+        throw EStreamError(FileFailureText("无法改变文件的大小", FPath, error), error);
+    }
 }
 
 bool TFileStream::Flush() { return std::fflush(FFile) == 0 && fsync(fileno(FFile)) == 0; }
@@ -179,7 +186,14 @@ std::string WriteTemporary(const std::string &path, const TStreamWriter &write)
 {
     std::string temporary = path + ".tmp";
     DeleteFile(temporary);  // a stale one would keep its old mode
-    TFileStream file(temporary, fmCreate, 0600);
+    std::optional<TFileStream> opened;
+    try {
+        opened.emplace(temporary, fmCreate, 0600);
+    } catch (const EStreamError &failure) {
+        // The user knows the file, not its temporary twin.
+        throw EStreamError(FileFailureText("无法写入文件", path, failure.ErrorNumber), failure.ErrorNumber);
+    }
+    TFileStream &file = *opened;
     bool written = true;
     try {
         write(file);
@@ -190,9 +204,9 @@ std::string WriteTemporary(const std::string &path, const TStreamWriter &write)
         throw;
     }
     if (!written || !file.Flush()) {
-        std::string cause = std::strerror(errno);
+        const int error = errno;
         DeleteFile(temporary);
-        throw EStreamError("Cannot write file \"" + path + "\". " + cause);
+        throw EStreamError(FileFailureText("无法写入文件", path, error), error);
     }
     return temporary;
 }
@@ -200,9 +214,9 @@ std::string WriteTemporary(const std::string &path, const TStreamWriter &write)
 void RenameIntoPlace(const std::string &temporary, const std::string &path)
 {
     if (!RenameFile(temporary, path)) {
-        std::string cause = std::strerror(errno);
+        const int error = errno;
         DeleteFile(temporary);
-        throw EStreamError("Cannot replace file \"" + path + "\". " + cause);
+        throw EStreamError(FileFailureText("无法写入文件", path, error), error);
     }
 }
 

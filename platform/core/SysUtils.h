@@ -23,6 +23,8 @@ public:
 class EStreamError : public Exception {
 public:
     using Exception::Exception;
+    EStreamError(const std::string &message, int errorNumber) : Exception(message), ErrorNumber(errorNumber) {}
+    int ErrorNumber = 0;  // the system's error number behind the failure; 0 when none
 };
 
 // A settings file that cannot be written.

@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 
+#include "platform/core/FileFaults.h"
 #include "platform/core/SysUtils.h"
 #include "platform/core/Text.h"
 #include "platform/db/ConnectionString.h"
@@ -10,7 +11,6 @@
 #include "platform/db/Sqlite_p.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,12 +26,12 @@ void RefuseUnusableFile(const std::string &path, bool forChanges)
 {
     struct stat status {};
     if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0)
-        throw EOleException("The database file \"" + path + "\" is empty (0 bytes)", DB_E_EMPTY_FILE);
+        throw EOleException(FileFailureText("无法打开数据库文件", path, "这是空文件（0 字节），不是数据库", ""),
+                            DB_E_EMPTY_FILE);
     std::string folder = ExtractFilePath(path);
     if (forChanges && ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0 &&
         (errno == EACCES || errno == EROFS))
-        throw EOleException("The folder \"" + folder + "\" of the database is read-only: " + std::strerror(errno),
-                            SQLITE_READONLY);
+        throw EOleException(FileFailureText("无法在数据库文件所在的文件夹中写入", folder, errno), SQLITE_READONLY);
 }
 
 // A journal left by a program that ended without closing the file (killed, or an older version
@@ -86,7 +86,7 @@ void TADOConnection::OpenFile(const std::string &path, const std::string &passwo
 void TADOConnection::OpenFileWithKey(const std::string &path, const std::string &key)
 {
     if (path.empty())
-        throw EOleException("No data source given in the connection string", SQLITE_CANTOPEN);
+        throw EOleException("连接字符串中没有给出数据库文件", SQLITE_CANTOPEN);
     RefuseUnusableFile(path, FExclusive);
     if (FExclusive && !AcquireDatabaseHold(path))
         throw EOleException("The database \"" + path + "\" is held by another copy of the program", OLE_E_FILE_IN_USE);
@@ -95,7 +95,7 @@ void TADOConnection::OpenFileWithKey(const std::string &path, const std::string 
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     auto fail = [&](int code, const std::string &doing) {
         try {
-            ThrowSqlite(db, code, doing + " \"" + path + "\"");
+            ThrowSqlite(db, code, doing, path);
         } catch (...) {
             sqlite3_close(db);
             if (FExclusive)
@@ -104,24 +104,24 @@ void TADOConnection::OpenFileWithKey(const std::string &path, const std::string 
         }
     };
     if (rc != SQLITE_OK)
-        fail(rc, "Cannot open the database");
+        fail(rc, "无法打开数据库文件");
     sqlite3_extended_result_codes(db, 1);
     if (!key.empty() && (rc = sqlite3_key(db, key.data(), static_cast<int>(key.size()))) != SQLITE_OK)
-        fail(rc, "Cannot apply the password to the database");
+        fail(rc, "无法用这个密码打开数据库文件");
     if (FExclusive && (rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr)) != SQLITE_OK)
-        fail(rc, "Cannot open the database");
+        fail(rc, "无法独占数据库文件");
     // Held exclusively, the default journal is kept between transactions with the pages it saved,
     // in the clear when there is no password: truncated instead, it keeps nothing once a
     // transaction ends. Sorting and temporary tables stay in memory, never in a file.
     if ((rc = sqlite3_exec(db, "PRAGMA journal_mode=TRUNCATE; PRAGMA temp_store=MEMORY", nullptr, nullptr,
                            nullptr)) != SQLITE_OK)
-        fail(rc, "Cannot set up the database's journal");
+        fail(rc, "无法打开数据库文件");
     // Reading the schema checks the key; taking a write lock and keeping it holds the file alone.
     if ((rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)) != SQLITE_OK)
-        fail(rc, "Cannot read the database");
+        fail(rc, "无法读取数据库文件");
     if (FExclusive && (rc = sqlite3_exec(db, "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr)) != SQLITE_OK) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        fail(rc, "Cannot hold the database");
+        fail(rc, "无法独占数据库文件");
     }
     FDb = db;
     FPath = path;
@@ -143,7 +143,7 @@ void TADOConnection::Close()
 TSqliteStatement &TADOConnection::Prepared(const std::string &sql)
 {
     if (!FDb)
-        throw EDatabaseError("Connection is not open");
+        throw EDatabaseError("数据库没有打开");
     auto found = FStatements.find(sql);
     if (found != FStatements.end()) {
         found->second->Reset();
@@ -194,7 +194,7 @@ bool TADOConnection::InTransaction() const { return FDb && !sqlite3_get_autocomm
 void TADOConnection::ChangePassword(const std::string &newPassword, const std::string &oldPassword)
 {
     if (!FDb)
-        throw EDatabaseError("Connection is not open");
+        throw EDatabaseError("数据库没有打开");
     if (oldPassword != Password)
         throw EOleException("The old password is not the database password", OLE_E_WRONG_PASSWORD);
     if (PasswordKeyBytes(newPassword) == PasswordKeyBytes(oldPassword)) {
@@ -209,10 +209,10 @@ void TADOConnection::ChangePassword(const std::string &newPassword, const std::s
         KeepDatabaseHeld(FPath);  // no other copy of the program takes the file while it is replaced
     Close();
     if (!RenameFile(temporary, FPath)) {
-        std::string cause = std::strerror(errno);
+        const int error = errno;
         DeleteFile(temporary);
         OpenFile(FPath, oldPassword);
-        throw EOleException("Cannot replace \"" + FPath + "\" with the re-keyed copy: " + cause, SQLITE_IOERR);
+        throw EOleException(FileFailureText("无法用新密码的副本替换数据库文件", FPath, error), SQLITE_IOERR);
     }
     // The file has the new password from here on, even if opening it again fails. The old file's
     // journal and the copy's are empty; neither belongs to the file now in place.
@@ -228,7 +228,7 @@ void TADOConnection::ExportTo(const std::string &path, const std::string &newPas
     // An empty file is an empty database; the connection was opened without the right to create.
     int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
     if (fd < 0)
-        throw EOleException("Cannot create \"" + path + "\": " + std::strerror(errno), SQLITE_CANTOPEN);
+        throw EOleException(FileFailureText("无法创建文件", path, errno), SQLITE_CANTOPEN);
     // The copy replaces the database: it gets the database's own permissions, whatever the umask.
     struct stat database {};
     if (::stat(FPath.c_str(), &database) == 0)
@@ -243,12 +243,17 @@ void TADOConnection::ExportTo(const std::string &path, const std::string &newPas
         attach.Step();
         int rc = sqlite3_exec(FDb, "SELECT sqlcipher_export('rekeyed')", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
-            sqlite3_exec(FDb, "DETACH DATABASE rekeyed", nullptr, nullptr, nullptr);
-            ThrowSqlite(FDb, rc, "Cannot copy the database");
+            // The cause is taken before the detach, which would leave "not an error" in its place.
+            try {
+                ThrowSqlite(FDb, rc, "无法为修改密码复制数据库文件", FPath);
+            } catch (...) {
+                sqlite3_exec(FDb, "DETACH DATABASE rekeyed", nullptr, nullptr, nullptr);
+                throw;
+            }
         }
         rc = sqlite3_exec(FDb, "DETACH DATABASE rekeyed", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
-            ThrowSqlite(FDb, rc, "Cannot copy the database");
+            ThrowSqlite(FDb, rc, "无法为修改密码复制数据库文件", FPath);
     } catch (...) {
         DeleteFile(path);
         throw;

@@ -1,11 +1,11 @@
 #include "platform/db/CreateDatabase.h"
 
+#include "platform/core/FileFaults.h"
 #include "platform/core/SysUtils.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/Sqlite_p.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,7 +17,7 @@ bool CreateDatabase(const std::string &path, const std::string &schemaSql)
     if (fd < 0) {
         if (errno == EEXIST)
             return false;
-        throw EOleException("Cannot create \"" + path + "\": " + std::strerror(errno), SQLITE_CANTOPEN);
+        throw EOleException(FileFailureText("无法创建数据库文件", path, errno), SQLITE_CANTOPEN);
     }
     ::close(fd);
     sqlite3 *db = nullptr;
@@ -26,7 +26,7 @@ bool CreateDatabase(const std::string &path, const std::string &schemaSql)
         rc = sqlite3_exec(db, ("BEGIN;" + schemaSql + ";COMMIT;").c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         try {
-            ThrowSqlite(db, rc, "Cannot create the database \"" + path + "\"");
+            ThrowSqlite(db, rc, "无法创建数据库文件", path);
         } catch (...) {
             sqlite3_close(db);
             DeleteFile(path);

@@ -232,7 +232,7 @@ void TADOQuery::Close()
 void TADOQuery::RequireActive() const
 {
     if (!Active())
-        throw EDatabaseError("Cannot perform this operation on a closed dataset");
+        throw EDatabaseError("数据库查询没有打开，无法进行这个操作");
 }
 
 void TADOQuery::RequireUpdatable() const
@@ -335,7 +335,7 @@ void TADOQuery::Edit()
     if (FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert)
         return;
     if (!FHasRow)
-        throw EDatabaseError("Cannot edit: the query has no current row");
+        throw EDatabaseError("要修改的记录在数据库中不存在");
     RequireUpdatable();
     FBuffer = FRow;
     FModified.assign(FBuffer.size(), false);
@@ -422,7 +422,7 @@ void TADOQuery::Delete()
     RequireActive();
     Cancel();
     if (!FHasRow)
-        throw EDatabaseError("Cannot delete: the query has no current row");
+        throw EDatabaseError("要删除的记录在数据库中不存在");
     RequireUpdatable();
     FetchRest();
     const size_t key = static_cast<size_t>(FLayout->keyColumn);

@@ -1,14 +1,66 @@
 #include "platform/db/Sqlite_p.h"
 
+#include "platform/core/FileFaults.h"
 #include "platform/db/DbErrors.h"
 
-void ThrowSqlite(sqlite3 *db, int rc, const std::string &doing)
+#include <cerrno>
+
+namespace {
+
+// A failure inside an SQL function (the export a password change makes) arrives as a plain error
+// that carries the text of the real one.
+int CodeOfFailure(int code, const std::string &detail)
 {
-    std::string cause = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if ((code & 0xFF) != SQLITE_ERROR)
+        return code;
+    for (int real : {SQLITE_FULL, SQLITE_IOERR, SQLITE_CANTOPEN, SQLITE_READONLY, SQLITE_BUSY, SQLITE_LOCKED})
+        if (detail == sqlite3_errstr(real))
+            return real;
+    return code;
+}
+
+// The cause of an SQLite failure in the words a file's failure uses: the system's own error when
+// SQLite kept one, else what the code itself means.
+std::string SqliteCauseInWords(sqlite3 *db, int code)
+{
+    const int systemError = db ? sqlite3_system_errno(db) : 0;
+    switch (code & 0xFF) {
+    case SQLITE_FULL:
+        return CauseInWords(ENOSPC);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return CauseInWords(EBUSY);
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return CauseInWords(systemError ? systemError : EACCES);
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+        return CauseInWords(systemError);
+    case SQLITE_CORRUPT:
+        return "文件已损坏（不完整或内容被改动）";
+    case SQLITE_NOTADB:
+        return "这不是数据库文件，或者密码不对";
+    default:
+        return "";
+    }
+}
+
+}  // namespace
+
+void ThrowSqlite(sqlite3 *db, int rc, const std::string &doing, const std::string &path, const std::string &statement)
+{
+    std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     int code = db ? sqlite3_extended_errcode(db) : rc;
-    if ((code & 0xFF) != (rc & 0xFF))
+    if ((code & 0xFF) != (rc & 0xFF)) {
         code = rc;  // the connection's last error is not this one
-    throw EOleException(doing + ": " + cause, OleCodeOfSqlite(code));
+        detail = sqlite3_errstr(rc);
+    }
+    const std::string cause = SqliteCauseInWords(db, CodeOfFailure(code, detail));
+    if (!statement.empty())
+        detail += " (" + statement + ")";
+    const char *file = db && path.empty() ? sqlite3_db_filename(db, "main") : nullptr;
+    const std::string named = file ? file : path;
+    throw EOleException(FileFailureText(doing, named, cause, detail), OleCodeOfSqlite(code));
 }
 
 TSqliteStatement::TSqliteStatement(sqlite3 *db, const std::string &sql) : FDb(db)
@@ -17,7 +69,7 @@ TSqliteStatement::TSqliteStatement(sqlite3 *db, const std::string &sql) : FDb(db
     if (rc != SQLITE_OK) {
         sqlite3_finalize(FStmt);
         FStmt = nullptr;
-        ThrowSqlite(db, rc, "Cannot prepare \"" + sql + "\"");
+        ThrowSqlite(db, rc, "无法读取数据库文件", {}, sql);
     }
 }
 
@@ -30,8 +82,9 @@ bool TSqliteStatement::Step()
         return true;
     if (rc == SQLITE_DONE)
         return false;
+    const bool reading = sqlite3_stmt_readonly(FStmt);
     sqlite3_reset(FStmt);
-    ThrowSqlite(FDb, rc, "Cannot run \"" + std::string(sqlite3_sql(FStmt)) + "\"");
+    ThrowSqlite(FDb, rc, reading ? "无法读取数据库文件" : "无法写入数据库文件", {}, sqlite3_sql(FStmt));
 }
 
 void TSqliteStatement::Reset()

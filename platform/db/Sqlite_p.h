@@ -10,8 +10,11 @@
 
 #include <string>
 
-// Raises EOleException with the connection's message and the code's OLE mapping.
-[[noreturn]] void ThrowSqlite(sqlite3 *db, int rc, const std::string &doing);
+// Raises EOleException with the code's OLE mapping and a message in the program's words: what was
+// being done, the database file (`path`, else the connection's own), the cause, then SQLite's text
+// and the statement that failed.
+[[noreturn]] void ThrowSqlite(sqlite3 *db, int rc, const std::string &doing, const std::string &path = {},
+                              const std::string &statement = {});
 
 // A prepared statement owned by one holder.
 class TSqliteStatement {

@@ -2,6 +2,7 @@
 // pop-up menu's enabling, the colour and default-font settings, saving with its status texts and the
 // case-sensitive find-text box.
 #include "ProgramFixture.h"
+#include "tests/support/FaultyDisk.h"
 #include "tests/support/RealInput.h"
 
 
@@ -210,13 +211,25 @@ TEST_F(FmMainEditorTest, SaveWithStatusText)
     EXPECT_FALSE(Fm_Main->RE_Text->Modified());
     EXPECT_NE(StoredBody(node->Data).find("typed body"), std::string::npos);
 
-    // A failed store says so and keeps the mark: the text is asked about again.
-    Fm_Main->RE_Text->SetText("more");
+    // A failed store says so with its cause and keeps the mark: the text is asked about again.
+    Fm_Main->RE_Text->SetText(std::string(20000, 'm'));
     Fm_Main->RE_Text->SetModified(true);
+    {
+        FullDisk full(1024);
+        realinput::Click(Fm_Main->TB_Save);
+    }
+    EXPECT_EQ(Status(sbSaved), "保存失败！");
+    EXPECT_TRUE(Fm_Main->RE_Text->Modified());
+    ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
+    EXPECT_EQ(dialogs.MessageTexts()[0].rfind("[A] 的内容保存失败！\n无法写入数据库文件 [" + DBPath + "]：磁盘已满，请腾出磁盘空间后再试。", 0), 0u)
+        << dialogs.MessageTexts()[0];
+    EXPECT_EQ(dialogs.LastMessage().Icon, DialogIcon::Error);
+
+    dialogs.Clear();
     GetNodeTree().Query->Connection().Execute("delete from main where title = 'A'");
     realinput::Click(Fm_Main->TB_Save);
     EXPECT_EQ(Status(sbSaved), "保存失败！");
-    EXPECT_TRUE(Fm_Main->RE_Text->Modified());
+    EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"[A] 的内容保存失败！\n要修改的记录在数据库中不存在"});
 
     // The add window empties the editor, which then holds no event's body: nothing is saved.
     Fm_Main->RE_Text->SetModified(false);

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtTest/QTest>
+#include <unistd.h>
 #include "tests/support/RealInput.h"
 
 #include "app/FmLogin.h"
@@ -89,19 +90,37 @@ TEST_F(LoginTest, LogInFlows)
 
 TEST_F(LoginTest, MissingOrBusyDatabase)
 {
-    // A missing file fails silently; the window stays for another try.
-    DeleteFile(ProgramPath("DB\\Mossbrook.mdb"));
-    int attempts = 0;
-    Start([&](TFM_Login *login) {
-        TypeAndLogIn(login, "");
-        attempts += login->Visible() ? 1 : 0;
-    });
-    EXPECT_EQ(attempts, 1);
-    EXPECT_TRUE(dialogs.MessageTexts().empty());
-    EXPECT_FALSE(LoggedIn);
+    // A missing file, or a folder in its place: pressing 登陆 says which file and why, and the window
+    // stays for another try.
+    const std::string database = ProgramPath("DB\\Mossbrook.mdb");
+    const struct {
+        bool folder;
+        const char *cause;
+    } cases[] = {{false, "：文件或它所在的文件夹不存在。"}, {true, "：这是一个文件夹，不是文件。"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.cause);
+        DeleteFile(database);
+        if (c.folder)
+            ASSERT_TRUE(ForceDirectories(database));
+        bool stays = false;
+        Start([&](TFM_Login *login) {
+            realinput::Activate(login);
+            realinput::Click(login->BT_Login);
+            stays = login->Visible();
+        });
+        EXPECT_TRUE(stays);
+        ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
+        EXPECT_EQ(dialogs.MessageTexts()[0].rfind("无法打开数据库文件 [" + database + "]" + c.cause, 0), 0u)
+            << dialogs.MessageTexts()[0];
+        EXPECT_EQ(dialogs.LastMessage().Icon, DialogIcon::Error);
+        EXPECT_FALSE(LoggedIn);
+        TearDown();
+        if (c.folder)
+            ::rmdir(database.c_str());
+        SetUp();
+        dialogs.Clear();
+    }
 
-    TearDown();
-    SetUp();
     auto holder = NewNoteQuery();  // another process holds the file
     holder->Connection().Open();
     Start([](TFM_Login *login) { TypeAndLogIn(login, ""); });

@@ -1,9 +1,11 @@
-// The start block when the settings file cannot be written: the cause is shown and the program
-// ends, where it used to abort with an uncaught error.
+// The start block when the settings file cannot be written: the cause is said and the program runs
+// on, writing the settings once it can.
 #include "ProgramFixture.h"
 
 #include "app/FmLogin.h"
 #include "app/FmMain.h"
+#include "appvars/WrenReg.h"
+#include "platform/ui/kernel/Timer.h"
 #include "app/Startup.h"
 #include "platform/core/ProgramDir.h"
 #include "platform/core/Stream.h"
@@ -13,25 +15,59 @@
 #include "platform/ui/menus/Menus.h"
 #include "tests/support/RealInput.h"
 
+#include "tests/support/FaultyDisk.h"
+
 #include <QDir>
+
+#include <optional>
 
 namespace {
 
 class StartupTest : public ProgramFixture {};
 
-TEST_F(StartupTest, AnUnwritableSettingsFileIsReportedAndEndsTheProgram)
+// What the program says when it cannot write its settings at start, and that it runs on.
+const std::string RunsOn = "\n\n程序将继续运行：可以登陆、查看事件和接收提醒；设置会在可以写入时保存。";
+
+TEST_F(StartupTest, SettingsTheFolderRefusesAtTheFirstStartAreSaidAndWrittenOnceItCan)
 {
-    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(ProgramPath("Config.ini"))));  // a folder in its place
-    bool asked = false;
-    Application->ModalRunner = [&](TForm *) { asked = true; };
-    EXPECT_FALSE(StartProgram());
-    Application->ModalRunner = nullptr;
-    EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"Unable to write to " + ProgramPath("Config.ini") + "."});
-    EXPECT_EQ(dialogs.LastMessage().Icon, DialogIcon::Error);
-    EXPECT_EQ(Fm_Main, nullptr);
-    EXPECT_EQ(FM_Login, nullptr);
-    EXPECT_FALSE(asked);  // no log-in window for a program that cannot start
-    EXPECT_TRUE(Application->Terminated());
+    const std::string config = ProgramPath("Config.ini");
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(config)));  // a folder in its place
+    StartLoggedIn();  // the log-in window still opens and the notes are read
+    EXPECT_EQ(dialogs.MessageTexts(),
+              std::vector<std::string>{"无法写入设置文件 [" + config + "]：这是一个文件夹，不是文件。\n详细信息：Is a directory" + RunsOn});
+    EXPECT_EQ(dialogs.LastMessage().Icon, DialogIcon::Warning);
+    EXPECT_TRUE(Fm_Main->TM_Alarm->Enabled()) << "the notes are loaded and the reminders checked";
+    EXPECT_NE(AddEvent("kept"), nullptr);
+
+    Tick();
+    EXPECT_FALSE(FileExists(config)) << "still refused: nothing more is said";
+    EXPECT_EQ(dialogs.MessageTexts().size(), 1u);
+    ASSERT_TRUE(QDir().rmdir(QString::fromStdString(config)));
+    Tick();
+    EXPECT_EQ(Config("Date", "Now"), "2011/4/6") << "written once the file can be";
+    EXPECT_EQ(Config("Color", "Window"), "clWhite");
+}
+
+TEST_F(StartupTest, ADayChangeTheFullDiskRefusesIsSaidAndYesterdaysAcknowledgementsCountForNothing)
+{
+    // Big enough that rewriting it needs more room than the disk has.
+    WriteConfig("[Date]\r\nNow=2011/4/5\r\n[Call Setting]\r\nCalled=370D0A\r\n[Setting]\r\nFont Name=" +
+                std::string(600, 'F') + "\r\n");
+    std::optional<FullDisk> full(std::in_place, 512);
+    Start([&](TFM_Login *login) {
+        full.reset();  // room again, for the log-in and what follows
+        TypeAndLogIn(login, "");
+    });
+    ASSERT_TRUE(LoggedIn);
+    ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
+    EXPECT_EQ(dialogs.MessageTexts()[0].rfind("无法写入设置文件 [" + ProgramPath("Config.ini") + "]：磁盘已满，请腾出磁盘空间后再试。", 0), 0u)
+        << dialogs.MessageTexts()[0];
+    EXPECT_NE(dialogs.MessageTexts()[0].find(RunsOn), std::string::npos);
+    EXPECT_EQ(AlarmShown->Count(), 0) << "the list the file still holds is yesterday's";
+
+    Tick();
+    EXPECT_EQ(Config("Date", "Now"), "2011/4/6");
+    EXPECT_EQ(Config("Call Setting", "Called"), "<none>");
 }
 
 TEST_F(StartupTest, LeftOverPasswordChangeCopiesGoBeforeTheLogIn)

@@ -106,9 +106,9 @@ TEST_F(NoteTest, LoginAnswersAndMessages)
 
 TEST_F(NoteTest, OtherFailuresNameTheFileWithTheirCauseAndSignedCode)
 {
-    ShowLoginFailure(EOleException("Cannot run: syntax", static_cast<int32_t>(0x80040E14)));
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"数据库文件 [" + DBPath +
-                                                       "] 无法使用：Cannot run: syntax\n错误代码：-2147217900"});
+    const std::string failure = "无法读取数据库文件 [" + DBPath + "]。\n详细信息：syntax error";
+    ShowLoginFailure(EOleException(failure, static_cast<int32_t>(0x80040E14)));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{failure + "\n错误代码：-2147217900"});
 }
 
 TEST_F(NoteTest, UnusableDatabaseFilesAreNamedAndNeverRewritten)
@@ -210,7 +210,8 @@ TEST_F(NoteTest, AFailedPasswordChangeSaysWhyAndThatTheOldPasswordHolds)
         }
         ASSERT_EQ(MessageTexts().size(), 1u);
         EXPECT_EQ(MessageTexts()[0].rfind("修改密码失败，旧密码仍然有效！\n原因：", 0), 0u) << MessageTexts()[0];
-        EXPECT_GT(MessageTexts()[0].size(), std::string("修改密码失败，旧密码仍然有效！\n原因：").size() + 5);
+        EXPECT_NE(MessageTexts()[0].find("[" + DBPath + "]：磁盘已满，请腾出磁盘空间后再试。"), std::string::npos)
+            << "the file and the real cause, not SQLite's last word: " << MessageTexts()[0];
         EXPECT_TRUE(LoginWith(from)) << "the old password still opens the database";
         EXPECT_FALSE(FileExists(DBPath + ".rekey"));
         FDialogs.Clear();

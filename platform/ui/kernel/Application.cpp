@@ -173,7 +173,8 @@ void TApplication::HandleException(TObject *sender, const std::exception &e)
 void TApplication::ShowException(const std::exception &e)
 {
     std::string text = e.what();
-    if (!text.empty() && text.back() != '.') text += ".";
+    // The framework ends a message with a full stop; the program's Chinese texts end in their own.
+    if (!text.empty() && text.back() != '.' && static_cast<unsigned char>(text.back()) < 0x80) text += ".";
     ::MessageBox(text, FTitle, MB_OK | MB_ICONSTOP);
 }
 

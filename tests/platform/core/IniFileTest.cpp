@@ -98,7 +98,7 @@ TEST(IniFile, BinaryStreamsAreUpperCaseHexReadInAnyCase)
     EXPECT_EQ(back.Position(), 0);
 }
 
-TEST(IniFile, RefusedWriteRaisesUnableToWrite)
+TEST(IniFile, RefusedWriteNamesTheSettingsFileAndTheCause)
 {
     TempDir dir;
     WriteFileAtomically(dir.Path("file"), "");
@@ -108,7 +108,7 @@ TEST(IniFile, RefusedWriteRaisesUnableToWrite)
         ini.WriteString("A", "B", "C");
         FAIL();
     } catch (const EIniFileException &e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+        EXPECT_EQ(std::string(e.what()), "无法写入设置文件 [" + path + "]：路径中有一段不是文件夹。\n详细信息：Not a directory");
     }
 }
 

@@ -2,6 +2,7 @@
 #include "platform/core/Stream.h"
 #include "platform/core/StringList.h"
 #include "platform/core/SysUtils.h"
+#include "tests/support/FaultyDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -82,4 +83,39 @@ TEST(StringList, TextUsesCrLfAndFilesAreCodePage936)
     EXPECT_EQ(back.IndexOf("事件"), -1);
     back.SetText("a\nb\rc\r\n");
     EXPECT_EQ(back.Count(), 3);
+}
+
+// What the user reads when a file cannot be written or read: the file, the cause in words, then the
+// system's own text.
+TEST(Stream, RefusedFilesAreNamedWithTheirCauseInWords)
+{
+    TempDir dir;
+    const std::string full = dir.Path("Tree.tr");
+    const std::string folder = dir.Path("Config.ini");
+    ASSERT_TRUE(ForceDirectories(folder));
+    const std::string readOnly = dir.Path("ro/Tree.tr");
+    ASSERT_TRUE(ForceDirectories(dir.Path("ro")));
+    auto failureOf = [](const std::function<void()> &attempt) -> std::string {
+        try {
+            attempt();
+        } catch (const EStreamError &failure) {
+            return failure.what();
+        }
+        return "no failure";
+    };
+    EXPECT_EQ(failureOf([&] {
+                  FullDisk disk(512);
+                  WriteFileAtomically(full, std::string(4096, 'x'));
+              }),
+              "无法写入文件 [" + full + "]：磁盘已满，请腾出磁盘空间后再试。\n详细信息：File too large");
+    EXPECT_FALSE(FileExists(full + ".tmp"));
+    EXPECT_EQ(failureOf([&] { WriteFileAtomically(folder, "x"); }),
+              "无法写入文件 [" + folder + "]：这是一个文件夹，不是文件。\n详细信息：Is a directory");
+    EXPECT_EQ(failureOf([&] { ReadFileBytes(dir.Path("missing")); }),
+              "无法打开文件 [" + dir.Path("missing") + "]：文件或它所在的文件夹不存在。\n详细信息：No such file or directory");
+
+    ::chmod(dir.Path().c_str(), 0755);  // the child may be "nobody": it must reach the folder
+    ::chmod(dir.Path("ro").c_str(), 0555);
+    EXPECT_EQ(InUnprivilegedChild([&] { return failureOf([&] { WriteFileAtomically(readOnly, "x"); }); }),
+              "无法写入文件 [" + readOnly + "]：没有权限，请检查这个文件和它所在文件夹的权限。\n详细信息：Permission denied");
 }

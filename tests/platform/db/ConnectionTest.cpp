@@ -8,8 +8,11 @@
 #include "platform/db/DbErrors.h"
 #include "platform/db/DerivedKey.h"
 #include "platform/db/Sqlite_p.h"
+#include "tests/support/FaultyDisk.h"
 
+#include <functional>
 #include <openssl/evp.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -211,4 +214,52 @@ TEST_F(DbTest, TheDerivedKeyOpensTheFileAsThePasswordDoes)
     EXPECT_EQ(OpenCode(Exclusive(), "密"), OLE_E_WRONG_PASSWORD) << "the password itself still decides";
     EXPECT_EQ(OpenCode(Exclusive(), "密码"), 0);
     EXPECT_FALSE(DerivedRawKey(FPath, "")) << "no password, no key";
+}
+
+// What the user reads when the database refuses a change: the database file, the cause in words,
+// then SQLite's own text.
+TEST_F(DbTest, RefusedDatabaseWorkNamesTheFileAndTheCauseInWords)
+{
+    auto failureOf = [](const std::function<void()> &attempt) -> std::string {
+        try {
+            attempt();
+        } catch (const EOleException &failure) {
+            return failure.what();
+        }
+        return "no failure";
+    };
+    const std::string file = " [" + FPath + "]：";
+    const std::string insert = "INSERT INTO main (title, setting) VALUES ('t', randomblob(20000))";
+    {
+        TADOConnection held;
+        held.ConnectionString = Exclusive();
+        held.Open();
+        std::string shown = failureOf([&] {
+            FullDisk disk(1024);
+            held.Execute(insert);
+        });
+        EXPECT_EQ(shown.rfind("无法写入数据库文件" + file + "磁盘已满，请腾出磁盘空间后再试。\n详细信息：", 0), 0u) << shown;
+        EXPECT_NE(shown.find("INSERT INTO"), std::string::npos) << "the statement comes last: " << shown;
+
+        TADOConnection second;
+        second.ConnectionString = Exclusive();
+        shown = failureOf([&] { second.Open(); });
+        EXPECT_NE(shown.find(file + "文件正被其他程序使用，请关闭那个程序后再试。\n详细信息："), std::string::npos) << shown;
+    }
+
+    // A folder that takes no journal: the file is there and can be read, but not changed.
+    const std::string folder = FDir.path().toStdString();
+    ::chmod(folder.c_str(), 0555);
+    ::chmod(FPath.c_str(), 0666);
+    const std::string shared = "Data Source=" + FPath;
+    const std::string shown = InUnprivilegedChild([&] {
+        TADOConnection connection;
+        connection.ConnectionString = shared;
+        return failureOf([&] {
+            connection.Open();
+            connection.Execute(insert);
+        });
+    });
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(shown.rfind("无法写入数据库文件" + file + "没有权限，请检查这个文件和它所在文件夹的权限。\n详细信息：", 0), 0u) << shown;
 }
