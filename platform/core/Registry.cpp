@@ -1,5 +1,6 @@
 #include "platform/core/Registry.h"
 
+#include "platform/core/FileFaults.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/Stream.h"
 #include "platform/core/StringList.h"
@@ -160,13 +161,13 @@ bool TRegistry::OpenKey(const std::string &key, bool canCreate)
         if (!canCreate)
             return false;
         if (!ForceDirectories(ExtractFilePath(RegistryFilePath())))
-            throw ERegistryException("Failed to create key " + key);
+            throw ERegistryException(FileFailureText("无法创建文件夹", ExtractFilePath(RegistryFilePath()), "", ""));
         try {
             TIniFile ini(RegistryFilePath());
             // A section needs a line to exist; the marker value keeps an empty key.
             ini.WriteString(Section(key), "@", "");
-        } catch (const EIniFileException &) {
-            throw ERegistryException("Failed to create key " + key);
+        } catch (const EIniFileException &failure) {
+            throw ERegistryException(failure.Message());  // names the file and the cause
         }
     }
     FCurrentKey = NormaliseKey(key);
@@ -210,8 +211,8 @@ void TRegistry::WriteString(const std::string &name, const std::string &value)
         }
         TIniFile ini(RegistryFilePath());
         ini.WriteString(Section(FCurrentKey), name, value);
-    } catch (const std::exception &) {
-        throw ERegistryException("Failed to set data for '" + name + "'");
+    } catch (const std::exception &failure) {
+        throw ERegistryException(failure.what());  // names the file and the cause
     }
 }
 

@@ -76,7 +76,7 @@ void LoadActivePictures(TbsSkinModel &model, const std::string &folder)
     for (int i = 0; i < model.ActivePictureNames.Count(); ++i) {
         const std::string &name = model.ActivePictureNames[i];
         if (name.empty())
-            throw EStreamError("Picture " + IntToStr(i) + " of the active pictures has no file name");
+            throw EStreamError("[PICTURES] 中的第 " + IntToStr(i) + " 张图片（activepictures）没有文件名");
         auto bitmap = std::make_unique<TBitmap>();
         bitmap->LoadFromFile(SkinPicturePath(folder, name));
         model.ActivePictures.Add(std::move(bitmap));

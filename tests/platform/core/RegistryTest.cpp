@@ -98,3 +98,21 @@ TEST(Registry, TheAutostartEntryStartsAProgramInAFolderOfAnyName)
     }
     SetRegistryFolders("", "");
 }
+
+TEST(Registry, ARefusedAutostartEntryNamesItsFileAndTheCause)
+{
+    TempDir dir;
+    SetRegistryFolders(dir.Path("config"), dir.Path("autostart"));
+    ASSERT_TRUE(ForceDirectories(dir.Path("autostart/Mossbrook.desktop")));  // a folder in its place
+    TRegistry reg;
+    reg.RootKey = HKEY_LOCAL_MACHINE;
+    ASSERT_TRUE(reg.OpenKey("\\software\\microsoft\\windows\\CurrentVersion\\run", true));
+    try {
+        reg.WriteString("Mossbrook", "/opt/Mossbrook/mossbrook");
+        ADD_FAILURE() << "the entry was written";
+    } catch (const ERegistryException &failure) {
+        EXPECT_EQ(std::string(failure.what()), "无法写入文件 [" + dir.Path("autostart/Mossbrook.desktop") +
+                                                   "]：这是一个文件夹，不是文件。\n详细信息：Is a directory");
+    }
+    SetRegistryFolders("", "");
+}
