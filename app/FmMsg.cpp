@@ -79,6 +79,13 @@ TFM_Msg::TFM_Msg(TComponent *owner) : TForm(owner)
     Show();
 }
 
+void TFM_Msg::CreateParams(TCreateParams &params)
+{
+    TForm::CreateParams(params);
+    params.Style |= WS_POPUP;
+    params.ExStyle |= WS_EX_NOACTIVATE;
+}
+
 TFM_Msg::~TFM_Msg()
 {
     if (FM_Msg == this)

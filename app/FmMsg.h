@@ -37,6 +37,12 @@ public:
 
     // What other windows call to send it away: the slide-out timer on at 10 ms.
     void StartSlideOut();
+
+protected:
+    // A pop-up of the program's own, as a desktop notification is: it rises on its own, so it is
+    // never activated and the keys stay where the user types; it has no task-bar entry, and the
+    // window manager neither places it nor keeps it out of the panel it slides out of.
+    void CreateParams(TCreateParams &params) override;
 };
 
 extern TFM_Msg *FM_Msg;  // the reminder window, nullptr when none is up

@@ -9,7 +9,9 @@
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/desktop/Screen.h"
 #include "platform/ui/kernel/Timer.h"
+#include "platform/ui/controls/RichEdit.h"
 #include "platform/ui/controls/TreeViewControl.h"
+#include "tests/support/RealInput.h"
 
 namespace {
 
@@ -92,3 +94,29 @@ TEST_F(ReminderWindowTest, ASlideOutStartedWhileRisingEndsTheWindow)
 }
 
 }  // namespace
+
+// A user typing into a body when a reminder rises once lost the keys that followed to it.
+TEST_F(ReminderWindowTest, TheWindowRisesWithoutTakingTheKeysOrTheActiveWindow)
+{
+    StartLoggedIn();
+    AddEvent("喝水", false, "day", EncodeTime(9, 31, 0, 0));
+    ShowMainWindow();
+    SetNow(EncodeDate(2011, 4, 6) + EncodeTime(9, 30, 59, 0));
+    TypeInBody("ab");
+    SetNow(EncodeDate(2011, 4, 6) + EncodeTime(9, 31, 0, 0));
+    Tick();
+    ASSERT_NE(FM_Msg, nullptr);
+    realinput::Pump();
+    realinput::Type("cd");
+    RunSlideIn();
+    realinput::Type("e");
+    EXPECT_EQ(Fm_Main->RE_Text->Text(), "abcde");
+    EXPECT_TRUE(Fm_Main->Active());
+    EXPECT_FALSE(FM_Msg->Active());
+
+    ClickOnText(FM_Msg->Lb_Node);  // a click still acknowledges it, and leaves the keys where they were
+    EXPECT_TRUE(FM_Msg->TM_Close->Enabled());
+    realinput::Type("f");
+    EXPECT_EQ(Fm_Main->RE_Text->Text(), "abcdef");
+    EXPECT_TRUE(Fm_Main->Active());
+}

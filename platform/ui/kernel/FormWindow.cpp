@@ -65,10 +65,9 @@ bool FormWindow::NonClientMouse(QMouseEvent *e)
 {
     const QPoint g = e->globalPosition().toPoint();
     if (e->type() == QEvent::MouseButtonPress && !FForm->Active()) {
-        // A press into an inactive window activates it first.
+        // A press into an inactive window activates it first, unless the window declines.
         bridge::Guarded([&] {
-            FForm->Perform(WM_MOUSEACTIVATE, FForm->Handle(), 0);
-            FForm->SetFocus();
+            if (FForm->Perform(WM_MOUSEACTIVATE, FForm->Handle(), 0) != MA_NOACTIVATE) FForm->SetFocus();
         });
         if (!bridge::IsLive(FForm)) return true;
     }

@@ -502,7 +502,7 @@ void TWinControl::DefaultHandler(TMessage &m)
         return;
     }
     case WM_MOUSEACTIVATE:
-        m.Result = MA_ACTIVATE;
+        m.Result = IsPopupWindow(FParams) ? MA_NOACTIVATE : MA_ACTIVATE;
         return;
     case WM_GETDLGCODE:
         m.Result = bridge::DialogCode(Widget());
