@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -29,9 +30,9 @@ std::unordered_set<int32_t> IdsOf(const TStringList &list)
     return ids;
 }
 
-// Queues every in-memory reminder due at `moment` that is not queued yet.
+// Queues every in-memory reminder due at `moment` that is not queued yet, each due moment once.
 void QueueDueAlarms(const TDueMoment &moment, const std::unordered_set<int32_t> &shown,
-                    std::unordered_set<int32_t> &queued)
+                    std::unordered_set<int32_t> &queued, std::unordered_map<int32_t, int64_t> &queuedMoments)
 {
     unsigned char padded[AlarmDataSize];
     for (int i = 0; i < AlarmCount && i < static_cast<int>(AlarmBuffers.size()); ++i) {
@@ -48,7 +49,14 @@ void QueueDueAlarms(const TDueMoment &moment, const std::unordered_set<int32_t> 
         }
         int32_t id;
         std::memcpy(&id, record + AlarmIdAt, sizeof id);
-        if (IsAlarmDue(record, moment, shown.count(id) > 0) && queued.insert(id).second)
+        const int64_t due = AlarmDueMoment(record, moment, shown.count(id) > 0);
+        if (due == NotDue)
+            continue;
+        auto [last, first] = queuedMoments.try_emplace(id, due);
+        if (!first && last->second >= due)
+            continue;  // this moment, or a later one, came before the clock stepped back
+        last->second = due;
+        if (queued.insert(id).second)
             AlarmQueue->Add(IntToStr(id));
     }
 }
@@ -135,6 +143,7 @@ void TNodeTree::ChangeAlarm(TTreeView &view, const std::string &alarmType, uint8
     Query->Post();
 
     AlarmFound = ReplaceAlarmBuffer(id, setting);
+    FQueuedMoments.erase(id);  // a changed reminder is due afresh
     if (alarmOn != 1) {
         DropFromQueue(selected->Data);
         SetNodeIcons(selected, PlainNodeIcon(selected));
@@ -170,7 +179,7 @@ void TNodeTree::SaveAlarmToBuffer()
         // The last check was on an earlier day: the rest of that day counts too, against that
         // day's date and the list acknowledged on it, before the list is cleared for the new day.
         TDateTime lastSecondOfThatDay = (static_cast<double>(previous / 86400) * 86400 + 86399) / 86400.0;
-        QueueDueAlarms(MakeDueMoment(lastSecondOfThatDay, previous), IdsOf(*AlarmShown), queued);
+        QueueDueAlarms(MakeDueMoment(lastSecondOfThatDay, previous), IdsOf(*AlarmShown), queued, FQueuedMoments);
     }
     TDueMoment moment = MakeDueMoment(now, previous);
     if (moment.second == 0)
@@ -179,7 +188,7 @@ void TNodeTree::SaveAlarmToBuffer()
         Today = DateOf(now);
         AlarmShown->Clear();
     }
-    QueueDueAlarms(moment, IdsOf(*AlarmShown), queued);
+    QueueDueAlarms(moment, IdsOf(*AlarmShown), queued, FQueuedMoments);
     if (AlarmQueue->Count() > 0 && ShowAlarmHook)
         ShowAlarmHook();
 }

@@ -40,6 +40,7 @@ TDueMoment MakeDueMoment(TDateTime now, int64_t previousCheck)
     moment.workday = weekday != 0 && weekday != 6;
     int64_t current = WholeSecond(now);
     int64_t midnight = current - current % 86400;
+    moment.midnight = midnight;
     moment.second = static_cast<int>(current - midnight);
     if (previousCheck < 0 || previousCheck > current)
         moment.previous = moment.second - 1;  // no check before, or the clock went back: this second only
@@ -50,14 +51,14 @@ TDueMoment MakeDueMoment(TDateTime now, int64_t previousCheck)
     return moment;
 }
 
-bool IsAlarmDue(const unsigned char *record, const TDueMoment &moment, bool handled)
+int64_t AlarmDueMoment(const unsigned char *record, const TDueMoment &moment, bool handled)
 {
     if (record[AlarmOnAt] != 1)
-        return false;
+        return NotDue;
     double alarmTime;
     std::memcpy(&alarmTime, record + AlarmTimeAt, sizeof alarmTime);
     if (!std::isfinite(alarmTime) || alarmTime < FirstValidDay || alarmTime >= LastValidDay)
-        return false;  // a broken record is never due, and never stops the check
+        return NotDue;  // a broken record is never due, and never stops the check
     std::string_view type = ShortText(record, AlarmTypeAt);
     std::string_view date = ShortText(record, AlarmDateAt);
     bool workdaysOnly = record[AlarmWorkdaysAt] == 1;
@@ -67,26 +68,27 @@ bool IsAlarmDue(const unsigned char *record, const TDueMoment &moment, bool hand
     const int at = hour * 3600 + minute * 60 + second;  // the reminder's time of day
     const int now = moment.second;
     auto passed = [&](int time) { return moment.previous < time && time <= now; };  // exact, since the last check
-    auto onTime = [&] { return passed(at) || (now > at && !handled); };
+    auto dueAt = [&](int time, bool due) { return due ? moment.midnight + time : NotDue; };
+    auto onTime = [&](bool day) { return dueAt(at, day && (passed(at) || (now > at && !handled))); };
 
     bool weekBound = type == "minute" || type == "hour" || type == "day" || type == "week" || type == "month";
     if (weekBound && workdaysOnly && !moment.workday)
-        return false;
+        return NotDue;
     if (type == "minute")
-        return passed(now / 60 * 60) || !handled;
+        return dueAt(now / 60 * 60, passed(now / 60 * 60) || !handled);
     if (type == "hour")
-        return passed(now / 3600 * 3600) || (now / 60 % 60 == 0 && !handled);
+        return dueAt(now / 3600 * 3600, passed(now / 3600 * 3600) || (now / 60 % 60 == 0 && !handled));
     if (type == "day")
-        return onTime();
+        return onTime(true);
     if (type == "week")
-        return date == moment.weekdayAnsi && onTime();
+        return onTime(date == moment.weekdayAnsi);
     if (type == "month")
-        return date == moment.dayText && onTime();
+        return onTime(date == moment.dayText);
     int year, month, day;
     DecodeDate(alarmTime, year, month, day);
     if (type == "year")
-        return month == moment.month && day == moment.day && onTime();
+        return onTime(month == moment.month && day == moment.day);
     if (type == "custom")
-        return year == moment.year && month == moment.month && day == moment.day && onTime();
-    return false;
+        return onTime(year == moment.year && month == moment.month && day == moment.day);
+    return NotDue;
 }

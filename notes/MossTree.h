@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 class EOleException;
 class TMemoryStream;
@@ -133,6 +134,9 @@ private:
     void MarkHandledToday(int id);                     // into AlarmShown unless there already
 
     int64_t FLastCheckSecond = -1;  // the whole second of the previous due check (seconds since 1899-12-30)
+    // Per reminder id, the latest due moment it was queued for: a moment comes once, however the
+    // clock steps back (set back by hand, a daylight-saving fall-back, a new time zone).
+    std::unordered_map<int32_t, int64_t> FQueuedMoments;
 };
 
 // The one long-lived note store. Its query's connection is set from DBPath and LoginPassword at the

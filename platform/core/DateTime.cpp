@@ -130,16 +130,22 @@ TDateTime TimeOf(TDateTime value) { return static_cast<double>(TimeMs(value)) / 
 
 TDateTime IncDay(TDateTime value, int days) { return value + days; }
 
+TDateTime LocalTimeOf(std::time_t seconds, int msec)
+{
+    // The zone is read afresh (TZ, or the system's zone file when its contents changed), so a zone
+    // the desktop changes to while the program runs is the one local times follow.
+    tzset();
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday)
+        + EncodeTime(local.tm_hour, local.tm_min, local.tm_sec > 59 ? 59 : local.tm_sec, msec);
+}
+
 TDateTime SystemNow()
 {
     timeval tv{};
     gettimeofday(&tv, nullptr);
-    std::tm local{};
-    time_t seconds = tv.tv_sec;
-    localtime_r(&seconds, &local);
-    return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday)
-        + EncodeTime(local.tm_hour, local.tm_min, local.tm_sec > 59 ? 59 : local.tm_sec,
-                     static_cast<int>(tv.tv_usec / 1000));
+    return LocalTimeOf(tv.tv_sec, static_cast<int>(tv.tv_usec / 1000));
 }
 
 TDateTime Now() { return ClockSlot() ? ClockSlot()() : SystemNow(); }

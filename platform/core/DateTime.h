@@ -2,6 +2,7 @@
 // day in the fraction. One replaceable clock serves every reading of the current time.
 #pragma once
 
+#include <ctime>
 #include <functional>
 #include <string>
 
@@ -41,3 +42,5 @@ bool TryStrToDate(const std::string &text, TDateTime &value);
 void SetClock(std::function<TDateTime()> clock);
 void ResetClock();
 TDateTime SystemNow();  // the real local time, whatever clock is set
+// A moment of the real clock (seconds since 1970-01-01 UTC) as local time in the zone in use now.
+TDateTime LocalTimeOf(std::time_t seconds, int msec = 0);

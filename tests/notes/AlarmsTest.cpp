@@ -5,7 +5,9 @@
 #include "notes/AlarmData.h"
 #include "platform/core/Stream.h"
 
+#include <ctime>
 #include <limits>
+#include <map>
 #include <optional>
 
 namespace {
@@ -201,4 +203,51 @@ TEST_F(NoteTest, ChangingTheSelectedEventsReminder)
 
     TTreeView elsewhere;
     EXPECT_THROW(FStore->ChangeAlarm(elsewhere, "day", 0, 1, 0, ""), Exception) << "nothing selected";
+}
+
+// A clock set back an hour, or a daylight-saving fall-back, once showed a daily and a one-off
+// reminder a second time after they had been shown and acknowledged.
+TEST_F(NoteTest, EachDueMomentComesOnceWhateverTheClockDoes)
+{
+    const char *zone = getenv("TZ");
+    const std::string savedZone = zone ? zone : "";
+    setenv("TZ", "America/New_York", 1);
+    struct Case {
+        const char *name;
+        std::vector<std::pair<std::time_t, std::time_t>> runs;  // the clock runs second by second
+    };
+    // 2026-11-01 05:29:40 UTC is 01:29:40 EDT; at 06:00 UTC the clock falls back to 01:00 EST.
+    const std::time_t edt0129 = 1'793'510'980;
+    const std::vector<Case> cases = {
+        {"set back an hour by hand", {{edt0129, edt0129 + 120}, {edt0129 - 3600, edt0129 + 120}}},
+        {"daylight-saving fall-back", {{edt0129, edt0129 + 3600 + 120}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        NewStore();
+        AlarmBuffers.clear();
+        Keep(MakeAlarmData(1, "daily", At(1, 30), "", "day", 0, 1));
+        Keep(MakeAlarmData(2, "once", On(2026, 11, 1, 1, 30), "", "custom", 0, 1));
+        AlarmQueue->Clear();
+        AlarmShown->Clear();
+        std::map<std::string, int> shown;
+        for (auto [from, to] : c.runs) {
+            for (std::time_t second = from; second <= to; ++second) {
+                SetClock([second] { return LocalTimeOf(second); });
+                FStore->SaveAlarmToBuffer();
+                // The user acknowledges whatever comes up at once.
+                for (const std::string &id : AlarmQueue->Items()) {
+                    ++shown[id];
+                    AlarmShown->Add(id);
+                }
+                AlarmQueue->Clear();
+            }
+        }
+        EXPECT_EQ(shown, (std::map<std::string, int>{{"1", 1}, {"2", 1}}));
+    }
+    if (zone)
+        setenv("TZ", savedZone.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }

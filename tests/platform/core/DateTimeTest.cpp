@@ -52,3 +52,21 @@ TEST(DateTime, TimeOfDayNeverRoundsIntoTheNextDay)
     DecodeTime(1.0 - 1e-10, h, n, s, ms);
     EXPECT_EQ(h, 23);
 }
+
+// The zone changed while the program ran was once ignored: local times kept the old zone's clock.
+TEST(DateTime, LocalTimeFollowsTheZoneInUseNow)
+{
+    const char *before = getenv("TZ");
+    const std::string saved = before ? before : "";
+    const std::time_t moment = 1'800'000'000;  // 2027-01-15 08:00:00 UTC
+    setenv("TZ", "UTC", 1);
+    const TDateTime utc = LocalTimeOf(moment);
+    EXPECT_EQ(utc, EncodeDate(2027, 1, 15) + EncodeTime(8, 0, 0, 0));
+    setenv("TZ", "Asia/Shanghai", 1);
+    EXPECT_EQ(LocalTimeOf(moment), EncodeDate(2027, 1, 15) + EncodeTime(16, 0, 0, 0));
+    if (before)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
