@@ -7,9 +7,12 @@
 #include "platform/ui/dialogs/Dialogs.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/desktop/Screen.h"
+#include "platform/ui/kernel/FormTransparency.h"
 #include "platform/ui/kernel/Timer.h"
 #include "platform/ui/controls/TreeViewControl.h"
 #include "platform/ui/kernel/WindowFunctions.h"
+
+#include <algorithm>
 
 TFM_Msg *FM_Msg = nullptr;
 
@@ -21,6 +24,33 @@ TRect TaskBar()
     TRect rect;
     GetWindowRect(FindWindow("Shell_TrayWnd", nullptr), rect);
     return rect;
+}
+
+// A task bar along the top of the screen: the window comes down out of its lower edge, so that it
+// stays on the screen; elsewhere it rises out of the bar's upper edge.
+bool BarOnTop(const TRect &bar) { return bar.Top <= ScreenRect().Top && bar.Bottom < ScreenRect().Bottom; }
+
+// Top of the risen window: exactly on the edge of the work area, next to the bar.
+int RestTop(const TRect &bar, int height) { return BarOnTop(bar) ? bar.Bottom : bar.Top - height; }
+
+// Top of the window hidden behind the bar's edge, where it starts and ends.
+int HiddenTop(const TRect &bar, int height) { return BarOnTop(bar) ? bar.Bottom - height : bar.Top; }
+
+// The screen less the bar: what of the sliding window is seen, as if it came from behind the bar.
+TRect OutsideBar(const TRect &bar)
+{
+    TRect screen = ScreenRect();
+    if (BarOnTop(bar))
+        screen.Top = bar.Bottom;
+    else
+        screen.Bottom = bar.Top;
+    return screen;
+}
+
+// One slide step of at most AlarmSlideStep pixels from `top` towards `target`.
+int StepTowards(int top, int target)
+{
+    return top < target ? std::min(top + AlarmSlideStep, target) : std::max(top - AlarmSlideStep, target);
 }
 
 TLabel *MakeLabel(TForm *form, int left, int top, const std::string &caption)
@@ -94,15 +124,30 @@ TFM_Msg::~TFM_Msg()
 
 void TFM_Msg::FormCreate(TObject *)
 {
-    SetLeft(Screen->Width() - Width());
-    SetTop(TaskBar().Top);
+    // The work area's right edge rather than the screen's: a panel on the right keeps its room,
+    // and the window never reaches past the screen.
+    const TRect bar = TaskBar();
+    SetLeft(WorkAreaRect().Right - Width());
+    SetTop(HiddenTop(bar, Height()));
+    ClipToOutsideBar(bar);
+}
+
+void TFM_Msg::ClipToOutsideBar(const TRect &bar)
+{
+    const TRect seen = OutsideBar(bar);
+    SetWindowClip(*this, &seen);
 }
 
 void TFM_Msg::TM_ShowTimer(TObject *)
 {
-    SetTop(Top() - AlarmSlideStep);
-    if (Top() <= TaskBar().Top - Height() + 2) {
+    // Steps of 5 pixels, the last one shorter, so that it rests exactly on the work area's edge.
+    const TRect bar = TaskBar();
+    ClipToOutsideBar(bar);
+    const int rest = RestTop(bar, Height());
+    SetTop(StepTowards(Top(), rest));
+    if (Top() == rest) {
         TM_Show->SetEnabled(false);
+        SetWindowClip(*this, nullptr);  // risen, it may be moved anywhere and is seen whole
         AlarmPopupShown = true;
     }
 }
@@ -110,8 +155,11 @@ void TFM_Msg::TM_ShowTimer(TObject *)
 void TFM_Msg::TM_CloseTimer(TObject *)
 {
     AlarmPopupShown = false;
-    SetTop(Top() + AlarmSlideStep);
-    if (Top() >= TaskBar().Bottom - 2) {
+    const TRect bar = TaskBar();
+    ClipToOutsideBar(bar);
+    const int hidden = HiddenTop(bar, Height());
+    SetTop(StepTowards(Top(), hidden));
+    if (Top() == hidden) {
         TM_Close->SetEnabled(false);
         FM_Msg = nullptr;
         Release();

@@ -1,7 +1,8 @@
-// TFM_Msg, the reminder window: a small always-on-top window that slides up out of the task bar at
-// the bottom-right of the screen when a reminder is due (10 ms steps of 5 pixels), is acknowledged
-// by a click once it has risen, shows its event in the main window on "查看详情", and slides back
-// down into the task bar, where it frees itself. At most one exists, in FM_Msg.
+// TFM_Msg, the reminder window: a small always-on-top window that slides up out of the task bar's
+// edge at the bottom-right of the screen when a reminder is due (10 ms steps of 5 pixels, cut at
+// the edge as if it came from behind the bar) and rests on the edge of the work area; it is
+// acknowledged by a click once it has risen, shows its event in the main window on "查看详情", and
+// slides back down behind the bar's edge, where it frees itself. At most one exists, in FM_Msg.
 #pragma once
 
 #include "platform/ui/kernel/Form.h"
@@ -37,6 +38,9 @@ public:
 
     // What other windows call to send it away: the slide-out timer on at 10 ms.
     void StartSlideOut();
+
+private:
+    void ClipToOutsideBar(const TRect &bar);  // only what is outside the task bar is seen
 
 protected:
     // A pop-up of the program's own, as a desktop notification is: it rises on its own, so it is

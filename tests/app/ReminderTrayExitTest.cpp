@@ -67,11 +67,14 @@ TEST_F(ReminderTrayExitTest, TheWindowRisesIsAcknowledgedByAClickAndSinks)
 
     FM_Msg->TM_ShowTimer(nullptr);
     EXPECT_EQ(FM_Msg->Top(), 755);
+    while (FM_Msg->Top() > 760 - 100)
+        FM_Msg->TM_ShowTimer(nullptr);
     ClickOnText(FM_Msg->Lb_Node);  // still rising: ignored
     EXPECT_EQ(Called(), "<none>");
     RunSlideIn();
-    // 5-pixel steps until within 2 pixels of its full height (121 and the frame's 25): 760 - 146 + 2.
-    EXPECT_EQ(FM_Msg->Top(), 615);
+    // 5-pixel steps, the last one shorter, until it rests on the task bar: 760 - 146 (121 and the
+    // frame's 25).
+    EXPECT_EQ(FM_Msg->Top(), 614);
     EXPECT_TRUE(AlarmPopupShown);
 
     ClickOnText(FM_Msg->Lb_Node);
@@ -90,13 +93,15 @@ TEST_F(ReminderTrayExitTest, TheWindowRisesIsAcknowledgedByAClickAndSinks)
 TEST_F(ReminderTrayExitTest, ARisenWindowIsDrawnWholeAndAClickAnywhereButDetailsAcknowledges)
 {
     int id = RaiseReminder();
-    // Nothing of the window is see-through: its texts stay readable over any desktop, and clicks
-    // land on it.
-    const QRegion shape = FM_Msg->Widget()->mask();
-    EXPECT_TRUE(shape.isEmpty() || shape == QRegion(0, 0, FM_Msg->Width(), FM_Msg->Height()));
+    for (int step = 0; step < 20; ++step)
+        FM_Msg->TM_ShowTimer(nullptr);
     realinput::Click(FM_Msg->Label1);  // still rising: ignored
     EXPECT_EQ(Called(), "<none>");
     RunSlideIn();
+    // Nothing of the risen window is see-through: its texts stay readable over any desktop, and
+    // clicks land on it.
+    const QRegion shape = FM_Msg->Widget()->mask();
+    EXPECT_TRUE(shape.isEmpty() || shape == QRegion(0, 0, FM_Msg->Width(), FM_Msg->Height()));
     realinput::Click(FM_Msg, Point(120, 110));  // the bare window below the title
     EXPECT_EQ(Called(), IntToHex(static_cast<unsigned char>('0' + id), 2) + "0D0A");
     EXPECT_TRUE(FM_Msg->TM_Close->Enabled());

@@ -13,35 +13,69 @@
 #include "platform/ui/controls/TreeViewControl.h"
 #include "tests/support/RealInput.h"
 
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 class ReminderWindowTest : public ProgramFixture {};
 
-TEST_F(ReminderWindowTest, TheSlideFollowsTheTaskBarWhereverItIs)
+// The part of the window that is seen, in screen rows (empty: none).
+std::pair<int, int> SeenRows(TFM_Msg *window)
+{
+    QWidget *widget = window->Widget();
+    const QRect seen = (widget->mask().isEmpty() ? QRegion(widget->rect()) : widget->mask()).boundingRect() & widget->rect();
+    if (seen.isEmpty())
+        return {0, 0};
+    return {widget->y() + seen.top(), widget->y() + seen.bottom() + 1};
+}
+
+// Over a panel that reserves its room the window once rose over the panel and came to rest a few
+// pixels off its edge; on a top bar it slid off the screen.
+TEST_F(ReminderWindowTest, TheSlideComesOutOfTheBarsEdgeAndRestsOnIt)
 {
     struct Case {
         const char *name;
-        TRect workArea;               // the screen is 1280 x 800; the task bar is the rest
-        int start, risen, sunk;       // Top at creation, after the slide-in, at the slide-out's end
+        TRect workArea;          // the screen is 1280 x 800; the task bar is the rest
+        int hidden, risen;       // Top at creation and at the slide-out's end, and risen
+        int edge;                // the bar's edge the window comes out of
     } cases[] = {
-        // Risen: 760 - 146 + 2 = 616 passed by 5s (the client's 121 and the frame's 25).
-        {"bottom", Rect(0, 0, 1280, 760), 760, 615, 800},
-        {"top", Rect(0, 40, 1280, 800), 0, -145, 40},  // the same arithmetic on the top bar
+        {"bottom", Rect(0, 0, 1280, 760), 760, 614, 760},  // 146 high: 121 of client, 25 of frame
+        {"top", Rect(0, 40, 1280, 800), 40 - 146, 40, 40},
+        {"no task bar", Rect(0, 0, 1280, 800), 800, 654, 800},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         SetScreenLayout(Rect(0, 0, 1280, 800), c.workArea);
         OpenAlarmWindow("喝水", "每天 [9:31:00]");
         TFM_Msg *window = FM_Msg;
+        ASSERT_EQ(window->Height(), 146);
         EXPECT_EQ(window->Left(), 1280 - window->Width());
-        EXPECT_EQ(window->Top(), c.start);
-        RunSlideIn();
+        EXPECT_EQ(window->Top(), c.hidden);
+        EXPECT_EQ(SeenRows(window), std::make_pair(0, 0));
+        int steps = 0;
+        for (; window->TM_Show->Enabled() && steps < 100; ++steps) {
+            window->TM_ShowTimer(window->TM_Show);
+            // Only what has come out past the edge is seen, always inside the screen.
+            auto [first, last] = SeenRows(window);
+            if (c.edge == c.risen)
+                EXPECT_EQ(first, c.edge);
+            else
+                EXPECT_EQ(last, c.edge);
+            EXPECT_EQ(last - first, std::min(5 * (steps + 1), 146));
+        }
+        EXPECT_EQ(steps, 30);  // 29 steps of 5 and one of 1
         EXPECT_EQ(window->Top(), c.risen);
         EXPECT_TRUE(AlarmPopupShown);
         window->StartSlideOut();
-        while (FM_Msg == window)
+        while (FM_Msg == window) {
             window->TM_CloseTimer(window->TM_Close);
-        EXPECT_EQ(window->Top(), c.sunk);  // gone once within 2 pixels of the bar's bottom
+            auto [first, last] = SeenRows(window);
+            EXPECT_TRUE(first == last || first == c.edge || last == c.edge);
+        }
+        EXPECT_EQ(window->Top(), c.hidden);
         EXPECT_FALSE(AlarmPopupShown);
         Settle();
     }

@@ -72,10 +72,17 @@ public:
 
     void SetKey(std::optional<QRgb> key)
     {
-        if (key && !FKey) FWindow->installEventFilter(this);
-        if (!key && FKey) FWindow->removeEventFilter(this);
         FKey = key;
         FDrawn = QImage();  // a new colour: the mask is made afresh
+        Watch();
+        Apply();
+    }
+
+    void SetClip(std::optional<QRect> screenRect)
+    {
+        if (screenRect == FClip) return;
+        FClip = screenRect;
+        Watch();
         Apply();
     }
 
@@ -91,10 +98,29 @@ protected:
                 QTimer::singleShot(0, this, [this] { Apply(); });
             }
         }
+        // A clipped window's cut follows it at once, so no step of a slide shows what it must not.
+        if (watched == FWindow && FClip && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) Apply();
         return false;
     }
 
 private:
+    void Watch()
+    {
+        FWindow->removeEventFilter(this);
+        if (FKey || FClip) FWindow->installEventFilter(this);
+    }
+
+    // The mask with the clip applied. Qt has no empty mask (an empty region shows the window
+    // whole), so a window clipped away entirely keeps one pixel's mask just outside itself.
+    void SetMask(QRegion mask)
+    {
+        if (FClip) {
+            mask &= FClip->translated(-FWindow->geometry().topLeft());
+            if (mask.isEmpty()) mask = QRegion(-1, -1, 1, 1);
+        }
+        if (FWindow->mask() != mask) FWindow->setMask(mask);
+    }
+
     // The window drawn whole (its current mask ignored), what nothing draws on counting as
     // transparent; the rows that differ from the kept drawing, which it replaces.
     QRect DrawAgain()
@@ -123,7 +149,9 @@ private:
         FPending = false;
         if (!FKey) {
             if (FShape)
-                FWindow->setMask(*FShape);
+                SetMask(*FShape);
+            else if (FClip)
+                SetMask(FWindow->rect());
             else
                 FWindow->clearMask();
             return;
@@ -142,12 +170,13 @@ private:
             // rather than becoming a window no one can see or click away.
             mask = FShape ? *FShape : QRegion(FWindow->rect());
         }
-        if (FWindow->mask() != mask) FWindow->setMask(mask);
+        SetMask(mask);
     }
 
     QWidget *FWindow;
     std::optional<QRegion> FShape;  // the window region; none: the whole window
     std::optional<QRgb> FKey;       // the transparent colour; none: drawn whole
+    std::optional<QRect> FClip;     // the part of the screen it may show in; none: anywhere
     QImage FDrawn;                  // the window's drawing the mask was made from
     QRegion FOpaque;                // its pixels not of the transparent colour
     bool FPending = false;          // a mask update is queued
@@ -161,5 +190,10 @@ void SetTransparentColor(TForm &form, TColor color)
 }
 
 void ClearTransparentColor(TForm &form) { WindowMask::Of(form.Widget())->SetKey(std::nullopt); }
+
+void SetWindowClip(TForm &form, const TRect *screenRect)
+{
+    WindowMask::Of(form.Widget())->SetClip(screenRect ? std::optional<QRect>(ToQRect(*screenRect)) : std::nullopt);
+}
 
 void SetWindowShape(QWidget *window, const QRegion *region) { WindowMask::Of(window)->SetShape(region); }
