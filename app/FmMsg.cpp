@@ -60,6 +60,7 @@ TLabel *MakeLabel(TForm *form, int left, int top, const std::string &caption)
     label->SetLeft(left);
     label->SetTop(top);
     label->SetCaption(caption);
+    label->SetTransparent(true);  // on the window's one background: white, or the skin's
     return label;
 }
 

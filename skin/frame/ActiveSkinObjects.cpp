@@ -570,6 +570,10 @@ void TbsSkinCaptionObject::Draw(TCanvas &canvas, bool)
     TRect text = Data.TextRect;
     text.Right += ObjectRect.Right - SkinRect.Right;
     text.Left = std::max(text.Left, ObjectRect.Left);
+    // Without caption buttons nothing stands at either end of the caption (no system menu icon
+    // either): the text may start as near its left end as it ends near the right one.
+    if (Parent.HideCaptionButtons())
+        text.Left = ObjectRect.Left + std::max(0, SkinRect.Right - Data.TextRect.Right);
     OffsetRect(text, -ObjectRect.Left, -SkinRect.Top);  // into the caption's own coordinates
     DrawText(face.Canvas(), text);
     canvas.Draw(ObjectRect.Left, ObjectRect.Top, face);

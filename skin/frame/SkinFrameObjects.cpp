@@ -207,6 +207,9 @@ void TbsSkinFrame::LayoutSkinButtons()
         const int gap = FMetrics.ButtonsRect.Left - caption->ObjectRect.Right;
         if (gap >= 0) caption->ObjectRect.Right = std::max(caption->ObjectRect.Right, x + offset - gap);
     }
+    // Buttons on the left (Mac) that the form does not show leave their room there.
+    if (alongButtons && caption && FMetrics.ButtonsInLeft && FHideCaptionButtons)
+        caption->ObjectRect.Left = std::min(caption->ObjectRect.Left, row.Left);
     for (TbsActiveSkinObject *o : rowButton(cmSysMenu)) {
         const TRect r = FMetrics.CaptionRect;
         o->ObjectRect = Bounds(r.Left, r.Top, o->SkinRect.Width(), o->SkinRect.Height());
