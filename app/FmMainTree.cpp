@@ -60,7 +60,9 @@ void TFm_Main::TVChange(TObject *, TTreeNode *node)
     } else {
         MessageBox("事件 [" + CurrentTitle + "] 在数据库中不存在，将从列表中删除！", "提示", MB_OK | MB_ICONWARNING);
         node->Delete();
-        return;  // the removal selected another node, which loaded its own body
+        if (TV->Selected())
+            return;  // the removal selected another node, which loaded its own body
+        // No event left to select: the rest of the change still runs, for an empty editor.
     }
     RE_Text->SetModified(false);
     TB_Undo->SetEnabled(false);

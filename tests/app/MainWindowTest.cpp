@@ -427,6 +427,28 @@ TEST_F(MainWindowTest, AnEventGoneFromTheDatabaseIsReportedAndRemoved)
     EXPECT_EQ(Node("B"), nullptr);
 }
 
+// Once the selection change stopped at the removal: with no event left to select, the undo and
+// redo buttons stayed on for a body that was gone.
+TEST_F(MainWindowTest, TheLastEventGoneFromTheDatabaseEndsTheSelectionChange)
+{
+    StartLoggedIn();
+    ShowMainWindow();
+    AddEvent("B");
+    TypeInBody("typed");
+    ASSERT_TRUE(Fm_Main->TB_Undo->Enabled());
+    Fm_Main->SBar->Panels()[sbSaved]->SetText("保存成功！");  // from a save before
+    Fm_Main->TV->SetSelected(nullptr);
+    GetNodeTree().Query->Connection().Execute("delete from main");
+    dialogs.Answer(mrNo);  // what was typed is not saved
+    ClickNode(Node("B"));
+    EXPECT_EQ(dialogs.LastMessage().Text, "事件 [B] 在数据库中不存在，将从列表中删除！");
+    EXPECT_EQ(Fm_Main->TV->Items().Count(), 0);
+    EXPECT_FALSE(Fm_Main->TB_Undo->Enabled());
+    EXPECT_FALSE(Fm_Main->TB_Redo->Enabled());
+    EXPECT_FALSE(Fm_Main->RE_Text->Modified());
+    EXPECT_EQ(Fm_Main->SBar->Panels()[sbSaved]->Text(), "");
+}
+
 TEST_F(MainWindowTest, DeleteRenameAndTheMenus)
 {
     StartLoggedIn();
