@@ -592,4 +592,20 @@ TEST_F(MainWindowTest, RefreshAsksFirstAndRebuildsFromTheDatabase)
     EXPECT_EQ(Fm_Main->SBar->Panels()[sbProgress]->Text(), "刷新数据成功！");
 }
 
+// A reload from a table that cannot be read says the data did not load and leaves the reminder
+// tick off, so no reminder is checked against records that were not loaded.
+TEST_F(MainWindowTest, AReloadThatFailsSaysSoAndLeavesTheReminderTickOff)
+{
+    StartLoggedIn();
+    ShowMainWindow();
+    AddEvent("A", false, "day");
+    ASSERT_TRUE(Fm_Main->TM_Alarm->Enabled());
+    GetNodeTree().Query->Connection().Execute("alter table main rename to gone");
+    dialogs.Answer(mrYes);  // refresh
+    realinput::Choose(Fm_Main->N10);
+    EXPECT_EQ(dialogs.MessageTexts(), (std::vector<std::string>{"你确定要从数据库刷新列表吗？", "数据库已损坏，数据加载失败！"}));
+    EXPECT_FALSE(Fm_Main->TM_Alarm->Enabled());
+    EXPECT_EQ(Fm_Main->SBar->Panels()[sbProgress]->Text(), "数据库已损坏，数据加载失败！");
+}
+
 }  // namespace
