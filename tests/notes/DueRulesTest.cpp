@@ -31,7 +31,7 @@ struct DueCase {
 
 }  // namespace
 
-TEST(DueRules, IsAlarmDueTable)
+TEST(DueRules, DueTable)
 {
     const TDateTime eight = Wednesday(8, 0, 0);
     const TDateTime none = -1;
@@ -76,7 +76,7 @@ TEST(DueRules, IsAlarmDueTable)
         const std::string record = PackAlarmData(MakeAlarmData(1, "t", c.alarmTime, c.date, c.type, c.workdays, c.on));
         const int64_t previous = c.previousCheck < 0 ? -1 : WholeSecond(c.previousCheck);
         const TDueMoment moment = MakeDueMoment(c.now, previous);
-        EXPECT_EQ(IsAlarmDue(reinterpret_cast<const unsigned char *>(record.data()), moment, c.handled), c.due)
+        EXPECT_EQ(AlarmDueMoment(reinterpret_cast<const unsigned char *>(record.data()), moment, c.handled) != NotDue, c.due)
             << c.what;
     }
 }
