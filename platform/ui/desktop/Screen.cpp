@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 TScreen *const Screen = new TScreen;  // lives as long as the program
@@ -28,15 +29,22 @@ std::optional<TPoint> &FixedCursor()
     return cursor;
 }
 
+// A screen's rectangle or work area, on its device pixels.
+TRect OnDevice(const QScreen *screen, const QRect &logical)
+{
+    return WithinDevicePixels(FromQRect(logical), screen->devicePixelRatio());
+}
+
 // The monitors now: the fixed layout, else Qt's screens with the primary first.
 std::vector<MONITORINFO> Monitors()
 {
     if (FixedLayout()) return *FixedLayout();
     std::vector<MONITORINFO> monitors;
     QScreen *primary = QGuiApplication::primaryScreen();
-    if (primary) monitors.push_back({FromQRect(primary->geometry()), FromQRect(primary->availableGeometry()), true});
+    if (primary)
+        monitors.push_back({OnDevice(primary, primary->geometry()), OnDevice(primary, primary->availableGeometry()), true});
     for (QScreen *s : QGuiApplication::screens())
-        if (s != primary) monitors.push_back({FromQRect(s->geometry()), FromQRect(s->availableGeometry()), false});
+        if (s != primary) monitors.push_back({OnDevice(s, s->geometry()), OnDevice(s, s->availableGeometry()), false});
     if (monitors.empty()) monitors.push_back({Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 768), true});
     return monitors;
 }
@@ -116,12 +124,24 @@ bool GetMonitorInfo(HMONITOR monitor, MONITORINFO &info)
     return true;
 }
 
+TRect WithinDevicePixels(const TRect &logical, double devicePixelRatio)
+{
+    if (devicePixelRatio <= 0) return logical;
+    // A device edge within a hair of a whole pixel is on it: the ratios are not exact in binary.
+    constexpr double hair = 1e-6;
+    const auto inwards = [&](int edge) {
+        const double device = std::floor(edge * devicePixelRatio + hair);
+        return static_cast<int>(std::floor(device / devicePixelRatio + hair));
+    };
+    return Rect(logical.Left, logical.Top, inwards(logical.Right), inwards(logical.Bottom));
+}
+
 TRect KeepInWorkArea(const TRect &window)
 {
     TRect work = WorkAreaRect();
     const QPoint centre((window.Left + window.Right) / 2, (window.Top + window.Bottom) / 2);
     if (!FixedLayout())
-        if (QScreen *s = QGuiApplication::screenAt(centre)) work = FromQRect(s->availableGeometry());
+        if (QScreen *s = QGuiApplication::screenAt(centre)) work = OnDevice(s, s->availableGeometry());
     const int width = std::min(window.Width(), work.Width());
     const int height = std::min(window.Height(), work.Height());
     const int left = std::clamp(window.Left, work.Left, work.Right - width);

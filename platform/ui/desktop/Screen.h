@@ -33,6 +33,11 @@ int MonitorCount();
 // holding its centre (the primary one when none does): for windows placed at a fixed position or
 // size, on a screen smaller than they were made for.
 TRect KeepInWorkArea(const TRect &window);
+// `logical` (a screen's rectangle in the program's pixels) with its right and bottom edges moved in
+// to the last whole program pixel on the device's pixels at `devicePixelRatio`: at a fractional
+// ratio they round outwards (1600 device pixels at 1.5 are 1066.7 program pixels, given as 1067),
+// and a window placed against such an edge would run a device pixel past the screen.
+TRect WithinDevicePixels(const TRect &logical, double devicePixelRatio);
 // The monitor sharing most of `r` with it; none touched: per `flags`.
 HMONITOR MonitorFromRect(const TRect &r, UINT flags);
 HMONITOR MonitorFromPoint(const TPoint &p, UINT flags);

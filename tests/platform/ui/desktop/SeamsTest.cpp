@@ -15,6 +15,25 @@
 
 namespace {
 
+// At a scale of 1.5 the reminder window, placed against the screen's right edge, once ran a device
+// pixel past it: the screen of 1600 device pixels counted as 1067 program pixels.
+TEST(Seams, ScreenEdgesLieOnTheDevicesPixels)
+{
+    struct Case {
+        TRect logical;
+        double ratio;
+        TRect within;
+    } cases[] = {
+        {Rect(0, 0, 1067, 648), 1.5, Rect(0, 0, 1066, 648)},       // 1600 x 972 device pixels
+        {Rect(0, 0, 800, 500), 2.0, Rect(0, 0, 800, 500)},         // whole ratios change nothing
+        {Rect(0, 0, 1280, 800), 1.0, Rect(0, 0, 1280, 800)},
+        {Rect(1067, 0, 2133, 667), 1.5, Rect(1067, 0, 2132, 666)},  // a second screen
+        {Rect(0, 21, 1366, 768), 1.25, Rect(0, 21, 1365, 768)},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(WithinDevicePixels(c.logical, c.ratio), c.within) << c.logical.Right << " at " << c.ratio;
+}
+
 TEST(Seams, TaskBarIsTheScreenLessTheWorkArea)
 {
     struct Case {
