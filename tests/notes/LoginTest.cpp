@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/CreateDatabase.h"
 #include "platform/db/DbErrors.h"
+#include "tests/support/FaultyDisk.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -22,59 +23,18 @@ bool LoginWith(const std::string &password)
     return probe.LoginDB();
 }
 
-// Runs `attempt` in a child process that the permission bits bind (root is not bound by them, so
-// as root the child becomes "nobody") and returns the messages it showed, one per line.
+// The messages `attempt` showed in a child process that the permission bits bind, one per line.
 std::string MessagesOfUnprivilegedChild(const std::function<void()> &attempt, DialogScript &dialogs)
 {
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0)
-        return "no pipe";
-    pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(2);
+    return InUnprivilegedChild([&] {
         dialogs.Clear();
         attempt();
         std::string shown;
         for (const std::string &text : dialogs.MessageTexts())
             shown += text + "\n";
-        ssize_t written = ::write(pipeEnds[1], shown.data(), shown.size());
-        ::_exit(written == static_cast<ssize_t>(shown.size()) ? 0 : 3);
-    }
-    ::close(pipeEnds[1]);
-    std::string shown;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        shown.append(buffer, static_cast<size_t>(n));
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
-    return shown;
+        return shown;
+    });
 }
-
-// Writes beyond `bytes` into any file fail while it lives, as on a full disk.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &FSaved);
-        FPrevious = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = FSaved;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &FSaved);
-        std::signal(SIGXFSZ, FPrevious);
-    }
-
-private:
-    rlimit FSaved{};
-    void (*FPrevious)(int) = nullptr;
-};
 
 }  // namespace
 
