@@ -160,6 +160,7 @@ void TbsSkinPopupWindow::CalcSize(bool twoLists)
                          FPlaced.LeftTopPoint, FPlaced.RightTopPoint, FPlaced.LeftBottomPoint,
                          FPlaced.RightBottomPoint, p->ClientRect, ItemsRect);
         SetWindowRgn(Handle(), rgn, true);
+        DeleteObject(rgn);  // the window keeps a copy
     }
 }
 
