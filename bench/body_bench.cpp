@@ -3,6 +3,7 @@
 // the peak memory that selecting and saving it take in a fresh run of the program, against the
 // body's size.
 #include "app/FmLogin.h"
+#include "bench/ChildRun.h"
 #include "app/FmMain.h"
 #include "app/Startup.h"
 #include "appvars/WrenReg.h"
@@ -235,8 +236,7 @@ int MeasureOnce(const std::string &dir, int fd)
     Select("big");
     Fm_Main->RE_Text->SetModified(true);
     Fm_Main->TB_Save->Click();
-    const std::string text = std::to_string((PeakKiB() - before) * 1024L);
-    return write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 1;
+    return ReportToParent(fd, std::to_string((PeakKiB() - before) * 1024L));
 }
 
 // The peak memory that selecting and saving the big body take, in a fresh run of the program, as a
@@ -246,24 +246,8 @@ void BM_PeakMemoryOfSelectAndSave(benchmark::State &state)
     const BodyFolder &folder = Folder(state.range(0) != 0);
     double grown = -1;
     for (auto _ : state) {
-        int report[2];
-        if (pipe(report) != 0)
-            break;
-        pid_t child = fork();
-        if (child == 0) {
-            close(report[0]);
-            std::string fd = std::to_string(report[1]);
-            execl("/proc/self/exe", "body_bench", MeasureOnceFlag, folder.Path().c_str(), fd.c_str(),
-                  static_cast<char *>(nullptr));
-            _exit(127);
-        }
-        close(report[1]);
-        char text[64] = {};
-        if (child > 0 && read(report[0], text, sizeof text - 1) > 0)
-            grown = std::atof(text);
-        close(report[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
+        const ChildReport report = RunChild(MeasureOnceFlag, folder.Path());
+        grown = report.ok ? report.value : -1;
     }
     if (grown < 0)
         state.SkipWithError("the measuring run failed");
@@ -275,14 +259,5 @@ BENCHMARK(BM_PeakMemoryOfSelectAndSave)->ArgName("formatted")->Arg(0)->Arg(1)->U
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    Application->Initialize();
-    if (argc == 4 && std::strcmp(argv[1], MeasureOnceFlag) == 0)
-        return MeasureOnce(argv[2], std::atoi(argv[3]));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchmarkMainWithChildMode(argc, argv, MeasureOnceFlag, MeasureOnce);
 }

@@ -5,6 +5,7 @@
 // peak memory; whole launches of a large store and of 1 000 events in turn; and the add command as
 // the main window runs it.
 #include "app/FmAddTree.h"
+#include "bench/ChildRun.h"
 #include "app/FmLogin.h"
 #include "app/FmMain.h"
 #include "app/Startup.h"
@@ -224,32 +225,10 @@ struct FreshStart {
 // Runs this program anew on `folder`: it starts, logs in and reports how long the log-in took.
 FreshStart StartFresh(const ProgramFolder &folder)
 {
-    int report[2];
-    if (pipe(report) != 0)
+    const ChildReport report = RunChild(StartOnceFlag, folder.Dir());
+    if (!report.ok)
         return {};
-    auto launched = std::chrono::steady_clock::now();
-    pid_t child = fork();
-    if (child == 0) {
-        close(report[0]);
-        std::string fd = std::to_string(report[1]);
-        execl("/proc/self/exe", "startup_bench", StartOnceFlag, folder.Dir().c_str(), fd.c_str(),
-              static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    close(report[1]);
-    FreshStart run;
-    char text[64] = {};
-    if (child > 0 && read(report[0], text, sizeof text - 1) > 0) {
-        run.launchSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - launched).count();
-        run.seconds = std::atof(text);
-    }
-    close(report[0]);
-    int status = 0;
-    rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return {};
-    run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    return run;
+    return FreshStart{report.value, report.reportedAfter, report.peakMiB};
 }
 
 // The child run: the program started on the folder and logged in; the log-in's seconds go to `fd`.
@@ -263,7 +242,7 @@ int StartOnce(const std::string &dir, int fd)
     if (!LoggedIn || !Fm_Main || Fm_Main->TV->Items().Count() == 0)
         return 1;
     std::string text = std::to_string(seconds);
-    return write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 1;
+    return ReportToParent(fd, text);
 }
 
 // Each iteration is a new run of the program, as a user starts it: nothing is warm but the files.
@@ -346,14 +325,5 @@ BENCHMARK(BM_AddCommand)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    Application->Initialize();
-    if (argc == 4 && std::strcmp(argv[1], StartOnceFlag) == 0)
-        return StartOnce(argv[2], std::atoi(argv[3]));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchmarkMainWithChildMode(argc, argv, StartOnceFlag, StartOnce);
 }
