@@ -59,6 +59,7 @@ TFm_AddTree::TFm_AddTree(TComponent *owner) : TAlarmSettingForm(owner)
     GB_Alarm->SetBounds(8, AddTreeClientHeightPlain + 1, GroupWidth, 144);
     LayoutAlarmRows(22);
 
+    Cb_cfm->OnClick = [this](TObject *s) { CB_ConfirmClick(s); };  // the work-days box shares it
     BT_OK->OnClick = [this](TObject *s) { bsSkinSpeedButton1Click(s); };
     BT_Cancel->OnClick = [this](TObject *s) { bsSkinSpeedButton2Click(s); };
     Ed_Title->OnKeyDown = [this](TObject *s, int &key, TShiftState shift) { Ed_TitleKeyDown(s, key, shift); };

@@ -201,6 +201,24 @@ TEST_F(FmAddTreeTest, ReminderValuesAreStored)
     EXPECT_EQ(child.record.workdays, 1);
 }
 
+// The work-days box shares the reminder box's handler: a click on it puts the reminder group's
+// state and the window's height back in line with the reminder box.
+TEST_F(FmAddTreeTest, WorkDaysClickRunsTheReminderBoxHandler)
+{
+    TFm_AddTree *form = OpenAdd(false);
+    TypeTitle(form, "Weekdays");
+    realinput::Click(form->CB_Confirm);
+    ASSERT_EQ(form->ClientHeight(), AddTreeClientHeightWithAlarm);
+    Choose(form->Cb_Type, atDay);  // the work-days box opens for the daily reminder
+    // Out of line with the ticked reminder box, as the handler never leaves them.
+    form->SetClientHeight(AddTreeClientHeightWithAlarm + 30);
+    form->Cb_Type->SetEnabled(false);
+    realinput::Click(form->Cb_cfm);
+    EXPECT_TRUE(form->Cb_cfm->Checked());
+    EXPECT_EQ(form->ClientHeight(), AddTreeClientHeightWithAlarm);
+    EXPECT_TRUE(form->Cb_Type->Enabled());
+}
+
 TEST_F(FmAddTreeTest, RefusedReminderKeepsTheTypedEvent)
 {
     TFm_AddTree *form = OpenAdd(false);
