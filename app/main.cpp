@@ -6,6 +6,7 @@
 #include "platform/ui/kernel/Application.h"
 #include "platform/ui/desktop/DisplayPlatform.h"
 #include "platform/ui/desktop/Session.h"
+#include "skin/controls/ShellFolder.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -25,10 +26,12 @@ int main(int argc, char **argv)
         QApplication::installTranslator(&qtTexts);
     SetProgramDir("");
 
+    ShellFolderStart();  // the process-wide desktop folder lives as long as the program
     Application->Initialize();
     WatchSessionEnd();  // a log-out runs the main window's closing steps
-    if (!StartProgram())
-        return 1;
-    Application->Run();
-    return 0;
+    const bool started = StartProgram();
+    if (started)
+        Application->Run();
+    ShellFolderFinish();
+    return started ? 0 : 1;
 }
