@@ -269,6 +269,10 @@ void TbsSkinStdButtonObject::Draw(TCanvas &canvas, bool force)
         return;
     }
     if (!Enabled) return;
+    if (Command == cmSysMenu && Parent.ShowIcon() && SkinRectInAPicture) {
+        Parent.Form().DrawSmallIcon(canvas, ObjectRect.Left, ObjectRect.Top);
+        return;
+    }
     if (RestoreForm() && !IsNullRect(RestoreRect)) {
         if (!Parent.FormIsActive() && !IsNullRect(RestoreInActiveRect))
             DrawSkinPart(canvas, ObjectRect, ActivePicture, RestoreInActiveRect);
@@ -317,7 +321,12 @@ void TbsSkinStdButtonObject::DrawDefault(TCanvas &canvas)
         else
             DrawMinimizeGlyph(c, x, y, color);
         break;
-    case cmSysMenu: DrawHollowBarGlyph(c, x, y, color); break;
+    case cmSysMenu:
+        if (Parent.ShowIcon())
+            Parent.Form().DrawSmallIcon(c, (w - GetSystemMetrics(SM_CXSMICON)) / 2, (h - GetSystemMetrics(SM_CYSMICON)) / 2);
+        else
+            DrawHollowBarGlyph(c, x, y, color);
+        break;
     case cmRollUp:
         if (Parent.RollUpState())
             DrawTriangleDownGlyph(c, x, y, color);

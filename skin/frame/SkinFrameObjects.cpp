@@ -212,7 +212,8 @@ void TbsSkinFrame::LayoutSkinButtons()
         caption->ObjectRect.Left = std::min(caption->ObjectRect.Left, row.Left);
     for (TbsActiveSkinObject *o : rowButton(cmSysMenu)) {
         const TRect r = FMetrics.CaptionRect;
-        o->ObjectRect = Bounds(r.Left, r.Top, o->SkinRect.Width(), o->SkinRect.Height());
+        o->ObjectRect = FShowIcon ? Bounds(r.Left, r.Top, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON))
+                                  : Bounds(r.Left, r.Top, o->SkinRect.Width(), o->SkinRect.Height());
         if (caption) caption->ObjectRect.Left = o->ObjectRect.Right;
     }
 }
@@ -230,7 +231,9 @@ void TbsSkinFrame::LayoutDefaultObjects()
         }
     }
     for (const auto &object : FObjects)
-        if (CommandOf(*object) == cmSysMenu) object->ObjectRect = Rect(kDefBorder, 4, kDefBorder + size, 4 + size);
+        if (CommandOf(*object) == cmSysMenu)
+            object->ObjectRect = FShowIcon ? Bounds(kDefBorder, 4, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON))
+                                           : Rect(kDefBorder, 4, kDefBorder + size, 4 + size);
 }
 
 TRect TbsSkinFrame::DefCaptionRect() const

@@ -19,6 +19,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QStyle>
 #include <QWindow>
 #include <QMenuBar>
 
@@ -189,6 +190,17 @@ void TForm::SetTopMost(bool topMost)
 void TForm::SetIcon(const QImage &icon)
 {
     if (FWindow) FWindow->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+}
+
+void TForm::DrawSmallIcon(TCanvas &canvas, int x, int y) const
+{
+    const int w = GetSystemMetrics(SM_CXSMICON), h = GetSystemMetrics(SM_CYSMICON);
+    // A window without an icon of its own answers the program's.
+    QIcon icon = FWindow ? FWindow->windowIcon() : QApplication::windowIcon();
+    if (icon.isNull()) icon = QIcon::fromTheme("application-x-executable");
+    if (icon.isNull()) icon = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+    const QImage image = icon.pixmap(QSize(w, h), 1.0).toImage().scaled(w, h);
+    canvas.DrawImage(Bounds(x, y, w, h), image, Rect(0, 0, w, h));
 }
 
 void TForm::SetMenu(TMainMenu *menu)

@@ -88,6 +88,9 @@ public:
     bool AutoSize = false;
 
     void SetIcon(const QImage &icon);  // the window's icon
+    // Draws the window's icon at the small-icon size with its top-left at (x, y): its own icon, else
+    // the program's, else the desktop's default program icon.
+    void DrawSmallIcon(TCanvas &canvas, int x, int y) const;
     TMainMenu *Menu() const { return FMenu; }
     // Shown as a plain menu bar over the client area; it follows top-level items added, removed or
     // hidden later.

@@ -1,6 +1,8 @@
 // Members of the frame that reach other components: the status bar's size grip follows maximise and
 // restore, a hovered caption button shows its hint through the skinned hint, the menu row limit is
-// handed to the frame's menus, and a freed status bar or hint is forgotten.
+// handed to the frame's menus, a freed status bar or hint is forgotten, and the form's icon takes
+// the system-menu button's place.
+#include <QImage>
 #include <QTest>
 
 #include "skin/controls/SkinPanel.h"
@@ -84,6 +86,44 @@ TEST_F(FrameTest, TheMenuRowLimitReachesTheFramesMenusAndNegativesAreIgnored)
     EXPECT_EQ(frame->MaxMenuItemsInWindow(), 7);
     frame->SetMaxMenuItemsInWindow(0);
     EXPECT_EQ(frame->SkinMenu().MaxMenuItemsInWindow, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// With ShowIcon the system-menu button shrinks to the small-icon size and shows the form's icon, in
+// the built-in look and in themes; without it the button keeps its own face.
+TEST_F(FrameTest, ShowIconDrawsTheFormsSmallIconInTheSystemMenuButton)
+{
+    const TColor iconColor = RGB(0x12, 0xC4, 0x56);
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(ToQColor(iconColor));
+    form->SetIcon(icon);
+    TbsSkinData skin(form);
+    ShowActive();
+    for (const std::string theme : {"", "Express", "Mac"}) {
+        SCOPED_TRACE(theme.empty() ? "built-in look" : theme);
+        if (!theme.empty()) ASSERT_TRUE(skin.LoadFromFile(ThemeIni(theme))) << skin.LastLoadError();
+        frame->SetSkinData(theme.empty() ? nullptr : &skin);
+        frame->SetShowIcon(false);
+        realinput::Pump();
+        (void)Shot();  // lays the buttons out
+        TbsActiveSkinObject *button = frame->ObjectByName("sysmenubutton");
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->Visible);
+        const TPoint centre = CentreOf("sysmenubutton");
+        EXPECT_NE(PixelAt(centre), iconColor);
+
+        frame->SetShowIcon(true);
+        realinput::Pump();
+        const QImage shot = Shot();
+        const TRect r = button->ObjectRect;
+        EXPECT_EQ(r.Width(), 16);
+        EXPECT_EQ(r.Height(), 16);
+        for (const TPoint p : {Point(r.Left, r.Top), CentreOf("sysmenubutton"), Point(r.Right - 1, r.Bottom - 1)})
+            EXPECT_EQ(FromQColor(shot.pixelColor(p.X, p.Y)), iconColor) << p.X << "," << p.Y;
+    }
 }
 
 }  // namespace
