@@ -323,6 +323,10 @@ TbsSkinFrame *TbsSkinPopupMenu::FindFrame() const
         frame = GetSkinFormComponent(form);
     else if (Owner() && dynamic_cast<TForm *>(Owner()->Owner()))
         frame = GetSkinFormComponent(Owner()->Owner());
+    // An MDI child's menus open through its MDI form's frame, as its system menu does; a child
+    // without a framed MDI form keeps its own rather than showing nothing.
+    if (frame && frame->Form().FormStyle() == fsMDIChild)
+        if (TbsSkinFrame *host = FindSkinFrame(Application->MainForm())) frame = host;
     return frame;
 }
 

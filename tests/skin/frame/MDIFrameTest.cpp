@@ -6,6 +6,7 @@
 
 #include <ranges>
 
+#include "platform/ui/controls/Panel.h"
 #include "platform/ui/menus/Menus.h"
 #include "platform/ui/kernel/WindowProcHook.h"
 #include "skin/frame/SkinMenu.h"
@@ -237,19 +238,55 @@ TEST_F(MDIFrameTest, ARightClickOnAChildsCaptionOpensItsSystemMenuThroughTheForm
 
 TEST_F(MDIFrameTest, APressOnTheFormsFrameClosesAMenuItsActiveChildHasOpen)
 {
-    TbsSkinFrame *childFrame = FindSkinFrame(children[2]);
-    auto *popup = new TbsSkinPopupMenu(children[2]);
+    TForm *child = children[2];
+    TbsSkinFrame *childFrame = FindSkinFrame(child);
+    ClickChild(child, CaptionPoint(child), Qt::RightButton);
+    ASSERT_EQ(frame->SkinMenu().LevelCount(), 1);
+    ASSERT_TRUE(childFrame->InMenu());
+
+    // A left press on the form's caption (its release queued, as the press runs the move loop).
+    QCursor::setPos(form->Left() + 60, form->Top() + 10);
+    QWindow *window = Window();
+    QTimer::singleShot(0, [window] { QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(60, 10)); });
+    QTest::mousePress(window, Qt::LeftButton, {}, QPoint(60, 10));
+    realinput::Pump();
+    EXPECT_EQ(frame->SkinMenu().LevelCount(), 0);
+    EXPECT_FALSE(childFrame->InMenu());
+}
+
+TEST_F(MDIFrameTest, AChildsPopupMenuOpensThroughTheFormsFrame)
+{
+    ASSERT_TRUE(skin.LoadFromFile(ThemeIni("Express")));
+    frame->MenusSkinData = &skin;  // the form's menus only
+    TForm *child = children[2];
+    TbsSkinFrame *childFrame = FindSkinFrame(child);
+    auto *panel = new TPanel(child);
+    panel->SetParent(child);
+    panel->SetAlign(alClient);
+    auto *popup = new TbsSkinPopupMenu(child);
     auto *entry = new TMenuItem(popup);
     entry->SetCaption("Entry");
+    int clicks = 0;
+    entry->OnClick = [&clicks](TObject *) { ++clicks; };
     popup->Items()->Add(entry);
-    popup->Popup(form->Left() + 300, form->Top() + 300);
-    ASSERT_EQ(childFrame->SkinMenu().LevelCount(), 1);
-
-    QCursor::setPos(form->Left() + 60, form->Top() + 10);
-    QTest::mouseClick(Window(), Qt::RightButton, {}, QPoint(60, 10));  // the form's caption
+    panel->SetPopupMenu(popup);
     realinput::Pump();
+
+    realinput::Click(panel, Point(20, 20), Qt::RightButton);
+    ASSERT_EQ(frame->SkinMenu().LevelCount(), 1) << "the form's menu engine shows it";
     EXPECT_EQ(childFrame->SkinMenu().LevelCount(), 0);
-    EXPECT_FALSE(childFrame->InMenu());
+    EXPECT_EQ(frame->SkinMenu().SkinData(), &skin) << "in the form's menu skin";
+    realinput::Key(Qt::Key_Escape);
+    EXPECT_EQ(frame->SkinMenu().LevelCount(), 0);
+    EXPECT_FALSE(frame->InMenu());
+    EXPECT_FALSE(static_cast<bool>(Application->OnMessage));
+
+    realinput::Click(panel, Point(20, 20), Qt::RightButton);
+    ASSERT_EQ(frame->SkinMenu().LevelCount(), 1);
+    realinput::Key(Qt::Key_Down);
+    realinput::Key(Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(frame->SkinMenu().LevelCount(), 0);
 }
 
 TEST_F(MDIFrameTest, CtrlF4ClosesTheActiveChild)
