@@ -1,12 +1,26 @@
 #include "platform/gfx/Bitmap.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include <QPainter>
 
 #include "platform/gfx/BmpFormat_p.h"
 
-TBitmap::TBitmap() : FCanvas(std::make_unique<TCanvas>())
+namespace {
+
+int gSurfaceScale = 1;
+
+int WholeScale(double ratio) { return std::max(1, static_cast<int>(std::lround(ratio))); }
+
+}  // namespace
+
+int SurfaceScale() { return gSurfaceScale; }
+
+void SetSurfaceScale(int scale) { gSurfaceScale = std::max(1, scale); }
+
+TBitmap::TBitmap() : FCanvas(std::make_unique<TCanvas>()), FScale(gSurfaceScale)
 {
     Rebind();
 }
@@ -34,6 +48,7 @@ TBitmap &TBitmap::operator=(const TBitmap &other)
 void TBitmap::CopyFrom(const TBitmap &other)
 {
     FImage = other.Image();
+    FScale = other.FScale;
     FFormat = other.FFormat;
     FTransparentMode = other.FTransparentMode;
     FTransparentColor = other.FTransparentColor;
@@ -66,16 +81,32 @@ void TBitmap::SetSize(int width, int height)
     if (width == 0 || height == 0) {
         FImage = QImage();
     } else {
-        QImage resized(width, height, QtFormat());
+        QImage resized(width * FScale, height * FScale, QtFormat());
         resized.fill(Qt::white);
         if (!FImage.isNull()) {
-            const int rows = std::min(height, FImage.height());
-            const int bytes = std::min(width, FImage.width()) * (FImage.depth() / 8);
+            const int rows = std::min(resized.height(), FImage.height());
+            const int bytes = std::min(resized.width(), FImage.width()) * (FImage.depth() / 8);
             for (int y = 0; y < rows; ++y)
                 std::memcpy(resized.scanLine(y), FImage.constScanLine(y), bytes);
         }
+        resized.setDevicePixelRatio(FScale);
         FImage = resized;
     }
+    Rebind();
+    Changed();
+}
+
+void TBitmap::SetScale(int scale)
+{
+    scale = std::max(1, scale);
+    if (scale == FScale)
+        return;
+    FCanvas->Flush();
+    if (!FImage.isNull()) {
+        FImage = FImage.scaled(Width() * scale, Height() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        FImage.setDevicePixelRatio(scale);
+    }
+    FScale = scale;
     Rebind();
     Changed();
 }
@@ -96,7 +127,7 @@ void TBitmap::SetPixelFormat(TPixelFormat format)
 
 uint8_t *TBitmap::ScanLine(int row)
 {
-    if (row < 0 || row >= Height())
+    if (row < 0 || row >= FImage.height())
         throw EInvalidGraphic("Scan line index out of range");
     FCanvas->Flush();
     return FImage.scanLine(row);
@@ -104,7 +135,7 @@ uint8_t *TBitmap::ScanLine(int row)
 
 const uint8_t *TBitmap::ScanLine(int row) const
 {
-    if (row < 0 || row >= Height())
+    if (row < 0 || row >= FImage.height())
         throw EInvalidGraphic("Scan line index out of range");
     FCanvas->Flush();
     return FImage.constScanLine(row);
@@ -121,7 +152,7 @@ TColor TBitmap::TransparentColor() const
         return FTransparentColor;
     if (Empty())
         return clDefault;
-    return FromQColor(QColor(Image().pixel(0, Height() - 1)));
+    return FromQColor(QColor(Image().pixel(0, FImage.height() - 1)));
 }
 
 void TBitmap::SetTransparentColor(TColor color)
@@ -152,7 +183,10 @@ const QImage &TBitmap::Image() const
 void TBitmap::SetImage(const QImage &image)
 {
     FCanvas->Flush();
+    FScale = WholeScale(image.devicePixelRatio());
     FImage = image.isNull() ? QImage() : image.convertToFormat(QtFormat());
+    if (!FImage.isNull())
+        FImage.setDevicePixelRatio(FScale);
     Rebind();
     Changed();
 }
@@ -187,6 +221,7 @@ void TBitmap::LoadFromStream(TStream &stream)
     FCanvas->Flush();
     FFormat = was32bit ? pf32bit : pf24bit;
     FImage = decoded;
+    FScale = 1;
     Rebind();
     Changed();
 }
@@ -212,6 +247,7 @@ void TBitmap::Assign(const TGraphic *source)
     }
     FCanvas->Flush();
     FImage = QImage();
+    FScale = 1;  // a picture keeps its own pixels
     SetSize(source->Width(), source->Height());
     if (!Empty())
         source->Clone()->Draw(Canvas(), Rect(0, 0, Width(), Height()));

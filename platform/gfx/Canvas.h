@@ -5,25 +5,27 @@
 // SetViewportOrgEx and RestoreDC do on a device context).
 // A canvas draws either into an image (a bitmap's canvas) or through a painter lent to it for one
 // paint (a window's canvas during WM_PAINT or WM_NCPAINT).
+// Coordinates are logical pixels. A surface with more device pixels than logical ones (a window
+// or bitmap at scale 2) gets text and shapes at its own resolution, while pictures are enlarged
+// pixel by pixel, so a one-pixel line of a skin stays sharp.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <QImage>
-#include <QPainter>
-#include <QRegion>
 
 #include "platform/gfx/Brush.h"
 #include "platform/gfx/Color.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Geometry.h"
 #include "platform/gfx/Pen.h"
-#include "platform/gfx/Region.h"
 
+class QImage;
+class QPainter;
+class TBitmap;
 class TGraphic;
+class TRegion;
+using HRGN = TRegion *;
 
 using TCopyMode = int;
 constexpr TCopyMode cmSrcCopy = 0x00CC0020;    // source
@@ -51,13 +53,13 @@ public:
     TCopyMode CopyMode = cmSrcCopy;
 
     // --- surface ---------------------------------------------------------------------------------
-    // Draw into `image` (nullptr detaches). The image must outlive the binding; a bitmap binds its
-    // canvas to its own image.
+    // Draw into `image` (nullptr detaches), at the image's device pixel ratio. The image must
+    // outlive the binding; a bitmap binds its canvas to its own image.
     void SetImage(QImage *image);
     // Draw through `painter` until Detach; the painter's own clip and transform stay underneath.
     void Attach(QPainter *painter);
     void Detach();
-    bool HasSurface() const { return FImage != nullptr || FLent != nullptr; }
+    bool HasSurface() const;
     // Ends the painter opened on the image so the image can be read or resized directly.
     void Flush();
     // The surface as an image when it is one (a bitmap, or a painter on an image), else nullptr.
@@ -110,34 +112,16 @@ public:
     // image surface.
     void CopyRect(const TRect &dest, TCanvas &source, const TRect &sourceRect);
     // Draws `image`'s rectangle `from` into `dest` with CopyMode (nearest-pixel scaling).
+    // `from` is in the image's logical pixels (its pixels divided by its device pixel ratio).
     void DrawImage(const TRect &dest, const QImage &image, const TRect &from);
+    // Draws `bitmap`'s rectangle `from` into `dest` with CopyMode, its transparent colour left out
+    // when the bitmap is transparent.
+    void DrawBitmap(const TRect &dest, const TBitmap &bitmap, const TRect &from);
 
 private:
-    struct State {
-        bool clipped = false;
-        QRegion clip;  // surface coordinates
-        TPoint origin;
-    };
+    struct Surface;  // the image or lent painter, the clip and the saved states
 
-    void ApplyState();
-    QRegion SurfaceBounds() const;
-    void ClipTo(const QRegion &clipInSurface);
-    QPen QtPen() const;
-    QBrush QtBrush() const;
-    bool PenVisible() const { return Pen.Style != psClear && Pen.Width > 0; }
-    void SetRasterMode(QPainter &p, TPenMode mode);
-    void PlainLine(int x0, int y0, int x1, int y1);
-    // A shape outlined with the pen and filled with the brush, in the pen's raster mode.
-    void DrawShape(const std::function<void(QPainter &)> &draw);
-    void TextAt(int x, int y, const QString &text, const QFont &font);
-
-    QImage *FImage = nullptr;
-    QPainter *FLent = nullptr;
-    std::unique_ptr<QPainter> FOwn;
-    bool FStateApplied = false;
-    bool FClipped = false;
-    QRegion FClip;
+    std::unique_ptr<Surface> FSurface;
     TPoint FOrigin;
-    std::vector<State> FSaved;
     TPoint FPenPos;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <QTextBoundaryFinder>
 
 namespace {

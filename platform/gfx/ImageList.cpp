@@ -36,22 +36,32 @@ int TImageList::Add(const TBitmap &image, const TBitmap *mask)
     const int first = Count();
     if (image.Empty())
         return first;
+    // Cells are cut in device pixels and keep the bitmap's scale.
+    const int scale = image.Scale();
+    const int cellWidth = FWidth * scale, cellHeight = FHeight * scale;
     const QImage pixels = image.Image().convertToFormat(QImage::Format_ARGB32);
-    const QImage maskPixels = mask && !mask->Empty() ? mask->Image().convertToFormat(QImage::Format_RGB32) : QImage();
-    const int cells = std::max(1, pixels.width() / FWidth);
+    QImage maskPixels;
+    if (mask && !mask->Empty()) {
+        TBitmap scaledMask(*mask);
+        scaledMask.SetScale(scale);
+        maskPixels = scaledMask.Image().convertToFormat(QImage::Format_RGB32);
+    }
+    const int cells = std::max(1, pixels.width() / cellWidth);
     for (int c = 0; c < cells; ++c) {
-        QImage cell = pixels.copy(c * FWidth, 0, FWidth, FHeight);
+        QImage cell = pixels.copy(c * cellWidth, 0, cellWidth, cellHeight);
         if (!maskPixels.isNull()) {
-            for (int y = 0; y < FHeight; ++y) {
+            for (int y = 0; y < cellHeight; ++y) {
                 auto *row = reinterpret_cast<QRgb *>(cell.scanLine(y));
-                for (int x = 0; x < FWidth; ++x) {
-                    const QPoint m(c * FWidth + x, y);
+                for (int x = 0; x < cellWidth; ++x) {
+                    const QPoint m(c * cellWidth + x, y);
                     if (maskPixels.rect().contains(m) && (maskPixels.pixel(m) & 0x00FFFFFF) != 0)
                         row[x] = 0;
                 }
             }
         }
-        FImages.push_back(cell.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        cell = cell.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        cell.setDevicePixelRatio(scale);
+        FImages.push_back(cell);
     }
     return first;
 }
@@ -64,10 +74,15 @@ int TImageList::AddMasked(const TBitmap &image, TColor transparent)
     const int first = Count();
     if (copy.Empty())
         return first;
+    const int scale = copy.Scale();
     const QImage masked = copy.MaskedImage();
-    const int cells = std::max(1, masked.width() / FWidth);
-    for (int c = 0; c < cells; ++c)
-        FImages.push_back(masked.copy(c * FWidth, 0, FWidth, FHeight).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    const int cells = std::max(1, masked.width() / (FWidth * scale));
+    for (int c = 0; c < cells; ++c) {
+        QImage cell = masked.copy(c * FWidth * scale, 0, FWidth * scale, FHeight * scale)
+                          .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        cell.setDevicePixelRatio(scale);
+        FImages.push_back(cell);
+    }
     return first;
 }
 
@@ -100,7 +115,9 @@ void TImageList::Draw(TCanvas &canvas, int x, int y, int index, bool enabled) co
     if (index < 0 || index >= Count())
         return;
     const QImage &image = FImages[index];
-    canvas.DrawImage(Bounds(x, y, FWidth, FHeight), enabled ? image : GrayedImage(image), Rect(0, 0, image.width(), image.height()));
+    const QSize logical = image.deviceIndependentSize().toSize();
+    canvas.DrawImage(Bounds(x, y, FWidth, FHeight), enabled ? image : GrayedImage(image),
+                     Rect(0, 0, logical.width(), logical.height()));
 }
 
 bool TImageList::GetBitmap(int index, TBitmap &target) const

@@ -34,7 +34,7 @@ void FrameAndFill(TCanvas &c, const TRect &r, TColor frame, TColor fill)
 
 TBitmap Turned(TBitmap &b, bool left)
 {
-    TbsEffectBmp source(b), turned(b.Height(), b.Width());
+    TbsEffectBmp source(b), turned(source.Height(), source.Width());
     if (left)
         source.RotateLeftTo(turned);
     else
@@ -737,7 +737,7 @@ void TbsSkinPageControl::DrawTab(int tab, const TRect &r, TCanvas &c, bool mouse
                                     Rect(FSkin.TabLeftOffset, q, RectWidth(state) - FSkin.TabRightOffset, RectHeight(state) - q));
         }
         if (FTabPosition == tpBottom) {
-            TbsEffectBmp source(b), flipped(b.Width(), b.Height());
+            TbsEffectBmp source(b), flipped(source.Width(), source.Height());
             source.FlipVertTo(flipped);
             flipped.AssignTo(b);
         }

@@ -51,7 +51,12 @@ Source Cut(const TBitmap &sb, const TRect &sr, QImage::Format format)
     Source s;
     if (sb.Empty() || format == QImage::Format_Invalid)
         return s;
-    const QImage &picture = sb.Image();
+    TBitmap oneToOne;  // a picture drawn in code at the screen's scale is read at its own pixels
+    if (sb.Scale() != 1) {
+        oneToOne = sb;
+        oneToOne.SetScale(1);
+    }
+    const QImage &picture = sb.Scale() != 1 ? oneToOne.Image() : sb.Image();
     const QRect part = ToQRect(sr).intersected(picture.rect());
     if (part.isEmpty())
         return s;
@@ -182,6 +187,21 @@ CornerSet Corners(const TbsNinePart &p)
 
 // One band of a frame into its own bitmap: the middle piece over [start, end) along the band and
 // the fixed pieces at the given places, all in the band's coordinates.
+// The builders write the skin's pixels one to one: while they build, the bitmap is at scale 1;
+// afterwards it returns to its own scale, each skin pixel becoming a whole square, so what is
+// drawn into it later (caption text, buttons) is drawn at the screen's resolution.
+class AtPictureScale {
+public:
+    explicit AtPictureScale(TBitmap &bitmap) : FBitmap(bitmap), FScale(bitmap.Scale()) { FBitmap.SetScale(1); }
+    ~AtPictureScale() { FBitmap.SetScale(FScale); }
+    AtPictureScale(const AtPictureScale &) = delete;
+    AtPictureScale &operator=(const AtPictureScale &) = delete;
+
+private:
+    TBitmap &FBitmap;
+    int FScale;
+};
+
 struct BandPiece {
     TPoint at;
     TRect from;
@@ -190,6 +210,7 @@ struct BandPiece {
 void Band(TBitmap &b, int width, int height, const Source &picture, const TBitmap &sb, const TRect &sr,
           const TRect &middleTo, const TRect &middleFrom, bool stretch, std::initializer_list<BandPiece> fixed)
 {
+    const AtPictureScale building(b);
     Target t = Bind(b, width, height);
     const Source s = picture.Empty() || t.format != picture.image.format() ? Cut(sb, sr, t.format) : picture;
     Fill(t, middleTo, s, middleFrom, stretch);
@@ -205,6 +226,7 @@ void Strip(bool horizontal, int lead, int trail, TBitmap &B, bool stretch, int l
            const TBitmap &SB)
 {
     const int sw = SR.Width(), sh = SR.Height();
+    const AtPictureScale building(B);
     Target t = horizontal ? Bind(B, length, sh) : Bind(B, sw, length);
     if (SB.Empty())
         return;
@@ -302,6 +324,7 @@ void CreateNinePartImage(TBitmap &B, int NewWidth, int NewHeight, const TbsNineP
 {
     const auto [LT, RT, LB, RB, CR] = Corners(part);
     const auto [NewLT, NewRT, NewLB, NewRB, NCR] = Corners(placed);
+    const AtPictureScale building(B);
     Target t = Bind(B, NewWidth, NewHeight);
     if (RB.X == LT.X || RB.Y == LT.Y || SB.Empty())
         return;

@@ -62,8 +62,10 @@ TbsEffectBmp::TbsEffectBmp(const TBitmap &bitmap) : TbsEffectBmp(0, 0)
 
 void TbsEffectBmp::Draw(TCanvas &canvas, int x, int y) const
 {
+    // The buffer holds device pixels: a copy of a bitmap at scale 2 covers half its pixels.
+    const int scale = std::max(1, static_cast<int>(std::lround(FImage.devicePixelRatio())));
     if (FWidth > 0 && FHeight > 0)
-        canvas.DrawImage(Bounds(x, y, FWidth, FHeight), FImage, Rect(0, 0, FWidth, FHeight));
+        canvas.DrawImage(Bounds(x, y, FWidth / scale, FHeight / scale), FImage, Rect(0, 0, FWidth / scale, FHeight / scale));
 }
 
 void TbsEffectBmp::AssignTo(TBitmap &bitmap) const { bitmap.SetImage(FImage); }
@@ -345,6 +347,7 @@ void TbsEffectBmp::TurnTo(TbsEffectBmp &destination, const std::function<TPoint(
     }
     if (destination.FWidth != FHeight || destination.FHeight != FWidth)
         return;
+    destination.FImage.setDevicePixelRatio(FImage.devicePixelRatio());
     for (int y = 0; y < FHeight; ++y) {
         const uint8_t *p = ConstRow(y);
         for (int x = 0; x < FWidth; ++x) {
@@ -362,6 +365,7 @@ void TbsEffectBmp::FlipVertTo(TbsEffectBmp &destination) const
     }
     if (!destination.SameSize(*this) || FWidth == 0)
         return;
+    destination.FImage.setDevicePixelRatio(FImage.devicePixelRatio());
     for (int y = 0; y < FHeight; ++y)
         std::memcpy(destination.RowPtr(FHeight - 1 - y), ConstRow(y), static_cast<size_t>(FWidth) * 3);
 }

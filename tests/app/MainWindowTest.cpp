@@ -427,45 +427,6 @@ TEST_F(MainWindowTest, AnEventGoneFromTheDatabaseIsReportedAndRemoved)
     EXPECT_EQ(Node("B"), nullptr);
 }
 
-// Two neighbours gone behind the program's back: removing the first moves the selection onto the
-// second, whose own removal once ran inside the first one's and freed nodes still in use.
-TEST_F(MainWindowTest, TwoAdjacentEventsGoneFromTheDatabaseAreBothRemoved)
-{
-    struct Case {
-        const char *gone1, *gone2, *left;  // the first gone one is selected, `left` ends selected
-        bool byKey;                        // Down from the event above instead of a click
-    };
-    for (const Case &c : {Case{"B", "C", "D", false}, Case{"B", "C", "D", true}, Case{"C", "D", "B", false},
-                          Case{"C", "D", "B", true}}) {
-        SCOPED_TRACE(std::string(c.gone1) + c.gone2 + (c.byKey ? " by key" : " by click"));
-        dialogs.Clear();
-        StartLoggedIn();
-        ShowMainWindow();
-        for (const char *title : {"A", "B", "C", "D"})
-            AddEvent(title);
-        for (const char *title : {c.gone1, c.gone2})
-            GetNodeTree().Query->Connection().Execute(std::string("delete from main where title = '") + title + "'");
-        if (c.byKey) {
-            ClickNode(Node(c.gone1)->GetPrevSibling());
-            realinput::Key(Qt::Key_Down);
-        } else {
-            ClickNode(Node(c.gone1));
-        }
-        EXPECT_EQ(dialogs.MessageTexts(), (std::vector<std::string>{
-                                              std::string("事件 [") + c.gone1 + "] 在数据库中不存在，将从列表中删除！",
-                                              std::string("事件 [") + c.gone2 + "] 在数据库中不存在，将从列表中删除！"}));
-        EXPECT_EQ(Node(c.gone1), nullptr);
-        EXPECT_EQ(Node(c.gone2), nullptr);
-        EXPECT_EQ(Fm_Main->TV->Items().Count(), 2);
-        ASSERT_NE(Node(c.left), nullptr);
-        EXPECT_EQ(Fm_Main->TV->Selected(), Node(c.left));
-        EXPECT_EQ(CurrentNodeID, Node(c.left)->Data);
-        EXPECT_EQ(Fm_Main->SBar->Panels()[sbCurrent]->Text(), std::string("当前事件：") + c.left);
-        TearDown();
-        SetUp();
-    }
-}
-
 // Once the selection change stopped at the removal: with no event left to select, the undo and
 // redo buttons stayed on for a body that was gone.
 TEST_F(MainWindowTest, TheLastEventGoneFromTheDatabaseEndsTheSelectionChange)

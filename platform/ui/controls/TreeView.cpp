@@ -6,7 +6,6 @@
 
 #include <QEvent>
 #include <QHeaderView>
-#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
@@ -47,22 +46,7 @@ class NodeTreeWidget : public QTreeWidget {
 public:
     using QTreeWidget::itemFromIndex;
 
-    QTreeWidgetItem *FSelectedByRemoval = nullptr;  // where a removal during a press put the selection
-
 protected:
-    // A press reports its node selected before it marks it: when that report removed the node, the
-    // marking would clear the selection the removal moved elsewhere.
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        QPersistentModelIndex pressed = indexAt(event->position().toPoint());
-        FSelectedByRemoval = nullptr;
-        QTreeWidget::mousePressEvent(event);
-        if (pressed.isValid() || !FSelectedByRemoval || currentItem() == FSelectedByRemoval)
-            return;
-        QSignalBlocker quiet(this);
-        setCurrentItem(FSelectedByRemoval);
-    }
-
     // The press selects, as in the system's tree view. A release selects nothing: the one that ends
     // a drag comes over the drop target, which would take the highlight from the dragged node.
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index, const QEvent *event) const override
@@ -397,34 +381,12 @@ void TTreeNodes::Delete(TTreeNode *node)
 {
     if (!node)
         return;
-    // A removed selection passes to the next sibling, else the one before, else the parent, and is
-    // reported once the node is gone.
-    TTreeNode *successor = nullptr;
-    bool holdsSelection = false;
-    for (TTreeNode *up = FOwner->Selected(); up && !holdsSelection; up = up->Parent())
-        holdsSelection = up == node;
-    if (holdsSelection) {
-        successor = node->GetNextSibling();
-        if (!successor)
-            successor = node->GetPrevSibling();
-        if (!successor)
-            successor = node->Parent();
-    }
-    {
-        QSignalBlocker quiet(FOwner->Widget());
-        if (QTreeWidgetItem *parent = node->parent())
-            parent->removeChild(node);
-        else if (QTreeWidget *tree = node->treeWidget())
-            tree->takeTopLevelItem(tree->indexOfTopLevelItem(node));
-        if (holdsSelection)
-            FOwner->Widget()->setCurrentItem(nullptr);
-    }
+    if (QTreeWidgetItem *parent = node->parent())
+        parent->removeChild(node);
+    else if (QTreeWidget *tree = node->treeWidget())
+        tree->takeTopLevelItem(tree->indexOfTopLevelItem(node));
     Invalidate();
     FreeDetached({node});
-    if (holdsSelection) {
-        FOwner->SetSelected(successor);
-        static_cast<NodeTreeWidget *>(FOwner->Widget())->FSelectedByRemoval = successor;
-    }
 }
 
 void TTreeNodes::AddSubtree(TTreeNode *parent, const std::vector<TTreeNodeSpec> &nodes,

@@ -2,6 +2,7 @@
 
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/kernel/Form.h"
+#include "platform/ui/kernel/SelfPaint_p.h"
 #include "platform/ui/kernel/WindowFunctions.h"
 
 #include <QMouseEvent>
@@ -53,6 +54,7 @@ bool FormWindow::event(QEvent *e)
 void FormWindow::paintEvent(QPaintEvent *event)
 {
     if (!FForm->Frameless() || !bridge::IsLive(FForm)) return;
+    bridge::SetSurfaceScaleOf(this);
     QPainter painter(this);
     TCanvas canvas;
     canvas.Attach(&painter);

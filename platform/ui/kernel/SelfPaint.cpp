@@ -1,11 +1,13 @@
 #include "platform/ui/kernel/SelfPaint_p.h"
 
+#include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/kernel/Control.h"
 #include "platform/ui/kernel/ControlBridge_p.h"
 
 #include <QPainter>
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -18,8 +20,14 @@ void Prepare(TControl *control, TCanvas &canvas)
 
 }  // namespace
 
+void bridge::SetSurfaceScaleOf(QWidget *surface)
+{
+    SetSurfaceScale(static_cast<int>(std::lround(surface->devicePixelRatioF())));
+}
+
 void bridge::PaintSurface(TControl *control, QWidget *surface, TCanvas &canvas, bool erase)
 {
+    SetSurfaceScaleOf(surface);
     QPainter painter(surface);
     canvas.Attach(&painter);
     Prepare(control, canvas);

@@ -13,6 +13,10 @@ class TControl;
 
 namespace bridge {
 
+// Bitmaps made from now on are drawn at `surface`'s scale (its device pixels per pixel, whole),
+// so the buffers a paint draws through are as sharp as the surface.
+void SetSurfaceScaleOf(QWidget *surface);
+
 // Qt paints `surface`: `canvas` draws on it, set to the control's font and colour, first through
 // WM_ERASEBKGND when `erase` (then set again), then through WM_PAINT.
 void PaintSurface(TControl *control, QWidget *surface, TCanvas &canvas, bool erase);

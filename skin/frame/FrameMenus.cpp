@@ -1,11 +1,11 @@
-#include "skin/frame/FrameMenuKeys.h"
-
+// The frame's share of the skinned menus: the keyboard (Alt+Space, Alt with a letter, Alt alone for
+// the menu bar), the Application.OnMessage hook that feeds keys to the open menu, and the menu-bar
+// mode.
 #include <QApplication>
 
 #include "platform/ui/kernel/Application.h"
 #include "platform/ui/kernel/Messages.h"
 #include "skin/frame/ActiveSkinObjects.h"
-#include "skin/frame/FrameMDI.h"
 #include "skin/frame/SkinFrame.h"
 #include "skin/frame/SkinMainMenuBar.h"
 #include "skin/frame/SkinMenu.h"
@@ -15,9 +15,15 @@ namespace {
 
 // The frame's Application.OnMessage handler; its type tells whether the hook in place is ours.
 struct TbsMenuMessageHook {
-    TbsFrameMenuKeys *Keys;
-    void operator()(TMsg &msg, bool &handled) const { Keys->AppMessageHook(msg, handled); }
+    TbsSkinFrame *Frame;
+    void operator()(TMsg &msg, bool &handled) const { Frame->AppMessageHook(msg, handled); }
 };
+
+bool HookIsOurs(const TbsSkinFrame *frame)
+{
+    const auto *hook = Application->OnMessage.target<TbsMenuMessageHook>();
+    return hook && hook->Frame == frame;
+}
 
 bool AltHeld(const TWMKey &msg) { return (msg.KeyData & KF_ALTDOWN) != 0; }
 
@@ -44,16 +50,21 @@ TShortCut ShortCutOf(const TWMKey &msg)
 
 }  // namespace
 
-bool TbsFrameMenuKeys::HookIsOurs() const
+void TbsSkinFrame::ApplyMenuSettings()
 {
-    const auto *hook = Application->OnMessage.target<TbsMenuMessageHook>();
-    return hook && hook->Keys == this;
+    TbsSkinMenu &engine = *FSkinMenu;
+    engine.UseSkinFont = UseSkinFontInMenu;
+    engine.DefaultMenuItemHeight = DefMenuItemHeight;
+    engine.DefaultMenuItemFont = DefMenuItemFont;
+    engine.AlphaBlend = MenusAlphaBlend;
+    engine.AlphaBlendAnimation = MenusAlphaBlendAnimation;
+    engine.AlphaBlendValue = MenusAlphaBlendValue;
 }
 
-void TbsFrameMenuKeys::HookAppMessages()
+void TbsSkinFrame::HookAppMessages()
 {
     if (!Application) return;
-    if (HookIsOurs()) {
+    if (HookIsOurs(this)) {
         FAppHooked = true;
         return;
     }
@@ -62,16 +73,16 @@ void TbsFrameMenuKeys::HookAppMessages()
     FAppHooked = true;
 }
 
-void TbsFrameMenuKeys::UnhookAppMessages()
+void TbsSkinFrame::UnhookAppMessages()
 {
     if (!FAppHooked) return;
     FAppHooked = false;
     // Only our own hook is taken off; when another stands above it, ours passes messages through
     // until that one puts it back.
-    if (Application && HookIsOurs()) Application->OnMessage = std::move(FSavedOnMessage);
+    if (Application && HookIsOurs(this)) Application->OnMessage = std::move(FSavedOnMessage);
 }
 
-void TbsFrameMenuKeys::AppMessageHook(TMsg &msg, bool &handled)
+void TbsSkinFrame::AppMessageHook(TMsg &msg, bool &handled)
 {
     if (!FAppHooked) {
         if (FSavedOnMessage) FSavedOnMessage(msg, handled);
@@ -90,14 +101,14 @@ void TbsFrameMenuKeys::AppMessageHook(TMsg &msg, bool &handled)
     if (FSavedOnMessage) FSavedOnMessage(msg, handled);
 }
 
-void TbsFrameMenuKeys::MenuKeyDown(int key)
+void TbsSkinFrame::MenuKeyDown(int key)
 {
-    if (FFrame.FMDI->HostInMenuMode()) {
-        FFrame.FMDI->MenuHost().MenuKeyDown(key);
+    if (HostInMenuMode()) {
+        MenuHost().MenuKeyDown(key);
         return;
     }
-    TbsSkinMenu &engine = *FFrame.FSkinMenu;
-    TbsSkinMainMenuBar *bar = FBarMode ? FFrame.MainMenuBar : nullptr;
+    TbsSkinMenu &engine = *FSkinMenu;
+    TbsSkinMainMenuBar *bar = FMenuBarMode ? MainMenuBar : nullptr;
     if (bar && key == VK_ESCAPE && engine.LevelCount() == 0) {
         LeaveMenuBarMode();
         return;
@@ -120,44 +131,43 @@ void TbsFrameMenuKeys::MenuKeyDown(int key)
     if (!last) return;
     last->ProcessKey(key);
     if (key == VK_ESCAPE && engine.LevelCount() == 0) {
-        if (FBarMode)
+        if (FMenuBarMode)
             MenuBarMenuClosed();
         else
-            FFrame.SkinMenuClose();
+            SkinMenuClose();
     }
 }
 
-void TbsFrameMenuKeys::ShowSystemMenuFromKeyboard()
+void TbsSkinFrame::ShowSystemMenuFromKeyboard()
 {
     TbsActiveSkinObject *button = nullptr;
-    for (const auto &object : FFrame.FObjects)
+    for (const auto &object : FObjects)
         if (auto *b = dynamic_cast<TbsSkinStdButtonObject *>(object.get()); b && b->Command == cmSysMenu) button = b;
     if (!button || !button->Enabled || !button->Visible) return;
     TRect r = button->ObjectRect;
-    const TPoint origin = FFrame.WindowOrigin();
+    const TPoint origin = WindowOrigin();
     OffsetRect(r, origin.X, origin.Y);
-    FFrame.PopupSystemMenuAt(r);
+    PopupSystemMenuAt(r);
 }
 
-void TbsFrameMenuKeys::FormShortCut(TWMKey &msg, bool &handled)
+void TbsSkinFrame::FormShortCut(TWMKey &msg, bool &handled)
 {
-    if (FFrame.OnShortCut) FFrame.OnShortCut(msg, handled);
+    if (OnShortCut) OnShortCut(msg, handled);
     if (handled) return;
     if (msg.CharCode == VK_SPACE && AltHeld(msg)) {
         ShowSystemMenuFromKeyboard();
         handled = true;
         return;
     }
-    TbsSkinMainMenuBar *bar = FFrame.MainMenuBar;
-    if (!bar) return;
+    if (!MainMenuBar) return;
     if (AltHeld(msg) && msg.CharCode != VK_F4 && msg.CharCode != VK_MENU) {
-        if (bar->IsAccel(static_cast<char32_t>(msg.CharCode))) {
+        if (MainMenuBar->IsAccel(static_cast<char32_t>(msg.CharCode))) {
             handled = true;
             return;
         }
     }
     // The Alt+letter test above covers a merged child's items too: they are the bar's items then.
-    for (TMainMenu *menu : {bar->MainMenu(), bar->MergedMenu()}) {
+    for (TMainMenu *menu : {MainMenuBar->MainMenu(), MainMenuBar->MergedMenu()}) {
         if (!menu) continue;
         if (TMenuItem *item = FindShortCut(menu->Items(), ShortCutOf(msg))) {
             item->Click();
@@ -167,53 +177,52 @@ void TbsFrameMenuKeys::FormShortCut(TWMKey &msg, bool &handled)
     }
 }
 
-bool TbsFrameMenuKeys::KeyMenuCommand(TMessage &m)
+bool TbsSkinFrame::KeyMenuCommand(TMessage &m)
 {
     if (m.LParam == VK_SPACE) {
         ShowSystemMenuFromKeyboard();
         return true;
     }
-    TbsSkinMainMenuBar *bar = FFrame.MainMenuBar;
-    if (m.LParam == 0 && bar && bar->Visible()) {
-        if (FBarMode)
+    if (m.LParam == 0 && MainMenuBar && MainMenuBar->Visible()) {
+        if (FMenuBarMode)
             LeaveMenuBarMode();
         else
             EnterMenuBarMode();
         return true;
     }
-    return bar != nullptr;  // a letter no item took: no beep, no system menu
+    return MainMenuBar != nullptr;  // a letter no item took: no beep, no system menu
 }
 
-void TbsFrameMenuKeys::EnterMenuBarMode()
+void TbsSkinFrame::EnterMenuBarMode()
 {
-    if (!FFrame.MainMenuBar || FBarMode) return;
-    FBarMode = true;
+    if (!MainMenuBar || FMenuBarMode) return;
+    FMenuBarMode = true;
     HookAppMessages();
-    FFrame.MainMenuBar->EnterBarMode();
-    if (FFrame.OnMainMenuEnter) FFrame.OnMainMenuEnter(&FFrame);
+    MainMenuBar->EnterBarMode();
+    if (OnMainMenuEnter) OnMainMenuEnter(this);
 }
 
-void TbsFrameMenuKeys::EnterMainMenuMode()
+void TbsSkinFrame::EnterMainMenuMode()
 {
     HookAppMessages();
-    if (FBarMode) return;
-    FBarMode = true;
-    if (FFrame.OnMainMenuEnter) FFrame.OnMainMenuEnter(&FFrame);
+    if (FMenuBarMode) return;
+    FMenuBarMode = true;
+    if (OnMainMenuEnter) OnMainMenuEnter(this);
 }
 
-void TbsFrameMenuKeys::LeaveMenuBarMode()
+void TbsSkinFrame::LeaveMenuBarMode()
 {
-    if (!FBarMode) return;
-    FBarMode = false;
-    if (FFrame.FSkinMenu->Active()) FFrame.FSkinMenu->CloseMenu(0);
-    if (FFrame.MainMenuBar) FFrame.MainMenuBar->LeaveBarMode();
-    FFrame.FInMenu = false;
+    if (!FMenuBarMode) return;
+    FMenuBarMode = false;
+    if (FSkinMenu->Active()) FSkinMenu->CloseMenu(0);
+    if (MainMenuBar) MainMenuBar->LeaveBarMode();
+    FInMenu = false;
     UnhookAppMessages();
-    if (FFrame.OnMainMenuExit) FFrame.OnMainMenuExit(&FFrame);
+    if (OnMainMenuExit) OnMainMenuExit(this);
 }
 
-void TbsFrameMenuKeys::MenuBarMenuClosed()
+void TbsSkinFrame::MenuBarMenuClosed()
 {
-    FFrame.FInMenu = false;
-    if (FFrame.OnSkinMenuClose) FFrame.OnSkinMenuClose(&FFrame);
+    FInMenu = false;
+    if (OnSkinMenuClose) OnSkinMenuClose(this);
 }
