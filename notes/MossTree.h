@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -110,10 +111,18 @@ private:
     // parent, with its own title and reminder icon.
     bool FilesMatchTable(const TableTree *table);
     void BuildTree(TTreeView &view, bool getAlarmData);
+    // The pointer file's record count, when both structure files are there, the tree text is of a
+    // size that is read and not empty, and the pointer file is as long as its count says.
+    std::optional<int32_t> SizedStructureFiles();
+    // Loads the tree text and gives each node, in order, its pointer-file record's id and icon;
+    // returns the pointer file's count, which is not checked against the nodes here.
+    int32_t LoadTreeWithRecords(TTreeView &view);
     // Loads the tree from the structure files (as LoadTreeFromFiles); with `compare` the table is
     // read meanwhile, and with `getAlarmData` GetAlarmData runs once it has been (`alarmDataGot`
-    // then says so). True when the files and the table agree, or were not compared.
-    bool LoadTreeFromFilesMatchingTable(TTreeView &view, bool compare, bool getAlarmData, bool &alarmDataGot);
+    // then says so). True when the tree has the pointer file's `records` nodes and the files and
+    // the table agree, or were not compared.
+    bool LoadTreeFromFilesMatchingTable(TTreeView &view, int32_t records, bool compare, bool getAlarmData,
+                                        bool &alarmDataGot);
     // The structure stamp: a value the table replaces at every change of an event's id, parent,
     // title or reminder flag, kept beside the structure files with their identities when written.
     std::string ReadStructureStamp();  // the table's, as text; empty when it cannot be read

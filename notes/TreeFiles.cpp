@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -47,24 +48,33 @@ int32_t ReadInt32(const std::string &bytes, size_t at)
 
 }  // namespace
 
-bool TNodeTree::CheckStreamFile()
+std::optional<int32_t> TNodeTree::SizedStructureFiles()
 {
     if (!FileExists(TreeFilePath) || !FileExists(PointerFilePath))
-        return false;
+        return std::nullopt;
     try {
-        if (TFileStream(TreeFilePath, fmOpenRead).Size() > MaxTreeFileBytes)
-            return false;
-        std::string tree = ReadFileBytes(TreeFilePath);
-        if (tree.empty())
-            return false;
-        // Written one after the other, the two files can disagree after a failure between them;
-        // only a pointer file that holds exactly one record per tree line is used.
+        const int64_t treeBytes = TFileStream(TreeFilePath, fmOpenRead).Size();
+        if (treeBytes == 0 || treeBytes > MaxTreeFileBytes)
+            return std::nullopt;
         TFileStream pointer(PointerFilePath, fmOpenRead);
-        size_t lines = CountTreeLines(tree);
         std::string header(PointerHeaderSize, '\0');
         header.resize(static_cast<size_t>(pointer.Read(header.data(), PointerHeaderSize)));
-        return pointer.Size() == static_cast<int64_t>(PointerHeaderSize + TreeDataSize * lines) &&
-               ReadInt32(header, 0) == static_cast<int64_t>(lines);
+        const int32_t count = ReadInt32(header, 0);
+        if (count < 0 || pointer.Size() != static_cast<int64_t>(PointerHeaderSize + TreeDataSize * static_cast<size_t>(count)))
+            return std::nullopt;
+        return count;
+    } catch (const EStreamError &) {
+        return std::nullopt;
+    }
+}
+
+bool TNodeTree::CheckStreamFile()
+{
+    // Written one after the other, the two files can disagree after a failure between them; only a
+    // pointer file that holds exactly one record per tree line is used.
+    const std::optional<int32_t> count = SizedStructureFiles();
+    try {
+        return count && CountTreeLines(ReadFileBytes(TreeFilePath)) == static_cast<size_t>(*count);
     } catch (const EStreamError &) {
         return false;
     }
@@ -79,11 +89,12 @@ void TNodeTree::BuildTree(TTreeView &view, bool getAlarmData)
     Items = &view.Items();
     view.Items().Clear();
     bool alarmDataGot = false;
-    if (CheckStreamFile()) {
+    // The tree text's lines are counted as it loads, not read once more beforehand.
+    if (std::optional<int32_t> records = SizedStructureFiles()) {
         // Files stamped with the table's stamp as it is now show the table: only other files are
         // compared with every row of it.
         bool stamped = FilesStampMatches();
-        if (LoadTreeFromFilesMatchingTable(view, !stamped, getAlarmData, alarmDataGot)) {
+        if (LoadTreeFromFilesMatchingTable(view, *records, !stamped, getAlarmData, alarmDataGot)) {
             if (!stamped)
                 StampFiles(ReadStructureStamp());
             return;
@@ -193,7 +204,17 @@ void TNodeTree::ShowAlarmIcons()
 
 void TNodeTree::LoadTreeFromFiles(TTreeView &view)
 {
-    TMemoryStream tree(ReadFileBytes(TreeFilePath));
+    int32_t count = LoadTreeWithRecords(view);
+    int nodes = view.Items().Count();
+    if (count < 0 || count > nodes)
+        throw EStreamError("The structure file \"" + PointerFilePath + "\" counts " + std::to_string(count) +
+                           " nodes, the tree has " + std::to_string(nodes));
+}
+
+int32_t TNodeTree::LoadTreeWithRecords(TTreeView &view)
+{
+    // Read straight from the file: a copy in memory would be held while every node is made.
+    TFileStream tree(TreeFilePath, fmOpenRead);
     // The pointer file is read a block of records at a time as the nodes are made: of each 213
     // bytes only the id and the picture are used, and the whole file would be held for nothing.
     TFileStream pointer(PointerFilePath, fmOpenRead);
@@ -214,10 +235,7 @@ void TNodeTree::LoadTreeFromFiles(TTreeView &view)
         node.Data = ReadInt32(block, TreeDataSize * record + TreeDataIdAt);
         SetNodeIcons(&node, ReadInt32(block, TreeDataSize * record + TreeDataImageAt));
     });
-    int nodes = view.Items().Count();
-    if (count < 0 || count > nodes)
-        throw EStreamError("The structure file \"" + PointerFilePath + "\" counts " + std::to_string(count) +
-                           " nodes, the tree has " + std::to_string(nodes));
+    return count;
 }
 
 void TNodeTree::SaveToStream(TTreeView &view)

@@ -76,7 +76,8 @@ bool TNodeTree::FilesMatchTable(const TableTree *table)
     return true;
 }
 
-bool TNodeTree::LoadTreeFromFilesMatchingTable(TTreeView &view, bool compare, bool getAlarmData, bool &alarmDataGot)
+bool TNodeTree::LoadTreeFromFilesMatchingTable(TTreeView &view, int32_t records, bool compare, bool getAlarmData,
+                                               bool &alarmDataGot)
 {
     // The store's query, and with `getAlarmData` the reminder records, are the worker's alone until
     // its rows are taken (the future waits for the worker however the load ends); loading the files
@@ -85,19 +86,20 @@ bool TNodeTree::LoadTreeFromFilesMatchingTable(TTreeView &view, bool compare, bo
     //
     // Room is made for as many rows as the files hold nodes, which they must to match: grown row by
     // row, the rows took half as much memory again for a while.
-    int32_t nodes = 0;
-    TFileStream(PointerFilePath, fmOpenRead).Read(&nodes, sizeof nodes);
     std::future<std::unique_ptr<TableTree>> table =
-        std::async(std::launch::async | std::launch::deferred, [this, nodes, compare, getAlarmData, &alarmDataGot] {
-            std::unique_ptr<TableTree> read = compare ? ReadTableTree(static_cast<size_t>(std::max(nodes, 0))) : nullptr;
+        std::async(std::launch::async | std::launch::deferred, [this, records, compare, getAlarmData, &alarmDataGot] {
+            std::unique_ptr<TableTree> read = compare ? ReadTableTree(static_cast<size_t>(records)) : nullptr;
             if ((read || !compare) && getAlarmData) {
                 GetAlarmData();
                 alarmDataGot = true;
             }
             return read;
         });
-    LoadTreeFromFiles(view);
+    const int32_t loaded = LoadTreeWithRecords(view);
     std::unique_ptr<TableTree> read = table.get();
+    // A pointer file of more or fewer records than the tree text has lines belongs to other files.
+    if (loaded != records || view.Items().Count() != records)
+        return false;
     return !compare || FilesMatchTable(read.get());
 }
 
