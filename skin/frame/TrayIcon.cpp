@@ -11,6 +11,7 @@
 #include "skin/frame/SkinMenu.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QStyleHints>
 
 #include <algorithm>

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -45,6 +46,11 @@ TShiftState ShiftOfKeys(WPARAM keys)
 
 }  // namespace
 
+// Guarded: Qt may delete the widget with its Qt parent before the control goes.
+struct TControl::QtSide {
+    QPointer<QWidget> Widget;
+};
+
 TShiftState KeyboardShiftState()
 {
     TShiftState s = 0;
@@ -59,7 +65,7 @@ TShiftState KeyboardShiftState()
     return s;
 }
 
-TControl::TControl(TComponent *owner) : TComponent(owner)
+TControl::TControl(TComponent *owner) : TComponent(owner), FQt(std::make_unique<QtSide>())
 {
     WindowProc = [this](TMessage &m) { WndProc(m); };
     FFont.SetName("Tahoma");
@@ -79,15 +85,20 @@ TControl::~TControl()
     drag::Forget(this);
     if (FParent) FParent->RemoveControl(this);
     bridge::UnregisterControl(this);
-    if (FWidget) {
-        if (auto *surface = dynamic_cast<ControlSurface *>(FWidget.data())) surface->Forget();
-        delete FWidget.data();
+    if (FQt->Widget) {
+        if (auto *surface = dynamic_cast<ControlSurface *>(FQt->Widget.data())) surface->Forget();
+        delete FQt->Widget.data();
     }
+}
+
+QWidget *TControl::Widget() const
+{
+    return FQt->Widget.data();
 }
 
 void TControl::AttachWidget(QWidget *widget, unsigned watchKinds)
 {
-    FWidget = widget;
+    FQt->Widget = widget;
     bridge::RegisterControl(this, widget);
     if (!dynamic_cast<ControlSurface *>(widget) && watchKinds != 0)
         bridge::WatchWidget(this, widget, watchKinds & bridge::kWatchAll);
@@ -182,7 +193,7 @@ void TControl::Dispatch(TMessage &m)
     }
     case CM_SYSCOLORCHANGE:
         // Palettes hold resolved colours; what paints through the canvas resolves them afresh.
-        if (FWidget) {
+        if (FQt->Widget) {
             ApplyTextColor();
             ApplyFieldColor();
         }
@@ -235,8 +246,8 @@ void TControl::SetParent(TWinControl *parent)
     if (parent == FParent) return;
     if (FParent) FParent->RemoveControl(this);
     if (parent) parent->InsertControl(this);
-    if (FWidget && !FTopLevel) {
-        FWidget->setParent(ParentWidget());
+    if (FQt->Widget && !FTopLevel) {
+        FQt->Widget->setParent(ParentWidget());
         ApplyGeometry();
     }
     if (FParent) {
@@ -263,7 +274,7 @@ void TControl::SetBounds(int left, int top, int width, int height)
 
 void TControl::ApplyGeometry()
 {
-    if (FWidget) FWidget->setGeometry(FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight));
+    if (FQt->Widget) FQt->Widget->setGeometry(FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight));
 }
 
 TRect TControl::ClientRect() const
@@ -333,22 +344,22 @@ void TControl::SetVisible(bool visible)
 
 void TControl::ApplyVisibility()
 {
-    if (!FWidget || FTopLevel) return;
-    FWidget->setVisible(FVisible && FParent != nullptr);
+    if (!FQt->Widget || FTopLevel) return;
+    FQt->Widget->setVisible(FVisible && FParent != nullptr);
 }
 
 bool TControl::Showing() const
 {
     if (!FVisible) return false;
     if (FParent) return FParent->Showing();
-    return FTopLevel && FWidget && FWidget->isVisible();
+    return FTopLevel && FQt->Widget && FQt->Widget->isVisible();
 }
 
 void TControl::SetEnabled(bool enabled)
 {
     if (enabled == FEnabled) return;
     FEnabled = enabled;
-    if (FWidget) FWidget->setEnabled(enabled);
+    if (FQt->Widget) FQt->Widget->setEnabled(enabled);
     Perform(CM_ENABLEDCHANGED);
 }
 
@@ -409,8 +420,8 @@ void TControl::ParentFontChanged()
 
 void TControl::FontChanged()
 {
-    if (FWidget) {
-        FWidget->setFont(FFont.ToQFont());
+    if (FQt->Widget) {
+        FQt->Widget->setFont(FFont.ToQFont());
         ApplyTextColor();
     }
     if (auto *win = dynamic_cast<TWinControl *>(this))
@@ -450,25 +461,25 @@ void TControl::ColorChanged()
 // A disabled control shows its text in the system's grey whatever its font's colour.
 void TControl::ApplyTextColor()
 {
-    QPalette pal = FWidget->palette();
+    QPalette pal = FQt->Widget->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         pal.setColor(group, QPalette::WindowText, ToQColor(FFont.Color()));
         pal.setColor(group, QPalette::Text, ToQColor(FFont.Color()));
     }
     pal.setColor(QPalette::Disabled, QPalette::WindowText, ToQColor(clGrayText));
     pal.setColor(QPalette::Disabled, QPalette::Text, ToQColor(clGrayText));
-    FWidget->setPalette(pal);
+    FQt->Widget->setPalette(pal);
 }
 
 // A disabled input field shows the button face behind its text instead of its Color.
 void TControl::ApplyFieldColor()
 {
-    if (!FColorFillsField || !FWidget) return;
-    QPalette pal = FWidget->palette();
+    if (!FColorFillsField || !FQt->Widget) return;
+    QPalette pal = FQt->Widget->palette();
     pal.setColor(QPalette::Active, QPalette::Base, ToQColor(FColor));
     pal.setColor(QPalette::Inactive, QPalette::Base, ToQColor(FColor));
     pal.setColor(QPalette::Disabled, QPalette::Base, ToQColor(clBtnFace));
-    FWidget->setPalette(pal);
+    FQt->Widget->setPalette(pal);
 }
 
 void TControl::SetCursor(TCursor cursor)
@@ -480,11 +491,11 @@ void TControl::SetCursor(TCursor cursor)
 
 void TControl::ApplyCursor()
 {
-    if (!FWidget) return;
+    if (!FQt->Widget) return;
     if (FCursor == crDefault)
-        FWidget->unsetCursor();
+        FQt->Widget->unsetCursor();
     else
-        FWidget->setCursor(bridge::QtCursor(FCursor));
+        FQt->Widget->setCursor(bridge::QtCursor(FCursor));
 }
 
 void TControl::SetPopupMenu(TPopupMenu *menu)
@@ -516,12 +527,12 @@ void TControl::ActionChange(TObject *sender, bool checkDefaults)
 
 void TControl::Invalidate()
 {
-    if (FWidget) FWidget->update();
+    if (FQt->Widget) FQt->Widget->update();
 }
 
 void TControl::Update()
 {
-    if (FWidget && FWidget->isVisible()) FWidget->repaint();
+    if (FQt->Widget && FQt->Widget->isVisible()) FQt->Widget->repaint();
 }
 
 void TControl::Repaint()
@@ -532,34 +543,34 @@ void TControl::Repaint()
 
 void TControl::BringToFront()
 {
-    if (FWidget) FWidget->raise();
+    if (FQt->Widget) FQt->Widget->raise();
 }
 
 void TControl::SendToBack()
 {
-    if (FWidget) FWidget->lower();
+    if (FQt->Widget) FQt->Widget->lower();
 }
 
 bool TControl::MouseCapture() const
 {
     if (auto *win = dynamic_cast<const TWinControl *>(this)) return GetCapture() == win->Handle();
-    return FWidget && QWidget::mouseGrabber() == FWidget.data();
+    return FQt->Widget && QWidget::mouseGrabber() == FQt->Widget.data();
 }
 
 void TControl::SetMouseCapture(bool capture)
 {
-    if (!FWidget) return;
+    if (!FQt->Widget) return;
     auto *win = dynamic_cast<TWinControl *>(this);
     if (capture) {
         if (win)
             SetCapture(win->Handle());
         else
-            FWidget->grabMouse();
+            FQt->Widget->grabMouse();
     } else if (MouseCapture()) {
         if (win)
             ReleaseCapture();
         else
-            FWidget->releaseMouse();
+            FQt->Widget->releaseMouse();
     }
 }
 

@@ -11,10 +11,8 @@
 #include "platform/ui/kernel/Component.h"
 #include "platform/ui/kernel/Messages.h"
 
-#include <QPointer>
-#include <QWidget>
-
 #include <functional>
+#include <memory>
 #include <string>
 
 class QWidget;
@@ -199,7 +197,7 @@ public:
     virtual void DblClick();
 
     // --- the Qt side -----------------------------------------------------------------------------
-    QWidget *Widget() const { return FWidget.data(); }
+    QWidget *Widget() const;
     // A Qt event must not reach a control whose window is being torn down.
     bool DeliveryBlocked() const;
     // The drag-over and drop handling as a drop target (used by the drag engine).
@@ -256,7 +254,8 @@ private:
     void ApplyVisibility();
 
     TWinControl *FParent = nullptr;
-    QPointer<QWidget> FWidget;
+    struct QtSide;  // the Qt widget, kept where Qt is known
+    std::unique_ptr<QtSide> FQt;
     TAlign FAlign = alNone;
     TAnchors FAnchors = akLeft | akTop;
     TRect FAnchorRules;  // distances to the parent's edges when the anchors were last taken
