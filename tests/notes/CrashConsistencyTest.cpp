@@ -150,16 +150,13 @@ void Apply(Table &table, const Change &change, const Table &actual, std::string 
     }
 }
 
-std::vector<Change> ReadLog(const std::string &path, bool &ready)
+std::vector<Change> ReadLog(const std::string &path)
 {
     std::vector<Change> changes;
-    ready = false;
     std::stringstream log(FileExists(path) ? ReadFileBytes(path) : "");
     for (std::string line; std::getline(log, line);) {
         std::vector<std::string> f = Fields(line);
-        if (f[0] == "ready") {
-            ready = true;
-        } else if (f[0] == "begin") {
+        if (f[0] == "begin") {
             changes.push_back({std::vector<std::string>(f.begin() + 1, f.end()), std::nullopt, false});
         } else if (f[0] == "done" && !changes.empty()) {
             changes.back().done = true;
@@ -186,7 +183,6 @@ public:
 
     [[noreturn]] void Run()
     {
-        Log("ready");
         for (int step = 0;; ++step) {
             std::vector<TTreeNode *> nodes;
             for (int i = 0; i < FView.Items().Count(); ++i)
@@ -322,6 +318,25 @@ pid_t StartChild(const std::string &folder, const std::string &password, unsigne
     return child;
 }
 
+// Waits until the child has logged the start of `count` changes. Its exit status when it ended
+// by itself first; the wait gives up (the child is killed) after a minute without the changes.
+std::optional<int> WaitForChanges(pid_t child, const std::string &log, size_t count)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (ReadLog(log).size() < count) {
+        int status = 0;
+        if (::waitpid(child, &status, WNOHANG) == child)
+            return status;
+        if (std::chrono::steady_clock::now() > limit) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return status;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 TEST(CrashChild, ChangesTheNotesUntilKilled)
@@ -357,21 +372,21 @@ TEST(CrashConsistency, EveryKillLeavesASoundDatabaseWithEverySavedChange)
         DeleteFile(log);
         pid_t child = StartChild(folder, password, seed + static_cast<unsigned>(round));
         ASSERT_GT(child, 0);
-        bool ready = false;
-        for (int wait = 0; wait < 3000 && !ready; ++wait) {
-            ReadLog(log, ready);
-            if (!ready)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        ASSERT_TRUE(ready) << "the child never started";
-        std::this_thread::sleep_for(std::chrono::milliseconds(random() % 150));
+        // The kill comes once the child has begun a chosen number of changes, a moment later, so
+        // every round changes something however slowly a loaded machine runs the child; the
+        // moment within that change stays random.
+        const size_t begun = 2 + random() % 29;
+        const std::optional<int> early = WaitForChanges(child, log, begun);
+        ASSERT_FALSE(early) << "the child ended, or stalled for a minute, before it began " << begun
+                            << " changes: status " << *early;
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 5000));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child failed by itself: " << status;
 
         // What the child reported as done, and the one change it may have been making.
-        std::vector<Change> changes = ReadLog(log, ready);
+        std::vector<Change> changes = ReadLog(log);
         std::optional<Change> unfinished;
         if (!changes.empty() && !changes.back().done) {
             unfinished = changes.back();
@@ -417,5 +432,5 @@ TEST(CrashConsistency, EveryKillLeavesASoundDatabaseWithEverySavedChange)
         if (testing::Test::HasFailure())
             break;
     }
-    EXPECT_GT(changesDone, rounds) << "the child was killed before it changed much";
+    EXPECT_GE(changesDone, rounds) << "changes the child finished went missing from its log";
 }
