@@ -20,6 +20,8 @@
 #include "app/WindowFrame.h"
 #include "skin/controls/SkinButton.h"
 
+#include <cstring>
+
 TFM_Login *FM_Login = nullptr;
 bool LoggedIn = false;
 TNodeTree *LoginTree = nullptr;
@@ -194,7 +196,11 @@ bool TFM_Login::SayWhyTheDatabaseIsMissing() const
     const int problem = NotAFileError(DBPath);
     if (problem == 0)
         return false;
-    MessageDlg(FileFailureText("无法打开数据库文件", DBPath, problem) + "\n请确认数据库文件在程序文件夹的 DB 文件夹中。",
+    // What to do follows the cause; the system's own text comes last.
+    const std::string words = CauseInWords(problem);
+    const std::string hint = "请确认数据库文件在程序文件夹的 DB 文件夹中";
+    MessageDlg(FileFailureText("无法打开数据库文件", DBPath, words.empty() ? hint : words + "。" + hint,
+                               std::strerror(problem)),
                mtError, {mbOK});
     return true;
 }

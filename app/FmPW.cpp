@@ -132,14 +132,14 @@ void TFM_PW::BT_OpenClick(TObject *)
     dialog.Filter = PictureFilter;
     if (!dialog.Execute()) return;
     // Only a picture that decodes becomes the one to show: the path is kept and the log-in window
-    // shows it at once. Anything else is refused with its cause and nothing changes.
+    // shows it at once. Anything else is refused with its cause (the refusal names the file) and
+    // nothing changes.
     TPicture picture;
     try {
-        if (!FileExists(dialog.FileName)) throw Exception("文件不存在");
         picture.LoadFromFile(dialog.FileName);
-        if (picture.Empty()) throw Exception("图片为空");
+        if (picture.Empty()) throw Exception("无法使用图片 [" + dialog.FileName + "]：图片是空的。");
     } catch (const std::exception &e) {
-        MessageDlg("无法使用图片 [" + dialog.FileName + "]：" + e.what(), mtError, {mbOK});
+        MessageDlg(e.what(), mtError, {mbOK});
         return;
     }
     Ed_Skin->SetText(dialog.FileName);

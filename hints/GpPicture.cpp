@@ -1,15 +1,19 @@
 #include "hints/GpPicture.h"
 
+#include <cerrno>
+#include <cstring>
 #include <new>
 
 #include "hints/GpApi.h"
+#include "platform/core/FileFaults.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 
 TGpPicture::TGpPicture() = default;
 
 TGpPicture::TGpPicture(const TGpPicture &other)
-    : TGraphic(), FData(other.FData.Bytes()), FEmpty(other.FEmpty), FWidth(other.FWidth), FHeight(other.FHeight)
+    : TGraphic(), FData(other.FData.Bytes()), FFileName(other.FFileName), FEmpty(other.FEmpty), FWidth(other.FWidth),
+      FHeight(other.FHeight)
 {
 }
 
@@ -26,13 +30,16 @@ void TGpPicture::Assign(const TGraphic *source)
     FEmpty = true;
     if (source == nullptr) {
         FData.Clear();
+        FFileName.clear();
         Changed();
         Clear();
         return;
     }
     if (const auto *picture = dynamic_cast<const TGpPicture *>(source)) {
-        if (picture != this)
+        if (picture != this) {
             FData = TMemoryStream(picture->FData.Bytes());
+            FFileName = picture->FFileName;
+        }
         FEmpty = false;
         Changed();
     }
@@ -43,7 +50,9 @@ std::string TGpPicture::CopyOfData() const
     try {
         return FData.Bytes();
     } catch (const std::bad_alloc &) {
-        throw Exception("Could not allocate memory for image");
+        if (FFileName.empty())
+            throw Exception("无法解码图片：" + CauseInWords(ENOMEM) + "。\n详细信息：" + std::strerror(ENOMEM));
+        throw Exception(FileFailureText("无法解码图片", FFileName, ENOMEM));
     }
 }
 
@@ -88,6 +97,7 @@ void TGpPicture::LoadFromFile(const std::string &path)
     TMemoryStream loaded;
     loaded.LoadFromFile(path);
     FData = std::move(loaded);
+    FFileName = path;
     FEmpty = false;
     Clear();
     Changed();
@@ -96,6 +106,7 @@ void TGpPicture::LoadFromFile(const std::string &path)
 void TGpPicture::LoadFromStream(TStream &stream)
 {
     FData.LoadFromStream(stream);
+    FFileName.clear();
     FEmpty = false;
     Changed();
 }
@@ -110,6 +121,7 @@ void TGpPicture::ReadData(TStream *stream)
     if (stream == nullptr)
         return;
     FData.LoadFromStream(*stream);
+    FFileName.clear();
     FEmpty = false;
 }
 

@@ -23,7 +23,8 @@ public:
     // TGpPicture's bytes (then OnChange), or for any other source only the empty flag set.
     void Assign(const TGraphic *source) override;
     // Draws at the rectangle's top-left (BMP at its own size, else scaled to the rectangle).
-    // "Could not allocate memory for image" when the bytes cannot be copied for decoding.
+    // When the bytes cannot be copied for decoding, an Exception saying so in words, naming the file
+    // the picture was loaded from.
     void Draw(TCanvas &canvas, const TRect &rect) override;
     bool Empty() const override { return FEmpty; }
     int Width() const override { return FWidth; }    // as last measured or drawn
@@ -51,6 +52,7 @@ private:
     void Clear();
 
     TMemoryStream FData;
+    std::string FFileName;  // the file the bytes came from; empty when they came from a stream
     bool FEmpty = true;
     int FWidth = 0;
     int FHeight = 0;

@@ -1,5 +1,12 @@
 #include "platform/gfx/Graphic.h"
 
+#include "platform/core/FileFaults.h"
+
+std::string UnreadablePictureText(const std::string &path, const std::string &detail)
+{
+    return FileFailureText("无法读取图片", path, "文件已损坏，或不是它的扩展名所说的图片格式", detail);
+}
+
 void TGraphic::SetTransparent(bool transparent)
 {
     if (transparent == FTransparent)
@@ -14,7 +21,7 @@ void TGraphic::LoadFromFile(const std::string &path)
     try {
         LoadFromStream(stream);
     } catch (const EInvalidGraphic &e) {
-        throw EInvalidGraphic(e.Message() + " (\"" + path + "\")");
+        throw EInvalidGraphic(UnreadablePictureText(path, e.Message()));
     }
 }
 

@@ -18,6 +18,9 @@ public:
     using Exception::Exception;
 };
 
+// The user's words for the picture file `path` that does not decode, the decoder's `detail` last.
+std::string UnreadablePictureText(const std::string &path, const std::string &detail);
+
 // Base of bitmaps, JPEG pictures and the other picture formats.
 class TGraphic {
 public:

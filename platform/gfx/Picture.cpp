@@ -3,6 +3,9 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <cerrno>
+
+#include "platform/core/FileFaults.h"
 #include "platform/core/SysUtils.h"
 #include "platform/gfx/Jpeg.h"
 
@@ -19,7 +22,7 @@ std::unique_ptr<TGraphic> ReadThroughQt(const std::string &path)
     QImageReader reader(QString::fromStdString(path));
     QImage image = reader.read();
     if (image.isNull())
-        throw EInvalidGraphic("Picture cannot be read: " + reader.errorString().toStdString() + " (\"" + path + "\")");
+        throw EInvalidGraphic(UnreadablePictureText(path, reader.errorString().toStdString()));
     // Transparent parts are shown over white, as a window background would show them.
     QImage opaque(image.size(), QImage::Format_RGB32);
     opaque.fill(Qt::white);
@@ -83,9 +86,9 @@ void TPicture::LoadFromFile(const std::string &path)
     std::unique_ptr<TGraphic> graphic = GraphicForExtension(ext);
     if (!graphic) {
         if (!IsQtReadable(ext))
-            throw EInvalidGraphic("Unknown picture file extension (" + ext + ")");
+            throw EInvalidGraphic(FileFailureText("无法读取图片", path, "不支持扩展名为 " + ext + " 的图片", ""));
         if (!FileExists(path))
-            throw EStreamError("Cannot open file \"" + path + "\". No such file or directory");
+            throw EStreamError(FileFailureText("无法打开文件", path, ENOENT), ENOENT);
         Take(ReadThroughQt(path));
         return;
     }

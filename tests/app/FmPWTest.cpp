@@ -197,7 +197,9 @@ TEST_F(FmPWTest, PictureChoice)
     realinput::Click(form->BT_Open);
     ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
     EXPECT_EQ(dialogs.LastMessage().Icon, DialogIcon::Error);
-    EXPECT_NE(dialogs.MessageTexts()[0].find(broken), std::string::npos);
+    EXPECT_EQ(dialogs.MessageTexts()[0], "无法读取图片 [" + broken +
+                                             "]：文件已损坏，或不是它的扩展名所说的图片格式。\n"
+                                             "详细信息：JPEG error: not a JPEG file (no start-of-image marker)");
     EXPECT_EQ(form->Ed_Skin->Text(), good);
     EXPECT_EQ(Config("Form", "Skin"), good);
 

@@ -90,13 +90,16 @@ TEST_F(LoginTest, LogInFlows)
 
 TEST_F(LoginTest, MissingOrBusyDatabase)
 {
-    // A missing file, or a folder in its place: pressing 登陆 says which file and why, and the window
-    // stays for another try.
+    // A missing file, or a folder in its place: pressing 登陆 says which file and why, then what to
+    // do, the system's text last; the window stays for another try.
     const std::string database = ProgramPath("DB\\Mossbrook.mdb");
+    const std::string hint = "请确认数据库文件在程序文件夹的 DB 文件夹中。";
     const struct {
         bool folder;
         const char *cause;
-    } cases[] = {{false, "：文件或它所在的文件夹不存在。"}, {true, "：这是一个文件夹，不是文件。"}};
+        const char *detail;
+    } cases[] = {{false, "：文件或它所在的文件夹不存在。", "No such file or directory"},
+                 {true, "：这是一个文件夹，不是文件。", "Is a directory"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.cause);
         DeleteFile(database);
@@ -110,8 +113,8 @@ TEST_F(LoginTest, MissingOrBusyDatabase)
         });
         EXPECT_TRUE(stays);
         ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
-        EXPECT_EQ(dialogs.MessageTexts()[0].rfind("无法打开数据库文件 [" + database + "]" + c.cause, 0), 0u)
-            << dialogs.MessageTexts()[0];
+        EXPECT_EQ(dialogs.MessageTexts()[0],
+                  "无法打开数据库文件 [" + database + "]" + c.cause + hint + "\n详细信息：" + c.detail);
         EXPECT_EQ(dialogs.LastMessage().Icon, DialogIcon::Error);
         EXPECT_FALSE(LoggedIn);
         TearDown();

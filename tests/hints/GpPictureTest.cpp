@@ -3,7 +3,13 @@
 #include "PictureFiles.h"
 #include "hints/GpApi.h"
 #include "hints/GpPicture.h"
+#include "platform/core/SysUtils.h"
 #include "platform/gfx/Bitmap.h"
+
+#include <cstdio>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -171,4 +177,65 @@ TEST(GpPicture, SavesTheBytesAsLoaded)
     EXPECT_EQ(read.Data().Bytes(), bytes);
     auto clone = p.Clone();
     EXPECT_FALSE(clone->Empty());
+}
+
+namespace {
+
+// The picture is measured in a child process whose address space is capped just above what it
+// holds, so copying the bytes for decoding runs out of memory; the child sends back what it was told.
+std::string MessageWhenMemoryRunsOut(TGpPicture &picture)
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        long pages = 0;
+        FILE *statm = std::fopen("/proc/self/statm", "r");
+        if (!statm || std::fscanf(statm, "%ld", &pages) != 1)
+            ::_exit(2);
+        const rlimit cap{static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE)) + (8 << 20), RLIM_INFINITY};
+        std::string said = "no failure";
+        if (::setrlimit(RLIMIT_AS, &cap) == 0) {
+            try {
+                picture.GetImageSizes();
+            } catch (const Exception &failure) {
+                said = failure.what();
+            }
+        }
+        if (::write(pipeEnds[1], said.data(), said.size()) < 0)
+            ::_exit(3);
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::string said;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<size_t>(n));
+    ::close(pipeEnds[0]);
+    ::waitpid(child, nullptr, 0);
+    return said;
+}
+
+}  // namespace
+
+TEST(GpPicture, RunningOutOfMemoryIsSaidInWordsNamingTheFile)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator ends the process instead of failing an allocation";
+#endif
+    const std::string path = ::testing::TempDir() + "huge.png";
+    const std::string bytes = QtFile(4, 4, Qt::blue, "png") + std::string(64 << 20, '\0');
+    {
+        TMemoryStream file(bytes);
+        file.SaveToFile(path);
+    }
+    TGpPicture fromFile;
+    fromFile.LoadFromFile(path);
+    EXPECT_EQ(MessageWhenMemoryRunsOut(fromFile),
+              "无法解码图片 [" + path + "]：内存不足。\n详细信息：Cannot allocate memory");
+    TGpPicture fromStream = FromBytes(bytes);  // no file to name
+    EXPECT_EQ(MessageWhenMemoryRunsOut(fromStream), "无法解码图片：内存不足。\n详细信息：Cannot allocate memory");
+    DeleteFile(path);
 }

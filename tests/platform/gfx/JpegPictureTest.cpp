@@ -100,12 +100,27 @@ TEST(Picture, LoadsByExtensionAndKeepsItsPictureOnFailure)
     EXPECT_EQ(picture.Height(), 2);
     EXPECT_EQ(changes, 2);
 
-    EXPECT_THROW(picture.LoadFromFile(badJpg), EInvalidGraphic);
-    try {
-        picture.LoadFromFile(unknown);
-        FAIL();
-    } catch (const EInvalidGraphic &e) {
-        EXPECT_EQ(e.Message(), "Unknown picture file extension (.xyz)");
+    // A refusal says what failed and why in the user's words, naming the file; the decoder's own
+    // text comes last.
+    const std::string badPng = TempFile("bad.png", "garbage");
+    const std::string absent = ::testing::TempDir() + "absent.gif";
+    const std::string unreadable = "]：文件已损坏，或不是它的扩展名所说的图片格式。\n详细信息：";
+    const struct {
+        std::string path;
+        std::string said;
+    } refusals[] = {
+        {badJpg, "无法读取图片 [" + badJpg + unreadable + "JPEG error: not a JPEG file (no start-of-image marker)"},
+        {badPng, "无法读取图片 [" + badPng + unreadable + "Unsupported image format"},
+        {unknown, "无法读取图片 [" + unknown + "]：不支持扩展名为 .xyz 的图片。"},
+        {absent, "无法打开文件 [" + absent + "]：文件或它所在的文件夹不存在。\n详细信息：No such file or directory"},
+    };
+    for (const auto &refusal : refusals) {
+        try {
+            picture.LoadFromFile(refusal.path);
+            ADD_FAILURE() << refusal.path << " was taken";
+        } catch (const Exception &e) {
+            EXPECT_EQ(e.Message(), refusal.said);
+        }
     }
     EXPECT_THROW(picture.LoadFromFile(::testing::TempDir() + "absent.jpg"), EStreamError);
     EXPECT_EQ(picture.Width(), 3);
