@@ -7,6 +7,7 @@
 #include "platform/ui/kernel/Timer.h"
 #include "skin/controls/Accelerator.h"
 #include "skin/data/GlyphDraw.h"
+#include "skin/data/ParentImage.h"
 #include "skin/data/SkinImages.h"
 #include "skin/data/SkinMessages.h"
 #include "skin/data/bsEffects.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int kOverflowWidth = 5;
 constexpr unsigned kMorphInterval = 25;
+constexpr unsigned kAnimateInterval = 25;  // when the skin names none
 
 }  // namespace
 
@@ -60,8 +62,10 @@ void TbsSkinMainMenuBarItem::MouseEnter()
             // A menu of the bar is open: it moves to this item.
             other->Down = false;
             other->Active = false;
+            other->RestartAnimation(false);
             Bar.RedrawItem(other);
             Active = true;
+            RestartAnimation(true);
             Bar.SetHot(self);
             if (MenuItem->Count() > 0)
                 Bar.OpenItemMenu(this);
@@ -74,6 +78,7 @@ void TbsSkinMainMenuBarItem::MouseEnter()
     if (Bar.HotIndex() >= 0 && Bar.HotIndex() != self && Bar.HotIndex() < Bar.ItemCount())
         Bar.Item(Bar.HotIndex())->MouseLeave();
     Active = true;
+    RestartAnimation(true);
     Bar.SetHot(self);
     Bar.RedrawItem(this);
     if (Bar.OnItemMouseEnter) Bar.OnItemMouseEnter(&Bar, MenuItem);
@@ -83,8 +88,14 @@ void TbsSkinMainMenuBarItem::MouseEnter()
 void TbsSkinMainMenuBarItem::MouseLeave()
 {
     Active = false;
+    RestartAnimation(false);
     Bar.RedrawItem(this);
     if (Bar.OnItemMouseLeave) Bar.OnItemMouseLeave(&Bar, MenuItem);
+}
+
+void TbsSkinMainMenuBarItem::RestartAnimation(bool forwards)
+{
+    if (Bar.CanAnimate()) FrameIndex = forwards ? 0 : Bar.FrameCount() + 1;
 }
 
 void TbsSkinMainMenuBarItem::MouseDown()
@@ -104,7 +115,9 @@ void TbsSkinMainMenuBarItem::MouseDown()
 // --- the bar ----------------------------------------------------------------------------------------
 
 TbsSkinMainMenuBar::TbsSkinMainMenuBar(TComponent *owner)
-    : TbsSkinControl(owner), FMorphTimer(MakeStoppedTimer(this, kMorphInterval, [this] { MorphTick(); }))
+    : TbsSkinControl(owner),
+      FMorphTimer(MakeStoppedTimer(this, kMorphInterval, [this] { MorphTick(); })),
+      FAnimateTimer(MakeStoppedTimer(this, kAnimateInterval, [this] { AnimateTick(); }))
 {
     SetSkinDataName("mainmenubar");
     DefItemFont.SetName("Arial");
@@ -371,6 +384,8 @@ void TbsSkinMainMenuBar::LeaveBarMode()
         if (item->Active || item->Down) {
             item->Active = item->Down = false;
             item->MorphKf = 0;
+            item->RestartAnimation(false);
+            RedrawItem(item.get());
         }
     FHot = FOldHot = -1;
     Invalidate();
@@ -451,6 +466,15 @@ void TbsSkinMainMenuBar::Dispatch(TMessage &m)
         TbsSkinControl::Dispatch(m);
         Layout();
         return;
+    case WM_PARENTBACKCHANGED:
+        TbsSkinControl::Dispatch(m);
+        if (Transparent()) Invalidate();
+        return;
+    case WM_MOVE:
+        // An aligned bar moves only with a re-layout that repaints it anyway.
+        TbsSkinControl::Dispatch(m);
+        if (Align() == alNone && Transparent()) Invalidate();
+        return;
     default:
         TbsSkinControl::Dispatch(m);
     }
@@ -504,7 +528,16 @@ void TbsSkinMainMenuBar::MouseUp(TMouseButton button, TShiftState shift, int x, 
 void TbsSkinMainMenuBar::RedrawItem(TbsSkinMainMenuBarItem *item)
 {
     GetSkinData();
-    if (FItemDescriptor && FItemDescriptor->Morphing && SkinEffectsOn() && item->CanMorphing())
+    const bool hot = item->Active || item->Down;
+    if (CanAnimate()) {
+        item->MorphKf = hot ? 1 : 0;  // an animated item does not morph as well
+        const unsigned interval = FItemDescriptor->AnimateInterval > 0 ? FItemDescriptor->AnimateInterval : kAnimateInterval;
+        if (FAnimateTimer->Interval() != interval) FAnimateTimer->SetInterval(interval);
+        if (!FItemDescriptor->InActiveAnimation && !hot)
+            item->FrameIndex = 0;  // the cold face at once
+        else
+            FAnimateTimer->SetEnabled(true);
+    } else if (FItemDescriptor && FItemDescriptor->Morphing && SkinEffectsOn() && item->CanMorphing())
         FMorphTimer->SetEnabled(true);
     else
         item->MorphKf = (item->Active || item->Down) ? 1 : 0;
@@ -527,6 +560,53 @@ void TbsSkinMainMenuBar::MorphTick()
     Invalidate();
 }
 
+bool TbsSkinMainMenuBar::CanAnimate() const
+{
+    return FItemDescriptor && !IsRectEmpty(FItemDescriptor->AnimateSkinRect) && FItemDescriptor->FrameCount > 0 &&
+           SkinEffectsOn();
+}
+
+int TbsSkinMainMenuBar::FrameCount() const { return FItemDescriptor ? FItemDescriptor->FrameCount : 0; }
+
+TRect TbsSkinMainMenuBar::AnimationCell(int n) const
+{
+    const TRect a = FItemDescriptor->AnimateSkinRect;
+    const int count = std::max(1, FItemDescriptor->FrameCount);
+    // Cells stand one above the other when the strip is taller than an item, else side by side.
+    if (a.Height() > FItemDescriptor->SkinRect.Height()) {
+        const int step = a.Height() / count;
+        return Rect(a.Left, a.Top + (n - 1) * step, a.Right, a.Top + n * step);
+    }
+    const int step = a.Width() / count;
+    return Rect(a.Left + (n - 1) * step, a.Top, a.Left + n * step, a.Bottom);
+}
+
+void TbsSkinMainMenuBar::AnimateTick()
+{
+    GetSkinData();
+    bool any = false;
+    if (CanAnimate()) {
+        const int count = FrameCount();
+        for (auto &item : FItems) {
+            const bool hot = item->Active || item->Down;
+            if (hot && item->FrameIndex <= count) {
+                ++item->FrameIndex;
+                any = true;
+            } else if (!hot && item->FrameIndex >= 1) {
+                --item->FrameIndex;
+                any = true;
+            }
+        }
+    }
+    if (!any) FAnimateTimer->SetEnabled(false);
+    Invalidate();
+}
+
+bool TbsSkinMainMenuBar::Transparent() const
+{
+    return FBarDescriptor && SkinData() && SkinData()->MainMenuBarTransparent;
+}
+
 void TbsSkinMainMenuBar::Paint()
 {
     const int w = Width(), h = Height();
@@ -536,7 +616,9 @@ void TbsSkinMainMenuBar::Paint()
     GetSkinData();
     TBitmap b(w, h);
     TCanvas &c = b.Canvas();
-    if (FBarDescriptor) {
+    if (Transparent()) {
+        GetParentImage(this, c);
+    } else if (FBarDescriptor) {
         TBitmap strip;
         const TRect sr = FBarDescriptor->SkinRect;
         CreateHSkinImage(FBarDescriptor->ItemsRect.Left, sr.Width() - FBarDescriptor->ItemsRect.Right, strip,
@@ -546,9 +628,12 @@ void TbsSkinMainMenuBar::Paint()
         c.Brush.Color = clBtnFace;
         c.FillRect(Rect(0, 0, w, h));
     }
+    // What transparent items show: the bar as it is before any object is drawn on it.
+    TBitmap background;
+    if (FBarDescriptor && FBarDescriptor->ItemTransparent) background = b;
     for (auto &button : FButtons) button->Draw(c);
     for (auto &item : FItems)
-        if (item->Fits) PaintItem(c, *item);
+        if (item->Fits) PaintItem(c, *item, background);
     if (FOverflow && Scrolls()) {
         TColor color = FOverflowHot ? clBtnText : clBtnShadow;
         if (FBarDescriptor) color = FOverflowHot ? FBarDescriptor->TrackMarkActiveColor : FBarDescriptor->TrackMarkColor;
@@ -557,28 +642,31 @@ void TbsSkinMainMenuBar::Paint()
     Canvas().Draw(0, 0, b);
 }
 
-void TbsSkinMainMenuBar::PaintItem(TCanvas &c, TbsSkinMainMenuBarItem &item)
+void TbsSkinMainMenuBar::PaintItem(TCanvas &c, TbsSkinMainMenuBarItem &item, TBitmap &background)
 {
     const int w = item.ObjectRect.Width(), h = item.ObjectRect.Height();
     if (w <= 0 || h <= 0) return;
     TBitmap b(w, h);
     const bool hot = item.Active, down = item.Down;
+    // A frame of the animation is drawn as a hot face; a pressed item shows its pressed face.
+    const int frame = CanAnimate() && !down && item.FrameIndex >= 1 && item.FrameIndex <= FrameCount() ? item.FrameIndex : 0;
     const bool morphing = FItemDescriptor && FItemDescriptor->Morphing && SkinEffectsOn() && item.MorphKf > 0 &&
-                          item.MorphKf < 1 && !down;
+                          item.MorphKf < 1 && !down && frame == 0;
     if (morphing) {
         TBitmap cold(w, h), warm(w, h);
-        PaintItemState(cold.Canvas(), item, w, h, false, false);
-        PaintItemState(warm.Canvas(), item, w, h, true, false);
+        PaintItemState(cold.Canvas(), item, w, h, false, false, 0, background);
+        PaintItemState(warm.Canvas(), item, w, h, true, false, 0, background);
         TbsEffectBmp from(cold), to(warm);
         from.MorphByKind(FItemDescriptor->MorphKind, to, item.MorphKf);
         from.Draw(b.Canvas(), 0, 0);
     } else {
-        PaintItemState(b.Canvas(), item, w, h, hot, down);
+        PaintItemState(b.Canvas(), item, w, h, hot || frame > 0, down, frame, background);
     }
     c.Draw(item.ObjectRect.Left, item.ObjectRect.Top, b);
 }
 
-void TbsSkinMainMenuBar::PaintItemState(TCanvas &c, TbsSkinMainMenuBarItem &item, int w, int h, bool hot, bool down)
+void TbsSkinMainMenuBar::PaintItemState(TCanvas &c, TbsSkinMainMenuBarItem &item, int w, int h, bool hot, bool down,
+                                        int frame, TBitmap &background)
 {
     c.Font = ItemFont();
     TRect text = Rect(0, 0, w, h);
@@ -587,11 +675,18 @@ void TbsSkinMainMenuBar::PaintItemState(TCanvas &c, TbsSkinMainMenuBarItem &item
         TRect face = d.SkinRect;
         if (down)
             face = !IsRectEmpty(d.DownRect) ? d.DownRect : (!IsRectEmpty(d.ActiveSkinRect) ? d.ActiveSkinRect : d.SkinRect);
+        else if (frame > 0)
+            face = AnimationCell(frame);
         else if (hot && !IsRectEmpty(d.ActiveSkinRect))
             face = d.ActiveSkinRect;
-        TBitmap strip;
-        CreateHSkinImage(d.ItemLeftOffset, d.ItemRightOffset, strip, hot && d.StretchEffect, h, w, face, *FItemPicture);
-        c.Draw(0, 0, strip);
+        if (!hot && !down && !background.Empty()) {
+            // A transparent item's cold face is the bar under it; hot and pressed it shows its own.
+            c.CopyRect(Rect(0, 0, w, h), background.Canvas(), item.ObjectRect);
+        } else {
+            TBitmap strip;
+            CreateHSkinImage(d.ItemLeftOffset, d.ItemRightOffset, strip, hot && d.StretchEffect, h, w, face, *FItemPicture);
+            c.Draw(0, 0, strip);
+        }
         c.Font.SetColor(!item.Enabled ? d.UnEnabledFontColor : down ? d.DownFontColor : hot ? d.ActiveFontColor : d.FontColor);
         text = Rect(d.TextRect.Left, d.TextRect.Top, w - (d.SkinRect.Width() - d.TextRect.Right), d.TextRect.Bottom);
     } else {

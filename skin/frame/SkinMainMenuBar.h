@@ -43,12 +43,16 @@ public:
     void MouseEnter();
     void MouseLeave();
     void MouseDown();
+    // Hot again from the first frame, or cooling from past the last (run backwards or cut short
+    // as the skin says).
+    void RestartAnimation(bool forwards);
 
     TbsSkinMainMenuBar &Bar;
     TMenuItem *MenuItem;
     std::string Caption;
     bool SavedEnabled = true;  // Enabled while the item does not fit
     bool Fits = true;
+    int FrameIndex = 0;  // the animation frame shown, 1..framecount; outside that the state's face
 };
 
 using TbsItemEnterEvent = std::function<void(TObject *sender, TMenuItem *item)>;
@@ -119,6 +123,13 @@ public:
     bool MenuOpen() const;
     void SetHot(int index);
     void MorphTick();
+    // The items' hover animation, as the skin's item describes it: frame n is a cell of its
+    // animation strip. Ticks step every item towards its state's face.
+    bool CanAnimate() const;
+    int FrameCount() const;
+    TRect AnimationCell(int n) const;
+    void AnimateTick();
+    TTimer *AnimateTimer() const { return FAnimateTimer; }
 
 protected:
     void Dispatch(TMessage &m) override;
@@ -146,8 +157,11 @@ private:
     void SetMergedMenu(TMainMenu *menu);
     bool Scrolls() const { return ScrollMenu && !FMergedMenu; }  // a merged bar shows no overflow
     int ItemAt(int x, int y) const;
-    void PaintItem(TCanvas &c, TbsSkinMainMenuBarItem &item);
-    void PaintItemState(TCanvas &c, TbsSkinMainMenuBarItem &item, int w, int h, bool hot, bool down);
+    bool Transparent() const;  // the skin shows the parent's background through the bar
+    // `background` is the bar's own picture under its items, which transparent items show.
+    void PaintItem(TCanvas &c, TbsSkinMainMenuBarItem &item, TBitmap &background);
+    void PaintItemState(TCanvas &c, TbsSkinMainMenuBarItem &item, int w, int h, bool hot, bool down, int frame,
+                        TBitmap &background);
     TFont ItemFont() const;
     int NextFitting(int from, int step) const;
     void OpenOverflow();
@@ -166,6 +180,7 @@ private:
     bool FOverflowHot = false;
     TbsSkinMainMenuBarItem *FOpening = nullptr;  // the item whose menu is opening now
     TTimer *FMorphTimer;
+    TTimer *FAnimateTimer;
     // MDI side: the child's buttons (before the items, in the order of their places) and the
     // child's menu whose items the bar shows.
     std::vector<std::unique_ptr<TbsSkinMainMenuBarButton>> FButtons;

@@ -154,7 +154,7 @@ std::string SkinIniText(const ThemeStyle &s, const ThemeLayout &l)
     ini.Key("buttonsrect", l.buttonsRect).Key("captionrect", l.captionRect).Key("buttonsoffset", s.buttonGap);
     ini.Key("buttonsinleft", s.buttonsLeft ? 1 : 0).Key("mainmenupopupup", 0);
     ini.Key("borderwidth", s.borderWidth + 1).Key("formminwidth", 150);
-    ini.Key("mditabstransparent", 0).Key("mainmenubartransparent", 0);
+    ini.Key("mditabstransparent", 0).Key("mainmenubartransparent", s.seeThroughMenuBar ? 1 : 0);
     ini.Key("autorenderinginactiveimage", s.autoInactive ? 1 : 0).Key("inactiveeffect", s.inactiveEffect);
 
     ini.Section("SKINCOLORS").Color("cbtnface", s.face).Color("cbtntext", s.text).Color("cwindow", s.window);
@@ -230,7 +230,14 @@ std::string SkinIniText(const ThemeStyle &s, const ThemeLayout &l)
     ini.Font(s, 13, false).Color("fontcolor", s.text).Color("activefontcolor", s.text);
     ini.Color("downfontcolor", s.accentText).Color("unenabledfontColor", s.disabledText);
     ini.Key("textrect", Box{4, 0, item.w() - 4, item.h()}).Key("itemleftoffset", 4).Key("itemrightoffset", 4);
-    ini.Key("stretcheffect", 1).Morph(s, s.barMorphKind);
+    ini.Key("stretcheffect", 1);
+    if (s.seeThroughMenuBar) {
+        // The frames replace morphing, as a push button's do.
+        ini.Key("morphing", 0).Key("animateskinrect", ThemeLayout::barItemFrames);
+        ini.Key("framecount", ThemeLayout::barItemFrameCount).Key("animateinterval", 30).Key("inactiveanimation", 1);
+    } else {
+        ini.Morph(s, s.barMorphKind);
+    }
 
     PushButton(ini, s, l, "button", &ThemeLayout::PushButton, l.PushButtonFrames());
     PushButton(ini, s, l, "resizebutton", &ThemeLayout::PushButton, l.PushButtonFrames());
@@ -241,7 +248,7 @@ std::string SkinIniText(const ThemeStyle &s, const ThemeLayout &l)
     ini.Section("mainmenubar").Key("pictureindex", picControls).Key("skinrect", bar);
     ini.Key("itemsrect", Box{2, 0, bar.w() - 2, bar.h()}).Key("menubaritem", "mainmenubaritem");
     ini.Color("trackmarkcolor", s.disabledText).Color("trackmarkactivecolor", s.text);
-    ini.Key("stretcheffect", 1).Key("itemtransparent", 0);
+    ini.Key("stretcheffect", 1).Key("itemtransparent", s.seeThroughMenuBar ? 1 : 0);
 
     const Box page = ThemeLayout::tabPage;
     ini.Section("tab").Key("pictureindex", picControls).Key("skinrect", page);

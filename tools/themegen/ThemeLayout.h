@@ -78,6 +78,9 @@ struct ThemeLayout {
     static constexpr Box label{164, 72, 224, 90};
     static constexpr Box menuBar{0, 120, 100, 142};
     static Box BarItem(FaceState s) { return Box{40 * (s == faceDown ? 2 : s == faceHot ? 1 : 0), 142, 40 * (s == faceDown ? 2 : s == faceHot ? 1 : 0) + 40, 164}; }
+    // A see-through bar's item fades in over these frames, side by side after the item's faces.
+    static constexpr int barItemFrameCount = 3;
+    static constexpr Box barItemFrames{120, 142, 240, 164};
 
     // The menu picture.
     static constexpr int menuWidth = 140, menuHeight = 58;

@@ -506,12 +506,24 @@ QImage ThemePainter::Controls() const
     p.fillRect(QRectF(menuBar.left(), menuBar.bottom() - 1, menuBar.width(), 1), Mix(FStyle.face, FStyle.border, 0.3));
     for (FaceState f : {faceNormal, faceHot, faceDown}) {
         const QRectF item = ThemeLayout::BarItem(f).q();
-        p.fillRect(item, Vertical(item.top(), item.bottom(), barTop, barBottom));
-        p.fillRect(QRectF(item.left(), item.bottom() - 1, item.width(), 1), Mix(FStyle.face, FStyle.border, 0.3));
+        // A see-through bar's item stands on the window's face, which is what shows around it.
+        if (FStyle.seeThroughMenuBar) {
+            p.fillRect(item, FStyle.face);
+        } else {
+            p.fillRect(item, Vertical(item.top(), item.bottom(), barTop, barBottom));
+            p.fillRect(QRectF(item.left(), item.bottom() - 1, item.width(), 1), Mix(FStyle.face, FStyle.border, 0.3));
+        }
         if (f == faceHot)
             Plate(p, item.adjusted(1, 2, -1, -3), radius, FStyle.hotTop, FStyle.hotBottom, FStyle.buttonBorder, FStyle.glass);
         if (f == faceDown)
             Plate(p, item.adjusted(1, 2, -1, -3), radius, FStyle.accent.lighter(110), FStyle.accent, FStyle.accent.darker(130), false);
+    }
+    if (FStyle.seeThroughMenuBar) {
+        // The hover frames, strictly between the idle item and the hot one.
+        const QImage idle = image.copy(ThemeLayout::BarItem(faceNormal).q()), hot = image.copy(ThemeLayout::BarItem(faceHot).q());
+        for (int n = 1; n <= ThemeLayout::barItemFrameCount; ++n)
+            p.drawImage(QPoint(ThemeLayout::barItemFrames.l + (n - 1) * idle.width(), ThemeLayout::barItemFrames.t),
+                        Blend(idle, hot, double(n) / (ThemeLayout::barItemFrameCount + 1)));
     }
     return image;
 }

@@ -51,6 +51,9 @@ struct ThemeStyle {
     std::string morphKind = "mkdefault";
     // Where a theme morphs some objects another way; empty: morphKind.
     std::string captionMorphKind, menuMorphKind, barMorphKind;
+    // The menu bar and its idle items show the window's background; a hovered item's plate fades
+    // in frame by frame (and out again when the pointer leaves).
+    bool seeThroughMenuBar = false;
     bool animated = false;  // push buttons and caption buttons fade into their hot look frame by frame
     bool trayButton = false;       // a minimise-to-tray caption button beside minimise
     bool tabCloseButtons = false;  // tabs carry their own close-button pictures

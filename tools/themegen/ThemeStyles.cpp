@@ -76,6 +76,7 @@ ThemeStyle Creative()
     s.borderWidth = 4;
     s.shape = ButtonShape::Rounded;
     s.fontName = "Arial";
+    s.seeThroughMenuBar = true;
     s.morph = true;
     s.morphKind = "mkgradient";
     s.captionMorphKind = "mkleftgradient";
