@@ -51,12 +51,7 @@ Source Cut(const TBitmap &sb, const TRect &sr, QImage::Format format)
     Source s;
     if (sb.Empty() || format == QImage::Format_Invalid)
         return s;
-    TBitmap oneToOne;  // a picture drawn in code at the screen's scale is read at its own pixels
-    if (sb.Scale() != 1) {
-        oneToOne = sb;
-        oneToOne.SetScale(1);
-    }
-    const QImage &picture = sb.Scale() != 1 ? oneToOne.Image() : sb.Image();
+    const QImage &picture = sb.Image();
     const QRect part = ToQRect(sr).intersected(picture.rect());
     if (part.isEmpty())
         return s;
@@ -210,7 +205,6 @@ struct BandPiece {
 void Band(TBitmap &b, int width, int height, const Source &picture, const TBitmap &sb, const TRect &sr,
           const TRect &middleTo, const TRect &middleFrom, bool stretch, std::initializer_list<BandPiece> fixed)
 {
-    const AtPictureScale building(b);
     Target t = Bind(b, width, height);
     const Source s = picture.Empty() || t.format != picture.image.format() ? Cut(sb, sr, t.format) : picture;
     Fill(t, middleTo, s, middleFrom, stretch);
@@ -226,7 +220,6 @@ void Strip(bool horizontal, int lead, int trail, TBitmap &B, bool stretch, int l
            const TBitmap &SB)
 {
     const int sw = SR.Width(), sh = SR.Height();
-    const AtPictureScale building(B);
     Target t = horizontal ? Bind(B, length, sh) : Bind(B, sw, length);
     if (SB.Empty())
         return;
@@ -261,7 +254,10 @@ void Borders(TBitmap &TopB, TBitmap &BottomB, TBitmap &LeftB, TBitmap &RightB, i
 
     auto band = [&](TBitmap &b, int width, int height, const TRect &middleTo, const TRect &middleFrom,
                     bool stretch, std::initializer_list<BandPiece> fixed) {
-        Band(b, width, height, picture, SB, SR, middleTo, middleFrom, stretch, fixed);
+        {
+            const AtPictureScale building(b);
+            Band(b, width, height, picture, SB, SR, middleTo, middleFrom, stretch, fixed);
+        }
         if (picture.Empty() && !b.Empty())
             picture = Cut(SB, SR, b.Image().format());
     };
@@ -310,21 +306,24 @@ TbsNinePart NinePartOf(const TPoint &LT, const TPoint &RT, const TPoint &LB, con
 void CreateHSkinImage(int LeftOffset, int RightOffset, TBitmap &B, bool Stretch, int NewHeight, int NewWidth,
                       const TRect &SR, const TBitmap &SB)
 {
+    const AtPictureScale building(B);
     Strip(true, LeftOffset, RightOffset, B, Stretch, NewWidth, SR, SB);
 }
 
 void CreateVSkinImage(int TopOffset, int BottomOffset, TBitmap &B, bool Stretch, int NewHeight, int NewWidth,
                       const TRect &SR, const TBitmap &SB)
 {
+    const AtPictureScale building(B);
     Strip(false, TopOffset, BottomOffset, B, Stretch, NewHeight, SR, SB);
 }
 
-void CreateNinePartImage(TBitmap &B, int NewWidth, int NewHeight, const TbsNinePart &part,
-                         const TbsNinePart &placed, const TRect &SR, const TBitmap &SB, bool DrawClient)
+namespace {
+
+void NinePart(TBitmap &B, int NewWidth, int NewHeight, const TbsNinePart &part, const TbsNinePart &placed,
+              const TRect &SR, const TBitmap &SB, bool DrawClient)
 {
     const auto [LT, RT, LB, RB, CR] = Corners(part);
     const auto [NewLT, NewRT, NewLB, NewRB, NCR] = Corners(placed);
-    const AtPictureScale building(B);
     Target t = Bind(B, NewWidth, NewHeight);
     if (RB.X == LT.X || RB.Y == LT.Y || SB.Empty())
         return;
@@ -359,6 +358,15 @@ void CreateNinePartImage(TBitmap &B, int NewWidth, int NewHeight, const TbsNineP
 
     if (DrawClient)
         FillClient(t, NCR, s, CR, part.StretchEffect, part.StretchType);
+}
+
+}  // namespace
+
+void CreateNinePartImage(TBitmap &B, int NewWidth, int NewHeight, const TbsNinePart &part,
+                         const TbsNinePart &placed, const TRect &SR, const TBitmap &SB, bool DrawClient)
+{
+    const AtPictureScale building(B);
+    NinePart(B, NewWidth, NewHeight, part, placed, SR, SB, DrawClient);
 }
 
 void CreateSkinImage(const TPoint &LT, const TPoint &RT, const TPoint &LB, TbsStretchType StretchType,
