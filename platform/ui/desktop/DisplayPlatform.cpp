@@ -62,6 +62,8 @@ void PrepareDisplay()
         qInfo("Mossbrook: no X display, running on Wayland: windows cannot place themselves there "
               "(the log-in window, the reminder window over the task bar, the remembered position).");
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // The environment's policy would win over the program's (PassThrough with Xft.dpi 144 gives 1.5).
+    qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "Round");
     // Qt applies these as they are, past the rounding: at 1.5 skin rows would be stretched unevenly.
     for (const char *name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"})
         if (qEnvironmentVariableIsSet(name))

@@ -30,6 +30,7 @@ std::string WholeScaleFactors(const std::string &factors);
 
 // Call before the QApplication exists: applies the platform choice for this process's environment,
 // saying once in the log when windows will not be able to place themselves, and makes the scale
-// whole: the rounding of the desktop's factor, the user's own factors (QT_SCALE_FACTOR,
-// QT_SCREEN_SCALE_FACTORS, which KDE sets for 150 %) rounded too, and the logical DPI kept at 96.
+// whole: the rounding of the desktop's factor (whatever QT_SCALE_FACTOR_ROUNDING_POLICY says), the
+// user's own factors (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS, which KDE sets for 150 %) rounded
+// too, and the logical DPI kept at 96.
 void PrepareDisplay();
