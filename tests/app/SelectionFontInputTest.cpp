@@ -3,18 +3,16 @@
 // a change made the selection italic.
 #include "ProgramFixture.h"
 
-#include <QApplication>
-#include <QTimer>
 #include <QWindow>
 #include <QtTest/QTest>
 
 #include "app/FmMain.h"
 #include "notes/MossTree.h"
 #include "platform/core/Stream.h"
-#include "platform/ui/dialogs/FontDialog_p.h"
 #include "platform/ui/controls/RichEdit.h"
 #include "platform/ui/controls/ToolBar.h"
 #include "platform/ui/controls/TreeViewControl.h"
+#include "tests/support/RealInput.h"
 
 namespace {
 
@@ -23,15 +21,11 @@ class ConfirmFontWithEnter : public DialogScript {
 public:
     bool ChooseFont(FontChoice &font) override
     {
-        FontDialog dialog(font, QApplication::activeWindow());
-        QTimer::singleShot(0, &dialog, [&dialog] {
-            Shown = dialog.isVisible();
-            QTest::keyClick(&dialog, Qt::Key_Return);
+        realinput::OnNextModal([](QWidget *dialog) {
+            Shown = true;
+            QTest::keyClick(dialog, Qt::Key_Return);
         });
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        font = dialog.Chosen();
-        return true;
+        return RealDialogs().ChooseFont(font);
     }
     static inline bool Shown = false;
 };

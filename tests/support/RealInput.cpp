@@ -21,6 +21,7 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest/QTest>
 #include <QtTest/qtestspontaneevent.h>
@@ -417,6 +418,25 @@ void Pump()
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+void OnNextModal(std::function<void(QWidget *dialog)> act)
+{
+    // Polls from the dialog's own event loop; gives up after a while so a test never hangs on it.
+    auto *poll = new QTimer;
+    auto *waited = new QElapsedTimer;
+    waited->start();
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, waited, act = std::move(act)] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        const bool up = dialog && dialog->isVisible();
+        if (!up && waited->elapsed() < 5000) return;
+        poll->stop();
+        poll->deleteLater();
+        delete waited;
+        if (up) act(dialog);
+    });
+    poll->start();
 }
 
 }  // namespace realinput

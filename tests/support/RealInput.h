@@ -25,6 +25,7 @@
 #include <functional>
 #include <string>
 
+class QWidget;
 class TComboBox;
 class TControl;
 class TForm;
@@ -80,5 +81,10 @@ void Activate(TForm *form);
 bool PumpUntil(const std::function<bool()> &condition);
 // Runs what is queued now, and deferred deletions.
 void Pump();
+
+// --- modal dialogs -------------------------------------------------------------------------------
+// Runs `act` on the next modal window as soon as it is up: a real dialog that what the test does
+// next opens (and `act` answers, typically with keys). One that never comes runs nothing.
+void OnNextModal(std::function<void(QWidget *dialog)> act);
 
 }  // namespace realinput

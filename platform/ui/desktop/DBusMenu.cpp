@@ -1,4 +1,4 @@
-#include "platform/ui/desktop/DBusMenu_p.h"
+#include "platform/ui/desktop/DBusMenu.h"
 
 #include <QAction>
 #include <QDBusArgument>

@@ -1,6 +1,6 @@
-#include "platform/ui/desktop/StatusNotifierItem_p.h"
+#include "platform/ui/desktop/StatusNotifierItem.h"
 
-#include "platform/ui/desktop/DBusMenu_p.h"
+#include "platform/ui/desktop/DBusMenu.h"
 #include "platform/ui/desktop/Screen.h"
 
 #include <QDBusArgument>

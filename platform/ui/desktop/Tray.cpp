@@ -2,7 +2,7 @@
 
 #include "platform/ui/kernel/ControlBridge_p.h"
 #include "platform/ui/menus/Menus.h"
-#include "platform/ui/desktop/StatusNotifierItem_p.h"
+#include "platform/ui/desktop/StatusNotifierItem.h"
 
 #include <QGuiApplication>
 #include <QIcon>

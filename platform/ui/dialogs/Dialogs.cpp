@@ -90,10 +90,15 @@ public:
     }
 };
 
-DialogSeam *&CurrentSeam()
+QtDialogs &Real()
 {
     static QtDialogs real;
-    static DialogSeam *current = &real;
+    return real;
+}
+
+DialogSeam *&CurrentSeam()
+{
+    static DialogSeam *current = &Real();
     return current;
 }
 
@@ -121,6 +126,11 @@ MessageRequest MakeRequest(const std::string &text, const std::string &caption, 
 DialogSeam &DialogService()
 {
     return *CurrentSeam();
+}
+
+DialogSeam &RealDialogs()
+{
+    return Real();
 }
 
 namespace {

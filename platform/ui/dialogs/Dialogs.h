@@ -78,6 +78,8 @@ public:
 };
 
 DialogSeam &DialogService();
+// The real dialogs, whatever script is in place: for a test that lets one kind of dialog through.
+DialogSeam &RealDialogs();
 
 // One recorded dialog request and the answer it got.
 struct DialogCall {

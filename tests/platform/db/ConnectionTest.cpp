@@ -7,12 +7,15 @@
 #include "platform/db/ConnectionString.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/DerivedKey.h"
-#include "platform/db/Sqlite_p.h"
 #include "tests/support/FaultyDisk.h"
 
 #include <functional>
 #include <openssl/evp.h>
 #include <sys/stat.h>
+
+// The file is also opened as an outside reader would, straight through SQLCipher.
+#define SQLITE_HAS_CODEC 1
+#include <sqlite3.h>
 
 namespace {
 

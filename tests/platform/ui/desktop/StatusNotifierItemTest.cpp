@@ -2,8 +2,8 @@
 // after the item, goes away (a panel restart) and comes back: the item registers each time. A host
 // that reads the item's menu over the bus lays it out and clicks its entries; a host that asks the
 // item to open its menu gets it at the pointer when its own point is elsewhere.
-#include "platform/ui/desktop/StatusNotifierItem_p.h"
-#include "platform/ui/desktop/DBusMenu_p.h"
+#include "platform/ui/desktop/StatusNotifierItem.h"
+#include "platform/ui/desktop/DBusMenu.h"
 #include "platform/ui/desktop/Screen.h"
 #include "tests/support/RealInput.h"
 

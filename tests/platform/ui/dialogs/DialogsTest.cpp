@@ -3,14 +3,16 @@
 #include "platform/gfx/Font.h"
 #include "platform/ui/kernel/Application.h"
 #include "platform/ui/dialogs/Dialogs.h"
-#include "platform/ui/dialogs/FontDialog_p.h"
+#include "tests/support/RealInput.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QGroupBox>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -71,6 +73,26 @@ TEST(Dialogs, CommonDialogsAnswerOrCancelFromTheScript)
     EXPECT_EQ(script.Calls().back().Filter, open.Filter);
 }
 
+// The real font dialog, opened through the seam: `look` sees it once it is up, then Enter confirms.
+FontChoice ChooseInRealDialog(FontChoice preset, const std::function<void(QWidget *)> &look = {})
+{
+    realinput::OnNextModal([&](QWidget *dialog) {
+        if (look) look(dialog);
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    EXPECT_TRUE(DialogService().ChooseFont(preset)) << "the dialog was not confirmed";
+    return preset;
+}
+
+// The dialog's colour list: the combo box that offers the colour names.
+QComboBox *ColorBox(QWidget *dialog)
+{
+    for (QComboBox *box : dialog->findChildren<QComboBox *>())
+        if (box->findText("红色") >= 0) return box;
+    ADD_FAILURE() << "the font dialog has no colour list";
+    return nullptr;
+}
+
 // Qt's font dialog has no colour; the real one offers the system dialog's sixteen colours among its
 // effects, preset from the font (a system colour resolved, one outside the list kept as it is).
 TEST(Dialogs, RealFontDialogOffersTheFontsColour)
@@ -79,23 +101,27 @@ TEST(Dialogs, RealFontDialogOffersTheFontsColour)
     preset.Size = 12;
     preset.Bold = true;
     preset.Color = clNavy;
-    FontDialog dialog(preset, nullptr);
-    QComboBox *colors = dialog.ColorBox();
-    EXPECT_NE(qobject_cast<QGroupBox *>(colors->parentWidget()), nullptr);  // with the effects
-    EXPECT_EQ(colors->count(), 16);
-    EXPECT_EQ(colors->currentText().toStdString(), "藏青色");
-    colors->setCurrentIndex(colors->findText("红色"));
-    const FontChoice chosen = dialog.Chosen();
+    const FontChoice chosen = ChooseInRealDialog(preset, [](QWidget *dialog) {
+        QComboBox *colors = ColorBox(dialog);
+        ASSERT_NE(colors, nullptr);
+        EXPECT_NE(qobject_cast<QGroupBox *>(colors->parentWidget()), nullptr);  // with the effects
+        EXPECT_EQ(colors->count(), 16);
+        EXPECT_EQ(colors->currentText().toStdString(), "藏青色");
+        colors->setCurrentIndex(colors->findText("红色"));
+    });
     EXPECT_EQ(chosen.Color, clRed);
     EXPECT_EQ(chosen.Size, 12);
     EXPECT_TRUE(chosen.Bold);
 
     preset.Color = clWindowText;
-    EXPECT_EQ(FontDialog(preset, nullptr).Chosen().Color, clBlack);
+    EXPECT_EQ(ChooseInRealDialog(preset).Color, clBlack);
     preset.Color = 0x123456;
-    FontDialog custom(preset, nullptr);
-    EXPECT_EQ(custom.ColorBox()->count(), 17);
-    EXPECT_EQ(custom.Chosen().Color, 0x123456);
+    int entries = 0;
+    EXPECT_EQ(ChooseInRealDialog(preset, [&](QWidget *dialog) {
+                  if (QComboBox *colors = ColorBox(dialog)) entries = colors->count();
+              }).Color,
+              0x123456);
+    EXPECT_EQ(entries, 17);
 }
 
 // The dialog once opened regular text on an oblique style, so OK without a change made it italic.
@@ -109,7 +135,7 @@ TEST(Dialogs, RealFontDialogOpensOnTheFontsOwnStyle)
             preset.Size = 10;
             preset.Bold = bold;
             preset.Italic = italic;
-            const FontChoice chosen = FontDialog(preset, nullptr).Chosen();
+            const FontChoice chosen = ChooseInRealDialog(preset);
             EXPECT_EQ(chosen.Bold, bold) << name << bold << italic;
             EXPECT_EQ(chosen.Italic, italic) << name << bold << italic;
             EXPECT_EQ(chosen.Size, 10);
