@@ -1,7 +1,7 @@
 // A 10 MB body, plain text and formatted, in the running program: selecting its event until the
 // body is shown, saving it with the save button, the size it is stored in against its text, and
-// the peak memory that selecting and saving it take in a fresh run of the program, against the
-// body's size.
+// the peak memory that selecting and saving it take in a fresh run of the program (and that the
+// editor holds once it has laid out the whole body), against the body's size.
 #include "app/FmLogin.h"
 #include "bench/ChildRun.h"
 #include "app/FmMain.h"
@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QWidget>
 #include <benchmark/benchmark.h>
@@ -37,9 +38,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <fstream>
 #include <map>
 #include <memory>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -208,11 +209,20 @@ void BM_SaveBigBody(benchmark::State &state)
 }
 BENCHMARK(BM_SaveBigBody)->ArgName("formatted")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The process's peak resident memory since it started or since ResetPeak. Not its rusage: a
+// spawned child's starts from its parent's peak.
 long PeakKiB()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+void ResetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 long ResidentKiB()
@@ -226,32 +236,56 @@ long ResidentKiB()
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// The editor's layout of the whole body, done a piece at a time from the event loop.
+void LetTheLayoutFinish()
+{
+    QTextEdit *editor = Fm_Main->RE_Text->Editor();
+    for (int unchanged = 0; unchanged < 20;) {
+        const int height = editor->verticalScrollBar()->maximum();
+        QCoreApplication::processEvents();
+        unchanged = editor->verticalScrollBar()->maximum() == height ? unchanged + 1 : 0;
+    }
+}
+
+// Set in the child's environment when it is to let the editor lay out the whole body after the save.
+const char *const LaidOutVariable = "MB_BODY_BENCH_LAID_OUT";
+
 // The child run: the program started on the folder, then how far its peak memory rises above what
-// it held before while the big body is selected and saved, written to `fd` in bytes.
+// it held before while the big body is selected and saved (and, when asked, while the editor then
+// lays out the whole of it), written to `fd` in bytes.
 int MeasureOnce(const std::string &dir, int fd)
 {
     Program program(dir);
     Select("small");
+    ResetPeak();
     const long before = ResidentKiB();
     Select("big");
     Fm_Main->RE_Text->SetModified(true);
     Fm_Main->TB_Save->Click();
+    if (std::getenv(LaidOutVariable))
+        LetTheLayoutFinish();
     return ReportToParent(fd, std::to_string((PeakKiB() - before) * 1024L));
 }
 
-// The peak memory that selecting and saving the big body take, in a fresh run of the program, as a
-// multiple of the body's text.
+// The peak memory that selecting and saving the big body take in a fresh run of the program, and
+// that the editor holds once it has laid out the whole body, as multiples of the body's text.
 void BM_PeakMemoryOfSelectAndSave(benchmark::State &state)
 {
     const BodyFolder &folder = Folder(state.range(0) != 0);
-    double grown = -1;
+    double saved = -1, laidOut = -1;
     for (auto _ : state) {
+        ::unsetenv(LaidOutVariable);
         const ChildReport report = RunChild(MeasureOnceFlag, folder.Path());
-        grown = report.ok ? report.value : -1;
+        ::setenv(LaidOutVariable, "1", 1);
+        const ChildReport whole = RunChild(MeasureOnceFlag, folder.Path());
+        ::unsetenv(LaidOutVariable);
+        saved = report.ok ? report.value : -1;
+        laidOut = whole.ok ? whole.value : -1;
     }
-    if (grown < 0)
+    if (saved < 0 || laidOut < 0)
         state.SkipWithError("the measuring run failed");
-    state.counters["peak_per_text"] = grown / static_cast<double>(folder.TextBytes);
+    state.counters["peak_per_text"] = saved / static_cast<double>(folder.TextBytes);
+    state.counters["laid_out_per_text"] = laidOut / static_cast<double>(folder.TextBytes);
 }
 BENCHMARK(BM_PeakMemoryOfSelectAndSave)->ArgName("formatted")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 

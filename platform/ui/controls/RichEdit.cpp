@@ -2,8 +2,10 @@
 
 #include "platform/core/Stream.h"
 #include "platform/core/SysUtils.h"
-#include "platform/core/Text.h"
 #include "platform/ui/kernel/ControlBridge_p.h"
+#include "platform/ui/controls/BodyLoad_p.h"
+#include "platform/ui/controls/BodyText_p.h"
+#include "platform/ui/controls/CompactBody.h"
 #include "platform/ui/controls/MemoLines_p.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -22,14 +24,8 @@
 namespace {
 
 constexpr int kLayoutDpi = 96;  // pages are laid out at screen resolution and scaled to the device
-
-bool LooksLikeRichText(const std::string &bytes)
-{
-    size_t i = 0;
-    while (i < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[i]))) ++i;
-    const std::string head = LowerCase(bytes.substr(i, 15));
-    return head.rfind("<!doctype html", 0) == 0 || head.rfind("<html", 0) == 0 || head.rfind("<meta", 0) == 0;
-}
+// Bodies from this size on are read on a thread of their own while the window goes on painting.
+constexpr size_t kBigBodyBytes = 1 << 20;
 
 // A document that carries no formatting of its own: no character or paragraph format, no list,
 // table or picture. Its text alone is the whole body.
@@ -64,6 +60,13 @@ QString CompactMarkup(QString html)
     return html;
 }
 
+// A formatted body as stored: the compact form, or markup for what that form cannot hold.
+void WriteFormattedBody(QTextEdit &editor, TStream &stream)
+{
+    if (!WriteCompactBody(*editor.document(), stream))
+        stream.WriteString(CompactMarkup(editor.toHtml()).toStdString());
+}
+
 }  // namespace
 
 // The editor's lines, loaded and saved as rich text in the editor's own format.
@@ -71,37 +74,58 @@ class TRichEdit::RichLines : public MemoLines {
 public:
     explicit RichLines(TRichEdit *owner) : MemoLines(owner), FOwner(owner) {}
 
-    // Rich text in the editor's own format; anything else as plain code page 936 text.
+    // The compact form or rich text in the editor's own format; anything else as plain code page
+    // 936 text. A big body is read on a thread of its own: until it is there the window paints and
+    // runs its timers but takes no input.
     void LoadFromStream(TStream &stream) override
     {
-        std::string bytes(static_cast<size_t>(stream.Size() - stream.Position()), '\0');
-        if (!bytes.empty()) stream.ReadBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
+        FOwner->FinishLoading();
+        // The bytes of a stream in memory are read where they are: a big body is not copied.
+        std::string copy;
+        std::string_view bytes;
+        const size_t size = static_cast<size_t>(stream.Size() - stream.Position());
+        if (auto *memory = dynamic_cast<TMemoryStream *>(&stream)) {
+            bytes = std::string_view(reinterpret_cast<const char *>(memory->Memory()) + stream.Position(), size);
+            stream.Seek(0, TSeekOrigin::soEnd);
+        } else {
+            copy.resize(size);
+            if (size) stream.ReadBuffer(copy.data(), static_cast<int64_t>(size));
+            bytes = copy;
+        }
         QTextEdit *e = FOwner->Editor();
-        if (!FOwner->PlainText && LooksLikeRichText(bytes))
-            e->setHtml(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
-        else
-            e->setPlainText(QString::fromStdU16String(FromAnsiUtf16(bytes)));
         FOwner->FUndone = false;
+        if (bytes.size() < kBigBodyBytes) {
+            if (FOwner->PlainText || ReadsAsPlainText(bytes))
+                e->setPlainText(DecodeAnsiBody(bytes));
+            else if (IsCompactBody(bytes))
+                ReadCompactBody(bytes, *e->document());
+            else
+                e->setHtml(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
+            return;
+        }
+        auto load = std::make_shared<BodyLoad>(bytes, FOwner->PlainText, *e->document());
+        FOwner->FLoad = load;
+        TRichEdit *owner = FOwner;
+        load->Wait();
+        // While it waited, the editor may have gone, or another body may have taken its place.
+        if (bridge::IsLive(owner) && owner->FLoad == load) owner->FinishLoading();
     }
     // A body without formatting is stored as its plain text: a fraction of the markup's size, and
     // much quicker to write and to load again. One whose text would read as markup is stored as
     // markup, so it loads as the text it is.
     void SaveToStream(TStream &stream) const override
     {
+        FOwner->FinishLoading();  // a body still being read is saved whole, never in part
         QTextEdit *e = FOwner->Editor();
-        std::string bytes;
         if (FOwner->PlainText) {
-            bytes = ToAnsi(e->toPlainText().toStdString());
-        } else if (HasNoFormatting(*e->document())) {
-            QString text = e->document()->toRawText();
-            text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-            bytes = ToAnsiUtf16(text.toStdU16String());
-            if (LooksLikeRichText(bytes))
-                bytes = CompactMarkup(e->toHtml()).toStdString();
-        } else {
-            bytes = CompactMarkup(e->toHtml()).toStdString();
+            WriteAnsiBody(e->toPlainText(), stream);
+            return;
         }
-        if (!bytes.empty()) stream.WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
+        if (HasNoFormatting(*e->document()) && !AnsiBodyReadsAsMarkup(*e->document())) {
+            WriteAnsiBody(*e->document(), stream);
+            return;
+        }
+        WriteFormattedBody(*e, stream);
     }
 
 private:
@@ -241,9 +265,7 @@ TRichEdit::TRichEdit(TComponent *owner)
 {
     FLines = std::make_unique<RichLines>(this);
     QTextEdit *editor = Editor();
-    QObject::connect(editor->document(), &QTextDocument::contentsChange, [this](int, int, int) {
-        if (!FUndoing) FUndone = false;  // a new change: the next EM_UNDO takes it back
-    });
+    ConnectDocument();
     QObject::connect(editor, &QTextEdit::selectionChanged, [this] {
         if (OnSelectionChange) bridge::Guarded([this] { OnSelectionChange(this); });
     });
@@ -252,6 +274,28 @@ TRichEdit::TRichEdit(TComponent *owner)
 TRichEdit::~TRichEdit()
 {
     delete FLayout;
+}
+
+void TRichEdit::ConnectDocument()
+{
+    QObject::connect(Editor()->document(), &QTextDocument::contentsChange, [this](int, int, int) {
+        if (!FUndoing) FUndone = false;  // a new change: the next EM_UNDO takes it back
+    });
+}
+
+void TRichEdit::FinishLoading()
+{
+    if (!FLoad) return;
+    const std::shared_ptr<BodyLoad> load = std::move(FLoad);
+    std::unique_ptr<QTextDocument> document = load->Finish();
+    QTextEdit *e = Editor();
+    // Owned as the editor's first document was, so the next one to come deletes it.
+    document->setParent(e->document()->parent());
+    e->setDocument(document.release());
+    ConnectDocument();
+    delete FLayout;
+    FLayout = nullptr;
+    FUndone = false;
 }
 
 void TRichEdit::FontChanged()

@@ -9,6 +9,9 @@
 #include "platform/ui/controls/CustomMemo.h"
 #include "platform/ui/desktop/Printer.h"
 
+#include <memory>
+
+class BodyLoad;
 class QTextEdit;
 class QTextDocument;
 class TRichEdit;
@@ -113,6 +116,9 @@ private:
     class RichLines;
     friend class TTextAttributes;
     LRESULT FormatRange(bool render, const FORMATRANGE *range);
+    void ConnectDocument();
+    // A body being read in the background becomes the editor's document; nothing when none is.
+    void FinishLoading();
     void UndoToggle();
     void ToggleSelStyle(TFontStyle style);
 
@@ -123,4 +129,5 @@ private:
     bool FUndoing = false;
     QTextDocument *FLayout = nullptr;  // the page layout kept between EM_FORMATRANGE calls
     int FLayoutWidth = 0;
+    std::shared_ptr<BodyLoad> FLoad;  // a big body being read
 };

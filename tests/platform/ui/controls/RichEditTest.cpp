@@ -4,10 +4,14 @@
 #include "platform/core/Stream.h"
 #include "platform/core/Text.h"
 #include "platform/ui/kernel/Form.h"
+#include "platform/ui/controls/CompactBody.h"
 #include "platform/ui/controls/RichEdit.h"
 #include "tests/support/RealInput.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextList>
+#include <QTimer>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -56,7 +60,8 @@ TEST_F(RichEditTest, BodiesRoundTripAsRichTextAndPlainBytesLoadAsText)
 }
 
 // A body without formatting is stored as its text in code page 936, and comes back the same; a text
-// that would read as markup is stored as markup, so it too comes back as the text it is.
+// that would read as markup or as the compact form is stored in the compact form, so it too comes
+// back as the text it is.
 TEST_F(RichEditTest, BodiesWithoutFormattingAreStoredAsTheirText)
 {
     const struct {
@@ -67,6 +72,7 @@ TEST_F(RichEditTest, BodiesWithoutFormattingAreStoredAsTheirText)
         {QStringLiteral("no\u00A0break"), true},
         {QStringLiteral("<html><body>not markup</body></html>"), false},
         {QStringLiteral("  <!doctype html> also not"), false},
+        {QString(QChar(0)) + QStringLiteral("MBRT\u0001 looks compact"), false},
     };
     for (const auto &c : cases) {
         Edit->Clear();
@@ -77,7 +83,7 @@ TEST_F(RichEditTest, BodiesWithoutFormattingAreStoredAsTheirText)
         if (c.asText)
             EXPECT_EQ(bytes, ToAnsiUtf16(c.typed.toStdU16String())) << c.typed.toStdString();
         else
-            EXPECT_EQ(bytes.rfind("<!DOCTYPE", 0), 0u) << c.typed.toStdString();
+            EXPECT_TRUE(IsCompactBody(bytes)) << c.typed.toStdString();
         Edit->Clear();
         saved.SetPosition(0);
         Edit->Lines().LoadFromStream(saved);
@@ -121,6 +127,144 @@ TEST_F(RichEditTest, FormattedBodiesKeepTheirLookInCompactMarkup)
     EXPECT_EQ(block.next().blockFormat().leftMargin(), 40);
     EXPECT_EQ(block.next().next().blockFormat().leftMargin(), 0);
     EXPECT_NE(block.next().next().begin().fragment().charFormat().fontWeight(), QFont::Bold);
+}
+
+// Every kind of formatting the editor gives text and paragraphs, saved in the compact form and
+// read back into another editor with the same look; markup stored so far reads the same way.
+TEST_F(RichEditTest, FormattedBodiesAreStoredCompactlyAndComeBackAlike)
+{
+    QTextDocument &document = *Edit->Editor()->document();
+    Edit->Clear();
+    QTextCursor c(&document);
+    QTextCharFormat bold, red, big, italicLink;
+    bold.setFontWeight(QFont::Bold);
+    red.setForeground(QColor(255, 0, 0));
+    big.setFontPointSize(18);
+    big.setFontFamilies({QStringLiteral("Liberation Serif")});
+    italicLink.setFontItalic(true);
+    italicLink.setFontUnderline(true);
+    italicLink.setAnchorHref(QStringLiteral("https://example.org/"));
+    c.insertText(QStringLiteral("普通 "));
+    c.insertText(QStringLiteral("粗体"), bold);
+    c.insertText(QStringLiteral("红色\t"), red);
+    c.insertText(QStringLiteral("大字\u2028换行"), big);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    centred.setLeftMargin(30);
+    c.insertBlock(centred, bold);  // an empty bold paragraph: typing there goes on in bold
+    c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    c.insertText(QStringLiteral("链接"), italicLink);
+    c.insertBlock();
+    const QString look = Edit->Editor()->toHtml();
+
+    TMemoryStream saved;
+    Edit->Lines().SaveToStream(saved);
+    EXPECT_TRUE(IsCompactBody(saved.Bytes()));
+
+    TRichEdit other(&Form);
+    saved.SetPosition(0);
+    other.Lines().LoadFromStream(saved);
+    EXPECT_EQ(other.Editor()->toHtml().toStdString(), look.toStdString());
+    EXPECT_FALSE(other.Modified());
+
+    TMemoryStream stored(look.toStdString());  // markup, as bodies were stored before
+    TRichEdit reader(&Form);
+    reader.Lines().LoadFromStream(stored);
+    TRichEdit markupReader(&Form);
+    markupReader.Editor()->setHtml(look);
+    EXPECT_EQ(reader.Editor()->toHtml().toStdString(), markupReader.Editor()->toHtml().toStdString());
+}
+
+// Lists, tables and pictures are more than the compact form holds: such a body stays markup.
+TEST_F(RichEditTest, BodiesWithAListAreStoredAsMarkup)
+{
+    Edit->Clear();
+    QTextCursor c(Edit->Editor()->document());
+    c.insertText(QStringLiteral("待办"));
+    c.insertList(QTextListFormat::ListDecimal);
+    c.insertText(QStringLiteral("第一项"));
+    TMemoryStream saved;
+    Edit->Lines().SaveToStream(saved);
+    EXPECT_EQ(saved.Bytes().rfind("<!DOCTYPE", 0), 0u);
+    Edit->Clear();
+    saved.SetPosition(0);
+    Edit->Lines().LoadFromStream(saved);
+    EXPECT_NE(Edit->Editor()->document()->lastBlock().textList(), nullptr);
+}
+
+// A damaged compact body is refused with its cause; the editor keeps nothing of it.
+TEST_F(RichEditTest, DamagedCompactBodiesAreRefusedWithTheirCause)
+{
+    Edit->Clear();
+    Type(QStringLiteral("粗体"));
+    Edit->SelectAll();
+    Edit->SelAttributes().SetStyle(TFontStyles{fsBold});
+    TMemoryStream saved;
+    Edit->Lines().SaveToStream(saved);
+    const std::string whole = saved.Bytes();
+    ASSERT_TRUE(IsCompactBody(whole));
+    for (const std::string &damaged : {whole.substr(0, whole.size() / 2), whole.substr(0, 6) + "garbage"}) {
+        TMemoryStream stream(damaged);
+        try {
+            Edit->Lines().LoadFromStream(stream);
+            ADD_FAILURE() << "a damaged body of " << damaged.size() << " bytes was read";
+        } catch (const Exception &e) {
+            EXPECT_EQ(e.Message().rfind("正文已损坏，无法读取：", 0), 0u) << e.Message();
+        }
+    }
+}
+
+// A 50 MB body is read while the window goes on: timers fire and the editor paints before it is
+// there, and a save asked for meanwhile stores the whole body, never a part of it.
+TEST(RichEditBigBody, TheWindowGoesOnWhileABigBodyIsRead)
+{
+    TForm form(nullptr);
+    form.SetBounds(100, 100, 300, 200);
+    auto *edit = new TRichEdit(&form);
+    edit->SetParent(&form);
+    edit->SetBounds(0, 0, 300, 200);
+    form.Show();
+    std::string body;
+    for (int n = 0; body.size() < (50u << 20); ++n)
+        body += "line " + std::to_string(n) + " of a long body, as notes pile up over the years\n";
+    body += "the end";
+
+    struct PaintCounter : QObject {
+        int Paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            Paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    edit->Editor()->viewport()->installEventFilter(&counter);
+    bool reading = false;
+    int ticks = 0;
+    std::string savedMeanwhile;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (!reading) return;
+        ++ticks;
+        edit->Editor()->viewport()->update();
+        if (ticks == 3) {
+            TMemoryStream saved;
+            edit->Lines().SaveToStream(saved);
+            savedMeanwhile = saved.Bytes();
+        }
+    });
+    timer.start(0);
+    counter.Paints = 0;
+    TMemoryStream stream(body);
+    reading = true;
+    edit->Lines().LoadFromStream(stream);
+    reading = false;
+    EXPECT_GE(ticks, 3);
+    EXPECT_GT(counter.Paints, 0);
+    EXPECT_EQ(savedMeanwhile, body);
+    EXPECT_EQ(edit->Editor()->document()->lastBlock().text(), QStringLiteral("the end"));
+    EXPECT_EQ(edit->GetTextLen(), static_cast<int>(body.size()));
+    EXPECT_FALSE(edit->Modified());
+    EXPECT_FALSE(edit->CanUndo());
 }
 
 TEST_F(RichEditTest, UndoIsASingleLevelToggle)
