@@ -6,19 +6,53 @@
 #include "platform/core/SysUtils.h"
 #include "platform/core/Text.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string_view>
 
 namespace {
 
-bool IsSectionHeader(const std::string &line, std::string &name)
+// The text without the blanks and control characters that Trim removes, as a view into it.
+std::string_view TrimmedView(std::string_view text)
 {
-    std::string trimmed = Trim(line);
+    auto trimmed = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!text.empty() && trimmed(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && trimmed(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// A skin's file asks for a thousand values of hundreds of sections: the lookups compare views of
+// the lines, copying nothing.
+bool SameTextView(std::string_view a, std::string_view b)
+{
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+bool IsSectionHeader(std::string_view line, std::string_view &name)
+{
+    std::string_view trimmed = TrimmedView(line);
     if (trimmed.size() < 2 || trimmed.front() != '[')
         return false;
     size_t close = trimmed.find(']');
-    if (close == std::string::npos)
+    if (close == std::string_view::npos)
         return false;
-    name = Trim(trimmed.substr(1, close - 1));
+    name = TrimmedView(trimmed.substr(1, close - 1));
+    return true;
+}
+
+// The trimmed key of a "key = value" line that is no comment; false for any other line.
+bool KeyOfLine(std::string_view line, std::string_view &key)
+{
+    std::string_view trimmed = TrimmedView(line);
+    if (trimmed.empty() || trimmed.front() == ';')
+        return false;
+    size_t equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return false;
+    key = TrimmedView(line.substr(0, equals));
     return true;
 }
 
@@ -84,12 +118,14 @@ TIniDocument::TLine TIniDocument::NewLine(const std::string &utf8) { return {utf
 
 void TIniDocument::ReplaceLine(size_t at, const std::string &utf8)
 {
+    FHeadersKnown = false;
     FLines[at].Text = utf8;
     FLines[at].Raw = ToAnsi(utf8);
 }
 
 void TIniDocument::SetText(const std::string &utf8Text)
 {
+    FHeadersKnown = false;
     FLines.clear();
     ForEachLine(utf8Text, [&](const std::string &line, const std::string &) { FLines.push_back(NewLine(line)); });
 }
@@ -104,6 +140,7 @@ std::string TIniDocument::Text() const
 
 void TIniDocument::SetBytes(const std::string &ansiText)
 {
+    FHeadersKnown = false;
     FLines.clear();
     ForEachLine(ansiText, [&](const std::string &raw, const std::string &ending) {
         FLines.push_back({FromAnsi(raw), raw, ending});
@@ -121,29 +158,40 @@ std::string TIniDocument::Bytes() const
     return bytes;
 }
 
+const std::vector<int> &TIniDocument::HeaderLines() const
+{
+    if (!FHeadersKnown) {
+        FHeaderLines.clear();
+        std::string_view name;
+        for (size_t i = 0; i < FLines.size(); ++i)
+            if (IsSectionHeader(FLines[i].Text, name))
+                FHeaderLines.push_back(static_cast<int>(i));
+        FHeadersKnown = true;
+    }
+    return FHeaderLines;
+}
+
 int TIniDocument::FindSection(const std::string &section) const
 {
-    std::string name;
-    for (size_t i = 0; i < FLines.size(); ++i)
-        if (IsSectionHeader(FLines[i].Text, name) && SameText(name, section))
-            return static_cast<int>(i);
+    std::string_view name;
+    for (int header : HeaderLines())
+        if (IsSectionHeader(LineText(header), name) && SameTextView(name, section))
+            return header;
     return -1;
 }
 
 int TIniDocument::SectionEnd(int header) const
 {
-    std::string name;
-    size_t i = static_cast<size_t>(header) + 1;
-    while (i < FLines.size() && !IsSectionHeader(FLines[i].Text, name))
-        ++i;
-    return static_cast<int>(i);
+    const std::vector<int> &headers = HeaderLines();
+    auto next = std::upper_bound(headers.begin(), headers.end(), header);
+    return next == headers.end() ? static_cast<int>(FLines.size()) : *next;
 }
 
 int TIniDocument::FindKey(int header, const std::string &key) const
 {
-    std::string name, value;
+    std::string_view name;
     for (int i = header + 1, end = SectionEnd(header); i < end; ++i)
-        if (!IsComment(LineText(i)) && SplitKeyLine(LineText(i), name, value) && SameText(name, key))
+        if (KeyOfLine(LineText(i), name) && SameTextView(name, key))
             return i;
     return -1;
 }
@@ -168,6 +216,7 @@ void TIniDocument::WriteValue(const std::string &section, const std::string &key
             FLines.push_back(NewLine(""));
         FLines.push_back(NewLine("[" + section + "]"));
         FLines.push_back(NewLine(key + "=" + value));
+        FHeadersKnown = false;
         return;
     }
     int line = FindKey(header, key);
@@ -182,6 +231,7 @@ void TIniDocument::WriteValue(const std::string &section, const std::string &key
     while (at > header + 1 && Trim(LineText(at - 1)).empty())
         --at;
     FLines.insert(FLines.begin() + at, NewLine(key + "=" + value));
+    FHeadersKnown = false;
 }
 
 bool TIniDocument::SectionExists(const std::string &section) const { return FindSection(section) >= 0; }
@@ -189,10 +239,10 @@ bool TIniDocument::SectionExists(const std::string &section) const { return Find
 void TIniDocument::Sections(TStringList &names) const
 {
     names.Clear();
-    std::string name;
-    for (const TLine &line : FLines)
-        if (IsSectionHeader(line.Text, name))
-            names.Add(name);
+    std::string_view name;
+    for (int header : HeaderLines())
+        if (IsSectionHeader(LineText(header), name))
+            names.Add(std::string(name));
 }
 
 void TIniDocument::ForEachKey(const std::string &section,
@@ -221,16 +271,20 @@ void TIniDocument::SectionValues(const std::string &section, TStringList &result
 
 void TIniDocument::EraseSection(const std::string &section)
 {
-    for (int header = FindSection(section); header >= 0; header = FindSection(section))
+    for (int header = FindSection(section); header >= 0; header = FindSection(section)) {
         FLines.erase(FLines.begin() + header, FLines.begin() + SectionEnd(header));
+        FHeadersKnown = false;
+    }
 }
 
 void TIniDocument::DeleteKey(const std::string &section, const std::string &key)
 {
     int header = FindSection(section);
     int line = header < 0 ? -1 : FindKey(header, key);
-    if (line >= 0)
+    if (line >= 0) {
         FLines.erase(FLines.begin() + line);
+        FHeadersKnown = false;
+    }
 }
 
 std::string TCustomIniFile::ReadString(const std::string &section, const std::string &key, const std::string &fallback)

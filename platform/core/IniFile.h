@@ -46,7 +46,11 @@ private:
     static TLine NewLine(const std::string &utf8);  // a line the program writes, ended by CR LF
     void ReplaceLine(size_t at, const std::string &utf8);  // keeps the line end
     const std::string &LineText(int at) const { return FLines[static_cast<size_t>(at)].Text; }
+    // The section headers' line numbers in order, found again after any change of the lines.
+    const std::vector<int> &HeaderLines() const;
     std::vector<TLine> FLines;
+    mutable std::vector<int> FHeaderLines;
+    mutable bool FHeadersKnown = false;
 };
 
 // Reads and writes of typed values on top of a document; the two ini classes differ only in where

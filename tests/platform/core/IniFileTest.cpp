@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 TEST(IniFile, LookupsIgnoreCaseTakeTheFirstMatchAndTrim)
 {
     TempDir dir;
@@ -146,5 +148,38 @@ TEST(IniFile, WhatTheProgramDoesNotChangeIsWrittenBackByteForByte)
         mem.WriteString("Form", "Left", "2");
         mem.UpdateFile();
         EXPECT_EQ(ReadFileBytes(path), c.after) << c.name << " (in memory)";
+    }
+}
+
+// Each change of an in-memory file moves the lines after it: the sections after the change are
+// still found, each with its own keys, and nothing of a removed section or key is found.
+TEST(IniFile, ChangesInMemoryLeaveEveryLaterSectionFound)
+{
+    const struct {
+        const char *name;
+        std::function<void(TMemIniFile &)> change;
+        const char *a, *b, *c, *d;  // the values of A/k to D/k read afterwards ("-": none)
+    } cases[] = {
+        {"a key added", [](TMemIniFile &ini) { ini.WriteString("A", "new", "n"); }, "a", "b", "c", "-"},
+        {"a section added", [](TMemIniFile &ini) { ini.WriteString("D", "k", "d"); }, "a", "b", "c", "d"},
+        {"a value replaced", [](TMemIniFile &ini) { ini.WriteString("A", "k", "x"); }, "x", "b", "c", "-"},
+        {"a section erased", [](TMemIniFile &ini) { ini.EraseSection("A"); }, "-", "b", "c", "-"},
+        {"a key deleted", [](TMemIniFile &ini) { ini.DeleteKey("A", "k"); }, "-", "b", "c", "-"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        TMemIniFile ini(dir.Path("m.ini"));
+        TStringList lines;
+        lines.SetText("[A]\r\nk=a\r\nmore=1\r\n[B]\r\nk=b\r\n[C]\r\nk=c\r\n");
+        ini.SetStrings(lines);
+        ASSERT_EQ(ini.ReadString("B", "k", "-"), "b");  // the sections known before the change
+        c.change(ini);
+        EXPECT_EQ(ini.ReadString("A", "k", "-"), c.a);
+        EXPECT_EQ(ini.ReadString("B", "k", "-"), c.b);
+        EXPECT_EQ(ini.ReadString("C", "k", "-"), c.c);
+        EXPECT_EQ(ini.ReadString("D", "k", "-"), c.d);
+        // A key is looked for in its own section only, never in the one after it.
+        EXPECT_EQ(ini.ReadString("B", "new", "-"), "-");
     }
 }
