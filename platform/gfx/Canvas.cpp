@@ -688,5 +688,8 @@ void TCanvas::DrawBitmap(const TRect &dest, const TBitmap &bitmap, const TRect &
 {
     if (bitmap.Empty())
         return;
-    DrawImage(dest, bitmap.Transparent() ? bitmap.MaskedImage() : bitmap.Image(), from);
+    if (bitmap.Transparent())
+        DrawImage(dest, bitmap.MaskedImage(), from);
+    else
+        DrawImage(dest, bitmap.Image(), from);  // the bitmap's own image, so a copy onto itself is seen
 }

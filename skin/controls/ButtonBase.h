@@ -450,7 +450,7 @@ protected:
         if (g.ResizeMode == rmHorizontal || g.ResizeMode == rmVertical)
             CreateSkinImageByClient(b, *g.Picture, r, true, g.ClRect);
         else if (g.Picture && RectWidth(r) > 0 && RectHeight(r) > 0)
-            b.Canvas().DrawImage(Rect(0, 0, w, h), g.Picture->Image(), ClipToPicture(r, *g.Picture));
+            b.Canvas().DrawBitmap(Rect(0, 0, w, h), *g.Picture, ClipToPicture(r, *g.Picture));
         return Rect(g.ClRect.Left, g.ClRect.Top, g.ClRect.Right + (b.Width() - RectWidth(r)),
                     g.ClRect.Bottom + (b.Height() - RectHeight(r)));
     }

@@ -157,8 +157,8 @@ void CopyFromPicture(TCanvas &canvas, int x, int y, const TBitmap &picture, cons
 {
     const TRect part = ClipToPicture(r, picture);
     if (part.Width() < 1 || part.Height() < 1) return;
-    canvas.DrawImage(Bounds(x + part.Left - r.Left, y + part.Top - r.Top, part.Width(), part.Height()),
-                     picture.Image(), part);
+    canvas.DrawBitmap(Bounds(x + part.Left - r.Left, y + part.Top - r.Top, part.Width(), part.Height()), picture,
+                      part);
 }
 
 void TileOver(TCanvas &canvas, const TRect &area, const TBitmap &tile)
@@ -168,7 +168,7 @@ void TileOver(TCanvas &canvas, const TRect &area, const TBitmap &tile)
     canvas.SaveDC();
     canvas.IntersectClipRect(area);
     for (int y = area.Top; y < area.Bottom; y += h)
-        for (int x = area.Left; x < area.Right; x += w) canvas.DrawImage(Bounds(x, y, w, h), tile.Image(), Rect(0, 0, w, h));
+        for (int x = area.Left; x < area.Right; x += w) canvas.DrawBitmap(Bounds(x, y, w, h), tile, Rect(0, 0, w, h));
     canvas.RestoreDC(-1);
 }
 
@@ -184,12 +184,12 @@ void FillByStretch(TCanvas &canvas, const TRect &area, const TBitmap &tile, bool
     canvas.SaveDC();
     canvas.IntersectClipRect(area);
     switch (type) {
-    case stFull: canvas.DrawImage(area, tile.Image(), whole); break;
+    case stFull: canvas.DrawBitmap(area, tile, whole); break;
     case stHorz:
-        for (int x = area.Left; x < area.Right; x += w) canvas.DrawImage(Rect(x, area.Top, x + w, area.Bottom), tile.Image(), whole);
+        for (int x = area.Left; x < area.Right; x += w) canvas.DrawBitmap(Rect(x, area.Top, x + w, area.Bottom), tile, whole);
         break;
     case stVert:
-        for (int y = area.Top; y < area.Bottom; y += h) canvas.DrawImage(Rect(area.Left, y, area.Right, y + h), tile.Image(), whole);
+        for (int y = area.Top; y < area.Bottom; y += h) canvas.DrawBitmap(Rect(area.Left, y, area.Right, y + h), tile, whole);
         break;
     }
     canvas.RestoreDC(-1);

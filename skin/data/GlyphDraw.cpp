@@ -181,8 +181,8 @@ void DrawGlyphFromStrip(TCanvas &canvas, int x, int y, int n, int count, const T
     const int height = strip.Height();
     TBitmap keyed(strip);
     keyed.SetTransparent(true);
-    canvas.DrawImage(Rect(x, y, x + cellWidth, y + height), keyed.MaskedImage(),
-                     Rect((n - 1) * cellWidth, 0, n * cellWidth, height));
+    canvas.DrawBitmap(Rect(x, y, x + cellWidth, y + height), keyed,
+                      Rect((n - 1) * cellWidth, 0, n * cellWidth, height));
 }
 
 void DrawTrackArrowImage(TCanvas &canvas, const TRect &r, TColor color)

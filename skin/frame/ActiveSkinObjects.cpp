@@ -36,8 +36,8 @@ void DrawSkinPart(TCanvas &canvas, const TRect &dest, const TBitmap *picture, co
     // A rectangle reaching outside the picture comes from a faulty skin: nothing is read there.
     if (source.Left < 0 || source.Top < 0 || source.Right > picture->Width() || source.Bottom > picture->Height())
         return;
-    canvas.DrawImage(Rect(dest.Left, dest.Top, dest.Left + source.Width(), dest.Top + source.Height()),
-                     picture->Image(), source);
+    canvas.DrawBitmap(Rect(dest.Left, dest.Top, dest.Left + source.Width(), dest.Top + source.Height()), *picture,
+                      source);
 }
 
 // --- base ----------------------------------------------------------------------------------------------
