@@ -215,6 +215,8 @@ private:
     TTreeNode *NodeOfCurrentEvent();  // the node of the event the editor shows, nullptr when gone
 
     bool FKeepingUnsavedBody = false;
+    // A missing event's node is being removed: the selection that moves meanwhile is shown after.
+    bool FRemovingMissingEvent = false;
 
     bool FSessionEnding = false;
 

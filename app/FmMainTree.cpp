@@ -35,34 +35,40 @@ private:
 
 void TFm_Main::TVChange(TObject *, TTreeNode *node)
 {
-    if (FKeepingUnsavedBody)
+    if (FKeepingUnsavedBody || FRemovingMissingEvent)
         return;
     if (!AskSaveChanges() && KeepUnsavedBody())
         return;
     if (!node)
         return;
-    node->SetSelectedIndex(node->ImageIndex());
-    ClearEditor();
-    CurrentNodeID = node->Data;
-    CurrentTitle = node->Text();
-    RichEditLines lines(*RE_Text);
-    bool found;
-    try {
-        found = GetNodeTree().GetNode(CurrentNodeID, lines);
-    } catch (const std::exception &failure) {
-        // The event may well be there: keep its node and say why its body is not shown.
+    // An event missing from the database is removed and the one selected in its place shown, in
+    // this loop: shown from inside the removal, a missing neighbour's own removal ran while the tree
+    // was still taking out the first one.
+    while (node) {
+        node->SetSelectedIndex(node->ImageIndex());
         ClearEditor();
-        MessageDlg("事件 [" + CurrentTitle + "] 的内容无法读取：" + failure.what(), mtError, {mbOK});
-        found = true;
-    }
-    if (found) {
-        SetStatus(sbCurrent, "当前事件：" + CurrentTitle);
-    } else {
+        CurrentNodeID = node->Data;
+        CurrentTitle = node->Text();
+        RichEditLines lines(*RE_Text);
+        bool found;
+        try {
+            found = GetNodeTree().GetNode(CurrentNodeID, lines);
+        } catch (const std::exception &failure) {
+            // The event may well be there: keep its node and say why its body is not shown.
+            ClearEditor();
+            MessageDlg("事件 [" + CurrentTitle + "] 的内容无法读取：" + failure.what(), mtError, {mbOK});
+            found = true;
+        }
+        if (found) {
+            SetStatus(sbCurrent, "当前事件：" + CurrentTitle);
+            break;
+        }
         MessageBox("事件 [" + CurrentTitle + "] 在数据库中不存在，将从列表中删除！", "提示", MB_OK | MB_ICONWARNING);
+        FRemovingMissingEvent = true;
         node->Delete();
-        if (TV->Selected())
-            return;  // the removal selected another node, which loaded its own body
+        FRemovingMissingEvent = false;
         // No event left to select: the rest of the change still runs, for an empty editor.
+        node = TV->Selected();
     }
     RE_Text->SetModified(false);
     TB_Undo->SetEnabled(false);
@@ -219,7 +225,7 @@ void TFm_Main::TVKeyDown(TObject *, int &key, TShiftState)
     } else if (key == VK_RETURN) {
         TTreeNode *node = TV->Selected();
         if (node && node->HasChildren())
-            node->setExpanded(!node->isExpanded());
+            node->SetExpanded(!node->Expanded());
     }
 }
 

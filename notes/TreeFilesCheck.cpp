@@ -10,8 +10,6 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/controls/TreeView.h"
 
-#include <QAnyStringView>
-
 #include <algorithm>
 #include <cstdint>
 #include <future>
@@ -68,9 +66,7 @@ bool TNodeTree::FilesMatchTable(const TableTree *table)
         shown[at->second] = true;
         const TableTree::Row &row = table->rows[at->second];
         int parentId = node->Parent() ? node->Parent()->Data : 0;
-        // The caption compared as the widget holds it, without converting it.
-        if (row.pid != parentId || row.alarmOn != (node->ImageIndex() == imgAlarm) ||
-            !QAnyStringView::equal(node->text(0), QUtf8StringView(row.title.data(), static_cast<qsizetype>(row.title.size()))))
+        if (row.pid != parentId || row.alarmOn != (node->ImageIndex() == imgAlarm) || node->Text() != row.title)
             return false;
     }
     return true;

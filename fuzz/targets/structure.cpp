@@ -6,8 +6,7 @@
 #include "notes/MossTree.h"
 #include "platform/gfx/ImageList.h"
 #include "platform/ui/controls/TreeView.h"
-
-#include <QTreeWidget>
+#include "platform/ui/controls/TreeViewWidget.h"
 
 #include <exception>
 
@@ -46,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;  // the program builds the tree from the table instead
     }
     view.Widget()->resize(200, 200);
-    view.Widget()->expandAll();
+    view.FullExpand();
     view.Widget()->grab();
     return 0;
 }

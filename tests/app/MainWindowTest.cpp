@@ -2,11 +2,10 @@
 // with their icons and stored shape, finding by title, the menus' enabling and the reload.
 #include "ProgramFixture.h"
 
-#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
-#include <QTreeWidget>
+#include <QtTest/QTest>
 
 #include "app/FmAddTree.h"
 #include "app/FmMsg.h"
@@ -25,6 +24,7 @@
 #include "platform/ui/kernel/Timer.h"
 #include "platform/ui/controls/ToolBar.h"
 #include "platform/ui/controls/TreeViewControl.h"
+#include "platform/ui/controls/TreeViewWidget.h"
 #include "notes/TreeFiles.h"
 #include "platform/core/Stream.h"
 #include "platform/core/Text.h"
@@ -281,11 +281,11 @@ TEST_F(MainWindowTest, EnterOpensAndClosesTheSelectedBranch)
     ShowMainWindow();
     BuildSample();
     ClickNode(Node("A"));
-    const bool open = Node("A")->isExpanded();
+    const bool open = Node("A")->Expanded();
     realinput::Key(Qt::Key_Return);
-    EXPECT_EQ(Node("A")->isExpanded(), !open);
+    EXPECT_EQ(Node("A")->Expanded(), !open);
     realinput::Key(Qt::Key_Return);
-    EXPECT_EQ(Node("A")->isExpanded(), open);
+    EXPECT_EQ(Node("A")->Expanded(), open);
     EXPECT_EQ(Fm_Main->TV->Selected(), Node("A"));
 }
 
@@ -402,9 +402,7 @@ TEST_F(MainWindowTest, AFailedSaveKeepsTheMarkAndSaysSo)
     EXPECT_TRUE(Fm_Main->RE_Text->Modified());
     EXPECT_NE(Fm_Main->RE_Text->Text().find("typed"), std::string::npos);
     EXPECT_EQ(Fm_Main->TV->Selected(), Node("A"));
-    const QList<QTreeWidgetItem *> marked = Fm_Main->TV->TreeWidget()->selectedItems();
-    EXPECT_EQ(marked.size(), 1);
-    EXPECT_TRUE(marked.contains(Node("A")));
+    EXPECT_EQ(Highlighted(), std::vector<TTreeNode *>{Node("A")});
     dialogs.Clear();
     dialogs.Answer(mrNo);
     ClickNode(Node("B"));
@@ -425,6 +423,45 @@ TEST_F(MainWindowTest, AnEventGoneFromTheDatabaseIsReportedAndRemoved)
     EXPECT_EQ(dialogs.LastMessage().Text, "事件 [B] 在数据库中不存在，将从列表中删除！");
     EXPECT_EQ(dialogs.LastMessage().Caption, "提示");
     EXPECT_EQ(Node("B"), nullptr);
+}
+
+// Two neighbours gone behind the program's back: removing the first moves the selection onto the
+// second, whose own removal once ran inside the first one's and freed nodes still in use.
+TEST_F(MainWindowTest, TwoAdjacentEventsGoneFromTheDatabaseAreBothRemoved)
+{
+    struct Case {
+        const char *gone1, *gone2, *left;  // the first gone one is selected, `left` ends selected
+        bool byKey;                        // Down from the event above instead of a click
+    };
+    for (const Case &c : {Case{"B", "C", "D", false}, Case{"B", "C", "D", true}, Case{"C", "D", "B", false},
+                          Case{"C", "D", "B", true}}) {
+        SCOPED_TRACE(std::string(c.gone1) + c.gone2 + (c.byKey ? " by key" : " by click"));
+        dialogs.Clear();
+        StartLoggedIn();
+        ShowMainWindow();
+        for (const char *title : {"A", "B", "C", "D"})
+            AddEvent(title);
+        for (const char *title : {c.gone1, c.gone2})
+            GetNodeTree().Query->Connection().Execute(std::string("delete from main where title = '") + title + "'");
+        if (c.byKey) {
+            ClickNode(Node(c.gone1)->GetPrevSibling());
+            realinput::Key(Qt::Key_Down);
+        } else {
+            ClickNode(Node(c.gone1));
+        }
+        EXPECT_EQ(dialogs.MessageTexts(), (std::vector<std::string>{
+                                              std::string("事件 [") + c.gone1 + "] 在数据库中不存在，将从列表中删除！",
+                                              std::string("事件 [") + c.gone2 + "] 在数据库中不存在，将从列表中删除！"}));
+        EXPECT_EQ(Node(c.gone1), nullptr);
+        EXPECT_EQ(Node(c.gone2), nullptr);
+        EXPECT_EQ(Fm_Main->TV->Items().Count(), 2);
+        ASSERT_NE(Node(c.left), nullptr);
+        EXPECT_EQ(Fm_Main->TV->Selected(), Node(c.left));
+        EXPECT_EQ(CurrentNodeID, Node(c.left)->Data);
+        EXPECT_EQ(Fm_Main->SBar->Panels()[sbCurrent]->Text(), std::string("当前事件：") + c.left);
+        TearDown();
+        SetUp();
+    }
 }
 
 // Once the selection change stopped at the removal: with no event left to select, the undo and
@@ -521,12 +558,11 @@ TEST_F(MainWindowTest, RenamingInPlaceStoresTheTitle)
     int key = VK_F2;
     Fm_Main->TVKeyDown(Fm_Main->TV, key, 0);
     ASSERT_TRUE(Fm_Main->TV->IsEditing());
-    QTreeWidget *tree = Fm_Main->TV->TreeWidget();
+    TreeViewWidget *tree = Fm_Main->TV->TreeWidget();
     auto *editor = tree->viewport()->findChild<QLineEdit *>();
     ASSERT_NE(editor, nullptr);
     editor->setText("甲");
-    emit tree->itemDelegate()->commitData(editor);
-    emit tree->itemDelegate()->closeEditor(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_FALSE(Fm_Main->TV->IsEditing());
     EXPECT_EQ(Node("A"), nullptr);
     GetNodeTree().FindID(Node("甲")->Data);
@@ -542,7 +578,7 @@ TEST_F(MainWindowTest, TheTreeMenuExpandsAndCollapsesEveryNode)
     auto expanded = [this] {
         std::string text;
         for (const char *title : {"A", "B"})  // the nodes with children
-            text += Node(title)->isExpanded() ? "+" : "-";
+            text += Node(title)->Expanded() ? "+" : "-";
         return text;
     };
     ASSERT_EQ(expanded(), "++") << "adding a child opens its parent";
@@ -550,11 +586,11 @@ TEST_F(MainWindowTest, TheTreeMenuExpandsAndCollapsesEveryNode)
     realinput::Click(Fm_Main->TV, Point(30, Fm_Main->TV->ClientHeight() - 10), Qt::RightButton);
     realinput::Choose(Fm_Main->TI_Collapse);
     EXPECT_EQ(expanded(), "--");
-    EXPECT_FALSE(Fm_Main->TV->TreeWidget()->visualItemRect(Node("B")).isValid());
+    EXPECT_FALSE(Fm_Main->TV->TreeWidget()->VisualRect(Node("B")).isValid());
     realinput::Click(Fm_Main->TV, Point(30, Fm_Main->TV->ClientHeight() - 10), Qt::RightButton);
     realinput::Choose(Fm_Main->TI_Expand);
     EXPECT_EQ(expanded(), "++");
-    EXPECT_TRUE(Fm_Main->TV->TreeWidget()->visualItemRect(Node("C")).isValid()) << "the deepest node is shown";
+    EXPECT_TRUE(Fm_Main->TV->TreeWidget()->VisualRect(Node("C")).isValid()) << "the deepest node is shown";
 }
 
 TEST_F(MainWindowTest, TopLevelEventsAreBoldWhenAsked)

@@ -1,8 +1,9 @@
 #include "ProgramFixture.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QPalette>
 #include <QRegion>
-#include <QTreeWidget>
 
 #include "app/FmAddTree.h"
 #include "app/FmExit.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/desktop/Screen.h"
 #include "platform/ui/kernel/Timer.h"
 #include "platform/ui/controls/TreeViewControl.h"
+#include "platform/ui/controls/TreeViewWidget.h"
 #include "skin/controls/SkinSpeedButton.h"
 #include "skin/frame/SkinFrame.h"
 #include "tests/support/RealInput.h"
@@ -161,10 +163,37 @@ void ProgramFixture::ShowMainWindow()
 
 TPoint ProgramFixture::At(TTreeNode *node)
 {
-    QTreeWidget *tree = Fm_Main->TV->TreeWidget();
-    tree->scrollToItem(node);
-    const QPoint centre = tree->viewport()->mapToGlobal(tree->visualItemRect(node).center());
+    TreeViewWidget *tree = Fm_Main->TV->TreeWidget();
+    tree->ScrollTo(node);
+    const QPoint centre = tree->viewport()->mapToGlobal(tree->VisualRect(node).center());
     return Fm_Main->TV->ScreenToClient(Point(centre.x(), centre.y()));
+}
+
+std::vector<TTreeNode *> ProgramFixture::Highlighted()
+{
+    TreeViewWidget *tree = Fm_Main->TV->TreeWidget();
+    const QImage shot = tree->viewport()->grab().toImage();
+    const QPalette palette = tree->viewport()->palette();
+    std::vector<TTreeNode *> highlighted;
+    TTreeNodes &items = Fm_Main->TV->Items();
+    for (int i = 0; i < items.Count(); ++i) {
+        // Past the caption's end the row shows only its background.
+        const QRect row = tree->VisualRect(items.Item(i));
+        const QPoint at(row.right() - 1, row.center().y());
+        if (row.isNull() || !shot.rect().contains(at))
+            continue;
+        const QColor pixel = shot.pixelColor(at);
+        // The style may shade its highlight slightly.
+        auto near = [&](const QColor &colour) {
+            return qAbs(pixel.red() - colour.red()) + qAbs(pixel.green() - colour.green()) + qAbs(pixel.blue() - colour.blue()) < 24;
+        };
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            if (near(palette.color(group, QPalette::Highlight))) {
+                highlighted.push_back(items.Item(i));
+                break;
+            }
+    }
+    return highlighted;
 }
 
 void ProgramFixture::ClickNode(TTreeNode *node, Qt::MouseButton button)

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/DateTime.h"
 #include "platform/gfx/Geometry.h"
@@ -50,6 +51,8 @@ protected:
     static void ShowMainWindow();
     // The centre of a node's caption in the tree's client coordinates (the node made visible).
     static TPoint At(TTreeNode *node);
+    // The shown nodes drawn with the selection's highlight, as the user sees them.
+    static std::vector<TTreeNode *> Highlighted();
     // The user clicks the node (with the right button: opens the tree's pop-up menu there).
     static void ClickNode(TTreeNode *node, Qt::MouseButton button = Qt::LeftButton);
     // The user clicks a stroke of a label's text on the reminder window, which is shaped to its

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTreeWidget>
 #include <QtTest/QTest>
 
 #include "app/FmMain.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/controls/RichEdit.h"
 #include "platform/ui/controls/StatusBar.h"
 #include "platform/ui/controls/TreeViewControl.h"
+#include "platform/ui/controls/TreeViewWidget.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
         AddEvent("A");
         AddEvent("B", true);
         Fm_Main->TV->SetSelected(Node("A"));
-        Node("A")->setExpanded(true);
+        Node("A")->SetExpanded(true);
         FTree = Fm_Main->TV->TreeWidget();
         Fm_Main->Show();
         FTree->window()->activateWindow();
@@ -58,7 +58,7 @@ protected:
         return GetNodeTree().Query->FieldByName("title").AsString();
     }
 
-    QTreeWidget *FTree = nullptr;
+    TreeViewWidget *FTree = nullptr;
 };
 
 TEST_F(RenameInPlaceTest, EnterStoresTheTitleAtOnce)
@@ -72,7 +72,7 @@ TEST_F(RenameInPlaceTest, EnterStoresTheTitleAtOnce)
     EXPECT_FALSE(Fm_Main->TV->IsEditing());
     EXPECT_EQ(Editor(), nullptr);
     EXPECT_EQ(a->Text(), "甲乙");
-    EXPECT_TRUE(a->isExpanded()) << "the Enter that ends the edit is not the tree's";
+    EXPECT_TRUE(a->Expanded()) << "the Enter that ends the edit is not the tree's";
     EXPECT_EQ(StoredTitle(a), "甲乙");
     EXPECT_EQ(Fm_Main->SBar->Panels()[sbCurrent]->Text(), "当前事件：甲乙");
     EXPECT_NE(ReadFileBytes(TreeFilePath).find(ToAnsi("甲乙")), std::string::npos);
@@ -104,7 +104,7 @@ TEST_F(RenameInPlaceTest, EscapeKeepsTheOldTitle)
     EXPECT_FALSE(Fm_Main->TV->IsEditing());
     EXPECT_EQ(a->Text(), "A");
     EXPECT_EQ(StoredTitle(a), "A");
-    EXPECT_TRUE(a->isExpanded());
+    EXPECT_TRUE(a->Expanded());
 }
 
 TEST_F(RenameInPlaceTest, AClickElsewhereStoresTheTitle)

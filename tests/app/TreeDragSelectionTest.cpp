@@ -3,8 +3,6 @@
 // stayed on the drop target while the commands acted on the dragged event.
 #include "ProgramFixture.h"
 
-#include <QTreeWidget>
-
 #include "app/FmMain.h"
 #include "platform/ui/controls/StatusBar.h"
 #include "platform/ui/controls/TreeViewControl.h"
@@ -21,7 +19,6 @@ TEST_F(TreeDragSelectionTest, TheDroppedEventIsTheOneHighlighted)
     AddEvent("Alpha");
     AddEvent("Beta");
     AddEvent("Gamma");
-    QTreeWidget *tree = Fm_Main->TV->TreeWidget();
     struct Case {
         const char *clicked, *dragged, *target;
     };
@@ -32,9 +29,7 @@ TEST_F(TreeDragSelectionTest, TheDroppedEventIsTheOneHighlighted)
         TTreeNode *dragged = Node(c.dragged);
         ASSERT_EQ(Node(c.dragged)->Parent(), Node(c.target)) << c.dragged << " onto " << c.target;
         EXPECT_EQ(Fm_Main->TV->Selected(), dragged);
-        const QList<QTreeWidgetItem *> highlighted = tree->selectedItems();
-        ASSERT_EQ(highlighted.size(), 1) << c.dragged << " onto " << c.target;
-        EXPECT_EQ(highlighted.front(), dragged) << "highlighted: " << highlighted.front()->text(0).toStdString();
+        EXPECT_EQ(Highlighted(), std::vector<TTreeNode *>{dragged}) << c.dragged << " onto " << c.target;
         EXPECT_EQ(Fm_Main->SBar->Panels()[sbCurrent]->Text(), std::string("当前事件：") + c.dragged);
 
         dialogs.Answer(mrNo);

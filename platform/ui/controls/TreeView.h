@@ -1,25 +1,25 @@
-// The tree view with the framework's shape over QTreeWidget: TTreeView owns the widget, TTreeNodes
-// are its items in absolute (pre-order) order, each TTreeNode carries a caption, an integer Data and
-// image, selected-image and state-image indexes (the first two pick its picture from the view's
-// image list when it is drawn). Nodes are added, inserted, moved and deleted as the
-// framework does, the selection is the widget's current item, and the whole tree saves and loads as
-// tab-indented 8-bit (code page 936) text lines with CR LF.
+// The tree view with the framework's shape: TTreeView owns a view widget of its own that draws the
+// visible rows from a flat list, TTreeNodes are plain data in absolute (pre-order) order, each
+// TTreeNode carries a caption, an integer Data and image, selected-image and state-image indexes
+// (the first two pick its picture from the view's image list when it is drawn). Nodes are added,
+// inserted, moved and deleted as the framework does, the selection is the view's one selected
+// node, and the whole tree saves and loads as tab-indented 8-bit (code page 936) text lines with
+// CR LF. No walk over the tree recurses on the machine stack, and none walks a node's ancestors per
+// row, so trees of any depth and shape expand, draw and free in time linear in their size.
 #pragma once
 
 #include "platform/core/SysUtils.h"
-
-#include <QTreeWidgetItem>
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-class QTreeWidget;
 class TImageList;
 class TStream;
 class TTreeNodes;
 class TTreeView;
+class TreeViewWidget;
 
 // Where MoveTo puts a node relative to its destination.
 enum TNodeAttachMode {
@@ -36,15 +36,17 @@ public:
     using Exception::Exception;
 };
 
-// One node of a TTreeView; owned by its parent node or by the widget.
-class TTreeNode : public QTreeWidgetItem {
+// One node of a TTreeView; owned by its parent node or by the tree's top level.
+class TTreeNode {
 public:
-    explicit TTreeNode(TTreeNodes &owner);
+    explicit TTreeNode(TTreeNodes &owner) : FOwner(&owner) {}
+    TTreeNode(const TTreeNode &) = delete;
+    TTreeNode &operator=(const TTreeNode &) = delete;
 
     TTreeNodes &Owner() const { return *FOwner; }
     int Data = 0;  // the caller's value (here the event id)
 
-    std::string Text() const;
+    const std::string &Text() const { return FText; }
     void SetText(const std::string &text);
     int ImageIndex() const { return FImageIndex; }
     void SetImageIndex(int index);     // a shown node repaints with its new picture
@@ -54,10 +56,10 @@ public:
     void SetStateIndex(int index) { FStateIndex = index; }
 
     int Level() const;  // 0 for a top-level node; kept with the absolute order, so any depth costs no walk
-    TTreeNode *Parent() const { return static_cast<TTreeNode *>(parent()); }
-    bool HasChildren() const { return childCount() > 0; }
-    int Count() const { return childCount(); }                     // number of children
-    TTreeNode *Item(int index) const;                               // child by index, nullptr when out of range
+    TTreeNode *Parent() const { return FParent; }
+    bool HasChildren() const { return !FChildren.empty(); }
+    int Count() const { return static_cast<int>(FChildren.size()); }  // number of children
+    TTreeNode *Item(int index) const;                                  // child by index, nullptr when out of range
     TTreeNode *GetNextSibling() const;
     TTreeNode *GetPrevSibling() const;
     int Index() const;          // position among its siblings
@@ -65,20 +67,31 @@ public:
 
     bool Selected() const;
     void SetSelected(bool selected);
+    // Whether its children are shown (when it has any); a change redraws the tree.
+    bool Expanded() const { return FExpanded; }
+    void SetExpanded(bool expanded);
+    void MakeVisible();  // expands its ancestors and scrolls it into view
     void MoveTo(TTreeNode *destination, TNodeAttachMode mode);  // destination nullptr: the top level
     void Delete();  // removes and frees the node with its subtree
 
 private:
     friend class TTreeNodes;
-    friend class TTreeView;  // its loader fills the indexes as it makes the nodes
-    void Repaint();  // a shown node draws its new picture
+    friend class TTreeView;
+    friend class TreeViewWidget;
+    void Changed();  // a shown node is drawn again
     TTreeNodes *FOwner;
+    TTreeNode *FParent = nullptr;
+    std::vector<TTreeNode *> FChildren;  // owned
+    std::string FText;
     int FImageIndex = 0;
     int FSelectedIndex = 0;
     int FStateIndex = -1;
     int FAbsoluteIndex = -1;  // valid while the owner's order is current
     int FSiblingIndex = -1;
     int FLevel = 0;
+    int FRow = -1;           // its place among the view's shown rows, while those are current
+    int FTextWidth = -1;     // its caption's width in the view's font, measured once
+    bool FExpanded = false;
 };
 
 // One node of a subtree added at once: its caption, its data and its level below the node the
@@ -93,6 +106,7 @@ struct TTreeNodeSpec {
 class TTreeNodes {
 public:
     explicit TTreeNodes(TTreeView &owner);
+    ~TTreeNodes();
 
     TTreeView &Owner() const { return *FOwner; }
     int Count() const;
@@ -108,41 +122,48 @@ public:
     TTreeNode *InsertObject(TTreeNode *sibling, const std::string &text, int data);
     void Delete(TTreeNode *node);
     // Adds the nodes, given in absolute order, as the last children of `parent` (nullptr: the top
-    // level) in one change of the widget; a level more than one deeper than the node before raises
-    // ETreeViewError and adds nothing. `made`, when given, sees each new node with its index among
-    // the new nodes before the tree shows it.
+    // level) at once; a level more than one deeper than the node before raises ETreeViewError and
+    // adds nothing. `made`, when given, sees each new node with its index among the new nodes
+    // before the tree shows it.
     void AddSubtree(TTreeNode *parent, const std::vector<TTreeNodeSpec> &nodes,
                     const std::function<void(TTreeNode &node, int index)> &made = nullptr);
 
-    // Many changes at once: the widget is not repainted until the matching EndUpdate.
+    // Many changes at once: the view is not repainted until the matching EndUpdate.
     void BeginUpdate();
     void EndUpdate();
 
-    // Marks the absolute order stale; the widget's model signals call it on every change of shape.
-    void Invalidate() { FOrderValid = false; }
-    // Fills absolute and sibling indexes again when the shape changed.
+    // Fills absolute and sibling indexes and levels again when the shape changed.
     void EnsureOrder() const;
 
 private:
+    friend class TTreeNode;
     friend class TTreeView;
-    // The absolute order as a loader made it, the nodes' indexes already filled.
-    void SetOrder(std::vector<TTreeNode *> order);
+    friend class TreeViewWidget;
     // Yields the next node to add: its caption, its level below the subtree's parent and its data;
     // false when there are no more.
-    using TNodeSource = std::function<bool(QString &caption, size_t &level, int &data)>;
+    using TNodeSource = std::function<bool(std::string &caption, size_t &level, int &data)>;
     // AddSubtree's work, from any source; with `replace` the nodes replace the whole tree (under no
     // parent), once they are all made.
     void AddApart(TTreeNode *parent, const TNodeSource &next, const std::function<void(TTreeNode &node, int index)> &made,
                   bool replace);
-    void Place(TTreeNode *node, TTreeNode *parent, int index);
+    TTreeNode *Make(const std::string &text, int data);
+    // Frees nodes that are in no list, with their subtrees.
+    static void Free(std::vector<TTreeNode *> nodes);
+    // Puts a node that is in no list into `parent`'s children (the top level for nullptr) at `index`.
+    void Place(TTreeNode *node, TTreeNode *parent, size_t index);
+    // Takes a node out of its parent's list; it keeps its subtree.
+    void Unlink(TTreeNode *node);
+    std::vector<TTreeNode *> &SiblingsOf(TTreeNode *parent) { return parent ? parent->FChildren : FRoots; }
+    void ShapeChanged();  // the order and the shown rows are stale
 
     TTreeView *FOwner;
+    std::vector<TTreeNode *> FRoots;  // owned
     int FUpdateCount = 0;
-    mutable bool FOrderValid = false;
+    mutable bool FOrderValid = true;
     mutable std::vector<TTreeNode *> FOrder;
 };
 
-// A tree view control owning its QTreeWidget.
+// A tree view owning its view widget.
 class TTreeView {
 public:
     TTreeView();
@@ -150,16 +171,19 @@ public:
     TTreeView(const TTreeView &) = delete;
     TTreeView &operator=(const TTreeView &) = delete;
 
-    QTreeWidget *Widget() const { return FWidget.get(); }
+    TreeViewWidget *Widget() const { return FWidget.get(); }
     TTreeNodes &Items() { return FItems; }
 
     // Each node shows the picture of its image index, or of its selected index while selected.
     TImageList *Images() const { return FImages; }
     void SetImages(TImageList *images);  // not owned
 
-    TTreeNode *Selected() const;
-    void SetSelected(TTreeNode *node);  // nullptr clears the selection
+    TTreeNode *Selected() const { return FSelected; }
+    void SetSelected(TTreeNode *node);  // shows it (its ancestors expanded); nullptr clears the selection
     std::function<void(TTreeNode *node)> OnChange;  // the selection moved to `node` (nullptr: none)
+
+    void FullExpand();    // every node
+    void FullCollapse();  // every node
 
     // The tree as text: one line per node in absolute order, a TAB per level before the caption.
     // Captions are written without leading blanks and TABs and with line breaks as blanks, so that
@@ -174,9 +198,12 @@ public:
     void LoadFromFile(const std::string &path);
 
 private:
-    std::unique_ptr<QTreeWidget> FWidget;
+    friend class TTreeNodes;
+    friend class TTreeNode;
+    std::unique_ptr<TreeViewWidget> FWidget;
     TTreeNodes FItems;
     TImageList *FImages = nullptr;
+    TTreeNode *FSelected = nullptr;
 };
 
 // A caption as one tree-text line holds it: no leading blanks or TABs, line breaks as blanks.

@@ -1,6 +1,6 @@
-// TTreeViewControl: the tree view as a windowed control on a form. It places the TTreeView's
-// QTreeWidget as its widget (so mouse, keys, focus, pop-up menus and dragging arrive as messages like
-// on every control) and adds what a window does with a tree: per-node custom drawing (a bold font),
+// TTreeViewControl: the tree view as a windowed control on a form. It places the TTreeView's widget
+// as its own (so mouse, keys, focus, pop-up menus and dragging arrive as messages like on every
+// control) and adds what a window does with a tree: per-node custom drawing (a bold font),
 // in-place editing of a caption with OnEdited, the node at a point, and expanding or collapsing
 // whole branches. Node pictures come from the view's image list.
 #pragma once
@@ -41,17 +41,15 @@ public:
     TTreeNode *GetNodeAt(int x, int y) const;  // x, y in client coordinates; nullptr on empty space
     bool IsEditing() const;
     void EditText(TTreeNode *node);  // starts in-place editing of the node's caption
-    void FullExpand();    // every node
-    void FullCollapse();  // every node
+    void FullExpand() { FView->FullExpand(); }      // every node
+    void FullCollapse() { FView->FullCollapse(); }  // every node
 
     TTVChangedEvent OnChange;
     TTVEditedEvent OnEdited;
     TTVCustomDrawItemEvent OnCustomDrawItem;
 
-    QTreeWidget *TreeWidget() const { return FView->Widget(); }
+    TreeViewWidget *TreeWidget() const { return FView->Widget(); }
 
 private:
-    friend class TreeNodeDelegate;
     std::unique_ptr<TTreeView> FView;
-    bool FEditing = false;  // an in-place editor is open
 };

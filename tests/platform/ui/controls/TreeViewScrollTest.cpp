@@ -1,11 +1,11 @@
 // A node nested deeper than the tree view is wide stays within reach: the view scrolls sideways to it
 // as the user clicks its horizontal scroll bar.
 #include "platform/ui/controls/TreeView.h"
+#include "platform/ui/controls/TreeViewWidget.h"
 
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -18,11 +18,11 @@ TEST(TreeViewScroll, ADeepNodeIsReachedByTheHorizontalScrollBar)
         deepest = view.Items().AddChild(deepest, "level " + std::to_string(level));
     view.Widget()->show();
     QApplication::processEvents();
-    view.Widget()->expandAll();  // as the user opens the branch, after the view is up
+    view.FullExpand();  // as the user opens the branch, after the view is up
     QApplication::processEvents();
     QWidget *viewport = view.Widget()->viewport();
     const auto captionShown = [&] {
-        const QRect row = view.Widget()->visualItemRect(deepest);
+        const QRect row = view.Widget()->VisualRect(deepest);
         return row.right() > 0 && row.right() <= viewport->width() && row.left() >= -viewport->width();
     };
     ASSERT_FALSE(captionShown()) << "the chain must reach past the right edge";

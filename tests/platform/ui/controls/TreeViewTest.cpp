@@ -4,6 +4,7 @@
 #include "platform/core/Text.h"
 #include "platform/gfx/ImageList.h"
 #include "platform/ui/controls/TreeView.h"
+#include "platform/ui/controls/TreeViewWidget.h"
 
 #include <QApplication>
 #include <QImage>
@@ -138,7 +139,7 @@ TEST(TreeView, NodesShowThePictureOfTheirImageIndexes)
     node->SetImageIndex(2);
     node->SetSelectedIndex(1);
     auto pictureAt = [&] {
-        QRect row = view.Widget()->visualItemRect(node);
+        QRect row = view.Widget()->VisualRect(node);
         QImage shot = view.Widget()->viewport()->grab().toImage();
         for (int x = row.left(); x < row.left() + 40; ++x)
             if (QColor(shot.pixel(x, row.center().y())).saturation() > 200)
