@@ -1,7 +1,9 @@
 // "展开所有节点" and "合拢所有节点" on a shown tree of 100 000 events of three shapes: one long list of
 // siblings, ten children to a node, and one chain (each event the only child of the one before);
-// the chain also at 20 000 levels. Each run ends once the view has painted.
+// the chain also at 20 000 levels; the first expansion of a fresh tree too. Each run ends once the
+// view has painted.
 #include "platform/ui/controls/TreeViewControl.h"
+#include "platform/ui/controls/TreeViewWidget.h"
 #include "platform/ui/kernel/Application.h"
 #include "platform/ui/kernel/Form.h"
 
@@ -9,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -46,6 +49,7 @@ struct ShownTree {
     ShownTree(Shape shape, int events)
     {
         form.SetBounds(0, 0, 400, 600);
+        tree.SetParent(&form);
         tree.SetBounds(0, 0, 400, 600);
         tree.Items().AddSubtree(nullptr, Nodes(shape, events));
         form.Show();
@@ -53,11 +57,12 @@ struct ShownTree {
     }
 };
 
-double Timed(const std::function<void()> &step)
+double Timed(ShownTree &shown, const std::function<void()> &step)
 {
     auto start = std::chrono::steady_clock::now();
     step();
     QApplication::processEvents();
+    shown.tree.TreeWidget()->viewport()->repaint();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -65,10 +70,24 @@ void BM_ExpandAll(benchmark::State &state)
 {
     ShownTree shown(static_cast<Shape>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
-        state.SetIterationTime(Timed([&] { shown.tree.FullExpand(); }));
+        state.SetIterationTime(Timed(shown, [&] { shown.tree.FullExpand(); }));
         state.PauseTiming();
         shown.tree.FullCollapse();
         QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// The first expansion of a freshly loaded tree, when no caption has been measured yet.
+void BM_FirstExpandAll(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto shown = std::make_unique<ShownTree>(static_cast<Shape>(state.range(0)), static_cast<int>(state.range(1)));
+        state.ResumeTiming();
+        state.SetIterationTime(Timed(*shown, [&] { shown->tree.FullExpand(); }));
+        state.PauseTiming();
+        shown.reset();
         state.ResumeTiming();
     }
 }
@@ -81,7 +100,7 @@ void BM_CollapseAll(benchmark::State &state)
         shown.tree.FullExpand();
         QApplication::processEvents();
         state.ResumeTiming();
-        state.SetIterationTime(Timed([&] { shown.tree.FullCollapse(); }));
+        state.SetIterationTime(Timed(shown, [&] { shown.tree.FullCollapse(); }));
     }
 }
 
@@ -92,6 +111,7 @@ void Shapes(benchmark::internal::Benchmark *bench)
     bench->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 }
 BENCHMARK(BM_ExpandAll)->Apply(Shapes);
+BENCHMARK(BM_FirstExpandAll)->Apply(Shapes);
 BENCHMARK(BM_CollapseAll)->Apply(Shapes);
 
 }  // namespace

@@ -159,9 +159,34 @@ int TreeViewWidget::RowHeight()
 
 int TreeViewWidget::TextWidth(TTreeNode *node)
 {
-    if (node->FTextWidth < 0)
-        node->FTextWidth = fontMetrics().horizontalAdvance(Caption(node));
-    return node->FTextWidth;
+    // The sum of the characters' advances: the scroll range needs every shown caption's width, and
+    // laying out each caption as text took seconds at 100 000 rows. The rows drawn are measured
+    // exactly as they are drawn, and widen the range where the sum fell short.
+    if (node->FTextWidth >= 0)
+        return node->FTextWidth;
+    if (FCharWidths.empty())
+        FCharWidths.assign(0x10000, -1);
+    const QFontMetrics metrics = fontMetrics();
+    int width = 0;
+    const std::string &text = node->Text();
+    for (size_t at = 0; at < text.size();) {
+        unsigned char lead = static_cast<unsigned char>(text[at]);
+        int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        for (int i = 1; i < length && at + static_cast<size_t>(i) < text.size(); ++i)
+            code = (code << 6) | (static_cast<unsigned char>(text[at + static_cast<size_t>(i)]) & 0x3F);
+        at += static_cast<size_t>(length);
+        if (code < FCharWidths.size()) {
+            int &advance = FCharWidths[code];
+            if (advance < 0)
+                advance = metrics.horizontalAdvance(QChar(static_cast<char16_t>(code)));
+            width += advance;
+        } else {
+            width += metrics.horizontalAdvance(QString::fromUcs4(&code, 1));
+        }
+    }
+    node->FTextWidth = width;
+    return width;
 }
 
 void TreeViewWidget::UpdateScrollBars()
@@ -172,6 +197,7 @@ void TreeViewWidget::UpdateScrollBars()
         for (TTreeNode *node : FView.Items().FOrder)
             node->FTextWidth = -1;
         FMeasuredFont = font();
+        FCharWidths.clear();
         FRowHeight = -1;
     }
     // The item's width beside its caption: picture and margins, as the style lays an item out.
@@ -335,6 +361,11 @@ void TreeViewWidget::paintEvent(QPaintEvent *event)
         int level = FRowLevels[static_cast<size_t>(row)];
         int top = row * height - scrollY;
         QStyleOptionViewItem item = ItemOption(node, row);
+        int width = item.fontMetrics.horizontalAdvance(item.text);
+        if (width > node->FTextWidth) {
+            node->FTextWidth = width;
+            grew = true;
+        }
         if (item.state & QStyle::State_Selected) {
             QStyleOptionViewItem marked = item;
             marked.rect = QRect(-scrollX, top, (level + 1) * FIndent, height);
@@ -366,14 +397,6 @@ void TreeViewWidget::paintEvent(QPaintEvent *event)
             branch.rect = QRect(left, top, FIndent, height);
             branch.state = QStyle::State_Sibling;
             style()->drawPrimitive(QStyle::PE_IndicatorBranch, &branch, &painter, this);
-        }
-        if (item.font != font()) {
-            // A node drawn in a font of its own (bold) may be wider than measured.
-            int width = item.fontMetrics.horizontalAdvance(item.text);
-            if (width > node->FTextWidth) {
-                node->FTextWidth = width;
-                grew = true;
-            }
         }
         style()->drawControl(QStyle::CE_ItemViewItem, &item, &painter, this);
     }

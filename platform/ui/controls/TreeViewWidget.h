@@ -96,6 +96,7 @@ private:
     int FContentWidth = 0;
     int FRowHeight = -1;
     QFont FMeasuredFont;  // the font the cached caption widths were measured in
+    std::vector<int> FCharWidths;  // advance of each character below U+10000 in it, -1 until measured
 
     TTreeNode *FPressed = nullptr;  // the node a left press selected, until the release
     bool FPressedWasSelected = false;
