@@ -87,6 +87,8 @@ void TreeViewWidget::NodeRemoving(TTreeNode *subtree)
         CloseEditor(false);
     if (FPressed && inside(FPressed))
         FPressed = nullptr;
+    if (FScrollTarget && inside(FScrollTarget))
+        FScrollTarget = nullptr;
     if (FEditPending && inside(FEditPending)) {
         FEditPending = nullptr;
         FEditTimer.stop();
@@ -278,6 +280,11 @@ TTreeNode *TreeViewWidget::NodeAt(const QPoint &point)
 
 void TreeViewWidget::ScrollTo(TTreeNode *node)
 {
+    // Scrolling may show or hide a scroll bar, which narrows or widens the view only once the
+    // scroll area has laid itself out: until then a resize scrolls to the node again.
+    if (!FScrollTarget)
+        QMetaObject::invokeMethod(this, [this] { FScrollTarget = nullptr; }, Qt::QueuedConnection);
+    FScrollTarget = node;
     for (TTreeNode *up = node->Parent(); up; up = up->Parent())
         if (!up->FExpanded) {
             up->FExpanded = true;
@@ -411,6 +418,8 @@ void TreeViewWidget::resizeEvent(QResizeEvent *event)
     QAbstractScrollArea::resizeEvent(event);
     FWidthValid = false;
     EnsureLayout();
+    if (FScrollTarget)
+        ScrollTo(FScrollTarget);
 }
 
 void TreeViewWidget::changeEvent(QEvent *event)

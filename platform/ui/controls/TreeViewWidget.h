@@ -102,6 +102,7 @@ private:
     bool FPressedWasSelected = false;
     bool FDragging = false;
     QPoint FPressPos;
+    TTreeNode *FScrollTarget = nullptr;  // scrolled to in this turn of the event loop
     TTreeNode *FEditPending = nullptr;  // opens its editor when FEditTimer fires
     QBasicTimer FEditTimer;
     bool FLayoutPosted = false;
