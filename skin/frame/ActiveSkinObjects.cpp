@@ -596,35 +596,43 @@ void TbsSkinCaptionObject::DrawText(TCanvas &canvas, const TRect &textRect)
         return;
     }
     std::string text = Parent.CaptionText();
-    if (text.empty() || textRect.Width() < 1) return;
+    if (textRect.Width() < 1) return;
     TFont font;
     font.SetName(Data.FontName);
     font.SetHeight(Data.FontHeight);
     font.SetStyle(Data.FontStyle);
     if (SkinData && SkinData->ResourceStrData()) font.SetCharset(SkinData->ResourceStrData()->CharSet);
     canvas.Font = font;
+    const int th = canvas.TextHeight(text);
+    const int y = textRect.Top + (textRect.Height() - th) / 2;
+    const TBitmap *framePicture = ActivePicture ? ActivePicture : Picture;
+    const bool framed = !IsNullRect(Data.FrameRect) && framePicture;
+    // The frame behind the text, `width` wide with its left end at `left`.
+    const auto drawFrame = [&](int left, int width) {
+        const TRect source = active && !IsNullRect(Data.ActiveFrameRect) ? Data.ActiveFrameRect : Data.FrameRect;
+        TBitmap strip;
+        CreateHSkinImage(Data.FrameLeftOffset, Data.FrameRightOffset, strip, false, source.Height(), std::max(1, width),
+                         source, *framePicture);
+        canvas.Draw(left, y - Data.FrameTextRect.Top, strip);
+    };
+    // A full frame's size and place owe nothing to the text: it belongs to the caption bar, which
+    // keeps its look when the caption is empty.
+    if (framed && Data.FullFrame) {
+        const int offset = Parent.Metrics().ButtonsOffset;
+        drawFrame(offset, ObjectRect.Width() - 2 * offset);
+    }
+    if (text.empty()) return;
     CorrectTextByWidth(canvas, text, textRect.Width());
-    const int tw = canvas.TextWidth(text), th = canvas.TextHeight(text);
+    const int tw = canvas.TextWidth(text);
     int x = textRect.Left;
     if (Data.Alignment == taRightJustify)
         x = textRect.Right - tw;
     else if (Data.Alignment == taCenter)
         x = textRect.Left + textRect.Width() / 2 - tw / 2;
-    const int y = textRect.Top + (textRect.Height() - th) / 2;
     canvas.Brush.Style = bsClear;
-    if (!IsNullRect(Data.FrameRect)) {
-        const TRect source = active && !IsNullRect(Data.ActiveFrameRect) ? Data.ActiveFrameRect : Data.FrameRect;
-        const TBitmap *picture = ActivePicture ? ActivePicture : Picture;
-        if (picture) {
-            const int margins = source.Width() - Data.FrameTextRect.Width();
-            const int stripWidth = std::max(1, Data.FullFrame ? ObjectRect.Width() - 2 * Parent.Metrics().ButtonsOffset
-                                                              : tw + margins);
-            TBitmap strip;
-            CreateHSkinImage(Data.FrameLeftOffset, Data.FrameRightOffset, strip, false, source.Height(), stripWidth,
-                             source, *picture);
-            const int sx = Data.FullFrame ? Parent.Metrics().ButtonsOffset : x - Data.FrameTextRect.Left;
-            canvas.Draw(sx, y - Data.FrameTextRect.Top, strip);
-        }
+    if (framed && !Data.FullFrame) {
+        const int margins = Data.FrameRect.Width() - Data.FrameTextRect.Width();
+        drawFrame(x - Data.FrameTextRect.Left, tw + margins);
     }
     if (Data.Light) {
         canvas.Font.SetColor(active ? Data.ActiveLightColor : Data.LightColor);

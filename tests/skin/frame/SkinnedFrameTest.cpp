@@ -4,6 +4,7 @@
 #include "FrameFixture.h"
 
 #include "platform/ui/kernel/Timer.h"
+#include "skin/data/SkinObjectDescriptors.h"
 #include "skin/data/SkinValues.h"
 
 namespace {
@@ -173,6 +174,26 @@ TEST_F(SkinnedFrameTest, AFrameWithoutCaptionButtonsShowsNoneAndOpensNoSystemMen
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     Drag(caption, Point(caption.X, caption.Y + 760 - 4 - 300));  // the bottom edge 4 pixels above the work area's
     EXPECT_EQ(form->Top() + form->Height(), 760);
+}
+
+// A caption frame along the whole caption stands far from the text and stays with an empty caption;
+// one around the text reaches only as far as the text.
+TEST_F(SkinnedFrameTest, ACaptionFrameRunsAlongTheCaptionOrOnlyAroundItsText)
+{
+    Load("VistaLight");
+    auto *data = dynamic_cast<TbsDataSkinCaption *>(skin.ObjectList[skin.GetIndex("caption")]);
+    ASSERT_TRUE(data && data->FullFrame && !IsNullRect(data->FrameRect));
+    ShowActive();
+    const TRect caption = frame->ObjectByName("caption")->ObjectRect;
+    const TPoint farEnd = Point(caption.Right - 8, (caption.Top + caption.Bottom) / 2);
+    const TColor along = PixelAt(farEnd);
+    form->SetCaption("");
+    EXPECT_EQ(PixelAt(farEnd), along) << "an empty caption keeps its frame";
+
+    data->FullFrame = false;
+    frame->SetSkinData(&skin);  // the caption object takes the descriptor again
+    form->SetCaption("Frame");
+    EXPECT_NE(PixelAt(farEnd), along) << "a frame around the text stops where the text does";
 }
 
 TEST_F(SkinnedFrameTest, EveryThemeDrawsItsFrameAtAnySizeWithoutFault)
