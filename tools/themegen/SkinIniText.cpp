@@ -29,18 +29,18 @@ public:
     }
     // Corner points and client rectangle of a nine-part picture w x h with equal margins m; the
     // edges stretch, the client stretches or is tiled.
-    IniText &NinePart(int w, int h, int m, const Box &client, bool stretchClient)
+    IniText &NinePart(int w, int h, int m, const Box &client, bool stretchClient, const std::string &type = "stfull")
     {
         Point("lefttoppoint", m, m).Point("righttoppoint", w - m, m);
         Point("leftbottompoint", m, h - m).Point("rightbottompoint", w - m, h - m);
         Key("clientrect", client);
-        return Stretches(stretchClient);
+        return Stretches(stretchClient, type);
     }
-    IniText &Stretches(bool client)
+    IniText &Stretches(bool client, const std::string &type = "stfull")
     {
         for (const char *key : {"leftstretch", "topstretch", "rightstretch", "bottomstretch"})
             Key(key, 1);
-        return Key("stretcheffect", client ? 1 : 0).Key("stretchtype", "stfull");
+        return Key("stretcheffect", client ? 1 : 0).Key("stretchtype", type);
     }
     IniText &Font(const ThemeStyle &s, int height, bool bold)
     {
@@ -106,7 +106,7 @@ void PushButton(IniText &ini, const ThemeStyle &s, const ThemeLayout &l, const c
 {
     const int width = at(faceNormal).w();
     ini.Section(name).Key("pictureindex", picControls).Key("skinrect", at(faceNormal));
-    ini.NinePart(width, 24, 4, Box{4, 4, width - 4, 20}, true);
+    ini.NinePart(width, 24, 4, Box{4, 4, width - 4, 20}, true, s.buttonStretchType);
     ini.Font(s, 13, false).Color("fontcolor", s.text).Color("activefontcolor", s.text);
     ini.Color("downfontcolor", s.text).Color("disabledfontcolor", s.disabledText);
     ini.Key("activeskinrect", at(faceHot)).Key("downskinrect", at(faceDown));
@@ -131,12 +131,15 @@ std::string SkinIniText(const ThemeStyle &s, const ThemeLayout &l)
     ini.Key("authorurl", "").Key("skincomments", s.comments);
 
     ini.Section("PICTURES").Key("picture", "frame.bmp");
-    ini.Key("inactivepicture", s.autoInactive ? "" : "inactive.bmp").Key("mask", masked ? "mask.bmp" : "");
+    ini.Key("inactivepicture", s.inactivePicture ? "inactive.bmp" : "").Key("mask", masked ? "mask.bmp" : "");
     std::vector<std::string> pictures = {"buttons.bmp", "controls.bmp", "menu.bmp", "popup.bmp", "hint.bmp", "hupdown.bmp", "vupdown.bmp"};
     if (ShapesPopups(s)) {
         pictures.push_back("popupmask.bmp");  // picPopupMask
         pictures.push_back("hintmask.bmp");   // picHintMask
     }
+    const int background = s.ruledBackground ? static_cast<int>(pictures.size()) : -1;
+    if (s.ruledBackground)
+        pictures.push_back("background.bmp");
     ini.Key("activepicturescount", static_cast<int>(pictures.size()));
     for (size_t index = 0; index < pictures.size(); ++index)
         ini.Key(std::to_string(index), pictures[index]);
@@ -145,7 +148,9 @@ std::string SkinIniText(const ThemeStyle &s, const ThemeLayout &l)
     ini.Section("FORMINFO");
     ini.Point("lefttoppoint", l.ltX, l.cornerY).Point("righttoppoint", l.rtX, l.cornerY);
     ini.Point("leftbottompoint", l.lbX, l.bottomY).Point("rightbottompoint", l.rbX, l.bottomY);
-    ini.Key("clientrect", l.client).Key("bgpictureindex", -1).Key("mdibgpictureindex", -1).Stretches(false);
+    // Ruled paper keeps its lines' spacing and spans the window: tiled down, stretched across.
+    ini.Key("clientrect", l.client).Key("bgpictureindex", background).Key("mdibgpictureindex", -1);
+    ini.Stretches(s.ruledBackground, s.ruledBackground ? "stvert" : "stfull");
     ini.Key("mdibgstretcheffect", 0).Key("mdibgstretchtype", "stfull");
     if (masked)  // the mask's rounded corners lie in the border bands around the client
         ini.Key("maskrectarea", l.client);
@@ -201,6 +206,13 @@ std::string SkinIniText(const ThemeStyle &s, const ThemeLayout &l)
     ini.Key("alignment", s.centreCaption ? "tacenter" : "taleftjustify").Key("stretcheffect", 1);
     if (s.captionLight)
         ini.Key("light", 1).Color("lightcolor", s.inactiveTop).Color("activelightcolor", s.captionTop.lighter(112));
+    if (l.plateHeight > 0) {
+        // The plates lie in the caption-button picture; their ends stay, their middles repeat.
+        ini.Key("activepictureindex", picButtons).Key("framerect", l.PlateCell(false));
+        ini.Key("activeframerect", l.PlateCell(true)).Key("frametextrect", l.plateText);
+        ini.Key("frameleftoffset", 5).Key("framerightoffset", 5);
+        ini.Key("fullframe", s.captionPlate == CaptionPlate::Full ? 1 : 0);
+    }
     for (const auto &[name, row] : rowButtons)
         CaptionButton(ini, s, l, name, row, s.animated);
     // The system-menu button opens its menu on the press, so it never animates; it morphs where

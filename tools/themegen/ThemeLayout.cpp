@@ -44,6 +44,14 @@ ThemeLayout::ThemeLayout(const ThemeStyle &style)
         rtX = captionObject.r - 6;
     }
     textRect = {captionRect.l + sysMenuWidth + 6, 2, captionObject.r - 2, ch - 2};
+    if (style.captionPlate != CaptionPlate::None) {
+        // A cell height of the caption font is its text's height; the frame centres the text in
+        // the text rect, and the plate keeps a margin around it.
+        const int textHeight = style.captionFontHeight, margin = style.captionPlate == CaptionPlate::Full ? 3 : 2;
+        plateHeight = textHeight + 2 * margin;
+        plateText = {6, margin, plateWidth - 6, margin + textHeight};
+        plateTop = textRect.t + (textRect.h() - textHeight) / 2 - margin;
+    }
     cornerY = ch + 12;
     lbX = 30;
     rbX = frameWidth - 30;
@@ -63,6 +71,12 @@ Box ThemeLayout::ButtonCell(ButtonRow row, ButtonState state) const
     case stInactive: return ButtonFrame(row, captionFrames + 1);
     default: return ButtonFrame(row, 0);
     }
+}
+
+Box ThemeLayout::PlateCell(bool active) const
+{
+    const int top = buttonRows * buttonHeight, left = active ? plateWidth : 0;
+    return Box{left, top, left + plateWidth, top + plateHeight};
 }
 
 Box ThemeLayout::Tab(FaceState s)

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QRect>
 
+#include <algorithm>
 #include <string>
 
 #include "ThemeStyle.h"
@@ -55,6 +56,16 @@ struct ThemeLayout {
     int buttonColumns() const { return captionFrames + 2; }
     Box ButtonFrame(ButtonRow row, int frame) const;  // frame 0 .. captionFrames - 1
     Box ButtonCell(ButtonRow row, ButtonState state) const;
+    // The caption's text plates (inactive, active) side by side below the button rows, where the
+    // theme has them: the text's own rect inside a plate, and the plate's top in the window, where
+    // the frame draws it around the vertically centred text.
+    static constexpr int plateWidth = 32;
+    int plateHeight = 0;  // 0: the theme has no plate
+    Box plateText;
+    int plateTop = 0;
+    Box PlateCell(bool active) const;
+    int buttonsPictureWidth() const { return std::max(buttonColumns() * buttonWidth, 2 * plateWidth); }
+    int buttonsPictureHeight() const { return buttonRows * buttonHeight + plateHeight; }
 
     // The control picture. Animated themes add a column of hover frames beside each button kind:
     // frame n of buttonFrames lies n - 1 cells below the column's top, between normal and hot.
@@ -89,6 +100,9 @@ struct ThemeLayout {
     static constexpr Box menuDivider{0, 40, 140, 46};
     static constexpr int glyphColumn = 24;
     static Box MenuImage(int index) { return Box{12 * index, 46, 12 * index + 12, 58}; }  // check, hot check, radio, hot radio, arrow, hot arrow
+
+    // The background picture: one ruled line of paper, stretched across the window.
+    static constexpr Box background{0, 0, 64, 22};
 
     // The pop-up window, hint window and up-down pictures.
     static constexpr Box popup{0, 0, 80, 60};

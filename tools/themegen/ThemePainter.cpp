@@ -364,7 +364,7 @@ QImage ThemePainter::ButtonPlate(ButtonRow row, ButtonState state, QColor *glyph
 
 QImage ThemePainter::Buttons() const
 {
-    QImage image = Canvas(FLayout.buttonColumns() * FLayout.buttonWidth, buttonRows * FLayout.buttonHeight, FStyle.captionBottom);
+    QImage image = Canvas(FLayout.buttonsPictureWidth(), FLayout.buttonsPictureHeight(), FStyle.captionBottom);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     auto put = [&](const Box &cell, const QImage &plate, const QColor &glyph, bool pressed) {
@@ -396,6 +396,52 @@ QImage ThemePainter::Buttons() const
             put(FLayout.ButtonFrame(row, f), plate, frameGlyph, false);
         }
     }
+    if (FLayout.plateHeight > 0)
+        for (bool active : {false, true})
+            PaintCaptionPlate(p, FLayout.PlateCell(active), active);
+    return image;
+}
+
+void ThemePainter::PaintCaptionPlate(QPainter &p, const Box &cell, bool active) const
+{
+    const QRectF r = cell.q();
+    // The caption as it shows where the plate stands, so the plate's corners meet it.
+    PaintCaption(p, r, cell.t - FLayout.plateTop, FStyle, active);
+    p.save();
+    if (FStyle.captionPlate == CaptionPlate::Full) {
+        // A strip of glass: a pale pane with a faint edge and a bright rim inside it.
+        QPainterPath pane, rim;
+        pane.addRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+        rim.addRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), 3, 3);
+        p.fillPath(pane, QColor(255, 255, 255, active ? 110 : 70));
+        p.setPen(QPen(WithAlpha(FStyle.border, active ? 90 : 50), 1));
+        p.drawPath(pane);
+        p.setPen(QPen(QColor(255, 255, 255, active ? 200 : 130), 1));
+        p.drawPath(rim);
+    } else {
+        // A square label, sunk into the caption.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        const QColor under = active ? FStyle.captionBottom : FStyle.inactiveBottom;
+        p.fillRect(cell.q(), Mix(under, FStyle.border, 0.6));
+        p.fillRect(QRect(cell.l, cell.t, cell.w(), 1), FStyle.border);
+        p.fillRect(QRect(cell.l, cell.t, 1, cell.h()), FStyle.border);
+        p.fillRect(QRect(cell.l, cell.b - 1, cell.w(), 1), Mix(under, FStyle.borderLight, 0.5));
+        p.fillRect(QRect(cell.r - 1, cell.t, 1, cell.h()), Mix(under, FStyle.borderLight, 0.5));
+    }
+    p.restore();
+}
+
+QImage ThemePainter::Background() const
+{
+    // A line of notepaper: shaded a little lighter towards the right, with a faint rule at its foot.
+    const Box b = ThemeLayout::background;
+    QImage image = Canvas(b.w(), b.h(), FStyle.face);
+    QPainter p(&image);
+    QLinearGradient across(0, 0, b.w(), 0);
+    across.setColorAt(0, FStyle.face);
+    across.setColorAt(1, Mix(FStyle.face, FStyle.window, 0.7));
+    p.fillRect(b.q(), across);
+    p.fillRect(QRect(0, b.h() - 1, b.w(), 1), Mix(FStyle.face, FStyle.accent, 0.16));
     return image;
 }
 

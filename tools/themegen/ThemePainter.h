@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+class QPainter;
+
 #include "ThemeLayout.h"
 #include "ThemeStyle.h"
 
@@ -23,10 +25,12 @@ public:
     QImage PopupMask() const;  // black inside the rounded pop-up window, white outside
     QImage HintMask() const;   // the same for the hint window
     QImage UpDown(bool horizontal) const;
+    QImage Background() const;  // the windows' client background, where the theme has one
 
 private:
     // One caption button's cell without its glyph; `glyph` receives the glyph's colour there.
     QImage ButtonPlate(ButtonRow row, ButtonState state, QColor *glyph) const;
+    void PaintCaptionPlate(QPainter &p, const Box &cell, bool active) const;
 
     const ThemeStyle &FStyle;
     const ThemeLayout &FLayout;

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+// A plate behind the caption's text: none, one around the text, or one along the whole caption.
+enum class CaptionPlate { None, AroundText, Full };
+
 enum class ButtonShape {
     Flat,     // square cells, face shown only when hot or pressed
     Rounded,  // rounded plates on every state
@@ -57,10 +60,16 @@ struct ThemeStyle {
     bool animated = false;  // push buttons and caption buttons fade into their hot look frame by frame
     bool trayButton = false;       // a minimise-to-tray caption button beside minimise
     bool tabCloseButtons = false;  // tabs carry their own close-button pictures
-    bool autoInactive = false;  // render the inactive frame by effect instead of a picture
+    bool autoInactive = false;     // render the inactive frame by effect
+    bool inactivePicture = false;  // draw an inactive frame picture of its own (an effect may still go over it)
     std::string inactiveEffect = "iebrightness";
     bool captionLight = false;     // the caption text engraved: a light copy above and left of it
     bool menuImageColor = false;   // menu check, radio and arrow marks in the menu's text colours
+    CaptionPlate captionPlate = CaptionPlate::None;
+    // Push and tool buttons fill their middle by this stretch type: "stfull", or "sthorz" (tiled
+    // across, each tile stretched to the height), which suits faces shaded from top to bottom.
+    std::string buttonStretchType = "stfull";
+    bool ruledBackground = false;  // the windows' client shows ruled paper, stretched across and tiled down
 };
 
 std::vector<ThemeStyle> ThemeStyles();

@@ -36,8 +36,9 @@ ThemeStyle Corner()
     s.shape = ButtonShape::Flat;
     s.captionShadow = true;
     s.autoInactive = true;
-    s.inactiveEffect = "iedarkness";
+    s.inactiveEffect = "ieinvert";  // an inactive window turns to its negative: only the active one is dark
     s.menuImageColor = true;
+    s.captionPlate = CaptionPlate::AroundText;  // the caption stands on a square label
     return s;
 }
 
@@ -83,6 +84,7 @@ ThemeStyle Creative()
     s.menuMorphKind = "mkrightgradient";
     s.autoInactive = true;
     s.inactiveEffect = "ienoise";  // the frame goes grainy, as unglazed clay
+    s.ruledBackground = true;      // cream notepaper behind the windows' controls
     return s;
 }
 
@@ -174,6 +176,10 @@ ThemeStyle Express()
     s.animated = true;
     s.trayButton = true;
     s.tabCloseButtons = true;
+    // Its own pale inactive picture, dimmed further, so the active window stands out the more.
+    s.inactivePicture = true;
+    s.autoInactive = true;
+    s.inactiveEffect = "iedarkness";
     return s;
 }
 
@@ -272,6 +278,8 @@ ThemeStyle VistaLight()
     s.tabCloseButtons = true;
     s.autoInactive = true;
     s.inactiveEffect = "iebrightness";  // the glass pales
+    s.captionPlate = CaptionPlate::Full;  // a glass strip along the caption
+    s.buttonStretchType = "sthorz";
     return s;
 }
 

@@ -30,8 +30,10 @@ void WriteTheme(const ThemeStyle &style, const std::string &themeRoot)
     const ThemeLayout layout(style);
     const ThemePainter painter(style, layout);
     SaveBmp24(painter.Frame(true), folder + "frame.bmp");
-    if (!style.autoInactive)
+    if (style.inactivePicture)
         SaveBmp24(painter.Frame(false), folder + "inactive.bmp");
+    if (style.ruledBackground)
+        SaveBmp24(painter.Background(), folder + "background.bmp");
     if (style.topRadius > 0 || style.bottomRadius > 0)
         SaveBmp24(painter.Mask(), folder + "mask.bmp");
     SaveBmp24(painter.Buttons(), folder + "buttons.bmp");

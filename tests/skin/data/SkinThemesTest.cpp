@@ -140,6 +140,12 @@ void ExpectObjectRectsInside(const TbsSkinData &skin, const TbsDataSkinObject &o
         active.Rect("activearrowimagerect", item->ActiveArrowImageRect);
     } else if (const auto *barItem = dynamic_cast<const TbsDataSkinMainMenuItem *>(&object)) {
         active.Rect("downrect", barItem->DownRect);
+    } else if (const auto *caption = dynamic_cast<const TbsDataSkinCaption *>(&object)) {
+        // The plates behind the text come from the active picture, or the frame's without one.
+        PictureRects plates(object.ActivePictureIndex != -1 ? skin.GetActivePicture(object.ActivePictureIndex)
+                                                            : skin.Picture.get(),
+                            object.IDName);
+        plates.Rect("framerect", caption->FrameRect).Rect("activeframerect", caption->ActiveFrameRect);
     }
 }
 
@@ -253,21 +259,34 @@ TEST(SkinThemes, AtLeastTwoThemesAnimateAndOneStaysStill)
 }
 
 // Together the themes reach the drawing paths the skin code has: every morph transition, the
-// inactive frame rendered by effect, an engraved caption, menu marks in the menu's colours, a
-// see-through size grip and pop-up and hint windows shaped by masks, so a fault in any of them shows to a user of some theme.
+// inactive frame rendered by every effect (once over an inactive picture of its own), every way of
+// stretching a middle, an engraved caption and the caption's plates (around its text and along the
+// whole caption), menu marks in the menu's colours, a see-through size grip, pop-up and hint windows
+// shaped by masks and a client background picture, so a fault in any of them shows to a user of
+// some theme.
 TEST(SkinThemes, TheThemesTogetherReachEveryDrawingPath)
 {
-    std::set<int> transitions, inactiveEffects;
+    std::set<int> transitions, inactiveEffects, stretchTypes;
     bool light = false, imageColor = false, gripper = false, popupMask = false, hintMask = false;
+    bool textPlate = false, fullPlate = false, background = false, effectOverPicture = false;
     for (const char *name : kThemes) {
         TbsSkinData skin(nullptr);
         ASSERT_TRUE(skin.LoadFromFile(ThemeIni(name))) << name;
         for (const auto &object : skin.ObjectList) {
             if (object->Morphing) transitions.insert(object->MorphKind);
-            if (const auto *caption = dynamic_cast<const TbsDataSkinCaption *>(object.get())) light |= caption->Light;
+            if (const auto *caption = dynamic_cast<const TbsDataSkinCaption *>(object.get())) {
+                light |= caption->Light;
+                if (!IsNullRect(caption->FrameRect)) (caption->FullFrame ? fullPlate : textPlate) = true;
+            }
             if (const auto *item = dynamic_cast<const TbsDataSkinMenuItem *>(object.get())) imageColor |= item->UseImageColor;
         }
         if (skin.AutoRenderingInActiveImage) inactiveEffects.insert(skin.InActiveEffect);
+        effectOverPicture |= skin.AutoRenderingInActiveImage && skin.InActivePicture && !skin.InActivePicture->Empty();
+        background |= skin.GetActivePicture(skin.BGPictureIndex) != nullptr;
+        if (skin.Frame.StretchEffect) stretchTypes.insert(skin.Frame.StretchType);
+        for (const auto &control : skin.CtrlList)
+            if (const auto *custom = dynamic_cast<const TbsDataSkinCustomControl *>(control.get()); custom && custom->StretchEffect)
+                stretchTypes.insert(custom->StretchType);
         const auto *status = dynamic_cast<const TbsDataSkinPanelControl *>(skin.CtrlList[skin.GetControlIndex("statusbar")]);
         ASSERT_NE(status, nullptr) << name;
         gripper |= status->GripperTransparent;
@@ -275,8 +294,13 @@ TEST(SkinThemes, TheThemesTogetherReachEveryDrawingPath)
         hintMask |= skin.GetActivePicture(skin.HintWindow.MaskPictureIndex) != nullptr;
     }
     for (int kind = mkDefault; kind <= mkPush; ++kind) EXPECT_EQ(transitions.count(kind), 1u) << "transition " << kind;
-    for (int effect : {ieBrightness, ieDarkness, ieGrayScale, ieNoise, ieSplitBlur})
+    for (int effect : {ieBrightness, ieDarkness, ieGrayScale, ieNoise, ieSplitBlur, ieInvert})
         EXPECT_EQ(inactiveEffects.count(effect), 1u) << "inactive effect " << effect;
+    for (int type : {stFull, stHorz, stVert}) EXPECT_EQ(stretchTypes.count(type), 1u) << "stretch type " << type;
+    EXPECT_TRUE(effectOverPicture);
+    EXPECT_TRUE(textPlate);
+    EXPECT_TRUE(fullPlate);
+    EXPECT_TRUE(background);
     EXPECT_TRUE(light);
     EXPECT_TRUE(imageColor);
     EXPECT_TRUE(gripper);
