@@ -88,19 +88,23 @@ void TbsSkinPanel::SetChecked(bool value)
 
 void TbsSkinPanel::SetRollUpState(bool value)
 {
+    // Without the roll-up button a folded panel can only unfold: left folded, its children would
+    // stay hidden for good.
+    if (!RollUpMode) value = false;
     if (value == FRollUpState) return;
-    if (!RollUpMode) {
-        FRollUpState = false;
-        return;
-    }
     FRollUpState = value;
     Roll();
-    if (OnChangeRollUpState) OnChangeRollUpState(this);
+    if (OnChangeRollUpState && RollUpMode) OnChangeRollUpState(this);
 }
 
 void TbsSkinPanel::Roll()
 {
     if (FRollUpState && FRealHeight == -1) {
+        // Alignment and AutoSize rest while folded (DisableAlign below). The folded height may lie
+        // below the smallest height allowed: the limits rest too and come back when the panel
+        // unfolds (saved at every change, they would be lost on the way down).
+        FSavedConstraints = Constraints();
+        SetConstraints({});
         FRealHeight = Height();
         DisableAlign();
         FChildrenVisible.clear();
@@ -113,6 +117,7 @@ void TbsSkinPanel::Roll()
     } else if (!FRollUpState && FRealHeight != -1) {
         SetHeight(FRealHeight);
         FRealHeight = -1;
+        SetConstraints(FSavedConstraints);
         // Each child gets back its own visibility: one hidden before the roll stays hidden.
         for (int i = 0; i < ControlCount(); ++i)
             Controls(i)->SetVisible(i < static_cast<int>(FChildrenVisible.size()) ? FChildrenVisible[i] : true);

@@ -30,7 +30,9 @@ public:
     bool AutoEnabledControls = true;
     bool RollUpMode = false;
     bool RollUpState() const { return FRollUpState; }
-    void SetRollUpState(bool value);   // true folds the panel to its caption
+    // True folds the panel to its caption; its size constraints rest until it unfolds, and
+    // AutoSize leaves a folded panel alone.
+    void SetRollUpState(bool value);
     int RealHeight() const { return FRealHeight; }  // the height before rolling up; -1 when down
     TBitmap &Glyph() { return FGlyph; }
     int NumGlyphs = 1;  // normal and disabled images
@@ -71,6 +73,7 @@ private:
     bool FChecked = false;
     bool FRollUpState = false;
     int FRealHeight = -1;
+    TSizeConstraints FSavedConstraints;  // the constraints while folded
     std::vector<bool> FChildrenVisible;  // each child's visibility before rolling up
     TBitmap FGlyph;
     bool FTransparentMode = false;

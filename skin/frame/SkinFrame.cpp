@@ -85,7 +85,7 @@ TbsSkinFrame::TbsSkinFrame(TComponent *owner)
     DefMenuItemFont.SetColor(clWindowText);
     FForm.SetBorderIcons(0);
     FForm.OnShortCut = [this](TWMKey &msg, bool &handled) { FormShortCut(msg, handled); };
-    FForm.AutoSize = false;
+    FForm.SetAutoSize(false);
     FForm.AutoScroll = false;
     FTray = std::make_unique<TbsFrameTray>(*this);
     FFadeIn = std::make_unique<TbsFrameFadeIn>(*this);

@@ -261,6 +261,7 @@ void TControl::SetParent(TWinControl *parent)
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
+    FConstraints.Constrain(width, height);
     if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
     const bool sized = width != FWidth || height != FHeight;
     FLeft = left;
@@ -325,9 +326,16 @@ void TControl::SetAnchors(TAnchors anchors)
     FAnchors = anchors;
 }
 
+void TControl::SetConstraints(const TSizeConstraints &constraints)
+{
+    FConstraints = constraints;
+    SetBounds(FLeft, FTop, FWidth, FHeight);
+}
+
 void TControl::RequestAlign()
 {
-    if (FParent && FAlign != alNone) FParent->Realign();
+    // A parent that sizes itself to its children hears of every child's change.
+    if (FParent && (FAlign != alNone || FParent->AutoSize())) FParent->Realign();
 }
 
 // --- state and look ---------------------------------------------------------------------------------
@@ -339,7 +347,7 @@ void TControl::SetVisible(bool visible)
     FVisible = visible;
     ApplyVisibility();
     Perform(CM_VISIBLECHANGED, visible ? 1 : 0);
-    if (FParent && FAlign != alNone) FParent->Realign();
+    RequestAlign();
 }
 
 void TControl::ApplyVisibility()

@@ -10,6 +10,7 @@
 #include "platform/gfx/Geometry.h"
 #include "platform/ui/kernel/Component.h"
 #include "platform/ui/kernel/Messages.h"
+#include "platform/ui/kernel/SizeConstraints.h"
 
 #include <functional>
 #include <memory>
@@ -121,6 +122,9 @@ public:
     virtual TPoint ClientOrigin() const;  // screen position of the client area's (0, 0)
     TPoint ClientToScreen(const TPoint &p) const;
     TPoint ScreenToClient(const TPoint &p) const;
+
+    const TSizeConstraints &Constraints() const { return FConstraints; }
+    void SetConstraints(const TSizeConstraints &constraints);  // the present size is brought within them
 
     TAlign Align() const { return FAlign; }
     void SetAlign(TAlign align);
@@ -256,6 +260,7 @@ private:
     TWinControl *FParent = nullptr;
     struct QtSide;  // the Qt widget, kept where Qt is known
     std::unique_ptr<QtSide> FQt;
+    TSizeConstraints FConstraints;
     TAlign FAlign = alNone;
     TAnchors FAnchors = akLeft | akTop;
     TRect FAnchorRules;  // distances to the parent's edges when the anchors were last taken

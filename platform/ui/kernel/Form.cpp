@@ -705,6 +705,7 @@ void TForm::SetBounds(int left, int top, int width, int height)
         Perform(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
         pos.cx = std::clamp(pos.cx, mmi.ptMinTrackSize.X, std::max(mmi.ptMinTrackSize.X, mmi.ptMaxTrackSize.X));
         pos.cy = std::clamp(pos.cy, mmi.ptMinTrackSize.Y, std::max(mmi.ptMinTrackSize.Y, mmi.ptMaxTrackSize.Y));
+        Constraints().Constrain(pos.cx, pos.cy);
     }
     const PosChange change = TakePos(pos);
     NCCALCSIZE_PARAMS nc;

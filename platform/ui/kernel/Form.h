@@ -85,7 +85,6 @@ public:
     // The window has the desktop as its owner window: it stays up when the application minimises.
     bool DesktopOwned = false;
     bool AutoScroll = false;  // kept for the Parts that switch it off; the layer never scrolls
-    bool AutoSize = false;
 
     void SetIcon(const QImage &icon);  // the window's icon
     // Draws the window's icon at the small-icon size with its top-left at (x, y): its own icon, else

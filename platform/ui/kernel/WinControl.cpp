@@ -177,6 +177,41 @@ void TWinControl::Realign()
     AdjustClientRect(rect);
     AlignControls(nullptr, rect);
     --FAlignLevel;
+    DoAutoSize();
+}
+
+void TWinControl::SetAutoSize(bool value)
+{
+    FAutoSize = value;
+    DoAutoSize();
+}
+
+bool TWinControl::CanAutoSize(int &width, int &height) const
+{
+    bool any = false;
+    int right = 0, bottom = 0;
+    for (TControl *c : FControls) {
+        if (!c->Visible()) continue;
+        any = true;
+        right = std::max(right, c->Left() + c->Width());
+        bottom = std::max(bottom, c->Top() + c->Height());
+    }
+    if (!any) return false;
+    TRect client = ClientRect();
+    AdjustClientRect(client);
+    width = FWidth - client.Right + right;
+    height = FHeight - client.Bottom + bottom;
+    return true;
+}
+
+void TWinControl::DoAutoSize()
+{
+    if (!FAutoSize || FAutoSizing || FAlignLevel > 0) return;
+    int width = FWidth, height = FHeight;
+    if (!CanAutoSize(width, height)) return;
+    FAutoSizing = true;
+    SetBounds(FLeft, FTop, width, height);
+    FAutoSizing = false;
 }
 
 void TWinControl::AlignControls(TControl *, TRect &rect)
@@ -253,6 +288,7 @@ void TWinControl::ApplyAnchors(int oldW, int oldH)
 
 void TWinControl::SetBounds(int left, int top, int width, int height)
 {
+    Constraints().Constrain(width, height);
     if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
     const PosChange change = TakePos(PosChanging(left, top, width, height));
     ApplyGeometry();

@@ -61,6 +61,10 @@ public:
 
     // Lays the children out again by Align and Anchors.
     void Realign();
+    // With AutoSize the control takes the size at which its client rectangle ends where its visible
+    // children end; it keeps its size while it has none, or while CanAutoSize says no.
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool value);
     void DisableAlign() { ++FAlignLevel; }
     void EnableAlign();
 
@@ -100,6 +104,8 @@ protected:
     virtual void AlignControls(TControl *control, TRect &rect);
     // The part of the client area children are aligned in (a panel leaves out its bevels).
     virtual void AdjustClientRect(TRect &rect) const {}
+    // The size AutoSize gives the control; false keeps the present one.
+    virtual bool CanAutoSize(int &width, int &height) const;
     virtual void KeyDown(int &key, TShiftState shift);
     virtual void KeyUp(int &key, TShiftState shift);
     virtual void KeyPress(char32_t &key);
@@ -120,6 +126,7 @@ private:
     friend class TControl;
     friend class TForm;
     void AlignChild(TControl *child, TRect &rect);
+    void DoAutoSize();
     void ApplyAnchors(int oldClientWidth, int oldClientHeight);
 
     HWND FHandle = 0;
@@ -130,6 +137,8 @@ private:
     std::vector<TWinControl *> FTabList;  // the windowed children in tab order
     int FAlignLevel = 0;
     bool FAlignPending = false;
+    bool FAutoSize = false;
+    bool FAutoSizing = false;
     bool FTabStop = false;
     int FLastClientWidth = -1;
     int FLastClientHeight = -1;

@@ -53,6 +53,48 @@ TEST_F(PanelTest, RollingDownRestoresTheHeightAndEachChildsOwnVisibility)
     EXPECT_FALSE(Panel->RollUpState());
 }
 
+TEST_F(PanelTest, RollingUpSetsTheSizeLimitsAsideAndRollingDownGivesThemBack)
+{
+    Panel->RollUpMode = true;
+    const TSizeConstraints limits{0, 120, 0, 200};
+    Panel->SetConstraints(limits);
+    for (int round = 1; round <= 2; ++round) {
+        Click(Panel, {100, 8});
+        EXPECT_EQ(Panel->Height(), 23) << "folded below the smallest height, round " << round;
+        Click(Panel, {100, 8});
+        EXPECT_EQ(Panel->Height(), 160) << round;
+        EXPECT_EQ(Panel->Constraints(), limits) << "the limits are back, round " << round;
+    }
+    Panel->SetHeight(50);
+    EXPECT_EQ(Panel->Height(), 120);
+    Panel->SetConstraints({0, 0, 0, 100});
+    EXPECT_EQ(Panel->Height(), 100) << "new limits bring the present size within them";
+
+    // Without the roll-up button a folded panel unfolds rather than keep its children hidden.
+    Click(Panel, {100, 8});
+    Panel->RollUpMode = false;
+    Panel->SetRollUpState(false);
+    EXPECT_EQ(Panel->Height(), 100);
+    EXPECT_TRUE(A->Visible());
+}
+
+TEST_F(PanelTest, AutoSizeFitsTheChildrenAndLeavesAFoldedPanelAlone)
+{
+    // The default look's client lies 1 pixel inside the right and bottom edges.
+    Panel->RollUpMode = true;
+    Panel->SetAutoSize(true);
+    EXPECT_EQ(Panel->Width(), 10 + 75 + 1);
+    EXPECT_EQ(Panel->Height(), 80 + 25 + 1);
+    B->SetTop(120);
+    EXPECT_EQ(Panel->Height(), 120 + 25 + 1) << "a child's move resizes the panel";
+    Click(Panel, {50, 8});
+    EXPECT_EQ(Panel->Height(), 23);
+    B->SetTop(150);
+    EXPECT_EQ(Panel->Height(), 23) << "folded, the panel keeps its height";
+    Click(Panel, {50, 8});
+    EXPECT_EQ(Panel->Height(), 150 + 25 + 1) << "unfolded, it fits its children again";
+}
+
 TEST_F(PanelTest, CaptionCheckBoxEnablesTheChildren)
 {
     Panel->CheckedMode = true;
