@@ -10,8 +10,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
-#include <sys/resource.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,32 +31,45 @@ inline ChildReport RunChild(const char *mode, const std::string &dir)
     int ends[2];
     if (pipe(ends) != 0)
         return report;
+    // Spawned, not forked: a fork copies this process's page tables first, which grow with the
+    // stores the benchmark made and are no part of a program's start.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, ends[0]);
+    const std::string fd = std::to_string(ends[1]);
+    char *const arguments[] = {const_cast<char *>("bench"), const_cast<char *>(mode), const_cast<char *>(dir.c_str()),
+                               const_cast<char *>(fd.c_str()), nullptr};
     const auto started = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        const std::string fd = std::to_string(ends[1]);
-        execl("/proc/self/exe", "bench", mode, dir.c_str(), fd.c_str(), static_cast<char *>(nullptr));
-        _exit(127);
-    }
+    pid_t child = -1;
+    if (posix_spawn(&child, "/proc/self/exe", &actions, nullptr, arguments, environ) != 0)
+        child = -1;
+    posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     char text[64] = {};
     const bool reported = child > 0 && read(ends[0], text, sizeof text - 1) > 0;
     report.reportedAfter = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     close(ends[0]);
     int status = 0;
-    rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child)
+    if (child < 0 || waitpid(child, &status, 0) != child)
         return report;
     report.ok = reported && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    report.value = std::atof(text);
-    report.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    char *peak = nullptr;
+    report.value = std::strtod(text, &peak);
+    report.peakMiB = std::strtod(peak, nullptr) / 1024.0;
     return report;
 }
 
-// Writes the child's number to `fd`; the child's exit code.
-inline int ReportToParent(int fd, const std::string &text)
+// Writes the child's number to `fd`, then its peak resident memory so far in KiB, as the process
+// itself counts it: the rusage of a spawned child starts from its parent's peak. The child's exit
+// code.
+inline int ReportToParent(int fd, const std::string &number)
 {
+    std::ifstream status("/proc/self/status");
+    std::string line, peakKiB = "0";
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            peakKiB = line.substr(6);
+    const std::string text = number + " " + peakKiB;
     return write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 1;
 }
 

@@ -44,9 +44,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -245,11 +242,18 @@ int StartOnce(const std::string &dir, int fd)
     return ReportToParent(fd, text);
 }
 
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
 // Each iteration is a new run of the program, as a user starts it: nothing is warm but the files.
 void BM_StartPath(benchmark::State &state)
 {
     ProgramFolder &folder = Folder(static_cast<int>(state.range(0)));
     double peak = 0;
+    std::vector<double> seconds;
     for (auto _ : state) {
         FreshStart run = StartFresh(folder);
         if (run.seconds < 0) {
@@ -257,17 +261,14 @@ void BM_StartPath(benchmark::State &state)
             break;
         }
         state.SetIterationTime(run.seconds);
+        seconds.push_back(run.seconds);
         peak = std::max(peak, run.peakMiB);
     }
+    state.counters["median_ms"] = Median(seconds) * 1000;
+    state.counters["us_per_event"] = Median(seconds) * 1e6 / folder.Events();
     state.counters["peak_MiB"] = peak;
 }
 BENCHMARK(BM_StartPath)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
 
 // Whole launches, from the program's start to its loaded main window, at 1 000 and at `range(0)`
 // events taken in turn, so that a drift in the machine's speed falls on both alike: the median of
