@@ -6,6 +6,9 @@
 
 #include "platform/gfx/Font.h"
 #include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/menus/Menus.h"
+#include "skin/frame/SkinMenu.h"
+#include "skin/frame/SkinPopupWindow.h"
 
 #include <cmath>
 
@@ -83,6 +86,32 @@ TEST_F(ScaledFrameTest, TheBuiltInFramesRingsStayOnePixelAndItsCaptionIsSharp)
     EXPECT_NE(shot.pixel(150 * scale, scale), outer);
     EXPECT_EQ(MixedSquares(shot, Rect(0, 0, 300, 3)), 0);
     EXPECT_GT(MixedSquares(shot, Rect(3, 3, 297, 3 + frame->GetDefCaptionHeight())), 20);
+}
+
+TEST_F(ScaledFrameTest, MenuRowsAreSharpInTheBuiltInLookAndInATheme)
+{
+    auto *menu = new TbsSkinPopupMenu(form);
+    for (const char *caption : {"打开 Open", "提醒 Reminder"}) {
+        auto *item = new TMenuItem(menu->Items());
+        item->SetCaption(caption);
+        menu->Items()->Add(item);
+    }
+    ShowActive();
+    for (const bool themed : {false, true}) {
+        SCOPED_TRACE(themed ? "Express" : "built-in");
+        if (themed) {
+            ASSERT_TRUE(skin.LoadFromFile(ThemeIni("Express"))) << skin.LastLoadError();
+            frame->SetSkinData(&skin);
+        }
+        menu->Popup(400, 300);
+        TbsSkinPopupWindow *level = frame->SkinMenu().Level(0);
+        ASSERT_NE(level, nullptr);
+        const QImage shot = level->Widget()->grab().toImage();
+        ASSERT_EQ(shot.width(), level->Width() * scale);
+        EXPECT_GT(MixedSquares(shot, level->Row(1)->ObjectRect), 20) << "the row's text at device resolution";
+        frame->SkinMenu().CloseMenu(0);
+        realinput::Pump();
+    }
 }
 
 }  // namespace
