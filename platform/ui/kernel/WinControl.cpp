@@ -406,6 +406,15 @@ bool TWinControl::Focused() const
     return form && form != this && form->ActiveControl() == this;
 }
 
+void TWinControl::SetEnabled(bool enabled)
+{
+    // As the system's EnableWindow: a window being disabled first hears WM_CANCELMODE, so what it
+    // holds (the capture, an open menu, the menu bar's keyboard mode) ends and is not left
+    // running on a window the user can no longer reach.
+    if (!enabled && Enabled() && HandleAllocated()) Perform(WM_CANCELMODE);
+    TControl::SetEnabled(enabled);
+}
+
 bool TWinControl::CanFocus() const
 {
     for (const TControl *c = this; c; c = c->Parent())

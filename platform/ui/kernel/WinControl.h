@@ -69,6 +69,7 @@ public:
     void EnableAlign();
 
     void SetBounds(int left, int top, int width, int height) override;
+    void SetEnabled(bool enabled) override;
 
     void SetFocus();
     bool Focused() const;
