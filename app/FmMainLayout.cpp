@@ -14,11 +14,11 @@
 #include "platform/ui/controls/StatusBar.h"
 #include "platform/ui/kernel/Timer.h"
 #include "platform/ui/controls/ToolBar.h"
+#include "platform/ui/desktop/Screen.h"
 #include "platform/ui/desktop/Tray.h"
 #include "platform/ui/controls/TreeViewControl.h"
 #include "skin/frame/SkinMainMenuBar.h"
 
-#include <QGuiApplication>
 
 namespace {
 
@@ -49,7 +49,7 @@ TImageList *ToolImages()
     static TImageList *images = [] {
         auto *list = new TImageList(16, 16);  // shared by both bars for the program's run
         for (int glyph = 0; glyph < glyphCount; ++glyph)
-            list->AddImage(ToolGlyphImage(static_cast<ToolGlyph>(glyph), qGuiApp->devicePixelRatio()));
+            list->AddImage(ToolGlyphImage(static_cast<ToolGlyph>(glyph), DevicePixelRatio()));
         return list;
     }();
     return images;
@@ -61,7 +61,7 @@ TImageList *TreeImages()
     static TImageList *images = [] {
         auto *list = new TImageList(16, 16);  // for the program's run
         for (int index : {imgFolder, imgLeaf, imgAlarm})
-            list->AddImage(TreeNodeImage(index, qGuiApp->devicePixelRatio()));
+            list->AddImage(TreeNodeImage(index, DevicePixelRatio()));
         return list;
     }();
     return images;

@@ -97,12 +97,12 @@ void AddHalo(QImage &image)
 
 }  // namespace
 
-QImage TreeNodeImage(int index, qreal ratio)
+TAlphaImage TreeNodeImage(int index, double ratio)
 {
-    return index == 0 ? Folder(ratio) : index == 1 ? Page(ratio) : Bell(ratio);
+    return TAlphaImage(index == 0 ? Folder(ratio) : index == 1 ? Page(ratio) : Bell(ratio));
 }
 
-QImage ToolGlyphImage(ToolGlyph glyph, qreal ratio)
+TAlphaImage ToolGlyphImage(ToolGlyph glyph, double ratio)
 {
     QImage image = Blank(ratio);
     QPainter p(&image);
@@ -178,10 +178,10 @@ QImage ToolGlyphImage(ToolGlyph glyph, qreal ratio)
     }
     p.end();
     AddHalo(image);
-    return image;
+    return TAlphaImage(image);
 }
 
-QImage ProgramImage(int size)
+TAlphaImage ProgramImage(int size)
 {
     // Drawn on a 32-pixel grid scaled to the size: a device pixel ratio below 1 would be ignored
     // by the painter, leaving the small sizes the top-left corner of the 32-pixel picture.
@@ -198,13 +198,13 @@ QImage ProgramImage(int size)
     p.drawLine(9, 10, 16, 18);
     p.drawLine(16, 18, 23, 10);
     p.drawLine(23, 10, 23, 23);
-    return image;
+    return TAlphaImage(image);
 }
 
-QIcon ProgramIcon()
+std::vector<TAlphaImage> ProgramIcon()
 {
-    QIcon icon;
+    std::vector<TAlphaImage> sizes;
     for (int size : {16, 22, 24, 32, 48, 64, 128})
-        icon.addPixmap(QPixmap::fromImage(ProgramImage(size)));
-    return icon;
+        sizes.push_back(ProgramImage(size));
+    return sizes;
 }

@@ -4,9 +4,9 @@
 // screen's device pixel ratio, so it stays crisp at 2x rather than being enlarged.
 #pragma once
 
-#include <QIcon>
-#include <QImage>
+#include "platform/gfx/AlphaImage.h"
 
+#include <vector>
 
 // Tool-bar glyph indexes.
 enum ToolGlyph {
@@ -25,7 +25,8 @@ enum ToolGlyph {
 };
 
 // 16 x 16 with alpha, in pixels of `ratio` (32 x 32 pixels at 2); index 0, 1, 2 as above.
-QImage TreeNodeImage(int index, qreal ratio = 1);
-QImage ToolGlyphImage(ToolGlyph glyph, qreal ratio = 1);  // 16 x 16 with alpha, as above
-QImage ProgramImage(int size);  // the tray and window picture, `size` pixels square
-QIcon ProgramIcon();            // the window icon, in several sizes
+TAlphaImage TreeNodeImage(int index, double ratio = 1);
+TAlphaImage ToolGlyphImage(ToolGlyph glyph, double ratio = 1);  // 16 x 16 with alpha, as above
+TAlphaImage ProgramImage(int size);  // the tray and window picture, `size` pixels square
+// The window icon: the program's picture in the sizes desktops ask for.
+std::vector<TAlphaImage> ProgramIcon();

@@ -19,7 +19,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName("Mossbrook");
     // The main window hides to the tray, so closing the last window does not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(ProgramIcon());
+    Application->SetIcon(ProgramIcon());
     // Every text of the program is Chinese; Qt's own dialogs and edit menus follow it.
     QTranslator qtTexts;
     if (qtTexts.load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

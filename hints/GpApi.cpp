@@ -1,9 +1,5 @@
 #include "hints/GpApi.h"
 
-#include <QBuffer>
-#include <QImageReader>
-#include <QPainter>
-
 #include "platform/core/Stream.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Jpeg.h"
@@ -62,55 +58,52 @@ TGPImage::TGPImage(const std::string &bytes, bool)
         return;
     }
     const int format = SniffFormat(bytes);
-    QImage decoded;
+    TAlphaImage decoded;
     try {
         if (format == ifBMP) {
             TBitmap bitmap;
             TMemoryStream stream(bytes);
             bitmap.LoadFromStream(stream);
-            decoded = bitmap.Image();
+            decoded = TAlphaImage::FromBitmap(bitmap);
         } else if (format == ifJPEG) {
             TBitmap bitmap;
             DecodeJpeg(bytes, bitmap);
-            decoded = bitmap.Image();
+            decoded = TAlphaImage::FromBitmap(bitmap);
         } else {
-            QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
-            QBuffer buffer(&data);
-            QImageReader reader(&buffer);
-            decoded = reader.read();
+            decoded = TAlphaImage::Decode(bytes);
         }
     } catch (const EInvalidGraphic &) {
-        decoded = QImage();
+        decoded = TAlphaImage();
     }
-    if (decoded.isNull()) {
+    if (decoded.Empty()) {
         FLastStatus = UnknownImageFormat;
         return;
     }
-    FImage = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    FImage = decoded;
     FFormat = format;
 }
 
 unsigned TGPImage::GetWidth()
 {
-    if (FImage.isNull()) {
+    if (FImage.Empty()) {
         FLastStatus = FLastStatus == Ok ? InvalidParameter : FLastStatus;
         return 0;
     }
-    return static_cast<unsigned>(FImage.width());
+    return static_cast<unsigned>(FImage.Width());
 }
 
 unsigned TGPImage::GetHeight()
 {
-    if (FImage.isNull()) {
+    if (FImage.Empty()) {
         FLastStatus = FLastStatus == Ok ? InvalidParameter : FLastStatus;
         return 0;
     }
-    return static_cast<unsigned>(FImage.height());
+    return static_cast<unsigned>(FImage.Height());
 }
 
 int TGPImage::GetFormat()
 {
-    return FImage.isNull() ? ifUndefined : FFormat;
+    return FImage.Empty() ? ifUndefined : FFormat;
 }
 
 TGPGraphics::TGPGraphics(TCanvas &canvas) : FCanvas(canvas)
@@ -123,16 +116,9 @@ TGPGraphics::TGPGraphics(TCanvas &canvas) : FCanvas(canvas)
 
 GpStatus TGPGraphics::DrawImage(TGPImage *image, int x, int y, int width, int height)
 {
-    GpStatus status = Ok;
-    QPainter *painter = FLastStatus == Ok ? FCanvas.Painter() : nullptr;
-    if (image == nullptr || image->Native().isNull() || painter == nullptr) {
-        status = FLastStatus != Ok ? FLastStatus : InvalidParameter;
-    } else {
-        painter->save();
-        painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter->drawImage(QRect(x, y, width, height), image->Native());
-        painter->restore();
-    }
+    GpStatus status = FLastStatus;
+    if (status == Ok && (image == nullptr || !image->Image().StretchDraw(FCanvas, Bounds(x, y, width, height))))
+        status = InvalidParameter;
     if (status != Ok)
         FLastStatus = status;
     return status;

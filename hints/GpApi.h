@@ -7,8 +7,7 @@
 
 #include <string>
 
-#include <QImage>
-
+#include "platform/gfx/AlphaImage.h"
 #include "platform/gfx/Canvas.h"
 
 using GpStatus = int;
@@ -54,10 +53,10 @@ public:
     unsigned GetHeight();
     int GetFormat();       // one of the if* numbers; ifUndefined when nothing was decoded
     GpStatus GetLastStatus() const { return FLastStatus; }
-    const QImage &Native() const { return FImage; }  // ARGB32 premultiplied; null when not decoded
+    const TAlphaImage &Image() const { return FImage; }  // empty when not decoded
 
 private:
-    QImage FImage;
+    TAlphaImage FImage;
     int FFormat = ifUndefined;
     GpStatus FLastStatus = Ok;
 };

@@ -6,6 +6,7 @@
 
 #include <QImage>
 
+#include "platform/gfx/AlphaImage.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/Color.h"
@@ -31,6 +32,7 @@ public:
     // One image with alpha, scaled to the list's size when needed. An image drawn for a device pixel
     // ratio (2 at a 2x scale) keeps its finer pixels and is drawn with them, crisp on such a screen.
     int AddImage(const QImage &image);
+    int AddImage(const TAlphaImage &image) { return AddImage(image.Native()); }
     void Delete(int index);
     void Clear();
 

@@ -1,13 +1,22 @@
 #include "skin/data/FBitmap.h"
 
+#include <cstring>
+
 #include "platform/gfx/Bitmap.h"
 
 TbsFBitmap::TbsFBitmap(const TBitmap &bitmap)
 {
-    if (!bitmap.Empty())
-        FImage = bitmap.Image().convertToFormat(QImage::Format_BGR888);
-    FRowInc = static_cast<int>(FImage.bytesPerLine());
-    FScanLines.resize(FImage.height());
-    for (int y = 0; y < FImage.height(); ++y)
-        FScanLines[y] = FImage.constScanLine(y);
+    if (!bitmap.Empty()) {
+        TBitmap pixels(bitmap);
+        pixels.SetPixelFormat(pf24bit);
+        FWidth = pixels.Width() * pixels.Scale();
+        FHeight = pixels.Height() * pixels.Scale();
+        FRowInc = pixels.BytesPerScanLine();
+        FBits.resize(static_cast<size_t>(FRowInc) * FHeight);
+        for (int y = 0; y < FHeight; ++y)
+            std::memcpy(FBits.data() + static_cast<size_t>(y) * FRowInc, pixels.ScanLine(y), FRowInc);
+    }
+    FScanLines.resize(FHeight);
+    for (int y = 0; y < FHeight; ++y)
+        FScanLines[y] = FBits.data() + static_cast<size_t>(y) * FRowInc;
 }

@@ -45,30 +45,55 @@ std::minstd_rand &NoiseSource()
 }  // namespace
 
 TbsEffectBmp::TbsEffectBmp(int width, int height)
-    : FWidth(std::max(width, 0)), FHeight(std::max(height, 0))
+    : FWidth(std::max(width, 0)), FHeight(std::max(height, 0)), FStride((FWidth * 3 + 3) / 4 * 4)
 {
-    FImage = QImage(FWidth, FHeight, QImage::Format_BGR888);
-    FImage.fill(Qt::black);
-    FStride = (FWidth * 3 + 3) / 4 * 4;
+    FBits.assign(static_cast<size_t>(FStride) * FHeight, 0);
 }
 
 TbsEffectBmp::TbsEffectBmp(const TBitmap &bitmap) : TbsEffectBmp(0, 0)
 {
-    FImage = bitmap.Image().convertToFormat(QImage::Format_BGR888);
-    FWidth = FImage.width();
-    FHeight = FImage.height();
-    FStride = (FWidth * 3 + 3) / 4 * 4;
+    if (bitmap.Empty())
+        return;
+    TBitmap pixels(bitmap);
+    pixels.SetPixelFormat(pf24bit);
+    const int scale = pixels.Scale();
+    *this = TbsEffectBmp(pixels.Width() * scale, pixels.Height() * scale);
+    FScale = scale;
+    for (int y = 0; y < FHeight; ++y)
+        std::memcpy(RowPtr(y), pixels.ScanLine(y), static_cast<size_t>(FWidth) * 3);
 }
 
 void TbsEffectBmp::Draw(TCanvas &canvas, int x, int y) const
 {
-    // The buffer holds device pixels: a copy of a bitmap at scale 2 covers half its pixels.
-    const int scale = std::max(1, static_cast<int>(std::lround(FImage.devicePixelRatio())));
-    if (FWidth > 0 && FHeight > 0)
-        canvas.DrawImage(Bounds(x, y, FWidth / scale, FHeight / scale), FImage, Rect(0, 0, FWidth / scale, FHeight / scale));
+    if (FWidth == 0 || FHeight == 0)
+        return;
+    TBitmap picture;
+    picture.SetPixelFormat(pf24bit);
+    AssignTo(picture);
+    canvas.Draw(x, y, picture);
 }
 
-void TbsEffectBmp::AssignTo(TBitmap &bitmap) const { bitmap.SetImage(FImage); }
+void TbsEffectBmp::AssignTo(TBitmap &bitmap) const
+{
+    // The bitmap keeps its pixel format and takes the buffer's size and scale.
+    bitmap.SetScale(FScale);
+    bitmap.SetSize(FWidth / FScale, FHeight / FScale);
+    if (bitmap.Empty())
+        return;
+    const bool packed = bitmap.PixelFormat() == pf24bit;
+    for (int y = 0; y < FHeight; ++y) {
+        const uint8_t *from = ConstRow(y);
+        uint8_t *to = bitmap.ScanLine(y);
+        if (packed) {
+            std::memcpy(to, from, static_cast<size_t>(FWidth) * 3);
+            continue;
+        }
+        for (int x = 0; x < FWidth; ++x, from += 3, to += 4) {
+            std::memcpy(to, from, 3);
+            to[3] = 0xFF;
+        }
+    }
+}
 
 uint32_t TbsEffectBmp::GetPixel(int x, int y) const
 {
@@ -92,10 +117,10 @@ uint8_t *TbsEffectBmp::RowPtr(int y)
 {
     if (y < 0 || y >= FHeight || FWidth == 0)
         return nullptr;
-    return FImage.scanLine(y);
+    return FBits.data() + static_cast<size_t>(y) * FStride;
 }
 
-const uint8_t *TbsEffectBmp::ConstRow(int y) const { return FImage.constScanLine(y); }
+const uint8_t *TbsEffectBmp::ConstRow(int y) const { return FBits.data() + static_cast<size_t>(y) * FStride; }
 
 void TbsEffectBmp::GetRow(int y, uint8_t *buffer) const
 {
@@ -347,7 +372,7 @@ void TbsEffectBmp::TurnTo(TbsEffectBmp &destination, const std::function<TPoint(
     }
     if (destination.FWidth != FHeight || destination.FHeight != FWidth)
         return;
-    destination.FImage.setDevicePixelRatio(FImage.devicePixelRatio());
+    destination.FScale = FScale;
     for (int y = 0; y < FHeight; ++y) {
         const uint8_t *p = ConstRow(y);
         for (int x = 0; x < FWidth; ++x) {
@@ -365,7 +390,7 @@ void TbsEffectBmp::FlipVertTo(TbsEffectBmp &destination) const
     }
     if (!destination.SameSize(*this) || FWidth == 0)
         return;
-    destination.FImage.setDevicePixelRatio(FImage.devicePixelRatio());
+    destination.FScale = FScale;
     for (int y = 0; y < FHeight; ++y)
         std::memcpy(destination.RowPtr(FHeight - 1 - y), ConstRow(y), static_cast<size_t>(FWidth) * 3);
 }

@@ -6,8 +6,7 @@
 
 #include <cstdint>
 #include <functional>
-
-#include <QImage>
+#include <vector>
 
 #include "platform/gfx/Geometry.h"
 #include "skin/data/SkinDescriptorBase.h"
@@ -29,8 +28,9 @@ public:
     int Height() const { return FHeight; }
     int Stride() const { return FStride; }          // bytes per row: width * 3 rounded up to 4
     int Size() const { return FStride * FHeight; }  // bytes of the whole buffer
-    uint8_t *Bits() { return FImage.bits(); }
-    const QImage &Image() const { return FImage; }  // the buffer as an image, for drawing
+    uint8_t *Bits() { return FBits.data(); }
+    // Device pixels along each pixel's side: a copy of a bitmap at scale 2 draws at half its size.
+    int Scale() const { return FScale; }
 
     void Draw(TCanvas &canvas, int x, int y) const;  // the whole buffer, unscaled, at (x, y)
     void AssignTo(TBitmap &bitmap) const;            // the bitmap becomes a copy of the buffer
@@ -74,8 +74,9 @@ private:
     void TurnTo(TbsEffectBmp &destination, const std::function<TPoint(int, int)> &place) const;
     const uint8_t *ConstRow(int y) const;
 
-    QImage FImage;
+    std::vector<uint8_t> FBits;
     int FWidth = 0;
     int FHeight = 0;
     int FStride = 0;
+    int FScale = 1;
 };

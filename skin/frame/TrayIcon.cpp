@@ -10,10 +10,6 @@
 #include "platform/ui/kernel/WindowFunctions.h"
 #include "skin/frame/SkinMenu.h"
 
-#include <QGuiApplication>
-#include <QIcon>
-#include <QStyleHints>
-
 #include <algorithm>
 
 namespace {
@@ -24,11 +20,8 @@ constexpr LPARAM kMouseMove = 0x200, kLeftDown = 0x201, kLeftUp = 0x202, kLeftDo
 
 TShiftState ShiftNow(TMouseButton button)
 {
-    const Qt::KeyboardModifiers keys = QGuiApplication::queryKeyboardModifiers();
-    TShiftState shift = 0;
-    if (keys & Qt::ShiftModifier) shift |= ssShift;
-    if (keys & Qt::ControlModifier) shift |= ssCtrl;
-    if (keys & Qt::AltModifier) shift |= ssAlt;
+    // The tray's report comes from outside the program's input: the keys are asked for now.
+    const TShiftState shift = HeldKeysNow();
     return shift | (button == mbLeft ? ssLeft : button == mbRight ? ssRight : ssMiddle);
 }
 
@@ -49,11 +42,11 @@ TbsTrayIcon::TbsTrayIcon(TComponent *owner)
     FCycleTimer->SetEnabled(false);
     FCycleTimer->SetOnTimer([this](TObject *) { CycleTimerProc(); });
     FClickTimer->SetEnabled(false);
-    FClickTimer->SetInterval(unsigned(QGuiApplication::styleHints()->mouseDoubleClickInterval()));
+    FClickTimer->SetInterval(GetDoubleClickTime());
     FClickTimer->SetOnTimer([this](TObject *) { ClickTimerProc(); });
     FBackend->OnActivated = [this](TrayActivation how) { Activated(how); };
     if (IsDesigning()) return;
-    if (FIcon.isNull()) LoadDefaultIcon();
+    if (FIcon.Empty()) LoadDefaultIcon();
     FMinimizeHook.Install([this](TObject *sender) {
         if (MinimizeToTray) DoMinimizeToTray();
         if (FMinimizeHook.Previous()) FMinimizeHook.Previous()(sender);
@@ -96,8 +89,8 @@ void TbsTrayIcon::Notification(TComponent *component, TOperation operation)
 
 bool TbsTrayIcon::LoadDefaultIcon()
 {
-    const QIcon appIcon = QGuiApplication::windowIcon();
-    if (!appIcon.isNull()) FIcon = appIcon.pixmap(16, 16).toImage();
+    const TAlphaImage programIcon = Application->Icon(16);
+    if (!programIcon.Empty()) FIcon = programIcon;
     return true;
 }
 
@@ -129,7 +122,7 @@ bool TbsTrayIcon::ModifyIcon()
     return true;
 }
 
-void TbsTrayIcon::SetIcon(const QImage &icon)
+void TbsTrayIcon::SetIcon(const TAlphaImage &icon)
 {
     FIcon = icon;
     ModifyIcon();
@@ -166,7 +159,7 @@ void TbsTrayIcon::SetIconIndex(int index)
     // Kept inside the list, so that neither a stored index nor cycling reads past it.
     const int count = FIconList ? FIconList->Count() : 0;
     FIconIndex = count > 0 ? std::clamp(index, 0, count - 1) : 0;
-    if (count > 0) FIcon = FIconList->Image(FIconIndex);
+    if (count > 0) FIcon = TAlphaImage(FIconList->Image(FIconIndex));
     ModifyIcon();
 }
 
@@ -194,7 +187,7 @@ void TbsTrayIcon::CycleTimerProc()
 {
     const int count = FIconList ? FIconList->Count() : 0;
     if (count == 0) return;
-    FIcon = FIconList->Image(FIconIndex);
+    FIcon = TAlphaImage(FIconList->Image(FIconIndex));
     CycleIcon();
     ModifyIcon();
     FIconIndex = FIconIndex >= count - 1 ? 0 : FIconIndex + 1;

@@ -5,14 +5,13 @@
 // tray reports no mouse moves and no middle button, so those events never fire.
 #pragma once
 
+#include "platform/gfx/AlphaImage.h"
 #include "platform/ui/kernel/Component.h"
 #include "platform/ui/kernel/Control.h"
 #include "platform/ui/kernel/Messages.h"
 #include "platform/ui/kernel/WindowProcHook.h"
 #include "skin/data/SkinMessages.h"
 #include "skin/frame/EventHook.h"
-
-#include <QImage>
 
 #include <functional>
 #include <memory>
@@ -49,8 +48,8 @@ public:
     void SetHint(const std::string &hint);
     bool ShowHint() const { return FShowHint; }
     void SetShowHint(bool value);
-    const QImage &Icon() const { return FIcon; }
-    void SetIcon(const QImage &icon);
+    const TAlphaImage &Icon() const { return FIcon; }
+    void SetIcon(const TAlphaImage &icon);
     bool IconVisible() const { return FIconVisible; }
     void SetIconVisible(bool visible);
     int IconIndex() const { return FIconIndex; }
@@ -107,7 +106,7 @@ private:
     unsigned FAnimateTimerInterval = 0;
     std::string FHint;
     bool FShowHint = true;
-    QImage FIcon;
+    TAlphaImage FIcon;
     bool FIconVisible = false;
     int FIconIndex = 0;
     TbsSkinPopupMenu *FPopupMenu = nullptr;

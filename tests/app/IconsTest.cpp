@@ -16,10 +16,10 @@ namespace {
 
 TEST(IconsTest, EverySizeOfTheProgramIconIsTheWholePicture)
 {
-    const QImage large = ProgramImage(128).convertToFormat(QImage::Format_ARGB32);
+    const QImage large = ProgramImage(128).Native().convertToFormat(QImage::Format_ARGB32);
     for (int size : {16, 22, 24, 32, 48, 64}) {
         SCOPED_TRACE(size);
-        const QImage image = ProgramImage(size).convertToFormat(QImage::Format_ARGB32);
+        const QImage image = ProgramImage(size).Native().convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(image.size(), QSize(size, size));
         const QImage expected = large.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         long difference = 0;
@@ -54,7 +54,7 @@ TEST(IconsTest, EveryToolGlyphReadsOnLightAndDarkFaces)
                 SCOPED_TRACE(testing::Message() << "glyph " << glyph << " at " << ratio << " on " << std::hex << face);
                 QImage shown(qRound(16 * ratio), qRound(16 * ratio), QImage::Format_RGB32);
                 shown.fill(face);
-                QPainter(&shown).drawImage(0, 0, ToolGlyphImage(static_cast<ToolGlyph>(glyph), ratio));
+                QPainter(&shown).drawImage(0, 0, ToolGlyphImage(static_cast<ToolGlyph>(glyph), ratio).Native());
                 double best = 0;
                 for (int y = 0; y < shown.height(); ++y)
                     for (int x = 0; x < shown.width(); ++x) best = std::max(best, Contrast(shown.pixel(x, y), face));

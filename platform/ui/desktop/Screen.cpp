@@ -124,6 +124,11 @@ bool GetMonitorInfo(HMONITOR monitor, MONITORINFO &info)
     return true;
 }
 
+double DevicePixelRatio()
+{
+    return qGuiApp->devicePixelRatio();
+}
+
 TRect WithinDevicePixels(const TRect &logical, double devicePixelRatio)
 {
     if (devicePixelRatio <= 0) return logical;

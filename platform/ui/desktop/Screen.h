@@ -38,6 +38,8 @@ TRect KeepInWorkArea(const TRect &window);
 // ratio they round outwards (1600 device pixels at 1.5 are 1066.7 program pixels, given as 1067),
 // and a window placed against such an edge would run a device pixel past the screen.
 TRect WithinDevicePixels(const TRect &logical, double devicePixelRatio);
+// The device pixels per program pixel of the program's screens (the highest of them).
+double DevicePixelRatio();
 // The monitor sharing most of `r` with it; none touched: per `flags`.
 HMONITOR MonitorFromRect(const TRect &r, UINT flags);
 HMONITOR MonitorFromPoint(const TPoint &p, UINT flags);

@@ -47,10 +47,10 @@ public:
         FIcon.setToolTip(QString::fromStdString(hint));
         FItem.SetToolTip(QString::fromStdString(hint));
     }
-    void SetIcon(const QImage &icon) override
+    void SetIcon(const TAlphaImage &icon) override
     {
-        FIcon.setIcon(QIcon(QPixmap::fromImage(icon)));
-        FItem.SetIcon(icon);
+        FIcon.setIcon(QIcon(QPixmap::fromImage(icon.Native())));
+        FItem.SetIcon(icon.Native());
     }
     void SetMenu(QMenu *menu) override
     {
@@ -94,7 +94,7 @@ public:
     }
     void SetVisible(bool visible) override { FScript->FVisible = visible; }
     void SetHint(const std::string &hint) override { FScript->FHint = hint; }
-    void SetIcon(const QImage &) override {}
+    void SetIcon(const TAlphaImage &) override {}
     void SetMenu(QMenu *menu) override { FScript->FMenu = menu; }
     bool HostAvailable() const override { return FScript->FHostAvailable; }
 
@@ -158,7 +158,7 @@ void TTrayIcon::SetHint(const std::string &hint)
     FBackend->SetHint(hint);
 }
 
-void TTrayIcon::SetIcon(const QImage &icon)
+void TTrayIcon::SetIcon(const TAlphaImage &icon)
 {
     FBackend->SetIcon(icon);
 }

@@ -6,7 +6,7 @@
 
 #include "platform/ui/kernel/Component.h"
 
-#include <QImage>
+#include "platform/gfx/AlphaImage.h"
 
 #include <functional>
 #include <memory>
@@ -24,7 +24,7 @@ public:
     virtual ~TrayBackend() = default;
     virtual void SetVisible(bool visible) = 0;
     virtual void SetHint(const std::string &hint) = 0;
-    virtual void SetIcon(const QImage &icon) = 0;
+    virtual void SetIcon(const TAlphaImage &icon) = 0;
     virtual void SetMenu(QMenu *menu) = 0;
     // A notification area is there to show the icon: while none is, a window hidden to the tray
     // could not be brought back.
@@ -45,7 +45,7 @@ public:
     void SetVisible(bool visible);
     const std::string &Hint() const { return FHint; }
     void SetHint(const std::string &hint);
-    void SetIcon(const QImage &icon);
+    void SetIcon(const TAlphaImage &icon);
     TPopupMenu *PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TPopupMenu *menu);  // opened by a right click; its OnPopup runs first
     bool HostAvailable() const;           // a notification area shows the icon now

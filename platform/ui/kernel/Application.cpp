@@ -8,6 +8,8 @@
 #include "platform/ui/desktop/Screen.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMouseEvent>
@@ -83,6 +85,20 @@ TApplication::TApplication() : TComponent(nullptr), FHandle(kApplicationHandle)
 }
 
 TApplication::~TApplication() = default;
+
+void TApplication::SetIcon(const std::vector<TAlphaImage> &sizes)
+{
+    QIcon icon;
+    for (const TAlphaImage &image : sizes)
+        icon.addPixmap(QPixmap::fromImage(image.Native()));
+    QApplication::setWindowIcon(icon);
+}
+
+TAlphaImage TApplication::Icon(int size) const
+{
+    const QIcon icon = QApplication::windowIcon();
+    return icon.isNull() ? TAlphaImage() : TAlphaImage(icon.pixmap(size, size).toImage());
+}
 
 void TApplication::Initialize()
 {

@@ -4,6 +4,7 @@
 // class, a show-hint handler with its hint information, the hint pauses.
 #pragma once
 
+#include "platform/gfx/AlphaImage.h"
 #include "platform/gfx/Color.h"
 #include "platform/gfx/Geometry.h"
 #include "platform/ui/kernel/Control.h"
@@ -52,6 +53,9 @@ public:
     ~TApplication() override;
 
     void Initialize();
+    // The program's icon for its windows (the tray's default too), given in several sizes.
+    void SetIcon(const std::vector<TAlphaImage> &sizes);
+    TAlphaImage Icon(int size) const;  // `size` pixels square; empty when none was set
     // Shows the main form (when ShowMainForm) and runs the message loop until Terminate.
     void Run();
     void Terminate();

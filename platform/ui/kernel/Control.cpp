@@ -13,6 +13,7 @@
 #include "platform/ui/kernel/WindowFunctions.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCursor>
 #include <QPointer>
 #include <QWidget>
@@ -62,6 +63,16 @@ TShiftState KeyboardShiftState()
     if (buttons & Qt::LeftButton) s |= ssLeft;
     if (buttons & Qt::RightButton) s |= ssRight;
     if (buttons & Qt::MiddleButton) s |= ssMiddle;
+    return s;
+}
+
+TShiftState HeldKeysNow()
+{
+    const Qt::KeyboardModifiers keys = QGuiApplication::queryKeyboardModifiers();
+    TShiftState s = 0;
+    if (keys & Qt::ShiftModifier) s |= ssShift;
+    if (keys & Qt::ControlModifier) s |= ssCtrl;
+    if (keys & Qt::AltModifier) s |= ssAlt;
     return s;
 }
 

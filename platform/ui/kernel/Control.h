@@ -296,3 +296,6 @@ private:
 
 // Shift state of Qt's current keyboard modifiers and mouse buttons.
 TShiftState KeyboardShiftState();
+// Shift, Ctrl and Alt held now, asked of the window system: for a report that came from outside
+// the program's own input (the notification area's clicks).
+TShiftState HeldKeysNow();

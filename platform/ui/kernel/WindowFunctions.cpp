@@ -7,6 +7,8 @@
 #include "platform/ui/desktop/Screen.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTimer>
 #include <QWidget>
 
@@ -259,6 +261,11 @@ bool SetForegroundWindow(HWND window)
     if (!form) return false;
     form->BringToFront();
     return true;
+}
+
+UINT GetDoubleClickTime()
+{
+    return static_cast<UINT>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
 }
 
 UINT SetTimer(HWND window, UINT id, UINT ms)

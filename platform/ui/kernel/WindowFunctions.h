@@ -138,6 +138,7 @@ HWND WindowFromPoint(const TPoint &point);
 bool SetForegroundWindow(HWND window);
 // Window timers: WM_TIMER with wParam `id` goes to the window's WindowProc every `ms` milliseconds.
 UINT SetTimer(HWND window, UINT id, UINT ms);
+UINT GetDoubleClickTime();  // ms within which a second click makes a double click
 bool KillTimer(HWND window, UINT id);
 // The window's style or extended style (its window parameters); setting gives the old value.
 long GetWindowLong(HWND window, int index);

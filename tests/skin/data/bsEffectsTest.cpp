@@ -74,6 +74,32 @@ TEST(EffectBmp, CopiesABitmapInAndDrawsItBack)
     EXPECT_EQ(PixelAt(target, 1, 1), qRgb(255, 255, 255));
 }
 
+// A bitmap at scale 2 goes in as its device pixels and comes back, turned or not, at its own scale
+// and size, into a bitmap of either pixel format.
+TEST(EffectBmp, ABitmapAtScaleTwoKeepsItsScaleThroughTheBuffer)
+{
+    TBitmap source = TaggedBitmap(3, 2, pfDevice);
+    source.SetScale(2);
+    const TbsEffectBmp e(source);
+    ASSERT_EQ(e.Width(), 6);
+    ASSERT_EQ(e.Height(), 4);
+    EXPECT_EQ(e.Scale(), 2);
+    TbsEffectBmp turned(e.Height(), e.Width());
+    e.RotateLeftTo(turned);
+    EXPECT_EQ(turned.Scale(), 2);
+    for (TPixelFormat format : {pf24bit, pfDevice}) {
+        TBitmap back;
+        back.SetPixelFormat(format);
+        back.SetScale(1);
+        e.AssignTo(back);
+        EXPECT_EQ(back.Scale(), 2) << format;
+        EXPECT_EQ(back.Width(), 3) << format;
+        EXPECT_EQ(back.Height(), 2) << format;
+        EXPECT_EQ(back.PixelFormat(), format);
+        EXPECT_EQ(back.Image(), source.Image().convertToFormat(back.Image().format())) << format;
+    }
+}
+
 TEST(EffectBmp, MorphBlendsByTheClampedFactor)
 {
     struct Case {

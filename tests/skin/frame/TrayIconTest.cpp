@@ -100,12 +100,12 @@ TEST_F(TrayIconTest, TheIndexStaysInsideTheListAndCyclingWrapsAround)
 {
     TImageList images(16, 16);
     for (Qt::GlobalColor c : {Qt::red, Qt::green, Qt::blue}) images.AddImage(Filled(c));
-    const QImage before = tray->Icon();
+    const QImage before = tray->Icon().Native();
     TImageList none(16, 16);
     tray->SetIconList(&none);
     tray->SetIconIndex(4);
     EXPECT_EQ(tray->IconIndex(), 0);
-    EXPECT_EQ(tray->Icon(), before) << "with no images there is no image to take";
+    EXPECT_EQ(tray->Icon().Native(), before) << "with no images there is no image to take";
     tray->CycleTimerProc();
     EXPECT_EQ(tray->IconIndex(), 0);
 
@@ -114,7 +114,7 @@ TEST_F(TrayIconTest, TheIndexStaysInsideTheListAndCyclingWrapsAround)
     for (const Case &c : {Case{1, 1}, Case{7, 2}, Case{-3, 0}}) {
         tray->SetIconIndex(c.set);
         EXPECT_EQ(tray->IconIndex(), c.kept) << c.set;
-        EXPECT_EQ(tray->Icon().pixelColor(0, 0), images.Image(c.kept).pixelColor(0, 0)) << c.set;
+        EXPECT_EQ(tray->Icon().Native().pixelColor(0, 0), images.Image(c.kept).pixelColor(0, 0)) << c.set;
     }
 
     std::vector<int> next;
@@ -124,7 +124,7 @@ TEST_F(TrayIconTest, TheIndexStaysInsideTheListAndCyclingWrapsAround)
     for (int i = 0; i < 4; ++i) tray->CycleTimerProc();
     EXPECT_EQ(next, (std::vector<int>{1, 2, 0, 1}));
     EXPECT_EQ(tray->IconIndex(), 1);
-    EXPECT_EQ(tray->Icon().pixelColor(0, 0), QColor(Qt::red)) << "the step shows the image it started on";
+    EXPECT_EQ(tray->Icon().Native().pixelColor(0, 0), QColor(Qt::red)) << "the step shows the image it started on";
     tray->SetIconList(nullptr);
 }
 
