@@ -75,7 +75,6 @@ private:
     void UpdateScrollBars();
     int RowHeight();
     int TextWidth(TTreeNode *node);
-    int ContentWidth() const { return FContentWidth; }
     int RowOf(const TTreeNode *node);         // -1 while hidden
     int ShownRowOf(const TTreeNode *node);    // its row, or its nearest shown ancestor's
     int RowAt(int y);                         // -1 below the last row
