@@ -74,6 +74,7 @@ TFM_Msg::TFM_Msg(TComponent *owner) : TForm(owner)
     BSF->SetDisableSystemMenu(true);
     BSF->SetHideCaptionButtons(true);
     BSF->Magnetic = true;
+    BSF->AlwaysDrawActive = true;  // never activated, yet its caption must read
     SetFormStyle(fsStayOnTop);
     SetColor(clWhite);
     SetClientWidth(246);

@@ -212,7 +212,7 @@ void TbsSkinFrame::SetAlphaBlendValue(int value)
     if (FAlphaBlend) SetAlphaBlendTransparent(FForm.Handle(), FAlphaBlendValue);
 }
 
-bool TbsSkinFrame::FormIsActive() const { return IsMDI() ? FMDIActive : FForm.Active(); }
+bool TbsSkinFrame::FormIsActive() const { return AlwaysDrawActive || (IsMDI() ? FMDIActive : FForm.Active()); }
 
 TbsActiveSkinObject *TbsSkinFrame::ObjectByName(const std::string &idName) const
 {

@@ -120,6 +120,9 @@ public:
     int MinHeight = 0, MinWidth = 0, MaxHeight = 0, MaxWidth = 0;  // 0: no limit
     bool Magnetic = false;
     int MagneticSize = 5;
+    // A window that never takes the focus (a notice) still shows the frame of an active one: its
+    // inactive caption would stay faint for good, and some themes' inactive frames do not let text read.
+    bool AlwaysDrawActive = false;
 
     TbsCaptionPaintEvent OnCaptionPaint;
     TNotifyEvent OnChangeSkinData, OnBeforeChangeSkinData, OnAfterChangeSkinData;

@@ -19,6 +19,7 @@
 #include "app/FmExit.h"
 #include "app/FmLogin.h"
 #include "app/FmMain.h"
+#include "app/FmMsg.h"
 #include "app/FmPW.h"
 #include "platform/core/ProgramDir.h"
 #include "platform/ui/controls/ToolBar.h"
@@ -64,8 +65,6 @@ double TextContrast(const QImage &with, const QImage &without)
     return best;
 }
 
-// The captions a user can read: of visible, enabled controls inside their parent's client area
-// (disabled text is meant to recede).
 // How wide the drawn text is: the span of the pixels that change when it is hidden.
 int DrawnWidth(const QImage &with, const QImage &without)
 {
@@ -79,6 +78,8 @@ int DrawnWidth(const QImage &with, const QImage &without)
     return right - left + 1;
 }
 
+// The captions a user can read: of visible, enabled controls inside their parent's client area
+// (disabled text is meant to recede).
 void CollectCaptioned(TWinControl *parent, std::vector<TControl *> &out)
 {
     for (int i = 0; i < parent->ControlCount(); ++i) {
@@ -168,6 +169,13 @@ TEST_F(ThemeContrastTest, EveryCaptionOfEveryWindowReadsInEveryTheme)
         OpenAboutWindow();
         ExpectReadable(FM_About, prefix + "about");
         FM_About->Close();
+
+        // Never activated, the reminder window always shows its inactive caption: that must read too.
+        OpenAlarmWindow("喝水", "每天 [9:31:00]");
+        RunSlideIn();
+        ExpectReadable(FM_Msg, prefix + "reminder");
+        FM_Msg->StartSlideOut();
+        RunSlideOut();
         Settle();
     }
 }
