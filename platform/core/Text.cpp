@@ -1,7 +1,9 @@
 #include "platform/core/Text.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <iconv.h>
 #include <stdexcept>
@@ -45,7 +47,100 @@ std::string Convert(const char *to, const char *from, std::string_view input, co
 
 std::string ToAnsi(const std::string &utf8) { return Convert("GB18030", "UTF-8", utf8, "?"); }
 
-std::string FromAnsi(const std::string &ansi) { return Convert("UTF-8", "GB18030", ansi, "\xEF\xBF\xBD"); }
+namespace {
+
+const char *const Undecodable = "\xEF\xBF\xBD";
+
+// The UTF-8 of each two-byte character met so far, looked up through iconv on first sight: a tree
+// text repeats few characters, and iconv costs hundreds of instructions a character. Each entry
+// is its length in the top byte over its bytes; 0 is not looked up yet. Shared by threads: a
+// race only looks a character up twice, to the same value.
+constexpr unsigned FirstLead = 0x81, LastLead = 0xFE, FirstTrail = 0x40, LastTrail = 0xFE;
+constexpr uint32_t Refused = 0xFF000000u;  // iconv refuses the pair: the slow path says how
+std::atomic<uint32_t> PairUtf8[(LastLead - FirstLead + 1) * (LastTrail - FirstTrail + 1)];
+
+uint32_t LookUpPair(const char *pair)
+{
+    std::string utf8;
+    try {
+        utf8 = Convert("UTF-8", "GB18030", std::string_view(pair, 2), std::string(1, '\0'));
+    } catch (const std::runtime_error &) {
+        return Refused;
+    }
+    // A character of two bytes is one code point of the basic plane: one to three UTF-8 bytes.
+    if (utf8.empty() || utf8.size() > 3 || utf8.find('\0') != std::string::npos)
+        return Refused;
+    uint32_t packed = static_cast<uint32_t>(utf8.size()) << 24;
+    for (size_t i = 0; i < utf8.size(); ++i)
+        packed |= static_cast<uint32_t>(static_cast<unsigned char>(utf8[i])) << (8 * i);
+    return packed;
+}
+
+// The packed UTF-8 of the two-byte character at `at`, or Refused when it is not one.
+uint32_t PairAt(const unsigned char *at)
+{
+    const unsigned lead = at[0], trail = at[1];
+    if (lead < FirstLead || lead > LastLead || trail < FirstTrail || trail > LastTrail)
+        return Refused;
+    std::atomic<uint32_t> &entry = PairUtf8[(lead - FirstLead) * (LastTrail - FirstTrail + 1) + (trail - FirstTrail)];
+    uint32_t packed = entry.load(std::memory_order_relaxed);
+    if (packed == 0) {
+        packed = LookUpPair(reinterpret_cast<const char *>(at));
+        entry.store(packed, std::memory_order_relaxed);
+    }
+    return packed;
+}
+
+}  // namespace
+
+std::string FromAnsi(const std::string &ansi)
+{
+    // ASCII and two-byte characters directly; anything else (four-byte characters, bad bytes)
+    // through iconv up to the next byte below 0x30, which no character holds past its first byte,
+    // so iconv starts and stops where it would over the whole text.
+    const auto *bytes = reinterpret_cast<const unsigned char *>(ansi.data());
+    const size_t size = ansi.size();
+    // Written in place: a direct character never takes more than 1.5 times its bytes.
+    std::string out(size + size / 2, '\0');
+    size_t written = 0;
+    size_t at = 0;
+    while (at < size) {
+        if (bytes[at] < 0x80) {
+            // Eight ASCII bytes at a time while they last: most of a tree text is tabs and digits.
+            uint64_t eight;
+            for (; at + sizeof eight <= size; at += sizeof eight, written += sizeof eight) {
+                std::memcpy(&eight, bytes + at, sizeof eight);
+                if ((eight & 0x8080808080808080u) != 0)
+                    break;
+                std::memcpy(out.data() + written, &eight, sizeof eight);
+            }
+            while (at < size && bytes[at] < 0x80)
+                out[written++] = static_cast<char>(bytes[at++]);
+            continue;
+        }
+        if (at + 1 < size) {
+            const uint32_t packed = PairAt(bytes + at);
+            if (packed != Refused) {
+                for (uint32_t i = 0; i < packed >> 24; ++i)
+                    out[written++] = static_cast<char>(packed >> (8 * i));
+                at += 2;
+                continue;
+            }
+        }
+        size_t end = at + 1;
+        while (end < size && bytes[end] >= 0x30)
+            ++end;
+        const std::string converted =
+            Convert("UTF-8", "GB18030", std::string_view(ansi.data() + at, end - at), Undecodable);
+        out.resize(written);
+        out += converted;
+        written = out.size();
+        at = end;
+        out.resize(written + (size - at) + (size - at) / 2);
+    }
+    out.resize(written);
+    return out;
+}
 
 // iconv's own form of text: one UCS-4 code point per wchar_t.
 constexpr const char *CodePoints = "WCHAR_T";
