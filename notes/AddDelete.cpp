@@ -13,8 +13,10 @@ int TNodeTree::InsertEvent(int parentId, const std::string &title, uint8_t workd
                            TDateTime alarmTime, const std::string &alarmDate, const std::string &alarmType,
                            const int *priority, TAlarmData &record)
 {
-    if (!Query || !Query->Active() || !Query->FindField("setting"))
-        FindID(0);  // an empty result with the table's columns to insert into
+    // The finds that leave fewer columns (the structure check, the reminder records) cannot take
+    // the row: an empty result with the table's columns to insert into.
+    if (!Query || !Query->Active() || !Query->FindField("setting") || !Query->FindField("pid"))
+        FindID(0);
     // The row and its reminder record arrive together or not at all, with one wait for the disk.
     TADOConnection &connection = Query->Connection();
     bool outermost = !connection.InTransaction();

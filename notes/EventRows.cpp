@@ -44,10 +44,9 @@ bool TNodeTree::FindPID(int pid) { return Find(std::string(SelectEvents) + " whe
 
 bool TNodeTree::FindAlarm()
 {
-    // Every column but the body: the reminder scan and the icons read no body.
-    return Find("select id,pid,title,priority,alarmtime,alarmtype,alarmdate,alarmyes,setting from main "
-                "where alarmyes = true",
-                nullptr, 0);
+    // The columns the reminder index holds (the reminder scan reads the records, the icons the
+    // ids), so that the rows are read from the index alone.
+    return Find("select id,alarmyes,setting from main where alarmyes = true", nullptr, 0);
 }
 
 bool TNodeTree::GetNode(int id, TEditorLines &target)

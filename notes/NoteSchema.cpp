@@ -9,10 +9,12 @@ namespace {
 // Building the tree from the table selects children by `pid` in `priority` order; checking the
 // structure files against the table reads every row's id, parent, title and reminder flag, which
 // this index holds as well, so that check never reads the rows' bodies. Loading the reminders
-// selects the rows whose reminder is on, a few among many.
+// reads the records of the rows whose reminder is on, a few among many: the second index holds
+// those rows alone with their records, so the load reads none of the table's pages, whose bodies
+// spread the reminders one to a page.
 const char *const NoteIndexes[] = {
     "CREATE INDEX IF NOT EXISTS main_tree ON main (pid, priority, title, alarmyes)",
-    "CREATE INDEX IF NOT EXISTS main_alarm ON main (alarmyes)",
+    "CREATE INDEX IF NOT EXISTS main_alarm_records ON main (alarmyes, setting) WHERE alarmyes = 1",
 };
 // What proves the structure files agree with the table at start-up: a value that every change of
 // an event's id, parent, title or reminder flag replaces, in the change's own transaction, whoever
@@ -27,9 +29,9 @@ const char *const StructureStamp[] = {
     "CREATE TRIGGER IF NOT EXISTS main_reshaped AFTER UPDATE OF id, pid, title, alarmyes ON main "
     "BEGIN UPDATE structure_stamp SET value = random(); END",
 };
-// The index of `pid` and `priority` alone that databases were made with before: the wider one
-// serves its lookups.
-const char *const NarrowerIndex = "DROP INDEX IF EXISTS main_pid";
+// The indexes databases were made with before, which the wider ones above serve: `pid` and
+// `priority` alone, and the reminder flag of every row.
+const char *const NarrowerIndexes[] = {"DROP INDEX IF EXISTS main_pid", "DROP INDEX IF EXISTS main_alarm"};
 
 }  // namespace
 
@@ -64,7 +66,8 @@ void EnsureNoteSchema(TADOConnection &connection)
 {
     for (const char *index : NoteIndexes)
         connection.Execute(index);  // nothing to write when the index is there
-    connection.Execute(NarrowerIndex);
+    for (const char *narrower : NarrowerIndexes)
+        connection.Execute(narrower);
     for (const char *stamp : StructureStamp)
         connection.Execute(stamp);  // likewise
 }

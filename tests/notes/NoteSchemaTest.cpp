@@ -2,7 +2,12 @@
 // existing file is left byte for byte as it was.
 #include "NoteFixture.h"
 
+#include "notes/AlarmData.h"
 #include "platform/core/Stream.h"
+#include "platform/db/Connection.h"
+#include "platform/db/CreateDatabase.h"
+
+#include <cstdio>
 
 TEST_F(NoteTest, TheCreatorNeverTouchesAnExistingFile)
 {
@@ -17,4 +22,40 @@ TEST_F(NoteTest, TheCreatorNeverTouchesAnExistingFile)
     TNodeTree probe;
     EXPECT_TRUE(probe.LoginDB());
     EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(NoteTest, AStoreMadeWithTheEarlierIndexesOpensAndReadsItsReminders)
+{
+    // The table as earlier stores were made: the parent lookup and every row's reminder flag indexed.
+    FStore.reset();
+    ASSERT_EQ(std::remove(DBPath.c_str()), 0);
+    ASSERT_TRUE(CreateDatabase(DBPath, std::string(NoteSchemaSql) +
+                                           ";CREATE INDEX main_pid ON main (pid, priority)"
+                                           ";CREATE INDEX main_alarm ON main (alarmyes)"));
+    NewStore();
+    FStore->AddNode(FView, nullptr, 0, 1, EncodeTime(8, 0, 0, 0), "", "day", "on", 0);
+    TTreeNode *later = Add("on later");
+    Add("off");
+
+    FStore.reset();
+    TNodeTree opening;
+    ASSERT_TRUE(opening.LoginDB()) << ::testing::PrintToString(MessageTexts());
+    NewStore();
+    FStore->GetAlarmData();
+    ASSERT_EQ(AlarmCount, 1);
+    EXPECT_EQ(ReadAlarmData(*AlarmBuffers[0]).Title(), "on");
+
+    // Reminders switched on and off once the store has its new index are read as they are now.
+    FView.SetSelected(later);
+    FStore->ChangeAlarm(FView, "day", 0, 1, EncodeTime(9, 0, 0, 0), "");
+    FView.SetSelected(FView.Items().Item(0));
+    FStore->ChangeAlarm(FView, "day", 0, 0, EncodeTime(8, 0, 0, 0), "");
+    FStore->GetAlarmData();
+    ASSERT_EQ(AlarmCount, 1);
+    EXPECT_EQ(ReadAlarmData(*AlarmBuffers[0]).Title(), "on later");
+    EXPECT_EQ(FStore->Query->Connection().ExecuteScalar(
+                  "select group_concat(name) from (select name from sqlite_master where type = 'index' and "
+                  "name like 'main%' order by name)"),
+              "main_alarm_records,main_tree")
+        << "the earlier indexes give way to the ones that serve their lookups";
 }
