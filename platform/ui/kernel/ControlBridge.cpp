@@ -7,6 +7,7 @@
 #include "platform/ui/desktop/Screen.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -131,8 +132,18 @@ void NotifyAncestorsOfPress(TControl *control, UINT press, const TPoint &screen)
     }
 }
 
+QPointer<QWidget> &PressedWidget()
+{
+    static QPointer<QWidget> pressed;
+    return pressed;
+}
+
 bool MouseEvent(TControl *control, QWidget *widget, QMouseEvent *e)
 {
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+        PressedWidget() = widget;
+    else if (e->type() == QEvent::MouseButtonRelease && e->buttons() == Qt::NoButton)
+        PressedWidget() = nullptr;
     if (e->type() == QEvent::MouseMove) {
         const TPoint p = ClientPoint(control, widget, e->position());
         TMessage m{WM_MOUSEMOVE, MouseKeys(e->buttons(), e->modifiers()), MAKELPARAM(p.X, p.Y), 0};
@@ -309,6 +320,14 @@ void ReportException()
     } catch (...) {
         Application->HandleException(nullptr, std::runtime_error("unknown failure"));
     }
+}
+
+TControl *PressedControl()
+{
+    QWidget *w = PressedWidget();
+    if (!w || QGuiApplication::mouseButtons() == Qt::NoButton) return nullptr;
+    TControl *c = ControlOfWidget(w);
+    return IsLive(c) ? c : nullptr;
 }
 
 bool TranslateEvent(TControl *control, QWidget *widget, QEvent *event)

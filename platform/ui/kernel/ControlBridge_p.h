@@ -39,6 +39,9 @@ bool DeliverFromQt(TControl *control, TMessage &message);
 // Translates Qt input on `widget` (the control's widget or one of its inner widgets such as a
 // viewport) into messages for `control`; true when the event was taken.
 bool TranslateEvent(TControl *control, QWidget *widget, QEvent *event);
+// The control a mouse button went down on while it is still held there with no capture of its
+// own (Qt's implicit grab); a mode that ends must tell it, as the system would its capture.
+TControl *PressedControl();
 
 // Which Qt events a watched widget passes on as messages (a control whose input arrives on several
 // widgets, such as a scroll area and its viewport, splits them so none arrives twice).

@@ -494,7 +494,11 @@ void TForm::Activated(bool active)
     if (active == FActive) return;
     FActive = active;
     // Another window takes the input: a capture or a mode of this one ends.
-    if (!active) Perform(WM_CANCELMODE);
+    if (!active) {
+        TControl *pressed = bridge::PressedControl();
+        if (pressed && !GetCapture() && ContainsControl(pressed)) pressed->Perform(WM_CANCELMODE);
+        if (bridge::IsLive(this)) Perform(WM_CANCELMODE);
+    }
     if (!bridge::IsLive(this)) return;
     Perform(WM_NCACTIVATE, active ? 1 : 0, 0);
     if (bridge::IsLive(this)) Perform(WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0);

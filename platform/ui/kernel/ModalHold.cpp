@@ -101,6 +101,7 @@ void CancelModes()
     // The capture's holder first: its mode (a pressed button, a drag) is the one to end.
     const HWND capture = GetCapture();
     if (capture) bridge::Guarded([&] { SendMessage(capture, WM_CANCELMODE, 0, 0); });
+    else if (TControl *pressed = bridge::PressedControl()) bridge::Guarded([&] { pressed->Perform(WM_CANCELMODE); });
     for (int i = 0; i < Application->FormCount(); ++i) {
         TForm *form = Application->Forms(i);
         if (form->Active() && form->Handle() != capture) bridge::Guarded([&] { form->Perform(WM_CANCELMODE); });
