@@ -80,6 +80,11 @@ void TMemoryStream::SetSize(int64_t size)
     FPosition = std::min(FPosition, Size());
 }
 
+void TMemoryStream::Reserve(int64_t capacity)
+{
+    FData.reserve(static_cast<size_t>(std::max<int64_t>(0, capacity)));
+}
+
 void TMemoryStream::Clear()
 {
     FData.clear();

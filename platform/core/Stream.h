@@ -41,6 +41,8 @@ public:
     int64_t Seek(int64_t offset, TSeekOrigin origin) override;
     int64_t Size() const override { return static_cast<int64_t>(FData.size()); }
     void SetSize(int64_t size) override;
+    // Room for `capacity` bytes, so writing up to that size never moves the bytes written so far.
+    void Reserve(int64_t capacity);
 
     void Clear();
     uint8_t *Memory() { return FData.data(); }

@@ -3,9 +3,9 @@
 #include "platform/core/Stream.h"
 #include "platform/db/Query.h"
 
-TValue TField::Value() const { return FQuery->FieldValue(FIndex); }
+const TValue &TField::Value() const { return FQuery->FieldValue(FIndex); }
 
-void TField::SetValue(const TValue &value) { FQuery->SetFieldValue(FIndex, value); }
+void TField::SetValue(TValue value) { FQuery->SetFieldValue(FIndex, std::move(value)); }
 
 void TField::LoadFromStream(TStream &stream)
 {
@@ -13,4 +13,11 @@ void TField::LoadFromStream(TStream &stream)
     SetValue(TValue::FromBlob(stream.ReadAll()));
 }
 
-void TField::SaveToStream(TStream &stream) const { stream.WriteString(Value().AsString()); }
+void TField::SaveToStream(TStream &stream) const
+{
+    const TValue &value = Value();
+    if (value.GetKind() == TValue::Kind::Text || value.GetKind() == TValue::Kind::Blob)
+        stream.WriteBuffer(value.Bytes().data(), static_cast<int64_t>(value.Bytes().size()));
+    else
+        stream.WriteString(value.AsString());
+}

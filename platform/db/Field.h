@@ -19,8 +19,8 @@ public:
     const std::string &FieldName() const { return FName; }
     int Index() const { return FIndex; }
 
-    TValue Value() const;  // null when the query has no current row
-    void SetValue(const TValue &value);
+    const TValue &Value() const;  // null when the query has no current row; valid until the row changes
+    void SetValue(TValue value);
     bool IsNull() const { return Value().IsNull(); }
     void Clear() { SetValue(TValue()); }
 
@@ -36,7 +36,7 @@ public:
     void SetAsDateTime(TDateTime value) { SetValue(TValue(value)); }
 
     // Blob access: LoadFromStream stores the whole stream, SaveToStream writes the value at the
-    // stream's position.
+    // stream's position (a text or blob straight from where the row holds it).
     void LoadFromStream(TStream &stream);
     void SaveToStream(TStream &stream) const;
 

@@ -28,8 +28,11 @@ TValue ReadColumn(sqlite3_stmt *statement, int column)
     }
 }
 
-void BindValue(sqlite3_stmt *statement, int index, const TValue &value)
+// Binds a copy of the value, or with `held` the value itself, which must then stay unchanged until
+// the statement has run and its bindings are cleared.
+void BindValue(sqlite3_stmt *statement, int index, const TValue &value, bool held = false)
 {
+    const sqlite3_destructor_type lifetime = held ? SQLITE_STATIC : SQLITE_TRANSIENT;
     switch (value.GetKind()) {
     case TValue::Kind::Null:
         sqlite3_bind_null(statement, index);
@@ -41,16 +44,29 @@ void BindValue(sqlite3_stmt *statement, int index, const TValue &value)
         sqlite3_bind_double(statement, index, value.AsFloat());
         break;
     case TValue::Kind::Text: {
-        std::string text = value.AsString();
-        sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        const std::string_view text = value.Bytes();
+        sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), lifetime);
         break;
     }
     case TValue::Kind::Blob: {
-        std::string bytes = value.AsString();
-        sqlite3_bind_blob(statement, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        const std::string_view bytes = value.Bytes();
+        sqlite3_bind_blob(statement, index, bytes.data(), static_cast<int>(bytes.size()), lifetime);
         break;
     }
     }
+}
+
+// Steps a statement whose values are bound where they are held, then resets it (which clears the
+// bindings) whether the step succeeds or throws, so it keeps no pointer into them.
+void RunHeld(TSqliteStatement &statement)
+{
+    try {
+        statement.Step();
+    } catch (...) {
+        statement.Reset();
+        throw;
+    }
+    statement.Reset();
 }
 
 std::string QuoteName(const std::string &name) { return "\"" + StringReplaceAll(name, "\"", "\"\"") + "\""; }
@@ -311,21 +327,22 @@ TField &TADOQuery::FieldByName(const std::string &name)
     throw EDatabaseError("Field '" + name + "' not found");
 }
 
-TValue TADOQuery::FieldValue(int index) const
+const TValue &TADOQuery::FieldValue(int index) const
 {
+    static const TValue none;
     size_t column = static_cast<size_t>(index);
     if (FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert)
         return FBuffer[column];
     if (!Active() || !FHasRow)
-        return TValue();
+        return none;
     return FRow[column];
 }
 
-void TADOQuery::SetFieldValue(int index, const TValue &value)
+void TADOQuery::SetFieldValue(int index, TValue value)
 {
     if (FState != TDataSetState::dsEdit && FState != TDataSetState::dsInsert)
         throw EDatabaseError("Dataset not in edit or insert mode");
-    FBuffer[static_cast<size_t>(index)] = value;
+    FBuffer[static_cast<size_t>(index)] = std::move(value);
     FModified[static_cast<size_t>(index)] = true;
 }
 
@@ -386,15 +403,15 @@ void TADOQuery::Post()
             sql = "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
         }
         TSqliteStatement &statement = FConnection->Prepared(sql);
+        // The edited values are bound where they are, not copied: a big body is held once less.
         for (size_t i = 0; i < written.size(); ++i)
-            BindValue(statement.Handle(), static_cast<int>(i + 1), FBuffer[written[i]]);
-        statement.Step();
-        statement.Reset();
+            BindValue(statement.Handle(), static_cast<int>(i + 1), FBuffer[written[i]], true);
+        RunHeld(statement);
         if (!FModified[key])
             FBuffer[key] = TValue(static_cast<int64_t>(sqlite3_last_insert_rowid(db)));
         if (FHasRow)
             ++FRecNo;  // the row that was current is behind the new one
-        FRow = FBuffer;
+        FRow = std::move(FBuffer);
         FHasRow = true;
     } else if (!written.empty()) {
         std::string assignments;
@@ -403,13 +420,12 @@ void TADOQuery::Post()
         TSqliteStatement &statement = FConnection->Prepared("UPDATE " + table + " SET " + assignments + " WHERE " +
                                                             QuoteName(FLayout->names[key]) + "=?");
         for (size_t i = 0; i < written.size(); ++i)
-            BindValue(statement.Handle(), static_cast<int>(i + 1), FBuffer[written[i]]);
-        BindValue(statement.Handle(), static_cast<int>(written.size() + 1), FRow[key]);
-        statement.Step();
-        statement.Reset();
+            BindValue(statement.Handle(), static_cast<int>(i + 1), FBuffer[written[i]], true);
+        BindValue(statement.Handle(), static_cast<int>(written.size() + 1), FRow[key], true);
+        RunHeld(statement);
         if (sqlite3_changes(db) != 1)
             throw EOleException("Row cannot be located for updating", OLE_E_ROW_NOT_LOCATED);
-        FRow = FBuffer;
+        FRow = std::move(FBuffer);
     }
     FState = TDataSetState::dsBrowse;
     FBuffer.clear();

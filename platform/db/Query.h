@@ -69,8 +69,8 @@ public:
     void Delete();  // deletes the current row from the table and the result; the next row becomes current
 
     // Used by TField.
-    TValue FieldValue(int index) const;
-    void SetFieldValue(int index, const TValue &value);
+    const TValue &FieldValue(int index) const;  // valid until the row or the state changes
+    void SetFieldValue(int index, TValue value);
 
 private:
     using Row = std::vector<TValue>;

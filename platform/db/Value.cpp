@@ -79,6 +79,15 @@ bool TValue::AsBoolean() const
     return false;
 }
 
+std::string_view TValue::Bytes() const
+{
+    if (const auto *text = std::get_if<Text>(&FData))
+        return text->value;
+    if (const auto *blob = std::get_if<Blob>(&FData))
+        return blob->bytes;
+    return {};
+}
+
 std::string TValue::AsString() const
 {
     switch (GetKind()) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 // A database value; text is UTF-8, a blob is raw bytes.
@@ -27,6 +28,9 @@ public:
     double AsFloat() const;     // EConvertError for text that is no number
     bool AsBoolean() const;     // non-zero numbers and the texts "true"/"1" are true
     std::string AsString() const;  // numbers in decimal, a blob's bytes as they are
+    // A text's or a blob's bytes where they are held, so a big blob is not copied; empty for the
+    // other kinds.
+    std::string_view Bytes() const;
 
     bool operator==(const TValue &other) const { return FData == other.FData; }
 

@@ -10,6 +10,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <functional>
 #include <cctype>
 
 namespace {
@@ -55,6 +56,23 @@ QString Decode(std::string_view bytes, bool utf8)
     return QString(reinterpret_cast<const QChar *>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
+// The document's text, one line a paragraph, handed to `take` in pieces that end between paragraphs.
+void ForEachPiece(const QTextDocument &document, const std::function<void(QStringView)> &take)
+{
+    QString piece;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        piece += block.text();
+        if (block.next().isValid())
+            piece += QLatin1Char('\n');
+        if (piece.size() >= PieceSize) {
+            take(piece);
+            piece.clear();
+        }
+    }
+    if (!piece.isEmpty())
+        take(piece);
+}
+
 }  // namespace
 
 QString DecodeAnsiBody(std::string_view bytes)
@@ -87,22 +105,6 @@ void WriteAnsiBody(const QString &text, TStream &stream)
         stream.WriteString(Encode(QStringView(text).mid(from, to - from)));
         from = to;
     }
-}
-
-void ForEachPiece(const QTextDocument &document, const std::function<void(QStringView)> &take)
-{
-    QString piece;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        piece += block.text();
-        if (block.next().isValid())
-            piece += QLatin1Char('\n');
-        if (piece.size() >= PieceSize) {
-            take(piece);
-            piece.clear();
-        }
-    }
-    if (!piece.isEmpty())
-        take(piece);
 }
 
 void WriteAnsiBody(const QTextDocument &document, TStream &stream)

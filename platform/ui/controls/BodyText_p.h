@@ -2,12 +2,10 @@
 // in memory in more forms than its document and its bytes.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 class QString;
-class QStringView;
 class QTextDocument;
 class TStream;
 
@@ -24,6 +22,3 @@ void WriteAnsiBody(const QTextDocument &document, TStream &stream);
 
 // The code page 936 bytes of the document's text would read back as something other than plain text.
 bool AnsiBodyReadsAsMarkup(const QTextDocument &document);
-
-// The document's text, one line a paragraph, handed to `take` in pieces that end between paragraphs.
-void ForEachPiece(const QTextDocument &document, const std::function<void(QStringView)> &take);

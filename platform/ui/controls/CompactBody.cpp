@@ -13,8 +13,10 @@
 
 namespace {
 
-const char Magic[] = {'\0', 'M', 'B', 'R', 'T', '\1'};
+// The form's mark, then its version: 1 held the text as UTF-8, 2 in code page 936.
+const char Magic[] = {'\0', 'M', 'B', 'R', 'T', '\2'};
 constexpr qsizetype MagicSize = sizeof Magic;
+constexpr char Utf8Version = '\1';
 // Fixed, so a body written by a later build reads the same.
 constexpr QDataStream::Version StreamVersion = QDataStream::Qt_6_0;
 
@@ -45,7 +47,8 @@ void AddRun(QList<quint32> &runs, quint32 count, int format)
 
 bool IsCompactBody(std::string_view bytes)
 {
-    return bytes.substr(0, MagicSize) == std::string_view(Magic, MagicSize);
+    return bytes.size() >= MagicSize && bytes.substr(0, MagicSize - 1) == std::string_view(Magic, MagicSize - 1) &&
+           (bytes[MagicSize - 1] == Magic[MagicSize - 1] || bytes[MagicSize - 1] == Utf8Version);
 }
 
 bool WriteCompactBody(const QTextDocument &document, TStream &stream)
@@ -73,13 +76,9 @@ bool WriteCompactBody(const QTextDocument &document, TStream &stream)
     // The text last, as the stream writes a byte array (its size first), written a piece at a time.
     const int64_t sizeAt = stream.Position();
     stream.WriteBuffer("\0\0\0\0", 4);
-    quint32 size = 0;
-    ForEachPiece(document, [&](QStringView piece) {
-        const QByteArray bytes = piece.toUtf8();
-        stream.WriteBuffer(bytes.constData(), bytes.size());
-        size += static_cast<quint32>(bytes.size());
-    });
+    WriteAnsiBody(document, stream);
     const int64_t end = stream.Position();
+    const auto size = static_cast<quint32>(end - sizeAt - 4);
     const unsigned char sizeBytes[] = {static_cast<unsigned char>(size >> 24), static_cast<unsigned char>(size >> 16),
                                        static_cast<unsigned char>(size >> 8), static_cast<unsigned char>(size)};
     stream.SetPosition(sizeAt);
@@ -112,7 +111,8 @@ void ReadCompactBody(std::string_view bytes, QTextDocument &document)
     const bool undo = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
     document.clear();
-    AppendBodyText(bytes.substr(static_cast<size_t>(MagicSize + textAt), textSize), true, document);
+    AppendBodyText(bytes.substr(static_cast<size_t>(MagicSize + textAt), textSize),
+                   bytes[MagicSize - 1] == Utf8Version, document);
     const int length = document.characterCount() - 1;
     QTextCursor cursor(&document);
     cursor.beginEditBlock();

@@ -1,7 +1,8 @@
-// The editor's compact stored form of a formatted body: the text once, as UTF-8 with one line per
-// paragraph, then the formats it uses and runs of characters and paragraphs that carry each. A
-// fraction of the markup's size, written and read back without parsing markup. Bodies with
-// tables, lists, pictures or frames cannot be held this way and stay markup.
+// The editor's compact stored form of a formatted body: the formats it uses and runs of characters
+// and paragraphs that carry each, then the text once, one line per paragraph, in code page 936 as
+// plain bodies are (the form's first version, still read, held the text as UTF-8). A fraction of
+// the markup's size, written and read back without parsing markup. Bodies with tables, lists,
+// pictures or frames cannot be held this way and stay markup.
 #pragma once
 
 #include <string_view>

@@ -117,6 +117,10 @@ public:
     {
         FOwner->FinishLoading();  // a body still being read is saved whole, never in part
         QTextEdit *e = FOwner->Editor();
+        // Room for the most the body can take (four bytes a character in either form), so a big
+        // body's bytes are never moved while it grows: untouched room takes no memory.
+        if (auto *memory = dynamic_cast<TMemoryStream *>(&stream))
+            memory->Reserve(memory->Position() + 4 * static_cast<int64_t>(e->document()->characterCount()) + 4096);
         if (FOwner->PlainText) {
             WriteAnsiBody(e->toPlainText(), stream);
             return;
