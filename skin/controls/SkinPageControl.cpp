@@ -760,6 +760,9 @@ void TbsSkinPageControl::DrawTab(int tab, const TRect &r, TCanvas &c, bool mouse
             FrameAndFill(bc, Rect(0, 0, w, h), clBtnFace, clBtnFace);
         }
         bc.Font = TabFont();
+        // The hot and pressed fills are light in every theme, a dark theme's light text would fade
+        // on them: their caption is black.
+        if (mouseIn || active) bc.Font.SetColor(clBlack);
     }
     bc.Brush.Style = bsClear;
     if (skinned && FSkin.ShowFocus && focused && active) {

@@ -8,8 +8,10 @@
 #include <QImage>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,24 @@ int ExpectReadable(TForm *form, const std::string &window)
     return captionWidth;
 }
 
+// A tab's caption against the tab's face: the face is the tab's commonest colour, the text its pixel
+// that stands out most. Hiding a tab's caption narrows the tab, so there the measure of a window
+// drawn with and without the text would weigh the tab's edge instead.
+double TabCaptionContrast(TbsSkinPageControl *tabs, int tab)
+{
+    realinput::Pump();
+    const QImage shot = tabs->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const TRect r = tabs->TabRect(tab);
+    std::map<QRgb, int> count;
+    for (int y = r.Top + 3; y < r.Bottom - 3; ++y)
+        for (int x = r.Left + 3; x < r.Right - 3; ++x) ++count[shot.pixel(x, y)];
+    if (count.empty()) return 0;
+    const QRgb face = std::max_element(count.begin(), count.end(), [](auto &a, auto &b) { return a.second < b.second; })->first;
+    double best = 0;
+    for (const auto &[colour, n] : count) best = std::max(best, Contrast(colour, face));
+    return best;
+}
+
 class ThemeContrastTest : public ProgramFixture {
 protected:
     void UseTheme(const std::string &name)
@@ -157,8 +177,12 @@ TEST_F(ThemeContrastTest, EveryCaptionOfEveryWindowReadsInEveryTheme)
 
         OpenSettingsWindow();
         ExpectReadable(FM_PW, prefix + "settings-picture");
-        FM_PW->SPC_Setting->SetActivePage(FM_PW->STS_Pass);
+        // Clicked, the tab is active and has the focus: its caption stands on the pressed face.
+        const TRect tab = FM_PW->SPC_Setting->TabRect(1);
+        realinput::Click(FM_PW->SPC_Setting, Point((tab.Left + tab.Right) / 2, (tab.Top + tab.Bottom) / 2));
+        ASSERT_EQ(FM_PW->SPC_Setting->ActivePage(), FM_PW->STS_Pass);
         ExpectReadable(FM_PW, prefix + "settings-password");
+        EXPECT_GE(TabCaptionContrast(FM_PW->SPC_Setting, 1), 4.5) << prefix << "settings: the focused tab";
         FM_PW->Close();
 
         realinput::Click(Fm_Main->Tb_Add);
