@@ -120,6 +120,17 @@ int ExpectReadable(TForm *form, const std::string &window)
     return captionWidth;
 }
 
+// The window's own caption against the frame drawn without it.
+double OwnCaptionContrast(TForm *form)
+{
+    const std::string caption = form->Caption();
+    const QImage with = Shot(form);
+    form->SetCaption("");
+    const QImage without = Shot(form);
+    form->SetCaption(caption);
+    return TextContrast(with, without);
+}
+
 // A tab's caption against the tab's face: the face is the tab's commonest colour, the text its pixel
 // that stands out most. Hiding a tab's caption narrows the tab, so there the measure of a window
 // drawn with and without the text would weigh the tab's edge instead.
@@ -192,6 +203,9 @@ TEST_F(ThemeContrastTest, EveryCaptionOfEveryWindowReadsInEveryTheme)
 
         OpenAboutWindow();
         ExpectReadable(FM_About, prefix + "about");
+        // Behind it the main window's inactive caption recedes, yet reads as large text must (3:1).
+        ASSERT_FALSE(Fm_Main->Active());
+        EXPECT_GE(OwnCaptionContrast(Fm_Main), 3.0) << prefix << "main, inactive";
         FM_About->Close();
 
         // Never activated, the reminder window always shows its inactive caption: that must read too.

@@ -60,7 +60,8 @@ ThemeStyle Creative()
     s.text = QColor(0x4a, 0x2a, 0x18);
     s.disabledText = QColor(0xb0, 0x98, 0x88);
     s.captionText = QColor(0xff, 0xf8, 0xee);
-    s.inactiveCaptionText = QColor(0x7a, 0x5a, 0x48);
+    // The inactive frame is the active one gone grainy: its caption stays light to read on it.
+    s.inactiveCaptionText = QColor(0xff, 0xf0, 0xe0);
     s.accent = QColor(0xd9, 0x6c, 0x35);
     s.accentText = QColor(0xff, 0xff, 0xff);
     s.buttonTop = QColor(0xff, 0xf4, 0xe4);
@@ -106,7 +107,8 @@ ThemeStyle MossLine()
     s.text = QColor(0x22, 0x33, 0x18);
     s.disabledText = QColor(0x98, 0xa6, 0x8c);
     s.captionText = QColor(0xff, 0xff, 0xff);
-    s.inactiveCaptionText = QColor(0x4a, 0x58, 0x40);
+    // The inactive frame is the active one blurred: its caption stays light to read on it.
+    s.inactiveCaptionText = QColor(0xf4, 0xfa, 0xec);
     s.accent = QColor(0x6a, 0x96, 0x42);
     s.accentText = QColor(0xff, 0xff, 0xff);
     s.buttonTop = QColor(0xf8, 0xfb, 0xf2);
@@ -200,7 +202,7 @@ ThemeStyle Mac()
     s.text = QColor(0x1e, 0x1e, 0x1e);
     s.disabledText = QColor(0xa0, 0xa0, 0xa0);
     s.captionText = QColor(0x2a, 0x2a, 0x2a);
-    s.inactiveCaptionText = QColor(0x9a, 0x9a, 0x9a);
+    s.inactiveCaptionText = QColor(0x5a, 0x5a, 0x5a);
     s.accent = QColor(0x3d, 0x80, 0xe6);
     s.accentText = QColor(0xff, 0xff, 0xff);
     s.buttonTop = QColor(0xff, 0xff, 0xff);
@@ -248,7 +250,8 @@ ThemeStyle VistaLight()
     s.text = QColor(0x1e, 0x39, 0x5b);
     s.disabledText = QColor(0xa4, 0xb0, 0xc0);
     s.captionText = QColor(0x1e, 0x39, 0x5b);
-    s.inactiveCaptionText = QColor(0x8a, 0x9c, 0xb2);
+    // Paled with the rest of the inactive frame: only a deep colour still reads once paled.
+    s.inactiveCaptionText = QColor(0x0a, 0x18, 0x30);
     s.accent = QColor(0xcd, 0xe6, 0xf7);
     s.accentText = QColor(0x1e, 0x39, 0x5b);
     s.buttonTop = QColor(0xf8, 0xfb, 0xff);
