@@ -129,7 +129,10 @@ TbsSkinMainMenuBar::TbsSkinMainMenuBar(TComponent *owner)
 
 TbsSkinMainMenuBar::~TbsSkinMainMenuBar()
 {
-    if (FFrame && FFrame->MainMenuBar == this) FFrame->MainMenuBar = nullptr;
+    if (FFrame && FFrame->MainMenuBar == this) {
+        FFrame->LeaveMenuBarMode();  // the keys go back to the window, not to a bar that is gone
+        FFrame->MainMenuBar = nullptr;
+    }
     SetSkinFrame(nullptr);
     SetMergedMenu(nullptr);
     if (FMainMenu) FMainMenu->RemoveFreeNotification(this);

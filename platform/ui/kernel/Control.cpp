@@ -377,13 +377,6 @@ bool TControl::Showing() const
 void TControl::SetEnabled(bool enabled)
 {
     if (enabled == FEnabled) return;
-    // A window being disabled leaves the mode it or a control on it holds (a press, a move), as
-    // it can take no more input to end it.
-    if (auto *win = dynamic_cast<TWinControl *>(this); win && !enabled) {
-        TWinControl *holder = FindControl(GetCapture());
-        if (holder && (holder == win || win->ContainsControl(holder))) win->Perform(WM_CANCELMODE);
-        if (!bridge::IsLive(this)) return;
-    }
     FEnabled = enabled;
     if (FQt->Widget) FQt->Widget->setEnabled(enabled);
     Perform(CM_ENABLEDCHANGED);
