@@ -94,11 +94,25 @@ void TSplitter::MouseMove(TShiftState shift, int x, int y)
 
 void TSplitter::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
 {
-    if (button == mbLeft && FDragging) {
-        FDragging = false;
-        if (OnMoved) OnMoved(this);
-    }
+    if (button == mbLeft) StopSizing();
     TGraphicControl::MouseUp(button, shift, x, y);
+}
+
+void TSplitter::StopSizing()
+{
+    if (!FDragging) return;
+    FDragging = false;
+    if (OnMoved) OnMoved(this);
+}
+
+void TSplitter::Dispatch(TMessage &m)
+{
+    TGraphicControl::Dispatch(m);
+    // A drag whose release will never come here (a modal window, another window, the splitter
+    // hidden or disabled) ends where it stands, or the next plain move would go on dragging.
+    if (m.Msg == WM_CANCELMODE || (m.Msg == CM_ENABLEDCHANGED && !Enabled()) ||
+        (m.Msg == CM_VISIBLECHANGED && !Visible()))
+        StopSizing();
 }
 
 void TSplitter::Paint()

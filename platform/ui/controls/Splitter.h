@@ -21,9 +21,11 @@ protected:
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    void Dispatch(TMessage &m) override;
 
 private:
     void ResizeBy(int delta);
+    void StopSizing();
 
     bool FDragging = false;
     TPoint FDownAt;
