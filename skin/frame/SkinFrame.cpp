@@ -3,6 +3,8 @@
 #include "skin/frame/SkinFrame.h"
 #include "skin/frame/SkinMDITabsBar.h"
 #include "skin/frame/FrameFadeIn.h"
+#include "skin/frame/FrameMDI.h"
+#include "skin/frame/FrameMenuKeys.h"
 #include "skin/frame/FrameTimer.h"
 #include "skin/frame/FrameTray.h"
 #include "skin/frame/SkinFrameMessages.h"
@@ -72,6 +74,8 @@ TbsSkinFrame::TbsSkinFrame(TComponent *owner)
       FForm(OwnerForm(owner)),
       FHook(FForm, [this](TMessage &m) { NewWndProc(m); }),
       FMessages(std::make_unique<TbsFrameMessages>(*this)),
+      FMDI(std::make_unique<TbsFrameMDI>(*this)),
+      FMenuKeys(std::make_unique<TbsFrameMenuKeys>(*this)),
       FHoverTimer(MakeStoppedTimer(this, kHoverInterval, [this] { HoverTimerProc(); })),
       FMorphTimer(MakeStoppedTimer(this, kMorphInterval, [this] { MorphTimerProc(); })),
       FAnimateTimer(MakeStoppedTimer(this, kAnimateInterval, [this] { AnimateTimerProc(); })),
@@ -95,8 +99,8 @@ TbsSkinFrame::TbsSkinFrame(TComponent *owner)
 TbsSkinFrame::~TbsSkinFrame()
 {
     Destroying();
-    CloseOpenMenu();  // the host's menu must not show this frame's items once they are gone
-    UnhookAppMessages();
+    FMDI->CloseOpenMenu();  // the host's menu must not show this frame's items once they are gone
+    FMenuKeys->UnhookAppMessages();
     FTray->Release();
     FObjects.clear();
     FHook.Unhook();
@@ -114,8 +118,7 @@ void TbsSkinFrame::Notification(TComponent *component, TOperation operation)
     if (component == FSD) SetSkinData(nullptr);
     if (component == MenusSkinData) MenusSkinData = nullptr;
     if (component == SystemMenu) SystemMenu = nullptr;
-    if (FMDITabsBar && component == FMDITabsBar) FMDITabsBar = nullptr;
-    if (component == FWindowMenuItem) FWindowMenuItem = nullptr;
+    if (FMDI) FMDI->Forget(component);
     if (component == FSkinHint) FSkinHint = nullptr;
     if (component == FStatusBar) FStatusBar = nullptr;
     if (FTray) FTray->Forget(component);
@@ -212,7 +215,27 @@ void TbsSkinFrame::SetAlphaBlendValue(int value)
     if (FAlphaBlend) SetAlphaBlendTransparent(FForm.Handle(), FAlphaBlendValue);
 }
 
-bool TbsSkinFrame::FormIsActive() const { return AlwaysDrawActive || (IsMDI() ? FMDIActive : FForm.Active()); }
+// --- the MDI branch and the menu keyboard mode, as the frame publishes them ---------------------------------
+
+TbsSkinMDITabsBar *TbsSkinFrame::MDITabsBar() const { return FMDI->TabsBar(); }
+void TbsSkinFrame::SetMDITabsBar(TbsSkinMDITabsBar *bar) { FMDI->SetTabsBar(bar); }
+bool TbsSkinFrame::IsMaximizedMDIChild() const { return FMDI->IsMaximizedChild(); }
+std::string TbsSkinFrame::CaptionText() const { return FMDI->CaptionText(); }
+TRect TbsSkinFrame::GetMDIWorkArea() const { return FMDI->WorkArea(); }
+void TbsSkinFrame::ResizeMDIChildren() { FMDI->ResizeChildren(); }
+TMenuItem *TbsSkinFrame::WindowMenuItem() const { return FMDI->WindowMenuItem(); }
+
+bool TbsSkinFrame::MenuBarMode() const { return FMenuKeys->BarMode(); }
+void TbsSkinFrame::ShowSystemMenuFromKeyboard() { FMenuKeys->ShowSystemMenuFromKeyboard(); }
+void TbsSkinFrame::FormShortCut(TWMKey &msg, bool &handled) { FMenuKeys->FormShortCut(msg, handled); }
+void TbsSkinFrame::AppMessageHook(TMsg &msg, bool &handled) { FMenuKeys->AppMessageHook(msg, handled); }
+void TbsSkinFrame::MenuKeyDown(int key) { FMenuKeys->MenuKeyDown(key); }
+void TbsSkinFrame::EnterMenuBarMode() { FMenuKeys->EnterMenuBarMode(); }
+void TbsSkinFrame::EnterMainMenuMode() { FMenuKeys->EnterMainMenuMode(); }
+void TbsSkinFrame::LeaveMenuBarMode() { FMenuKeys->LeaveMenuBarMode(); }
+void TbsSkinFrame::MenuBarMenuClosed() { FMenuKeys->MenuBarMenuClosed(); }
+
+bool TbsSkinFrame::FormIsActive() const { return AlwaysDrawActive || (IsMDI() ? FMDI->Active() : FForm.Active()); }
 
 TbsActiveSkinObject *TbsSkinFrame::ObjectByName(const std::string &idName) const
 {
@@ -241,6 +264,13 @@ TPoint TbsSkinFrame::WindowPoint(LPARAM screenPoint) const
     return Point(GET_X_LPARAM(screenPoint) - origin.X, GET_Y_LPARAM(screenPoint) - origin.Y);
 }
 
+TbsSkinFrame *FindSkinFrame(TForm *form)
+{
+    for (int i = 0; form && i < form->ComponentCount(); ++i)
+        if (auto *frame = dynamic_cast<TbsSkinFrame *>(form->Components(i))) return frame;
+    return nullptr;
+}
+
 // --- the window procedure --------------------------------------------------------------------------------
 
 void TbsSkinFrame::NewWndProc(TMessage &m)
@@ -248,21 +278,21 @@ void TbsSkinFrame::NewWndProc(TMessage &m)
     CheckMenuClose(m);
     if (!FMessages->HandleBefore(m)) FHook.CallPrevious(m);
     if (FSkinnableForm && IsNonClientMouse(m.Msg)) RouteAfter(m);
-    if (FForm.FormStyle() == fsMDIChild || FForm.FormStyle() == fsMDIForm) MDIAfter(m);
+    if (IsMDI()) FMDI->After(m);
 }
 
 void TbsSkinFrame::CheckMenuClose(const TMessage &m)
 {
     if (!IsMenuCloseMessage(m.Msg)) return;
     if (ShowObjectHint && FSkinHint) FSkinHint->HideHint2();  // a press or a move ends a button's hint
-    if (!(FInMenu || FMenuBarMode || FSkinMenu->Active())) {
+    if (!(FInMenu || FMenuKeys->BarMode() || FSkinMenu->Active())) {
         // A press on the MDI form closes what its active child has open.
-        if (TbsSkinFrame *child = ActiveMDIChildFrame(); child && FForm.Visible()) child->CheckMenuClose(m);
+        if (TbsSkinFrame *child = FMDI->ActiveChildFrame(); child && FForm.Visible()) child->CheckMenuClose(m);
         return;
     }
     if (FSkinMenu->Active()) FSkinMenu->CloseAll();
-    CloseOpenMenu();
-    if (FMenuBarMode) LeaveMenuBarMode();
+    FMDI->CloseOpenMenu();
+    if (FMenuKeys->BarMode()) FMenuKeys->LeaveMenuBarMode();
 }
 
 void TbsSkinFrame::RouteAfter(TMessage &m)
@@ -373,7 +403,7 @@ void TbsSkinFrame::ChangeSkinData()
     if (FSkinLoaded) ApplyFrameSize(true);
     LayoutDefaultObjects();
     if (FForm.FormStyle() == fsMDIForm) {
-        RedrawMDIClient();
+        FMDI->RedrawClient();
         ResizeMDIChildren();
     } else {
         FForm.Repaint();

@@ -24,6 +24,8 @@
 #include "skin/frame/MagneticSnap.h"
 
 class TbsFrameFadeIn;
+class TbsFrameMDI;
+class TbsFrameMenuKeys;
 class TbsFrameMessages;
 class TbsFrameTray;
 class TbsSkinData;
@@ -181,25 +183,12 @@ public:
     void SkinMenuOpen();
     void SkinMenuClose();
 
-    // --- skinned menus and their keys (FrameMenus.cpp) ------------------------------------------------
+    // --- skinned menus and their keys (TbsFrameMenuKeys) ------------------------------------------------
     TbsSkinMenu &SkinMenu() const { return *FSkinMenu; }
     TbsSkinMainMenuBar *MainMenuBar = nullptr;  // the form's skinned menu bar, when it has one
-
-    // --- MDI (SkinFrameMDI.cpp) ---------------------------------------------------------------------------
-    // The MDI form's tabs bar: its children's frames add, remove and refresh their tabs on it.
-    TbsSkinMDITabsBar *MDITabsBar() const { return FMDITabsBar; }
-    void SetMDITabsBar(TbsSkinMDITabsBar *bar);
-    bool IsMaximizedMDIChild() const;
-    // An MDI form's caption names its maximised child: "Form - [Child]".
-    std::string CaptionText() const;
-    // The MDI form's client area left free by its aligned controls, in client-window coordinates.
-    TRect GetMDIWorkArea() const;
-    void ResizeMDIChildren();
-    // An MDI child's entry in the MDI form's WindowMenu while the child is shown (nil otherwise).
-    TMenuItem *WindowMenuItem() const { return FWindowMenuItem; }
     TNotifyEvent OnMainMenuEnter, OnMainMenuExit;
     bool InMenu() const { return FInMenu; }
-    bool MenuBarMode() const { return FMenuBarMode; }
+    bool MenuBarMode() const;
     // The system menu under the system-menu button (Alt+Space); nothing when that button is off.
     void ShowSystemMenuFromKeyboard();
     // The form's OnShortCut: the frame's own OnShortCut, Alt+Space, then the menu bar's keys.
@@ -212,6 +201,19 @@ public:
     void EnterMainMenuMode();
     void LeaveMenuBarMode();
     void MenuBarMenuClosed();  // a bar menu closed by Esc while the bar keeps the keyboard
+
+    // --- MDI (TbsFrameMDI) ---------------------------------------------------------------------------
+    // The MDI form's tabs bar: its children's frames add, remove and refresh their tabs on it.
+    TbsSkinMDITabsBar *MDITabsBar() const;
+    void SetMDITabsBar(TbsSkinMDITabsBar *bar);
+    bool IsMaximizedMDIChild() const;
+    // An MDI form's caption names its maximised child: "Form - [Child]".
+    std::string CaptionText() const;
+    // The MDI form's client area left free by its aligned controls, in client-window coordinates.
+    TRect GetMDIWorkArea() const;
+    void ResizeMDIChildren();
+    // An MDI child's entry in the MDI form's WindowMenu while the child is shown (nil otherwise).
+    TMenuItem *WindowMenuItem() const;
 
     // --- geometry -----------------------------------------------------------------------------------------
     int GetMinWidth() const;
@@ -247,36 +249,15 @@ public:
     int HotObjectIndex() const { return FActiveObject; }
 
 private:
+    friend class TbsFrameMDI;
+    friend class TbsFrameMenuKeys;
     friend class TbsFrameMessages;
     friend class TbsFrameTray;
 
     void NewWndProc(TMessage &m);
     void RouteAfter(TMessage &m);
     void CheckMenuClose(const TMessage &m);
-    // What an MDI child's or an MDI form's frame does after a message took its course.
-    void MDIAfter(const TMessage &m);
-    void MDIClientProc(TMessage &m);
-    void HookMDIClient();  // once; the client window is laid out again through the hook
-    // Skinning is not switched on an MDI child, nor on an MDI form while it has children.
-    bool SkinningSwitchHeld() const;
-    bool MDIHandleBefore(TMessage &m);
-    void MaximizeMDIChild();
-    // MDI child and form (SkinFrameMDIChild.cpp): activation drawn from the frame's own flag, the
-    // child's window-menu entry, and the MDI form's caption following a maximised child's.
     bool IsMDI() const { return FForm.FormStyle() == fsMDIChild || FForm.FormStyle() == fsMDIForm; }
-    bool MDINCActivate(TMessage &m);
-    void MDIMouseActivate();
-    void MDIChildAfter(const TMessage &m);
-    void AddWindowMenuItem();
-    void RemoveWindowMenuItem();
-    void CheckWindowMenuItems();
-    // The frame whose skinned menu engine shows this frame's system menu: an MDI child's menus
-    // open through its MDI form's frame (FrameMenusMDI.cpp).
-    TbsSkinFrame &MenuHost();
-    TbsSkinFrame *ActiveMDIChildFrame() const;  // an MDI form's active child's frame
-    bool HostInMenuMode() const;
-    void CloseOpenMenu();  // this frame's system menu, also where the host shows it
-    void NotifyMDIForm(UINT msg);  // tells the MDI form (the main form) about this child
     void ChangeSkinData();
     void CalcSkinMetrics();
     void ApplyFrameSize(bool resized);
@@ -315,12 +296,6 @@ private:
                          TbsStretchType type);
     void PaintBGClientPart(TCanvas &canvas, const TRect &client);  // the client part of the frame picture
     void PaintLogo(TCanvas &canvas, const TRect &client);          // centred on the client
-    // The MDI client window's background (SkinFrameMDIClient.cpp).
-    void PaintMDIBackground(TCanvas &canvas);
-    void PaintMDIBGSkin(TCanvas &canvas, const TBitmap &picture);
-    void PaintMDIBGDefault(TCanvas &canvas);
-    bool MDIClientRedrawsOnSize() const;  // a logo or a stretched picture follows the client's size
-    void RedrawMDIClient();
 
     // states
     void MaximizeForm();
@@ -339,16 +314,13 @@ private:
     std::string MenuCaption(const char *key, const char *fallback) const;
     int CloseShortCut() const;  // Alt+F4, or Ctrl+F4 in an MDI child
     void Minimize();  // the minimise command: to the tray with AlwaysMinimizeToTray
-    void HookAppMessages();
     void ApplyMenuSettings();  // the frame's menu settings handed to its engine
-    void UnhookAppMessages();
-    bool KeyMenuCommand(TMessage &m);
 
     TForm &FForm;
     TWindowProcHook FHook;
     std::unique_ptr<TbsFrameMessages> FMessages;  // the handlers of the messages before the form's
-    TbsSkinMDITabsBar *FMDITabsBar = nullptr;
-    std::unique_ptr<TWindowProcHook> FMDIClientHook;  // made once, however often skinning is switched
+    std::unique_ptr<TbsFrameMDI> FMDI;
+    std::unique_ptr<TbsFrameMenuKeys> FMenuKeys;
     TbsSkinData *FSD = nullptr;
     bool FSkinnableForm = true;
     bool FSkinLoaded = false;
@@ -360,9 +332,6 @@ private:
     bool FRollUpBeforeMaximize = false;
     int FOldHeight = 0;               // the height before rolling up
     int FWindowState = kStateNormal;
-    bool FChildMaximized = false;  // an MDI form while one of its children is maximised
-    bool FMDIActive = false;       // MDI child or form: its caption is drawn active
-    TMenuItem *FWindowMenuItem = nullptr;
     TRect FOldBoundsRect;             // normal bounds while maximised or minimised
     int FNewWidth = 0, FNewHeight = 0;  // the size the frame was last laid out for
     TbsFrameMetrics FMetrics;
@@ -381,9 +350,6 @@ private:
     TbsSkinStatusBar *FStatusBar = nullptr;
     std::unique_ptr<TbsFrameTray> FTray;
     std::unique_ptr<TbsFrameFadeIn> FFadeIn;
-    bool FMenuBarMode = false;
-    bool FAppHooked = false;
-    TMessageEvent FSavedOnMessage;
     bool FSkinChanging = false;
     TbsBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize | biRollUp;
     bool FShowIcon = false;

@@ -11,6 +11,8 @@
 #include "skin/data/SkinMessages.h"
 #include "skin/data/WinProbes.h"
 #include "skin/frame/FrameFadeIn.h"
+#include "skin/frame/FrameMDI.h"
+#include "skin/frame/FrameMenuKeys.h"
 #include "skin/frame/FrameTray.h"
 #include "skin/frame/MagneticSnap.h"
 #include "skin/frame/SkinMenu.h"
@@ -50,7 +52,7 @@ bool TbsFrameMessages::HandleBefore(TMessage &m)
         {WM_SKINFRAMEPAINT, &TbsFrameMessages::OnSkinFramePaint},
     };
     const auto handler = handlers.find(m.Msg);
-    return handler != handlers.end() ? (this->*handler->second)(m) : FFrame.MDIHandleBefore(m);
+    return handler != handlers.end() ? (this->*handler->second)(m) : FFrame.FMDI->HandleBefore(m);
 }
 
 bool TbsFrameMessages::OnDestroy(TMessage &)
@@ -207,7 +209,7 @@ bool TbsFrameMessages::OnMouseActivate(TMessage &)
 {
     TbsSkinFrame &f = FFrame;
     const bool on = f.FSkinnableForm;
-    if (on && f.FForm.FormStyle() == fsMDIChild) f.MDIMouseActivate();
+    if (on && f.FForm.FormStyle() == fsMDIChild) f.FMDI->MouseActivate();
     return false;
 }
 
@@ -215,7 +217,7 @@ bool TbsFrameMessages::OnNCActivate(TMessage &m)
 {
     TbsSkinFrame &f = FFrame;
     if (!f.FSkinnableForm) return false;
-    if (f.IsMDI()) return f.MDINCActivate(m);
+    if (f.IsMDI()) return f.FMDI->NCActivate(m);
     if (f.FInMenu) f.SkinMenuClose();
     m.Result = 1;
     f.SetCaptionActive(true);
@@ -244,7 +246,7 @@ bool TbsFrameMessages::OnSysCommand(TMessage &m)
 {
     TbsSkinFrame &f = FFrame;
     const bool on = f.FSkinnableForm;
-    if ((m.WParam & 0xFFF0) == SC_KEYMENU && on) return f.KeyMenuCommand(m);
+    if ((m.WParam & 0xFFF0) == SC_KEYMENU && on) return f.FMenuKeys->KeyMenuCommand(m);
     if ((m.WParam & 0xFFF0) == SC_RESTORE && f.OnRestore) f.OnRestore(&FFrame);
     return false;
 }
@@ -348,7 +350,7 @@ bool TbsFrameMessages::OnChangeFormSkinnable(TMessage &m)
 {
     TbsSkinFrame &f = FFrame;
     if (reinterpret_cast<TbsSkinData *>(m.WParam) == f.FSD && f.FSD && f.FSD->SkinnableForm() != f.FSkinnableForm &&
-        !f.SkinningSwitchHeld())
+        !f.FMDI->SwitchHeld())
         f.SetSkinnableForm(f.FSD->SkinnableForm());
     return false;
 }

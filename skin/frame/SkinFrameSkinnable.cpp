@@ -2,6 +2,7 @@
 // state (the emulated one while skinned, the window manager's while not), switched, and maximised
 // again the other way, so that it ends up maximised with its normal bounds kept for the restore.
 #include "skin/frame/SkinFrame.h"
+#include "skin/frame/FrameMDI.h"
 
 #include "skin/controls/SkinChangeWalk.h"
 
@@ -22,7 +23,7 @@ void TbsSkinFrame::SetSkinnableForm(bool value)
     // switch: what recreating the window gave is the decoration (set by ChangeSkinData) and the
     // non-client area worked out anew.
     if (FForm.FormStyle() == fsMDIForm)
-        HookMDIClient();
+        FMDI->HookClient();
     else
         FForm.RecreateWnd();
     if (maximized) {

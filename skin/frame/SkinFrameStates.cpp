@@ -3,10 +3,13 @@
 // commands, and the system menu (shown as a plain pop-up menu).
 #include "skin/controls/SkinPanel.h"
 #include "skin/frame/SkinFrame.h"
+#include "skin/frame/FrameMDI.h"
+#include "skin/frame/FrameMenuKeys.h"
 #include "skin/frame/SkinMenu.h"
 
 #include <algorithm>
 
+#include "platform/ui/controls/MDIClient.h"
 #include "platform/ui/kernel/Application.h"
 #include "platform/ui/menus/Menus.h"
 #include "platform/ui/desktop/Screen.h"
@@ -55,7 +58,7 @@ void TbsSkinFrame::MaximizeForm()
 {
     if (IsNullRect(FOldBoundsRect)) FOldBoundsRect = FForm.BoundsRect();
     if (FForm.FormStyle() == fsMDIChild) {
-        MaximizeMDIChild();
+        FMDI->MaximizeChild();
         SwitchStatusBarGrip(false);
         if (OnMaximize) OnMaximize(this);
         return;
@@ -78,6 +81,36 @@ void TbsSkinFrame::MaximizeForm()
 void TbsSkinFrame::SwitchStatusBarGrip(bool active)
 {
     if (FStatusBar && FStatusBar->SizeGrip()) FStatusBar->SetSizeGripActive(active);
+}
+
+TRect TbsSkinFrame::MagneticArea() const
+{
+    TForm *mdiForm = Application->MainForm();
+    if (FForm.FormStyle() == fsMDIChild && mdiForm && mdiForm->MDIClient()) {
+        TRect area = GetMDIWorkArea();
+        const TPoint origin = mdiForm->MDIClient()->ClientOrigin();
+        OffsetRect(area, origin.X, origin.Y);
+        return area;
+    }
+    TRect area;
+    GetMonitorWorkArea(FForm.Handle(), true, area);
+    return area;
+}
+
+std::vector<TForm *> TbsSkinFrame::MinimizedPlaceNeighbours() const
+{
+    std::vector<TForm *> out;
+    TForm *mainForm = Application->MainForm();
+    if (FForm.FormStyle() == fsMDIChild) {
+        for (int i = 0; mainForm && i < mainForm->MDIChildCount(); ++i)
+            if (mainForm->MDIChildren(i) != &FForm) out.push_back(mainForm->MDIChildren(i));
+        return out;
+    }
+    // MDI children stand in their client window's coordinates, not the screen's.
+    for (int i = 0; i < Application->FormCount(); ++i)
+        if (TForm *form = Application->Forms(i); form != &FForm && form != mainForm && form->FormStyle() != fsMDIChild)
+            out.push_back(form);
+    return out;
 }
 
 TPoint TbsSkinFrame::GetMinimizedPos() const
@@ -123,7 +156,7 @@ void TbsSkinFrame::MinimizeForm()
         if (IsNullRect(FOldBoundsRect)) FOldBoundsRect = FForm.BoundsRect();
         const TPoint at = GetMinimizedPos();
         FForm.SetBounds(at.X, at.Y, GetMinWidth(), GetMinHeight());
-        if (FForm.FormStyle() == fsMDIChild) NotifyMDIForm(WM_MDICHILDRESTORE);
+        if (FForm.FormStyle() == fsMDIChild) FMDI->NotifyMDIForm(WM_MDICHILDRESTORE);
     }
     if (OnMinimize) OnMinimize(this);
 }
@@ -141,7 +174,7 @@ void TbsSkinFrame::RestoreForm()
     }
     if (FForm.Width() == before.Width() && FForm.Height() == before.Height()) NudgeWidth();
     FForm.Invalidate();
-    if (FForm.FormStyle() == fsMDIChild) NotifyMDIForm(WM_MDICHILDRESTORE);
+    if (FForm.FormStyle() == fsMDIChild) FMDI->NotifyMDIForm(WM_MDICHILDRESTORE);
     FOldBoundsRect = TRect{};
     FHoverTimer->SetEnabled(HoverPollNeeded());
     if (FStatusBar) FStatusBar->SetSizeGripActive(true);
@@ -267,10 +300,37 @@ TMenuItem *TbsSkinFrame::GetSystemMenuItems()
 
 void TbsSkinFrame::ShowSystemMenuAt(int x, int y) { PopupSystemMenuAt(Rect(x, y, x, y)); }
 
+void TbsSkinFrame::PopupSystemMenuAt(const TRect &r)
+{
+    TMenuItem *items = GetSystemMenuItems();
+    TbsSkinFrame &host = FMDI->MenuHost();
+    TbsSkinMenu &engine = *host.FSkinMenu;
+    if (engine.Active()) engine.CloseAll();
+    SkinMenuOpen();
+    engine.Popup(nullptr, host.MenusSkinData ? host.MenusSkinData : host.FSD, false, items, r, 0);
+    if (&host == this) return;
+    // The host's engine closes the menu; this frame hears of it to leave its menu state.
+    if (engine.Active())
+        engine.OnMenuClose = [this](TObject *) { SkinMenuClose(); };
+    else
+        SkinMenuClose();
+}
+
+void TbsSkinFrame::ApplyMenuSettings()
+{
+    TbsSkinMenu &engine = *FSkinMenu;
+    engine.UseSkinFont = UseSkinFontInMenu;
+    engine.DefaultMenuItemHeight = DefMenuItemHeight;
+    engine.DefaultMenuItemFont = DefMenuItemFont;
+    engine.AlphaBlend = MenusAlphaBlend;
+    engine.AlphaBlendAnimation = MenusAlphaBlendAnimation;
+    engine.AlphaBlendValue = MenusAlphaBlendValue;
+}
+
 void TbsSkinFrame::SkinMenuOpen()
 {
     ApplyMenuSettings();
-    if (!FMenuBarMode) HookAppMessages();
+    if (!FMenuKeys->BarMode()) FMenuKeys->HookAppMessages();
     if (!FInMenu && OnSkinMenuOpen) OnSkinMenuOpen(this);
     FInMenu = true;
 }
@@ -292,7 +352,7 @@ void TbsSkinFrame::SkinMenuClose()
         }
     }
     RedrawFrame();
-    UnhookAppMessages();
+    FMenuKeys->UnhookAppMessages();
     if (OnSkinMenuClose) OnSkinMenuClose(this);
-    if (FMenuBarMode) LeaveMenuBarMode();
+    if (FMenuKeys->BarMode()) FMenuKeys->LeaveMenuBarMode();
 }

@@ -1,11 +1,11 @@
-// The frame's share of the skinned menus: the keyboard (Alt+Space, Alt with a letter, Alt alone for
-// the menu bar), the Application.OnMessage hook that feeds keys to the open menu, and the menu-bar
-// mode.
+#include "skin/frame/FrameMenuKeys.h"
+
 #include <QApplication>
 
 #include "platform/ui/kernel/Application.h"
 #include "platform/ui/kernel/Messages.h"
 #include "skin/frame/ActiveSkinObjects.h"
+#include "skin/frame/FrameMDI.h"
 #include "skin/frame/SkinFrame.h"
 #include "skin/frame/SkinMainMenuBar.h"
 #include "skin/frame/SkinMenu.h"
@@ -15,15 +15,9 @@ namespace {
 
 // The frame's Application.OnMessage handler; its type tells whether the hook in place is ours.
 struct TbsMenuMessageHook {
-    TbsSkinFrame *Frame;
-    void operator()(TMsg &msg, bool &handled) const { Frame->AppMessageHook(msg, handled); }
+    TbsFrameMenuKeys *Keys;
+    void operator()(TMsg &msg, bool &handled) const { Keys->AppMessageHook(msg, handled); }
 };
-
-bool HookIsOurs(const TbsSkinFrame *frame)
-{
-    const auto *hook = Application->OnMessage.target<TbsMenuMessageHook>();
-    return hook && hook->Frame == frame;
-}
 
 bool AltHeld(const TWMKey &msg) { return (msg.KeyData & KF_ALTDOWN) != 0; }
 
@@ -50,21 +44,16 @@ TShortCut ShortCutOf(const TWMKey &msg)
 
 }  // namespace
 
-void TbsSkinFrame::ApplyMenuSettings()
+bool TbsFrameMenuKeys::HookIsOurs() const
 {
-    TbsSkinMenu &engine = *FSkinMenu;
-    engine.UseSkinFont = UseSkinFontInMenu;
-    engine.DefaultMenuItemHeight = DefMenuItemHeight;
-    engine.DefaultMenuItemFont = DefMenuItemFont;
-    engine.AlphaBlend = MenusAlphaBlend;
-    engine.AlphaBlendAnimation = MenusAlphaBlendAnimation;
-    engine.AlphaBlendValue = MenusAlphaBlendValue;
+    const auto *hook = Application->OnMessage.target<TbsMenuMessageHook>();
+    return hook && hook->Keys == this;
 }
 
-void TbsSkinFrame::HookAppMessages()
+void TbsFrameMenuKeys::HookAppMessages()
 {
     if (!Application) return;
-    if (HookIsOurs(this)) {
+    if (HookIsOurs()) {
         FAppHooked = true;
         return;
     }
@@ -73,16 +62,16 @@ void TbsSkinFrame::HookAppMessages()
     FAppHooked = true;
 }
 
-void TbsSkinFrame::UnhookAppMessages()
+void TbsFrameMenuKeys::UnhookAppMessages()
 {
     if (!FAppHooked) return;
     FAppHooked = false;
     // Only our own hook is taken off; when another stands above it, ours passes messages through
     // until that one puts it back.
-    if (Application && HookIsOurs(this)) Application->OnMessage = std::move(FSavedOnMessage);
+    if (Application && HookIsOurs()) Application->OnMessage = std::move(FSavedOnMessage);
 }
 
-void TbsSkinFrame::AppMessageHook(TMsg &msg, bool &handled)
+void TbsFrameMenuKeys::AppMessageHook(TMsg &msg, bool &handled)
 {
     if (!FAppHooked) {
         if (FSavedOnMessage) FSavedOnMessage(msg, handled);
@@ -101,14 +90,14 @@ void TbsSkinFrame::AppMessageHook(TMsg &msg, bool &handled)
     if (FSavedOnMessage) FSavedOnMessage(msg, handled);
 }
 
-void TbsSkinFrame::MenuKeyDown(int key)
+void TbsFrameMenuKeys::MenuKeyDown(int key)
 {
-    if (HostInMenuMode()) {
-        MenuHost().MenuKeyDown(key);
+    if (FFrame.FMDI->HostInMenuMode()) {
+        FFrame.FMDI->MenuHost().MenuKeyDown(key);
         return;
     }
-    TbsSkinMenu &engine = *FSkinMenu;
-    TbsSkinMainMenuBar *bar = FMenuBarMode ? MainMenuBar : nullptr;
+    TbsSkinMenu &engine = *FFrame.FSkinMenu;
+    TbsSkinMainMenuBar *bar = FBarMode ? FFrame.MainMenuBar : nullptr;
     if (bar && key == VK_ESCAPE && engine.LevelCount() == 0) {
         LeaveMenuBarMode();
         return;
@@ -131,43 +120,44 @@ void TbsSkinFrame::MenuKeyDown(int key)
     if (!last) return;
     last->ProcessKey(key);
     if (key == VK_ESCAPE && engine.LevelCount() == 0) {
-        if (FMenuBarMode)
+        if (FBarMode)
             MenuBarMenuClosed();
         else
-            SkinMenuClose();
+            FFrame.SkinMenuClose();
     }
 }
 
-void TbsSkinFrame::ShowSystemMenuFromKeyboard()
+void TbsFrameMenuKeys::ShowSystemMenuFromKeyboard()
 {
     TbsActiveSkinObject *button = nullptr;
-    for (const auto &object : FObjects)
+    for (const auto &object : FFrame.FObjects)
         if (auto *b = dynamic_cast<TbsSkinStdButtonObject *>(object.get()); b && b->Command == cmSysMenu) button = b;
     if (!button || !button->Enabled || !button->Visible) return;
     TRect r = button->ObjectRect;
-    const TPoint origin = WindowOrigin();
+    const TPoint origin = FFrame.WindowOrigin();
     OffsetRect(r, origin.X, origin.Y);
-    PopupSystemMenuAt(r);
+    FFrame.PopupSystemMenuAt(r);
 }
 
-void TbsSkinFrame::FormShortCut(TWMKey &msg, bool &handled)
+void TbsFrameMenuKeys::FormShortCut(TWMKey &msg, bool &handled)
 {
-    if (OnShortCut) OnShortCut(msg, handled);
+    if (FFrame.OnShortCut) FFrame.OnShortCut(msg, handled);
     if (handled) return;
     if (msg.CharCode == VK_SPACE && AltHeld(msg)) {
         ShowSystemMenuFromKeyboard();
         handled = true;
         return;
     }
-    if (!MainMenuBar) return;
+    TbsSkinMainMenuBar *bar = FFrame.MainMenuBar;
+    if (!bar) return;
     if (AltHeld(msg) && msg.CharCode != VK_F4 && msg.CharCode != VK_MENU) {
-        if (MainMenuBar->IsAccel(static_cast<char32_t>(msg.CharCode))) {
+        if (bar->IsAccel(static_cast<char32_t>(msg.CharCode))) {
             handled = true;
             return;
         }
     }
     // The Alt+letter test above covers a merged child's items too: they are the bar's items then.
-    for (TMainMenu *menu : {MainMenuBar->MainMenu(), MainMenuBar->MergedMenu()}) {
+    for (TMainMenu *menu : {bar->MainMenu(), bar->MergedMenu()}) {
         if (!menu) continue;
         if (TMenuItem *item = FindShortCut(menu->Items(), ShortCutOf(msg))) {
             item->Click();
@@ -177,52 +167,53 @@ void TbsSkinFrame::FormShortCut(TWMKey &msg, bool &handled)
     }
 }
 
-bool TbsSkinFrame::KeyMenuCommand(TMessage &m)
+bool TbsFrameMenuKeys::KeyMenuCommand(TMessage &m)
 {
     if (m.LParam == VK_SPACE) {
         ShowSystemMenuFromKeyboard();
         return true;
     }
-    if (m.LParam == 0 && MainMenuBar && MainMenuBar->Visible()) {
-        if (FMenuBarMode)
+    TbsSkinMainMenuBar *bar = FFrame.MainMenuBar;
+    if (m.LParam == 0 && bar && bar->Visible()) {
+        if (FBarMode)
             LeaveMenuBarMode();
         else
             EnterMenuBarMode();
         return true;
     }
-    return MainMenuBar != nullptr;  // a letter no item took: no beep, no system menu
+    return bar != nullptr;  // a letter no item took: no beep, no system menu
 }
 
-void TbsSkinFrame::EnterMenuBarMode()
+void TbsFrameMenuKeys::EnterMenuBarMode()
 {
-    if (!MainMenuBar || FMenuBarMode) return;
-    FMenuBarMode = true;
+    if (!FFrame.MainMenuBar || FBarMode) return;
+    FBarMode = true;
     HookAppMessages();
-    MainMenuBar->EnterBarMode();
-    if (OnMainMenuEnter) OnMainMenuEnter(this);
+    FFrame.MainMenuBar->EnterBarMode();
+    if (FFrame.OnMainMenuEnter) FFrame.OnMainMenuEnter(&FFrame);
 }
 
-void TbsSkinFrame::EnterMainMenuMode()
+void TbsFrameMenuKeys::EnterMainMenuMode()
 {
     HookAppMessages();
-    if (FMenuBarMode) return;
-    FMenuBarMode = true;
-    if (OnMainMenuEnter) OnMainMenuEnter(this);
+    if (FBarMode) return;
+    FBarMode = true;
+    if (FFrame.OnMainMenuEnter) FFrame.OnMainMenuEnter(&FFrame);
 }
 
-void TbsSkinFrame::LeaveMenuBarMode()
+void TbsFrameMenuKeys::LeaveMenuBarMode()
 {
-    if (!FMenuBarMode) return;
-    FMenuBarMode = false;
-    if (FSkinMenu->Active()) FSkinMenu->CloseMenu(0);
-    if (MainMenuBar) MainMenuBar->LeaveBarMode();
-    FInMenu = false;
+    if (!FBarMode) return;
+    FBarMode = false;
+    if (FFrame.FSkinMenu->Active()) FFrame.FSkinMenu->CloseMenu(0);
+    if (FFrame.MainMenuBar) FFrame.MainMenuBar->LeaveBarMode();
+    FFrame.FInMenu = false;
     UnhookAppMessages();
-    if (OnMainMenuExit) OnMainMenuExit(this);
+    if (FFrame.OnMainMenuExit) FFrame.OnMainMenuExit(&FFrame);
 }
 
-void TbsSkinFrame::MenuBarMenuClosed()
+void TbsFrameMenuKeys::MenuBarMenuClosed()
 {
-    FInMenu = false;
-    if (OnSkinMenuClose) OnSkinMenuClose(this);
+    FFrame.FInMenu = false;
+    if (FFrame.OnSkinMenuClose) FFrame.OnSkinMenuClose(&FFrame);
 }
