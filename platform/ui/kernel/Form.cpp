@@ -289,6 +289,9 @@ void TForm::SetVisible(bool visible)
         if (!bridge::IsLive(this) || !FVisible) return;
         ShowWindowNow(true);
     } else {
+        // A window going out of sight can take no more input: what it holds ends now.
+        Perform(WM_CANCELMODE);
+        if (!bridge::IsLive(this)) return;
         DoHide();
         if (!bridge::IsLive(this)) return;
         ShowWindowNow(false);
@@ -675,6 +678,9 @@ void TForm::DefaultHandler(TMessage &m)
         // Whatever on the form holds the capture lets it go.
         if (TWinControl *holder = FindControl(GetCapture()); holder && (holder == this || ContainsControl(holder)))
             ReleaseCapture();
+        // So does a control held by a press with no capture of its own (the pointer's implicit grab).
+        if (TControl *pressed = bridge::PressedControl(); pressed && ContainsControl(pressed))
+            pressed->Perform(WM_CANCELMODE);
         return;
     default:
         TWinControl::DefaultHandler(m);

@@ -187,4 +187,44 @@ TEST_F(HeldPressEndsTest, EveryEndLetsGoAndTheNextClickWorks)
     }
 }
 
+// Its form disabled or hidden under it: a windowless or windowed control with no capture of its
+// own lets go as well.
+TEST_F(HeldPressEndsTest, ItsFormDisabledOrHiddenLetsGo)
+{
+    const std::vector<Ending> formEndings = {
+        {"its form disabled",
+         [](TControl *, TForm *f) {
+             f->SetEnabled(false);
+             f->SetEnabled(true);
+             return true;
+         }},
+        {"its form hidden",
+         [](TControl *, TForm *f) {
+             f->Hide();
+             f->Show();
+             return true;
+         }},
+    };
+    for (const Holder &holder : Holders()) {
+        for (const Ending &ending : formEndings) {
+            SCOPED_TRACE(holder.Name + ", " + ending.Name);
+            int clicks = 0;
+            TControl *c = holder.Make(Form, Skin, clicks);
+            Move(Form, {390, 290});
+            Move(c, holder.At);
+            Press(c, holder.At);
+            ASSERT_TRUE(holder.Held(c));
+            ending.End(c, Form);
+            realinput::Pump();
+            EXPECT_FALSE(holder.Held(c)) << "nothing stays pressed or repeating";
+            EXPECT_EQ(GetCapture(), 0u);
+            Release(Form, {390, 290});
+            EXPECT_EQ(clicks, 0);
+            Click(c, holder.At);
+            EXPECT_EQ(clicks, 1) << "the next click works once";
+            delete c;
+        }
+    }
+}
+
 }  // namespace
