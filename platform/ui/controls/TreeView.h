@@ -146,7 +146,7 @@ private:
     // parent), once they are all made.
     void AddApart(TTreeNode *parent, const TNodeSource &next, const std::function<void(TTreeNode &node, int index)> &made,
                   bool replace);
-    TTreeNode *Make(const std::string &text, int data);
+    TTreeNode *Make(std::string text, int data);
     // Frees nodes that are in no list, with their subtrees.
     static void Free(std::vector<TTreeNode *> nodes);
     // Puts a node that is in no list into `parent`'s children (the top level for nullptr) at `index`.
