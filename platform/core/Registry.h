@@ -19,7 +19,6 @@ public:
 
     HKEY RootKey = HKEY_CURRENT_USER;
     bool OpenKey(const std::string &key, bool canCreate);  // false when absent and not created
-    void CloseKey() { FCurrentKey.clear(); }
     bool KeyExists(const std::string &key) const;
     std::string ReadString(const std::string &name) const;  // "" when absent
     void WriteString(const std::string &name, const std::string &value);  // ERegistryException on failure

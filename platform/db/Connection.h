@@ -28,7 +28,6 @@ public:
     // exclusive, a folder that cannot be written SQLite's read-only code.
     void Open();
     void Close();
-    bool Connected() const { return FDb != nullptr; }
 
     void Execute(const std::string &sql);  // one statement in the Jet dialect
     // The first column of the first row a query in the Jet dialect gives, as text; empty when it

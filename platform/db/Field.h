@@ -31,7 +31,6 @@ public:
     bool AsBoolean() const { return Value().AsBoolean(); }
     void SetAsBoolean(bool value) { SetValue(TValue(value)); }
     double AsFloat() const { return Value().AsFloat(); }
-    void SetAsFloat(double value) { SetValue(TValue(value)); }
     TDateTime AsDateTime() const { return Value().AsFloat(); }
     void SetAsDateTime(TDateTime value) { SetValue(TValue(value)); }
 

@@ -58,7 +58,6 @@ public:
 
     TField &FieldByName(const std::string &name);  // EDatabaseError when absent
     TField *FindField(const std::string &name);    // nullptr when absent
-    int FieldCount() const { return static_cast<int>(FFields.size()); }
 
     void Edit();    // EDatabaseError without a current row
     void Insert();  // a new empty row becomes current

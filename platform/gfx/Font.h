@@ -27,11 +27,9 @@ public:
     constexpr bool Contains(TFontStyle s) const { return (FBits & Bit(s)) != 0; }
     constexpr bool Empty() const { return FBits == 0; }
     constexpr TFontStyles &Include(TFontStyle s) { FBits |= Bit(s); return *this; }
-    constexpr TFontStyles &Exclude(TFontStyle s) { FBits &= ~Bit(s); return *this; }
     constexpr TFontStyles operator+(TFontStyles o) const { TFontStyles r; r.FBits = FBits | o.FBits; return r; }
     constexpr TFontStyles operator-(TFontStyles o) const { TFontStyles r; r.FBits = FBits & ~o.FBits; return r; }
     constexpr uint8_t Bits() const { return FBits; }
-    static constexpr TFontStyles FromBits(uint8_t bits) { TFontStyles r; r.FBits = bits & 0x0F; return r; }
     friend constexpr bool operator==(TFontStyles, TFontStyles) = default;
 
 private:

@@ -100,7 +100,6 @@ public:
     TTimer *AnimationTimer() const { return FAnimateTimer; }
     TTimer *RepeatTimer() const { return FRepeatTimer; }
     TTimer *MorphTimer() const { return FMorphTimer; }
-    int AnimationFrame() const { return FFrame; }
     const TbsButtonSkinValues &SkinValues() const { return FSkin; }
 
     // The button's click: OnClick, else the linked action.
@@ -202,7 +201,6 @@ protected:
     virtual bool OwnsCapture(HWND window) const { return false; }
 
     // --- state ------------------------------------------------------------------------------------
-    bool SetMouseInState(bool value) { return std::exchange(FMouseIn, value) != value; }
     bool MorphEnabled() const { return this->SkinEffectsOn() && this->FIndex != -1 && FSkin.Morphing && MorphAllowed(); }
     virtual bool MorphAllowed() const { return true; }
     // Whether the cross-fade heads for the active picture.

@@ -42,7 +42,6 @@ void TEdit::Change()
 
 void TEdit::SetPasswordChar(char32_t ch)
 {
-    FPasswordChar = ch;
     LineEdit()->setEchoMode(ch ? QLineEdit::Password : QLineEdit::Normal);
     // Each hidden character shows as the one asked for (a window's "*"), not as the style's dot.
     LineEdit()->setStyleSheet(ch ? QString("QLineEdit { lineedit-password-character: %1 }").arg(static_cast<uint>(ch))

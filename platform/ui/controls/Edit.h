@@ -11,7 +11,6 @@ class TEdit : public TWinControl {
 public:
     explicit TEdit(TComponent *owner);
 
-    char32_t PasswordChar() const { return FPasswordChar; }
     void SetPasswordChar(char32_t ch);  // 0 shows the text; any other hides it
     bool ReadOnly() const;
     void SetReadOnly(bool readOnly);
@@ -37,6 +36,5 @@ protected:
     virtual void Change();
 
 private:
-    char32_t FPasswordChar = 0;
     bool FModified = false;
 };

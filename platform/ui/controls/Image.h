@@ -12,7 +12,6 @@ public:
     ~TImage() override;
 
     TPicture &Picture() { return *FPicture; }
-    bool Center() const { return FCenter; }
     void SetCenter(bool center);
     bool Transparent() const { return FTransparent; }
     void SetTransparent(bool transparent);

@@ -12,7 +12,6 @@ class TPanel : public TCustomControl {
 public:
     explicit TPanel(TComponent *owner);
 
-    TBevelCut BevelOuter() const { return FBevelOuter; }
     void SetBevelOuter(TBevelCut cut);
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment alignment);

@@ -23,7 +23,6 @@ public:
     void SetStyle(TToolButtonStyle style);
     int ImageIndex() const { return FImageIndex; }
     void SetImageIndex(int index);
-    TPopupMenu *DropdownMenu() const { return FDropdownMenu; }
     void SetDropdownMenu(TPopupMenu *menu);
     TToolBar *ToolBar() const;
     // Opens the drop-down menu under the button, as a press on its arrow does.

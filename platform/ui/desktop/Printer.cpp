@@ -192,14 +192,12 @@ void TPrinter::BeginDoc()
     }
     FCanvas.Attach(FPainter.get());
     FPrinting = true;
-    FPage = 1;
 }
 
 void TPrinter::NewPage()
 {
     if (!FPrinting) throw EPrinter("Printer is not currently printing");
     QtPrinter().newPage();
-    ++FPage;
 }
 
 void TPrinter::EndDoc()
@@ -224,16 +222,6 @@ void TPrinter::Abort()
 TCanvas &TPrinter::Canvas()
 {
     return FCanvas;
-}
-
-int TPrinter::PageWidth() const
-{
-    return FPrinter ? FPrinter->width() : 0;
-}
-
-int TPrinter::PageHeight() const
-{
-    return FPrinter ? FPrinter->height() : 0;
 }
 
 TPrinter *Printer()

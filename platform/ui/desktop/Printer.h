@@ -57,11 +57,8 @@ public:
     void EndDoc();
     void Abort();
     bool Printing() const { return FPrinting; }
-    int PageNumber() const { return FPage; }
     TCanvas &Canvas();  // the current page while printing
     HDC Handle() { return &Canvas(); }
-    int PageWidth() const;   // printable width in device pixels
-    int PageHeight() const;
     QPrinter &QtPrinter();
     // Where the last job went: the queue's name, or the PDF file's path (ToFile).
     const std::string &Destination() const { return FDestination; }
@@ -75,7 +72,6 @@ private:
 
     int FIndex = -1;
     bool FPrinting = false;
-    int FPage = 0;
     std::unique_ptr<QPrinter> FPrinter;
     std::unique_ptr<QPainter> FPainter;
     TCanvas FCanvas;

@@ -51,7 +51,6 @@ class TActionList : public TComponent {
 public:
     using TComponent::TComponent;
     ~TActionList() override;
-    int ActionCount() const { return static_cast<int>(FActions.size()); }
     TAction *Actions(int index) const { return FActions.at(static_cast<size_t>(index)); }
     TImageList *Images = nullptr;  // the pictures the actions' ImageIndex names; not owned
 

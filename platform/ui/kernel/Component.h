@@ -49,7 +49,6 @@ public:
     // A component is inserted or removed: the owner passes the news on to everything it owns.
     virtual void Notification(TComponent *component, TOperation operation);
 
-    unsigned ComponentState() const { return FState; }
     bool IsDesigning() const { return (FState & csDesigning) != 0; }
     bool IsLoading() const { return (FState & csLoading) != 0; }
     bool IsDestroying() const { return (FState & csDestroying) != 0; }

@@ -421,12 +421,6 @@ void TControl::ParentShowHintChanged()
         for (int i = 0; i < win->ControlCount(); ++i) win->Controls(i)->ParentShowHintChanged();
 }
 
-void TControl::SetParentFont(bool v)
-{
-    FParentFont = v;
-    if (v) ParentFontChanged();
-}
-
 void TControl::ParentFontChanged()
 {
     if (!FParentFont || !FParent) return;
@@ -565,11 +559,6 @@ void TControl::BringToFront()
     if (FQt->Widget) FQt->Widget->raise();
 }
 
-void TControl::SendToBack()
-{
-    if (FQt->Widget) FQt->Widget->lower();
-}
-
 bool TControl::MouseCapture() const
 {
     if (auto *win = dynamic_cast<const TWinControl *>(this)) return GetCapture() == win->Handle();
@@ -636,11 +625,6 @@ void TControl::Resize()
 void TControl::BeginDrag(bool immediately)
 {
     drag::Begin(this, immediately);
-}
-
-void TControl::EndDrag(bool drop)
-{
-    if (drag::IsDragging(this)) drag::End(drop);
 }
 
 bool TControl::Dragging() const

@@ -152,8 +152,6 @@ public:
     TFont &Font() { return FFont; }
     const TFont &Font() const { return FFont; }
     void SetFont(const TFont &font) { FFont = font; }
-    bool ParentFont() const { return FParentFont; }
-    void SetParentFont(bool v);
     TColor Color() const { return FColor; }
     void SetColor(TColor color);
     bool ParentColor() const { return FParentColor; }
@@ -162,7 +160,6 @@ public:
     void SetCursor(TCursor cursor);
     TPopupMenu *PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TPopupMenu *menu);
-    TDragMode DragMode() const { return FDragMode; }
     void SetDragMode(TDragMode mode) { FDragMode = mode; }
     TControlStyle ControlStyle() const { return FControlStyle; }
     void SetControlStyle(TControlStyle style) { FControlStyle = style; }
@@ -174,14 +171,12 @@ public:
     void Repaint();
     void Refresh() { Repaint(); }
     void BringToFront();
-    void SendToBack();
     bool MouseCapture() const;
     void SetMouseCapture(bool capture);
 
     // --- dragging --------------------------------------------------------------------------------
     // Starts dragging this control; `immediately` false waits until the mouse has moved 5 pixels.
     void BeginDrag(bool immediately);
-    void EndDrag(bool drop);
     bool Dragging() const;
 
     // --- events (fired only when assigned) -------------------------------------------------------

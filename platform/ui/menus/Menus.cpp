@@ -52,11 +52,6 @@ void TMenuItem::SetVisible(bool visible)
     FQAction->setVisible(visible);
 }
 
-int TMenuItem::MenuIndex() const
-{
-    return FParent ? FParent->IndexOf(this) : -1;
-}
-
 void TMenuItem::Add(TMenuItem *item)
 {
     Insert(Count(), item);

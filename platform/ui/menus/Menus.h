@@ -53,7 +53,6 @@ public:
     int Count() const { return static_cast<int>(FItems.size()); }
     TMenuItem *Items(int index) const { return FItems.at(static_cast<size_t>(index)); }
     TMenuItem *Parent() const { return FParent; }
-    int MenuIndex() const;
     void Add(TMenuItem *item);
     void Insert(int index, TMenuItem *item);
     void Remove(TMenuItem *item);
