@@ -34,8 +34,8 @@
 #include "platform/ui/controls/TreeViewControl.h"
 #include "skin/data/SkinData.h"
 
-#include <QtGlobal>
 #include <algorithm>
+#include <cstdio>
 
 TFm_Main *Fm_Main = nullptr;
 
@@ -318,7 +318,7 @@ void TFm_Main::EndOfSession()
 void TFm_Main::SaveBodyUnasked()
 {
     if (CurrentNodeID != -1 && RE_Text->Modified() && !StoreBody(CurrentNodeID))
-        qWarning("Mossbrook: the session ended; the text of [%s] could not be saved.", CurrentTitle.c_str());
+        std::fprintf(stderr, "Mossbrook: the session ended; the text of [%s] could not be saved.\n", CurrentTitle.c_str());
 }
 
 void TFm_Main::SLMoved(TObject *) { TIniFile(ConfigFilePath).WriteInteger(secPanel, "Width", Panel1->Width()); }

@@ -12,10 +12,10 @@
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/menus/Menus.h"
 #include "platform/ui/controls/RichEdit.h"
+#include "platform/core/Text.h"
 #include "platform/ui/controls/ToolBar.h"
 #include "platform/ui/controls/TreeViewControl.h"
 
-#include <QString>
 
 void TFm_Main::ConnectEditingHandlers()
 {
@@ -186,7 +186,7 @@ void TFm_Main::TB_SearchClick(TObject *)
     if (found >= 0) {
         RE_Text->SetFocus();
         RE_Text->SetSelStart(found);
-        RE_Text->SetSelLength(static_cast<int>(QString::fromStdString(text).length()));
+        RE_Text->SetSelLength(static_cast<int>(Utf16Length(text)));
         return;
     }
     RE_Text->SetSelStart(0);

@@ -1,5 +1,7 @@
 #include "platform/core/Text.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -215,4 +217,19 @@ std::string AnsiCutBytes(const std::string &ansi, size_t maxBytes)
 std::string AnsiCut(const std::string &utf8, size_t maxBytes)
 {
     return FromAnsi(AnsiCutBytes(ToAnsi(utf8), maxBytes));
+}
+
+std::u32string Utf32Of(const std::string &utf8)
+{
+    return QString::fromStdString(utf8).toStdU32String();
+}
+
+size_t Utf16Length(const std::string &utf8)
+{
+    return static_cast<size_t>(QString::fromStdString(utf8).size());
+}
+
+bool SameCharIgnoringCase(char32_t a, char32_t b)
+{
+    return QString::fromUcs4(&a, 1).compare(QString::fromUcs4(&b, 1), Qt::CaseInsensitive) == 0;
 }

@@ -14,3 +14,6 @@ size_t AnsiLength(const std::string &utf8);         // length in GB18030 bytes
 std::string AnsiCut(const std::string &utf8, size_t maxBytes);       // UTF-8 text whose GB18030 form fits
 std::string AnsiCutBytes(const std::string &ansi, size_t maxBytes);  // GB18030 bytes cut at a character edge
 size_t AnsiCharLength(const std::string &ansi, size_t at);           // bytes of the character starting at `at`
+std::u32string Utf32Of(const std::string &utf8);  // the text's characters
+size_t Utf16Length(const std::string &utf8);      // length in UTF-16 units, as the editors count positions
+bool SameCharIgnoringCase(char32_t a, char32_t b);  // letters of every script, as case folding has them

@@ -162,3 +162,8 @@ bool operator==(const TFont &a, const TFont &b)
     return a.Name() == b.Name() && a.Height() == b.Height() && a.Style() == b.Style() &&
            a.Color() == b.Color() && a.Charset() == b.Charset() && a.Pitch() == b.Pitch();
 }
+
+int TextAdvance(const TFont &font, const std::string &text)
+{
+    return QFontMetrics(font.ToQFont()).horizontalAdvance(QString::fromStdString(text));
+}

@@ -86,7 +86,9 @@ private:
     TFontPitch FPitch = fpDefault;
 };
 
-bool operator==(const TFont &a, const TFont &b);  // same description (OnChange not compared)
+bool operator==(const TFont &a, const TFont &b);
+// The width in pixels of `text` set in `font` on one line, measured without a canvas.
+int TextAdvance(const TFont &font, const std::string &text);  // same description (OnChange not compared)
 
 // The installed family a Windows font name stands for (fontconfig's best match, or the name).
 QString ResolveFontFamily(const std::string &name);

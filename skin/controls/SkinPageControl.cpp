@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <QFontMetrics>
-
 #include "platform/gfx/DrawText.h"
 #include "platform/ui/desktop/Screen.h"
 #include "platform/ui/kernel/WindowFunctions.h"
@@ -278,9 +276,9 @@ int TbsSkinPageControl::TabIndex() const
 TbsTabLayout TbsSkinPageControl::Layout() const
 {
     TbsTabLayoutInput in;
-    const QFontMetrics metrics(TabFont().ToQFont());
+    const TFont font = TabFont();
     for (int t = 0; t < VisibleTabCount(); ++t)
-        in.TextWidths.push_back(metrics.horizontalAdvance(QString::fromStdString(PageOfTab(t) ? PageOfTab(t)->Caption() : "")));
+        in.TextWidths.push_back(TextAdvance(font, PageOfTab(t) ? PageOfTab(t)->Caption() : ""));
     in.ItemWidth = FItemWidth;
     in.ItemHeight = FItemHeight;
     in.ImageRoom = FTabImageSize;

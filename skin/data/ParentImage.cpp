@@ -1,7 +1,5 @@
 #include "skin/data/ParentImage.h"
 
-#include <QWidget>
-
 #include "platform/ui/kernel/Form.h"
 #include "platform/ui/kernel/WinControl.h"
 

@@ -1,8 +1,7 @@
 #include "skin/frame/FrameMenuKeys.h"
 
-#include <QApplication>
-
 #include "platform/ui/kernel/Application.h"
+#include "platform/ui/kernel/Control.h"
 #include "platform/ui/kernel/Messages.h"
 #include "skin/frame/ActiveSkinObjects.h"
 #include "skin/frame/FrameMDI.h"
@@ -35,9 +34,9 @@ TMenuItem *FindShortCut(TMenuItem *items, TShortCut shortCut)
 TShortCut ShortCutOf(const TWMKey &msg)
 {
     TShortCut s = msg.CharCode & 0xFF;
-    const Qt::KeyboardModifiers mods = QApplication::keyboardModifiers();
-    if (mods & Qt::ShiftModifier) s |= scShift;
-    if (mods & Qt::ControlModifier) s |= scCtrl;
+    const TShiftState held = KeyboardShiftState();
+    if (held & ssShift) s |= scShift;
+    if (held & ssCtrl) s |= scCtrl;
     if (AltHeld(msg)) s |= scAlt;
     return s;
 }

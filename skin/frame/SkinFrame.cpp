@@ -11,7 +11,6 @@
 #include "skin/frame/SkinMenu.h"
 #include "skin/frame/TrayIcon.h"
 
-#include <QMenu>
 
 #include <stdexcept>
 

@@ -14,9 +14,6 @@
 #include "skin/data/SkinImages.h"
 #include "skin/frame/SkinHint.h"
 
-#include <QApplication>
-#include <QWidget>
-
 #include <algorithm>
 
 namespace {
@@ -46,8 +43,7 @@ const TBitmap *ActivePicture(const TbsSkinData *sd, int index)
 // main form's, else the whole screen.
 TRect HintWorkArea()
 {
-    TForm *form = nullptr;
-    if (QWidget *active = QApplication::activeWindow()) form = dynamic_cast<TForm *>(FindControlOfWidget(active));
+    TForm *form = Screen->ActiveForm();
     if (!form && Application->MainForm() && Application->MainForm()->Visible()) form = Application->MainForm();
     MONITORINFO info;
     if (form && GetMonitorInfo(MonitorFromRect(form->BoundsRect(), MONITOR_DEFAULTTONEAREST), info)) return info.rcWork;

@@ -2,6 +2,8 @@
 
 #include "platform/ui/kernel/Application.h"
 #include "platform/ui/kernel/ControlBridge_p.h"
+#include "platform/ui/kernel/Form.h"
+#include "platform/ui/kernel/WinControl.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -196,6 +198,12 @@ void ResetCursorPos()
 int TScreen::FormCount() const
 {
     return Application->FormCount();
+}
+
+TForm *TScreen::ActiveForm() const
+{
+    QWidget *active = QApplication::activeWindow();
+    return active ? dynamic_cast<TForm *>(FindControlOfWidget(active)) : nullptr;
 }
 
 TForm *TScreen::Forms(int index) const

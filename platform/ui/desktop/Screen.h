@@ -62,6 +62,7 @@ public:
     int Width() const { return ScreenRect().Width(); }
     int FormCount() const;
     TForm *Forms(int index) const;
+    TForm *ActiveForm() const;  // the form whose window is active; nullptr when no window of ours is
     TCursor Cursor() const { return FCursor; }
     void SetCursor(TCursor cursor);  // crDefault lets each control's own cursor show
 

@@ -89,3 +89,15 @@ TEST(Text, FromAnsiGivesWhatIconvGivesOverTheWholeText)
         ASSERT_EQ(FromAnsi(ansi), ThroughIconv(ansi)) << ::testing::PrintToString(ansi);
     }
 }
+
+// Editors count positions in UTF-16 units: a character outside the basic plane is two of them.
+TEST(Text, CharactersAndTheirCaseAreThoseOfUnicode)
+{
+    EXPECT_EQ(Utf16Length("abc"), 3u);
+    EXPECT_EQ(Utf16Length("事件"), 2u);
+    EXPECT_EQ(Utf16Length("a\xF0\x9F\x98\x80"), 3u);
+    EXPECT_EQ(Utf32Of("a事\xF0\x9F\x98\x80"), U"a事\U0001F600");
+    EXPECT_TRUE(SameCharIgnoringCase(U'S', U's'));
+    EXPECT_TRUE(SameCharIgnoringCase(U'Ä', U'ä'));
+    EXPECT_FALSE(SameCharIgnoringCase(U'S', U'T'));
+}

@@ -1,10 +1,12 @@
 // The screen, tray and menu seams: the task bar is the screen less the work area, the tray icon
 // shows through its backend and reports clicks, menu items keep the tick their handlers give.
 #include "platform/core/SysUtils.h"
+#include "platform/ui/kernel/Form.h"
 #include "platform/ui/menus/Menus.h"
 #include "platform/ui/desktop/Screen.h"
 #include "platform/ui/desktop/Tray.h"
 #include "platform/ui/kernel/WindowFunctions.h"
+#include "tests/support/RealInput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -142,6 +144,22 @@ TEST(Seams, ScreenCursorOverridesWithTheCursorAskedFor)
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     Screen->SetCursor(crDefault);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The active form is the form whose window the user activated, and none once no window of ours is.
+TEST(Seams, TheActiveFormIsTheOneWhoseWindowIsActive)
+{
+    TForm first(nullptr), second(nullptr);
+    first.Show();
+    second.Show();
+    realinput::Activate(&first);
+    EXPECT_EQ(Screen->ActiveForm(), &first);
+    realinput::Activate(&second);
+    EXPECT_EQ(Screen->ActiveForm(), &second);
+    second.Hide();
+    first.Hide();
+    realinput::Pump();
+    EXPECT_EQ(Screen->ActiveForm(), nullptr);
 }
 
 }  // namespace
