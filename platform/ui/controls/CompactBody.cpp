@@ -87,6 +87,25 @@ bool WriteCompactBody(const QTextDocument &document, TStream &stream)
     return true;
 }
 
+// QDataStream makes room for as many items as a list says it holds before reading them, so a damaged
+// count would ask for gigabytes: each count is checked against the bytes left first.
+template <typename T>
+void ReadList(QDataStream &in, QList<T> &list, qint64 leastBytesEach)
+{
+    quint32 count = 0;
+    in >> count;
+    const qint64 left = in.device()->size() - in.device()->pos();
+    if (in.status() != QDataStream::Ok || static_cast<qint64>(count) * leastBytesEach > left)
+        Damaged("它在中途结束");
+    list.clear();
+    list.reserve(static_cast<qsizetype>(count));
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        T item;
+        in >> item;
+        list.append(item);
+    }
+}
+
 void ReadCompactBody(std::string_view bytes, QTextDocument &document)
 {
     const QByteArray data = QByteArray::fromRawData(bytes.data() + MagicSize,
@@ -97,7 +116,11 @@ void ReadCompactBody(std::string_view bytes, QTextDocument &document)
     qint32 firstParagraph = -1;
     QList<quint32> characters, paragraphs;
     quint32 textSize = 0;
-    in >> formats >> firstParagraph >> characters >> paragraphs >> textSize;
+    ReadList(in, formats, 8);  // a format's type and its property count at least
+    in >> firstParagraph;
+    ReadList(in, characters, 4);
+    ReadList(in, paragraphs, 4);
+    in >> textSize;
     const qint64 textAt = in.device()->pos();
     if (in.status() != QDataStream::Ok || characters.size() % 2 || paragraphs.size() % 2 ||
         textAt + textSize > data.size())
