@@ -20,6 +20,17 @@
 
 namespace {
 
+// A rich edit filling a shown form, for tests that need it painted or typed into.
+TRichEdit *ShownRichEdit(TForm &form)
+{
+    form.SetBounds(100, 100, 300, 200);
+    auto *edit = new TRichEdit(&form);
+    edit->SetParent(&form);
+    edit->SetBounds(0, 0, 300, 200);
+    form.Show();
+    return edit;
+}
+
 struct RichEditTest : testing::Test {
     TForm Form{nullptr};
     TRichEdit *Edit = new TRichEdit(&Form);
@@ -250,11 +261,7 @@ TEST_F(RichEditTest, DamagedCompactBodiesAreRefusedWithTheirCause)
 TEST(RichEditBigBody, TheWindowGoesOnWhileABigBodyIsRead)
 {
     TForm form(nullptr);
-    form.SetBounds(100, 100, 300, 200);
-    auto *edit = new TRichEdit(&form);
-    edit->SetParent(&form);
-    edit->SetBounds(0, 0, 300, 200);
-    form.Show();
+    TRichEdit *edit = ShownRichEdit(form);
     std::string body;
     for (int n = 0; body.size() < (50u << 20); ++n)
         body += "line " + std::to_string(n) + " of a long body, as notes pile up over the years\n";
@@ -347,11 +354,7 @@ TEST_F(RichEditTest, DefaultAttributesSetTheFontOfNewText)
 TEST(RichEditKeys, StyleTogglesAndRedo)
 {
     TForm form(nullptr);
-    form.SetBounds(100, 100, 300, 200);
-    auto *edit = new TRichEdit(&form);
-    edit->SetParent(&form);
-    edit->SetBounds(0, 0, 300, 200);
-    form.Show();
+    TRichEdit *edit = ShownRichEdit(form);
     realinput::Activate(&form);
     realinput::Click(edit);
     realinput::Type("会议");
