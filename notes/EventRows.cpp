@@ -6,11 +6,26 @@
 #include "notes/AlarmData.h"
 #include "platform/core/Stream.h"
 #include "platform/core/Text.h"
+#include "platform/db/Connection.h"
+
+#include <string_view>
 
 namespace {
 
 const char *const SelectEvents =
     "select id,pid,title,priority,maintext,alarmtime,alarmtype,alarmdate,alarmyes,setting from main";
+const char *const SelectEventsWithoutBody =
+    "select id,pid,title,priority,alarmtime,alarmtype,alarmdate,alarmyes,setting from main";
+
+// The whole stream's bytes: where a stream in memory holds them, else read into `copy`.
+std::string_view AllBytes(TStream &stream, std::string &copy)
+{
+    if (auto *memory = dynamic_cast<TMemoryStream *>(&stream))
+        return {reinterpret_cast<const char *>(memory->Memory()), static_cast<size_t>(memory->Size())};
+    stream.SetPosition(0);
+    copy = stream.ReadAll();
+    return copy;
+}
 
 }  // namespace
 
@@ -64,17 +79,16 @@ bool TNodeTree::GetNode(int id, TEditorLines &target)
 bool TNodeTree::SaveMsg(int id, TStream &body)
 {
     try {
-        // A missing row fails in the edit step, as a closed query does.
-        Find(std::string(SelectEvents) + " where id = :In_ID", "In_ID", id);
-        Query->Edit();
-        Query->FieldByName("maintext").LoadFromStream(body);
-        Query->Post();
+        // The row stays current, as after every operation, but without its old body: a big body
+        // is neither read only to be replaced nor copied on its way to the file. A missing row
+        // fails in the update.
+        Find(std::string(SelectEventsWithoutBody) + " where id = :In_ID", "In_ID", id);
+        std::string copy;
+        Query->Connection().UpdateBlob("main", "maintext", "id", id, AllBytes(body, copy));
         SaveFailure.clear();
         return true;
     } catch (const std::exception &failure) {
         SaveFailure = failure.what();
-        if (Query)
-            Query->Cancel();
         return false;
     }
 }

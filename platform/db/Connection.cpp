@@ -163,6 +163,19 @@ void TADOConnection::Execute(const std::string &sql)
     statement.Reset();
 }
 
+void TADOConnection::UpdateBlob(const std::string &table, const std::string &column, const std::string &keyColumn,
+                                int64_t key, std::string_view bytes)
+{
+    TSqliteStatement &statement = Prepared("UPDATE " + QuoteName(table) + " SET " + QuoteName(column) + "=?1 WHERE " +
+                                           QuoteName(keyColumn) + "=?2");
+    // No bytes at all are an empty blob, not a null.
+    sqlite3_bind_blob64(statement.Handle(), 1, bytes.empty() ? "" : bytes.data(), bytes.size(), SQLITE_STATIC);
+    sqlite3_bind_int64(statement.Handle(), 2, key);
+    RunHeld(statement);
+    if (sqlite3_changes(FDb) != 1)
+        throw EOleException("要修改的记录在数据库中不存在", OLE_E_ROW_NOT_LOCATED);
+}
+
 std::string TADOConnection::ExecuteScalar(const std::string &sql)
 {
     TSqliteStatement &statement = Prepared(TranslateJetSql(sql));

@@ -4,9 +4,11 @@
 // Also changes the database password: an export into a new file renamed into place.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct sqlite3;
 class TSqliteStatement;
@@ -30,6 +32,11 @@ public:
     void Close();
 
     void Execute(const std::string &sql);  // one statement in the Jet dialect
+    // Stores `bytes` as the blob in `column` of the row of `table` whose integer key in `keyColumn`
+    // is `key`, read where they are held: a big blob is not copied on its way to the file.
+    // EOleException OLE_E_ROW_NOT_LOCATED when no row has the key.
+    void UpdateBlob(const std::string &table, const std::string &column, const std::string &keyColumn, int64_t key,
+                    std::string_view bytes);
     // The first column of the first row a query in the Jet dialect gives, as text; empty when it
     // gives no row. Leaves every query's current row where it was.
     std::string ExecuteScalar(const std::string &sql);

@@ -56,21 +56,6 @@ void BindValue(sqlite3_stmt *statement, int index, const TValue &value, bool hel
     }
 }
 
-// Steps a statement whose values are bound where they are held, then resets it (which clears the
-// bindings) whether the step succeeds or throws, so it keeps no pointer into them.
-void RunHeld(TSqliteStatement &statement)
-{
-    try {
-        statement.Step();
-    } catch (...) {
-        statement.Reset();
-        throw;
-    }
-    statement.Reset();
-}
-
-std::string QuoteName(const std::string &name) { return "\"" + StringReplaceAll(name, "\"", "\"\"") + "\""; }
-
 }  // namespace
 
 TADOQuery::TADOQuery() = default;

@@ -1,6 +1,7 @@
 #include "platform/db/Sqlite_p.h"
 
 #include "platform/core/FileFaults.h"
+#include "platform/core/SysUtils.h"
 #include "platform/db/DbErrors.h"
 
 #include <cerrno>
@@ -92,3 +93,16 @@ void TSqliteStatement::Reset()
     sqlite3_reset(FStmt);
     sqlite3_clear_bindings(FStmt);
 }
+
+void RunHeld(TSqliteStatement &statement)
+{
+    try {
+        statement.Step();
+    } catch (...) {
+        statement.Reset();
+        throw;
+    }
+    statement.Reset();
+}
+
+std::string QuoteName(const std::string &name) { return "\"" + StringReplaceAll(name, "\"", "\"\"") + "\""; }

@@ -10,6 +10,9 @@
 
 #include <string>
 
+// A table's or a column's name as SQL takes it, quoted.
+std::string QuoteName(const std::string &name);
+
 // Raises EOleException with the code's OLE mapping and a message in the program's words: what was
 // being done, the database file (`path`, else the connection's own), the cause, then SQLite's text
 // and the statement that failed.
@@ -34,3 +37,7 @@ private:
     sqlite3 *FDb = nullptr;
     sqlite3_stmt *FStmt = nullptr;
 };
+
+// Steps a statement whose values are bound where they are held, then resets it (which clears the
+// bindings) whether the step succeeds or throws, so it keeps no pointer into them.
+void RunHeld(TSqliteStatement &statement);

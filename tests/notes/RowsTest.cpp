@@ -36,6 +36,17 @@ TEST_F(NoteTest, BodiesAreLoadedSavedAndCleared)
     TMemoryStream other(std::string("other"));
     EXPECT_TRUE(FStore->SaveMsg(second, other));
     EXPECT_FALSE(FStore->SaveMsg(999, body));
+    EXPECT_EQ(FStore->SaveFailure, "要修改的记录在数据库中不存在");
+    {
+        const std::string file = FDir.path().toStdString() + "/body";
+        TFileStream written(file, fmCreate);
+        written.WriteString("from a file");
+        EXPECT_TRUE(FStore->SaveMsg(second, written));
+        EXPECT_EQ(FStore->Query->FieldByName("id").AsInteger(), second) << "its row is left current";
+    }
+    EXPECT_TRUE(FStore->GetNode(second, lines));
+    EXPECT_EQ(lines.text, "<cleared>from a file") << "a stream not in memory is read whole too";
+    EXPECT_TRUE(FStore->SaveMsg(second, other));
 
     FStore->FindID(second);  // another row current
     FStore->ClearRichEdit(first);

@@ -266,3 +266,40 @@ TEST_F(DbTest, RefusedDatabaseWorkNamesTheFileAndTheCauseInWords)
     ::chmod(folder.c_str(), 0755);
     EXPECT_EQ(shown.rfind("无法写入数据库文件" + file + "没有权限，请检查这个文件和它所在文件夹的权限。\n详细信息：", 0), 0u) << shown;
 }
+
+TEST_F(DbTest, ABlobIsStoredByKeyOrTheMissingRowOrFullDiskIsSaid)
+{
+    TADOConnection connection;
+    connection.ConnectionString = Exclusive();
+    connection.Open();
+    connection.Execute("INSERT INTO main (title, setting) VALUES ('a', x'01'), ('b', x'02')");
+    auto stored = [&](int id) {
+        return connection.ExecuteScalar("select typeof(setting) || ':' || hex(setting) from main where id = " +
+                                        std::to_string(id));
+    };
+    auto failureOf = [](const std::function<void()> &attempt) -> std::pair<std::string, int32_t> {
+        try {
+            attempt();
+        } catch (const EOleException &failure) {
+            return {failure.what(), failure.ErrorCode};
+        }
+        return {"no failure", 0};
+    };
+
+    connection.UpdateBlob("main", "setting", "id", 1, std::string_view("x\0y", 3));
+    EXPECT_EQ(stored(1), "blob:780079") << "every byte, NULs too";
+    EXPECT_EQ(stored(2), "blob:02");
+    connection.UpdateBlob("main", "setting", "id", 2, {});
+    EXPECT_EQ(stored(2), "blob:") << "no bytes are an empty blob, not a null";
+
+    EXPECT_EQ(failureOf([&] { connection.UpdateBlob("main", "setting", "id", 3, "z"); }),
+              std::make_pair(std::string("要修改的记录在数据库中不存在"), OLE_E_ROW_NOT_LOCATED));
+
+    const std::string big(200000, 'q');
+    const auto full = failureOf([&] {
+        FullDisk disk(1024);
+        connection.UpdateBlob("main", "setting", "id", 1, big);
+    });
+    EXPECT_EQ(full.first.rfind("无法写入数据库文件 [" + FPath + "]：磁盘已满，请腾出磁盘空间后再试。", 0), 0u) << full.first;
+    EXPECT_EQ(stored(1), "blob:780079") << "the old blob stays";
+}
