@@ -20,12 +20,14 @@ struct TbsMenuMessageHook {
 
 bool AltHeld(const TWMKey &msg) { return (msg.KeyData & KF_ALTDOWN) != 0; }
 
-// The first item of `items` (at any depth) whose short-cut is `shortCut`.
+// The first item of `items` (at any depth) whose short-cut is `shortCut`. A disabled or hidden
+// menu offers none of its rows, so their short-cuts stay out of reach too.
 TMenuItem *FindShortCut(TMenuItem *items, TShortCut shortCut)
 {
     for (int i = 0; i < items->Count(); ++i) {
         TMenuItem *item = items->Items(i);
-        if (item->ShortCut == shortCut && item->Enabled() && item->Visible()) return item;
+        if (!item->Enabled() || !item->Visible()) continue;
+        if (item->ShortCut == shortCut) return item;
         if (TMenuItem *deeper = FindShortCut(item, shortCut)) return deeper;
     }
     return nullptr;
@@ -115,6 +117,9 @@ void TbsFrameMenuKeys::MenuKeyDown(int key)
         }
     }
     if (bar && (key == VK_RETURN || key == VK_DOWN) && bar->PressHotItem()) return;
+    // After Alt alone the underlined letter of a bar item opens it, as Alt with the letter does.
+    const bool letterOrDigit = (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z');
+    if (bar && engine.LevelCount() == 0 && letterOrDigit && bar->IsAccel(static_cast<char32_t>(key))) return;
     TbsSkinPopupWindow *last = engine.LastLevel();
     if (!last) return;
     last->ProcessKey(key);

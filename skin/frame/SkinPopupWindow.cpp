@@ -572,6 +572,7 @@ void TbsSkinPopupWindow::ProcessKey(int key)
             Row(ActiveItem)->MouseUp();
         return;
     case VK_DOWN: {
+        const int top = TopIndex;
         if (FScrollMode && FScrollDirection == 0 && ActiveItem >= 0 && ActiveItem == TopIndex + VisibleCount - 1)
             ScrollDown(true);
         const int start = ActiveItem < 0 ? 0 : ActiveItem + 1;  // the last choosable row goes nowhere
@@ -582,6 +583,12 @@ void TbsSkinPopupWindow::ProcessKey(int key)
                 Hover(i, true);
                 return;
             }
+        }
+        // Nothing below: the view stays on the hot row rather than wrapping away from it.
+        if (TopIndex != top) {
+            TopIndex = top;
+            ArrangeRows();
+            Invalidate();
         }
         return;
     }
