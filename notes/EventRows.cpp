@@ -66,10 +66,12 @@ bool TNodeTree::FindAlarm()
 
 bool TNodeTree::GetNode(int id, TEditorLines &target)
 {
-    if (!FindID(id))
-        return false;
+    // The row stays current, as after every find, but without its body: the body goes from the
+    // file straight into the stream, never also whole into the row.
     TMemoryStream body;
-    Query->FieldByName("maintext").SaveToStream(body);
+    if (!Find(std::string(SelectEventsWithoutBody) + " where id = :In_ID", "In_ID", id) ||
+        !Query->Connection().ReadBlob("main", "maintext", id, body))
+        return false;
     body.SetPosition(0);
     target.Clear();
     target.LoadFromStream(body);

@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 
 #include "platform/core/FileFaults.h"
+#include "platform/core/Stream.h"
 #include "platform/core/SysUtils.h"
 #include "platform/core/Text.h"
 #include "platform/db/ConnectionString.h"
@@ -10,7 +11,9 @@
 #include "platform/db/JetSql.h"
 #include "platform/db/Sqlite_p.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <memory>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +21,7 @@
 namespace {
 
 constexpr size_t MaxCachedStatements = 32;  // distinct statements kept prepared per connection
+constexpr int ReadPieceBytes = 1 << 18;      // what a blob is read from the file in at a time
 
 // Files SQLite would open without complaint and then fail on or damage, refused first: a zero-byte
 // file (SQLite writes a new empty database into it) and, for a connection that holds the file to
@@ -174,6 +178,55 @@ void TADOConnection::UpdateBlob(const std::string &table, const std::string &col
     RunHeld(statement);
     if (sqlite3_changes(FDb) != 1)
         throw EOleException("要修改的记录在数据库中不存在", OLE_E_ROW_NOT_LOCATED);
+}
+
+bool TADOConnection::ReadBlob(const std::string &table, const std::string &column, int64_t rowid, TStream &target)
+{
+    const std::string from = " FROM " + QuoteName(table) + " WHERE rowid=?1";
+    // The value's kind, which SQLite tells without reading the value itself.
+    TSqliteStatement &kind = Prepared("SELECT typeof(" + QuoteName(column) + ")" + from);
+    sqlite3_bind_int64(kind.Handle(), 1, rowid);
+    bool found = false;
+    std::string type;
+    try {
+        if ((found = kind.Step()))
+            type = reinterpret_cast<const char *>(sqlite3_column_text(kind.Handle(), 0));
+    } catch (...) {
+        kind.Reset();
+        throw;
+    }
+    kind.Reset();
+    if (!found || type == "null")
+        return found;
+    if (type != "blob" && type != "text") {
+        TSqliteStatement &number = Prepared("SELECT " + QuoteName(column) + from);
+        sqlite3_bind_int64(number.Handle(), 1, rowid);
+        try {
+            if (number.Step())
+                target.WriteBuffer(sqlite3_column_text(number.Handle(), 0), sqlite3_column_bytes(number.Handle(), 0));
+        } catch (...) {
+            number.Reset();
+            throw;
+        }
+        number.Reset();
+        return true;
+    }
+    sqlite3_blob *blob = nullptr;
+    if (const int rc = sqlite3_blob_open(FDb, "main", table.c_str(), column.c_str(), rowid, 0, &blob); rc != SQLITE_OK)
+        ThrowSqlite(FDb, rc, "无法读取数据库文件");
+    const std::unique_ptr<sqlite3_blob, int (*)(sqlite3_blob *)> closing(blob, sqlite3_blob_close);
+    const int size = sqlite3_blob_bytes(blob);
+    // The stream's room made at once: growing a piece at a time would copy a big blob as it grows.
+    target.SetSize(std::max(target.Size(), target.Position() + size));
+    std::string piece(std::min(size, ReadPieceBytes), '\0');
+    for (int at = 0; at < size;) {
+        const int count = std::min(size - at, ReadPieceBytes);
+        if (const int rc = sqlite3_blob_read(blob, piece.data(), count, at); rc != SQLITE_OK)
+            ThrowSqlite(FDb, rc, "无法读取数据库文件");
+        target.WriteBuffer(piece.data(), count);
+        at += count;
+    }
+    return true;
 }
 
 std::string TADOConnection::ExecuteScalar(const std::string &sql)

@@ -12,6 +12,7 @@
 
 struct sqlite3;
 class TSqliteStatement;
+class TStream;
 
 // An open database; every failure is an EOleException carrying its code.
 class TADOConnection {
@@ -37,6 +38,10 @@ public:
     // EOleException OLE_E_ROW_NOT_LOCATED when no row has the key.
     void UpdateBlob(const std::string &table, const std::string &column, const std::string &keyColumn, int64_t key,
                     std::string_view bytes);
+    // Writes the blob or text in `column` of the row of `table` whose rowid is `rowid` to `target`
+    // at its position, read from the file a piece at a time: a big blob is not held whole anywhere
+    // but in the stream. Nothing for a null, a number as its text; false when there is no such row.
+    bool ReadBlob(const std::string &table, const std::string &column, int64_t rowid, TStream &target);
     // The first column of the first row a query in the Jet dialect gives, as text; empty when it
     // gives no row. Leaves every query's current row where it was.
     std::string ExecuteScalar(const std::string &sql);

@@ -303,3 +303,31 @@ TEST_F(DbTest, ABlobIsStoredByKeyOrTheMissingRowOrFullDiskIsSaid)
     EXPECT_EQ(full.first.rfind("无法写入数据库文件 [" + FPath + "]：磁盘已满，请腾出磁盘空间后再试。", 0), 0u) << full.first;
     EXPECT_EQ(stored(1), "blob:780079") << "the old blob stays";
 }
+
+TEST_F(DbTest, ABlobIsReadByRowidIntoTheStreamWhateverItHolds)
+{
+    const std::string shared = "Data Source=" + FPath;
+    TADOConnection connection;
+    connection.ConnectionString = shared;
+    connection.Open();
+    // A blob of many read pieces whose last is short, a text, a null and a number.
+    connection.Execute("INSERT INTO main (setting) VALUES (randomblob(600001)), ('文字'), (NULL), (42)");
+    TADOQuery query;
+    OpenQuery(query, shared, "", "select setting from main where id = 1");
+    const std::string big(query.FieldByName("setting").Value().Bytes());
+    query.Close();
+
+    TMemoryStream stream(std::string("head"));
+    stream.SetPosition(2);
+    EXPECT_TRUE(connection.ReadBlob("main", "setting", 1, stream));
+    EXPECT_EQ(stream.Bytes(), "he" + big) << "written at the stream's position";
+    EXPECT_EQ(stream.Position(), stream.Size());
+    for (const auto &[rowid, expected] : std::vector<std::pair<int, std::string>>{{2, "文字"}, {3, ""}, {4, "42"}}) {
+        TMemoryStream read;
+        EXPECT_TRUE(connection.ReadBlob("main", "setting", rowid, read));
+        EXPECT_EQ(read.Bytes(), expected) << rowid;
+    }
+    TMemoryStream none;
+    EXPECT_FALSE(connection.ReadBlob("main", "setting", 5, none));
+    EXPECT_EQ(none.Size(), 0);
+}
