@@ -103,8 +103,9 @@ TEST_F(LoginTest, MissingOrBusyDatabase)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.cause);
         DeleteFile(database);
-        if (c.folder)
+        if (c.folder) {
             ASSERT_TRUE(ForceDirectories(database));
+        }
         bool stays = false;
         Start([&](TFM_Login *login) {
             realinput::Activate(login);

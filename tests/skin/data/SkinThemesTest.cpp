@@ -196,8 +196,9 @@ TEST(SkinThemes, EveryThemeLoadsCompletely)
             EXPECT_NE(skin.GetActivePicture(button->ActivePictureIndex), nullptr) << button->IDName;
             const auto *stdButton = dynamic_cast<const TbsDataSkinStdButton *>(button);
             const auto *animate = dynamic_cast<const TbsDataSkinAnimate *>(button);
-            if (command == cmMaximize || command == cmMinimize || command == cmRollUp)
+            if (command == cmMaximize || command == cmMinimize || command == cmRollUp) {
                 EXPECT_FALSE(IsNullRect(stdButton ? stdButton->RestoreRect : animate->RestoreRect)) << button->IDName;
+            }
         }
         EXPECT_NE(skin.GetActivePicture(skin.PopupWindow.WindowPictureIndex), nullptr);
         EXPECT_NE(skin.GetActivePicture(skin.HintWindow.WindowPictureIndex), nullptr);

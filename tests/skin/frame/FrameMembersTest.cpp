@@ -104,7 +104,9 @@ TEST_F(FrameTest, ShowIconDrawsTheFormsSmallIconInTheSystemMenuButton)
     ShowActive();
     for (const std::string theme : {"", "Express", "Mac"}) {
         SCOPED_TRACE(theme.empty() ? "built-in look" : theme);
-        if (!theme.empty()) ASSERT_TRUE(skin.LoadFromFile(ThemeIni(theme))) << skin.LastLoadError();
+        if (!theme.empty()) {
+            ASSERT_TRUE(skin.LoadFromFile(ThemeIni(theme))) << skin.LastLoadError();
+        }
         frame->SetSkinData(theme.empty() ? nullptr : &skin);
         frame->SetShowIcon(false);
         realinput::Pump();

@@ -241,7 +241,9 @@ TEST_F(MenuBarLookTest, TheSeeThroughThemesItemFadesInOverItsFrames)
     for (int n = 0; n < 3; ++n) {
         EXPECT_NE(frames[n], idle) << n;
         EXPECT_NE(frames[n], hot) << n;
-        if (n > 0) EXPECT_NE(frames[n], frames[n - 1]) << n;
+        if (n > 0) {
+            EXPECT_NE(frames[n], frames[n - 1]) << n;
+        }
     }
 }
 

@@ -97,14 +97,18 @@ TEST_F(MenuSpeedButtonFlatTest, AFlatMenuSpeedButtonKeepsItsGlyphOffTheStripAndS
         const TRect glyph = Find(shot, kGlyph);
         EXPECT_EQ(glyph.Width(), 16) << look;
         EXPECT_LE(glyph.Right, 60 - kTrackStripSize) << look << ": the glyph keeps off the strip";
-        if (!*c.name) EXPECT_EQ(glyph.Left, (60 - kTrackStripSize) / 2 - 8) << look << ": centred in the face part";
+        if (!*c.name) {
+            EXPECT_EQ(glyph.Left, (60 - kTrackStripSize) / 2 - 8) << look << ": centred in the face part";
+        }
         // The arrow's widest row, under the middle of the strip.
         for (int x = 50; x <= 54; ++x) EXPECT_EQ(shot.pixelColor(x, 12), QtColour(clBtnText)) << look << " x " << x;
 
         MoveOver(button, Point(20, 12));
         shot = button->Widget()->grab().toImage();
         EXPECT_NE(shot.pixelColor(1, 1), kParent) << look << ": hot, the face shows";
-        if (!*c.name) EXPECT_EQ(shot.pixelColor(0, 0), QtColour(clNavy)) << look;
+        if (!*c.name) {
+            EXPECT_EQ(shot.pixelColor(0, 0), QtColour(clNavy)) << look;
+        }
         MoveOver(form, Point(200, 150));
         EXPECT_EQ(button->Widget()->grab().toImage().pixelColor(1, 1), kParent) << look << ": cold again";
         delete button;

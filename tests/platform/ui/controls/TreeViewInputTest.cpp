@@ -90,8 +90,9 @@ TEST_F(TreeViewInputTest, KeysWalkAndOpenTheTree)
         FTree->SetSelected(Node(c.from));
         realinput::Key(c.key);
         const std::string label = std::string(c.from) + " " + c.open + " key " + std::to_string(c.key);
-        if (c.selected)
+        if (c.selected) {
             EXPECT_EQ(FTree->Selected()->Text(), c.selected) << label;
+        }
         EXPECT_EQ(Open(), c.openAfter) << label;
     }
     // The page keys move by what the view shows, less one row.
