@@ -1,10 +1,13 @@
 #include "platform/ui/controls/TreeViewControl.h"
 
+#include "platform/gfx/Contrast.h"
 #include "platform/ui/controls/TreeViewWidget.h"
 #include "platform/ui/kernel/ControlBridge_p.h"
+#include "platform/ui/kernel/Messages.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QPalette>
 
 // Keeps the keys of an open in-place editor from the tree.
 class EditorKeyFilter : public QObject {
@@ -45,6 +48,7 @@ TTreeViewControl::TTreeViewControl(TComponent *owner) : TWinControl(owner), FVie
     };
     FColorFillsField = true;
     SetColor(clWindow);
+    ApplySelectionColors();
     SetTabStop(true);
     FControlStyle &= ~csClickEvents;
     // Mouse input arrives on the viewport and keys on the tree: each is passed on from one place only,
@@ -66,6 +70,29 @@ TTreeViewControl::~TTreeViewControl()
 {
     // The widget goes with the tree view; the control must not delete it a second time.
     FView.reset();
+}
+
+void TTreeViewControl::Dispatch(TMessage &message)
+{
+    TWinControl::Dispatch(message);
+    if (message.Msg == CM_SYSCOLORCHANGE) ApplySelectionColors();
+}
+
+// The selected row in the system's highlight colours, focused or not and in an inactive window
+// alike; a theme whose highlight is too light for its highlight text is shaded until the text reads.
+// The fill keeps a margin above the readable ratio: the style washes a translucent tint over the
+// focused row, and glyph edges never reach the full text colour.
+void TTreeViewControl::ApplySelectionColors()
+{
+    constexpr double kSelectionContrast = kReadableContrast + 1.1;
+    TreeViewWidget *tree = TreeWidget();
+    QPalette palette = tree->palette();
+    const QColor fill = ToQColor(ReadableFill(clHighlight, clHighlightText, kSelectionContrast));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, fill);
+        palette.setColor(group, QPalette::HighlightedText, ToQColor(clHighlightText));
+    }
+    tree->setPalette(palette);
 }
 
 int TTreeViewControl::Indent() const { return TreeWidget()->Indent(); }

@@ -50,6 +50,11 @@ public:
 
     TreeViewWidget *TreeWidget() const { return FView->Widget(); }
 
+protected:
+    void Dispatch(TMessage &message) override;
+
 private:
+    void ApplySelectionColors();
+
     std::unique_ptr<TTreeView> FView;
 };

@@ -1,0 +1,14 @@
+// How well text reads on a fill: the contrast ratio of two colours by their relative luminance
+// (1:1 for equal colours up to 21:1 for black on white), and a fill shaded until text reads on it.
+#pragma once
+
+#include "platform/gfx/Color.h"
+
+// Text that reads comfortably stands at least this far from its fill.
+constexpr double kReadableContrast = 4.5;
+
+double ContrastRatio(TColor a, TColor b);  // system colours resolved; 1.0 .. 21.0
+
+// `fill` itself when `text` reads on it with at least `ratio`; otherwise the fill shaded towards
+// black or white (its hue kept) by the least amount that reaches the ratio.
+TColor ReadableFill(TColor fill, TColor text, double ratio = kReadableContrast);
