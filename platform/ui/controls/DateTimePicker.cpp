@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -47,6 +48,9 @@ TDateTimePicker::TDateTimePicker(TComponent *owner) : TWinControl(owner)
 {
     auto *edit = new QDateEdit();
     edit->setCalendarPopup(true);
+    // As the date picker of the Chinese system the program is written for, whatever the desktop's
+    // language: the short date, and the calendar's month and weekday names.
+    edit->setLocale(QLocale(QLocale::Chinese, QLocale::China));
     edit->setDisplayFormat("yyyy/M/d");
     SetTabStop(true);
     FColorFillsField = true;

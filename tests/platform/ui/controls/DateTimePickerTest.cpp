@@ -9,11 +9,14 @@
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -90,6 +93,27 @@ TEST_F(DateTimePickerTest, ChosenFromTheDropDownCalendar)
     EXPECT_EQ(picker.Date(), EncodeDate(2011, 4, 20));
     EXPECT_NEAR(picker.DateTime(), EncodeDate(2011, 4, 20) + EncodeTime(9, 5, 0, 0), 1e-9);
     EXPECT_EQ(changes, 1);
+}
+
+// The calendar speaks the program's language: its month and the days of the week in Chinese, the
+// week starting on Monday.
+TEST_F(DateTimePickerTest, TheCalendarNamesMonthAndWeekdaysInChinese)
+{
+    realinput::Click(&picker, Point(picker.ClientWidth() - 6, picker.ClientHeight() / 2));  // the arrow
+    QCalendarWidget *calendar = picker.Editor()->calendarWidget();
+    ASSERT_TRUE(realinput::PumpUntil([calendar] { return calendar->isVisible(); }));
+    auto *month = calendar->findChild<QToolButton *>("qt_calendar_monthbutton");
+    ASSERT_NE(month, nullptr);
+    EXPECT_EQ(month->text().toStdString(), "四月");
+    auto *days = calendar->findChild<QTableView *>();
+    ASSERT_NE(days, nullptr);
+    std::vector<std::string> weekdays;
+    for (int column = 0; column < days->model()->columnCount(); ++column) {
+        const std::string name = days->model()->index(0, column).data().toString().toStdString();
+        if (!name.empty()) weekdays.push_back(name);
+    }
+    EXPECT_EQ(weekdays, (std::vector<std::string>{"周一", "周二", "周三", "周四", "周五", "周六", "周日"}));
+    QTest::keyClick(calendar, Qt::Key_Escape);
 }
 
 // F4 and Alt+Down open the calendar as the arrow does, and change nothing; Esc closes it again.
