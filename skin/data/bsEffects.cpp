@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
-#include <random>
 #include <vector>
 
 #include "platform/gfx/Bitmap.h"
@@ -36,10 +35,17 @@ inline void BlendPixel(uint8_t *old, const uint8_t *fresh, double f)
         old[c] = ClampRGB(f * old[c] + (1 - f) * fresh[c]);
 }
 
-std::minstd_rand &NoiseSource()
+// The grain of a pixel: a scrambled value of its position alone, so a picture repainted in the same
+// state shows the same grain every time instead of shimmering.
+uint32_t Grain(int x, int y)
 {
-    static std::minstd_rand source(std::random_device{}());
-    return source;
+    uint32_t h = static_cast<uint32_t>(x) * 0x9E3779B1u ^ static_cast<uint32_t>(y) * 0x85EBCA77u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    h *= 0x297A2D39u;
+    h ^= h >> 15;
+    return h;
 }
 
 }  // namespace
@@ -309,11 +315,10 @@ void TbsEffectBmp::AddMonoNoise(int amount)
 {
     if (amount <= 0)
         return;
-    std::uniform_int_distribution<int> random(0, amount - 1);
     for (int y = 0; y < FHeight; ++y) {
         uint8_t *p = RowPtr(y);
         for (int x = 0; x < FWidth; ++x, p += 3) {
-            const int r = random(NoiseSource()) - amount / 2;
+            const int r = static_cast<int>(Grain(x, y) % static_cast<uint32_t>(amount)) - amount / 2;
             for (int c = 0; c < 3; ++c)
                 p[c] = static_cast<uint8_t>(std::clamp(p[c] + r, 0, 255));
         }

@@ -57,7 +57,9 @@ public:
     void ChangeDarkness(double k);    // towards black by k (0..1)
     void GrayScale();
     void Invert();
-    void AddMonoNoise(int amount);  // one random value in [-amount/2, amount/2) per pixel
+    // One value in [-amount/2, amount/2) per pixel, scattered by the pixel's position: the same
+    // picture always gets the same grain.
+    void AddMonoNoise(int amount);
     void SplitBlur(int amount);     // average of the four diagonal neighbours `amount` away
     // The inactive-frame look: brightness 0.5, darkness 0.3, gray, noise 50, split blur 1, invert.
     void ApplyInactiveEffect(TbsInactiveEffect effect);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "PixelFixtures.h"
@@ -249,6 +250,12 @@ TEST(EffectBmp, MonoNoiseMovesAllThreeChannelsTogetherWithinHalfTheAmount)
             changed |= v != 128;
         }
     EXPECT_TRUE(changed);
+    // The same picture gets the same grain every time, scattered over many values.
+    TbsEffectBmp again = Flat(20, 20, 128);
+    again.AddMonoNoise(50);
+    EXPECT_EQ(Channel(again), Channel(b));
+    const std::vector<int> grain = Channel(b);
+    EXPECT_GE(std::set<int>(grain.begin(), grain.end()).size(), 40u);
     TbsEffectBmp none = Flat(2, 2, 128);
     none.AddMonoNoise(0);
     EXPECT_EQ(Channel(none), std::vector<int>(4, 128));
@@ -357,7 +364,7 @@ TEST(EffectBmp, EveryInactiveEffectAppliesItsLookWithItsFactor)
             EXPECT_NE(pixels(applied), other) << "effect " << int(row.effect) << " looks like another";
         seen.push_back(pixels(applied));
     }
-    // Noise is random: every pixel moves by one value in [-25, 25) on all three channels.
+    // Noise: every pixel moves by one value in [-25, 25) on all three channels.
     TbsEffectBmp noisy = Flat(16, 16, 128);
     noisy.ApplyInactiveEffect(ieNoise);
     int spread = 0;

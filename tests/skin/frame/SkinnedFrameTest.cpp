@@ -81,6 +81,28 @@ TEST_F(SkinnedFrameTest, AThemeSwitchRestylesEveryOpenFrame)
     EXPECT_EQ(PixelAt(Point(1, cornerY)), PicturePixel(1, cornerY));
 }
 
+// A grainy inactive look is the same grain at every repaint, so the frame does not shimmer while
+// other windows pass over it.
+TEST_F(SkinnedFrameTest, AGrainyInactiveFramePaintsTheSamePixelsEveryTime)
+{
+    Load("Creative");
+    ASSERT_TRUE(skin.AutoRenderingInActiveImage);
+    ASSERT_EQ(skin.InActiveEffect, ieNoise);
+    ShowActive();
+    const QImage active = Shot();
+    auto *other = new TForm(Application);
+    other->SetBounds(500, 100, 200, 150);
+    other->Show();
+    realinput::Activate(other);
+    ASSERT_FALSE(form->Active());
+    const QImage inactive = Shot();
+    EXPECT_TRUE(inactive != active) << "the inactive look shows";
+    EXPECT_TRUE(Shot() == inactive) << "painted again";
+    form->Invalidate();
+    realinput::Pump();
+    EXPECT_TRUE(Shot() == inactive) << "invalidated and painted again";
+}
+
 TEST_F(SkinnedFrameTest, AnAnimatedCaptionButtonRunsItsFramesOnHoverAndActsOnRelease)
 {
     Load("Express");
