@@ -38,6 +38,11 @@ constexpr size_t PointerRecordsPerBlock = 1024;  // pointer-file records read at
 // A little-endian int32; bytes past the end of a short file read as zero.
 int32_t ReadInt32(const std::string &bytes, size_t at)
 {
+    int32_t whole;
+    if (at + sizeof whole <= bytes.size()) {
+        std::memcpy(&whole, bytes.data() + at, sizeof whole);
+        return whole;
+    }
     unsigned char raw[4] = {0, 0, 0, 0};
     if (at < bytes.size())
         std::memcpy(raw, bytes.data() + at, std::min<size_t>(sizeof raw, bytes.size() - at));

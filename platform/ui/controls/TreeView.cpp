@@ -5,6 +5,9 @@
 #include "platform/ui/controls/TreeViewWidget.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <new>
 #include <string_view>
 
 namespace {
@@ -17,13 +20,43 @@ bool IsSeparatorAt(std::string_view text, size_t at)
            (text[at + 2] == '\xA8' || text[at + 2] == '\xA9');
 }
 
+// Where the line from `at` ends: its CR or LF, or the end of the text. Eight bytes at a time while
+// none is below 0x0E: in a tree text those are the line breaks and the odd TAB.
+size_t LineEnd(std::string_view text, size_t at)
+{
+    constexpr uint64_t Ones = 0x0101010101010101u;
+    constexpr uint64_t Highs = 0x8080808080808080u;
+    for (uint64_t eight; at + sizeof eight <= text.size(); at += sizeof eight) {
+        std::memcpy(&eight, text.data() + at, sizeof eight);
+        if (((eight - Ones * 0x0E) & ~eight & Highs) != 0)
+            break;
+    }
+    while (at < text.size() && text[at] != '\n' && text[at] != '\r')
+        ++at;
+    return at;
+}
+
 }  // namespace
 
 // --- TTreeNode ---------------------------------------------------------------------------------
 
+const std::string &TTreeNode::Text() const
+{
+    if (FTextIsAnsi) {
+        FText = FromAnsi(FText);
+        FTextIsAnsi = false;
+        // A file written before separators were blanked may still hold one: the node shows one line.
+        if (FText.find('\xE2') != std::string::npos)
+            for (size_t at = 0; at < FText.size(); ++at)
+                if (IsSeparatorAt(FText, at))
+                    FText.replace(at, 3, " ");
+    }
+    return FText;
+}
+
 void TTreeNode::SetText(const std::string &text)
 {
-    if (text == FText)
+    if (text == Text())
         return;
     FText = text;
     FTextWidth = -1;
@@ -73,7 +106,7 @@ int TTreeNode::AbsoluteIndex() const
 
 TTreeNode *TTreeNode::GetNextSibling() const
 {
-    const std::vector<TTreeNode *> &siblings = FOwner->SiblingsOf(FParent);
+    const TTreeNodeList &siblings = FOwner->SiblingsOf(FParent);
     size_t index = static_cast<size_t>(Index());
     return index + 1 < siblings.size() ? siblings[index + 1] : nullptr;
 }
@@ -136,8 +169,7 @@ void TTreeNode::MoveTo(TTreeNode *destination, TNodeAttachMode mode)
     case naInsert:
         if (destination) {
             parent = destination->FParent;
-            const std::vector<TTreeNode *> &siblings = FOwner->SiblingsOf(parent);
-            index = static_cast<size_t>(std::find(siblings.begin(), siblings.end(), destination) - siblings.begin());
+            index = FOwner->SiblingsOf(parent).find(destination);
         } else {
             index = FOwner->FRoots.size();
         }
@@ -159,13 +191,15 @@ void TTreeNodes::Free(std::vector<TTreeNode *> nodes)
     // Breadth-first into one list, then freed: no recursion, whatever the depth.
     for (size_t at = 0; at < nodes.size(); ++at)
         nodes.insert(nodes.end(), nodes[at]->FChildren.begin(), nodes[at]->FChildren.end());
-    for (TTreeNode *node : nodes)
-        delete node;
+    for (TTreeNode *node : nodes) {
+        node->~TTreeNode();
+        FPool.Release(node);
+    }
 }
 
 TTreeNodes::~TTreeNodes()
 {
-    Free(std::move(FRoots));
+    Free({FRoots.begin(), FRoots.end()});
 }
 
 void TTreeNodes::ShapeChanged()
@@ -179,7 +213,7 @@ void TTreeNodes::EnsureOrder() const
     if (FOrderValid)
         return;
     FOrder.clear();
-    std::vector<TTreeNode *> stack(FRoots.rbegin(), FRoots.rend());
+    std::vector<TTreeNode *> stack(std::make_reverse_iterator(FRoots.end()), std::make_reverse_iterator(FRoots.begin()));
     for (size_t i = 0; i < FRoots.size(); ++i) {
         FRoots[i]->FSiblingIndex = static_cast<int>(i);
         FRoots[i]->FLevel = 0;
@@ -189,7 +223,7 @@ void TTreeNodes::EnsureOrder() const
         stack.pop_back();
         node->FAbsoluteIndex = static_cast<int>(FOrder.size());
         FOrder.push_back(node);
-        const std::vector<TTreeNode *> &children = node->FChildren;
+        const TTreeNodeList &children = node->FChildren;
         for (size_t i = children.size(); i-- > 0;) {
             children[i]->FSiblingIndex = static_cast<int>(i);
             children[i]->FLevel = node->FLevel + 1;
@@ -219,7 +253,7 @@ void TTreeNodes::Clear()
         return;
     TTreeView &view = *FOwner;
     view.FWidget->NodeRemoving(nullptr);
-    std::vector<TTreeNode *> roots = std::move(FRoots);
+    std::vector<TTreeNode *> roots(FRoots.begin(), FRoots.end());
     FRoots.clear();
     FOrder.clear();
     FOrderValid = true;
@@ -227,30 +261,31 @@ void TTreeNodes::Clear()
     view.FSelected = nullptr;
     view.FWidget->RowsChanged();
     Free(std::move(roots));
+    if (FPool.Empty()) {
+        FPool.ReleaseAll();
+        FSharedLists.clear();
+    }
     if (hadSelection && view.OnChange)
         view.OnChange(nullptr);
 }
 
-TTreeNode *TTreeNodes::Make(std::string text, int data)
+TTreeNode *TTreeNodes::Make(std::string_view text, int data, bool ansiCaption)
 {
-    auto *node = new TTreeNode(*this);
-    node->FText = std::move(text);
-    node->Data = data;
-    return node;
+    return new (FPool.Allocate()) TTreeNode(*this, text, data, ansiCaption);
 }
 
 void TTreeNodes::Place(TTreeNode *node, TTreeNode *parent, size_t index)
 {
-    std::vector<TTreeNode *> &siblings = SiblingsOf(parent);
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), node);
+    TTreeNodeList &siblings = SiblingsOf(parent);
+    siblings.insert(std::min(index, siblings.size()), node);
     node->FParent = parent;
     ShapeChanged();
 }
 
 void TTreeNodes::Unlink(TTreeNode *node)
 {
-    std::vector<TTreeNode *> &siblings = SiblingsOf(node->FParent);
-    siblings.erase(std::find(siblings.begin(), siblings.end(), node));
+    TTreeNodeList &siblings = SiblingsOf(node->FParent);
+    siblings.erase(siblings.find(node));
     node->FParent = nullptr;
     ShapeChanged();
 }
@@ -258,7 +293,7 @@ void TTreeNodes::Unlink(TTreeNode *node)
 TTreeNode *TTreeNodes::AddObject(TTreeNode *sibling, const std::string &text, int data)
 {
     TTreeNode *parent = sibling ? sibling->FParent : nullptr;
-    TTreeNode *node = Make(text, data);
+    TTreeNode *node = Make(text, data, false);
     Place(node, parent, SiblingsOf(parent).size());
     return node;
 }
@@ -267,7 +302,7 @@ TTreeNode *TTreeNodes::Add(TTreeNode *sibling, const std::string &text) { return
 
 TTreeNode *TTreeNodes::AddChildObject(TTreeNode *parent, const std::string &text, int data)
 {
-    TTreeNode *node = Make(text, data);
+    TTreeNode *node = Make(text, data, false);
     Place(node, parent, SiblingsOf(parent).size());
     return node;
 }
@@ -278,7 +313,7 @@ TTreeNode *TTreeNodes::InsertObject(TTreeNode *sibling, const std::string &text,
 {
     if (!sibling)
         return AddObject(nullptr, text, data);
-    TTreeNode *node = Make(text, data);
+    TTreeNode *node = Make(text, data, false);
     Place(node, sibling->FParent, static_cast<size_t>(sibling->Index()));
     return node;
 }
@@ -322,7 +357,7 @@ void TTreeNodes::AddSubtree(TTreeNode *parent, const std::vector<TTreeNodeSpec> 
                             const std::function<void(TTreeNode &node, int index)> &made)
 {
     size_t next = 0;
-    AddApart(parent, [&](std::string &caption, size_t &level, int &data) {
+    auto source = [&](std::string_view &caption, size_t &level, int &data) {
         if (next == nodes.size())
             return false;
         const TTreeNodeSpec &spec = nodes[next++];
@@ -330,11 +365,13 @@ void TTreeNodes::AddSubtree(TTreeNode *parent, const std::vector<TTreeNodeSpec> 
         level = static_cast<size_t>(std::max(spec.level, 0));
         data = spec.data;
         return true;
-    }, made, false);
+    };
+    AddApart(parent, source, made, false, nodes.size(), false);
 }
 
-void TTreeNodes::AddApart(TTreeNode *parent, const TNodeSource &next,
-                          const std::function<void(TTreeNode &node, int index)> &made, bool replace)
+template <class Source>
+void TTreeNodes::AddApart(TTreeNode *parent, Source &next, const std::function<void(TTreeNode &node, int index)> &made,
+                          bool replace, size_t expected, bool ansiCaptions)
 {
     // The whole subtree is made apart first, so a bad level leaves the tree as it was. Added to an
     // empty tree, the nodes come in its absolute order: that order is kept as it is made.
@@ -344,44 +381,68 @@ void TTreeNodes::AddApart(TTreeNode *parent, const TNodeSource &next,
         EnsureOrder();
         baseLevel = parent->FLevel + 1;
     }
-    std::vector<TTreeNode *> tops;
     std::vector<TTreeNode *> order;
+    order.reserve(expected);
     std::vector<TTreeNode *> path;  // the last node made at each level
-    std::string caption;
+    size_t tops = 0;
+    std::string_view caption;
     size_t level = 0;
     int data = 0;
     try {
         while (next(caption, level, data)) {
             if (level > path.size())
-                throw ETreeViewError("Invalid level (" + std::to_string(level) + ") for item \"" + caption + "\" in line " +
-                                     std::to_string(order.size() + 1));
-            TTreeNode *node = Make(std::move(caption), data);
+                throw ETreeViewError("Invalid level (" + std::to_string(level) + ") for item \"" +
+                                     (ansiCaptions ? FromAnsi(std::string(caption)) : std::string(caption)) +
+                                     "\" in line " + std::to_string(order.size() + 1));
+            TTreeNode *node = Make(caption, data, ansiCaptions);
             node->FAbsoluteIndex = static_cast<int>(order.size());
+            order.push_back(node);
             node->FLevel = baseLevel + static_cast<int>(level);
             path.resize(level);
             if (level == 0) {
-                node->FSiblingIndex = static_cast<int>(tops.size());
-                tops.push_back(node);
+                node->FSiblingIndex = static_cast<int>(tops++);
             } else {
-                node->FSiblingIndex = static_cast<int>(path.back()->FChildren.size());
-                node->FParent = path.back();
-                path.back()->FChildren.push_back(node);
+                // Only counted on its parent here: the lists are laid out once every node is made.
+                TTreeNode *up = path.back();
+                node->FSiblingIndex = static_cast<int>(up->FChildren.size());
+                node->FParent = up;
+                up->FChildren.CountOne();
             }
             path.push_back(node);
-            order.push_back(node);
             if (made)
                 made(*node, node->FAbsoluteIndex);
         }
     } catch (...) {
-        Free(std::move(tops));
+        for (TTreeNode *node : order) {
+            node->~TTreeNode();  // a counted list holds no storage yet
+            FPool.Release(node);
+        }
         throw;
+    }
+    // Every child list in one array, each parent's stretch as long as its count; a parent comes
+    // before its children, so its stretch is placed before they are put in it.
+    if (order.size() > tops) {
+        FSharedLists.emplace_back(new TTreeNode *[order.size() - tops]);
+        TTreeNode **shared = FSharedLists.back().get();
+        for (TTreeNode *node : order) {
+            size_t children = node->FChildren.size();
+            if (children > 0) {
+                node->FChildren.UseShared(shared);
+                shared += children;
+            }
+            if (node->FParent)
+                node->FParent->FChildren.AppendShared(node);
+        }
     }
     if (replace)
         Clear();
-    std::vector<TTreeNode *> &siblings = SiblingsOf(parent);
-    for (TTreeNode *top : tops)
-        top->FParent = parent;
-    siblings.insert(siblings.end(), tops.begin(), tops.end());
+    TTreeNodeList &siblings = SiblingsOf(parent);
+    for (TTreeNode *node : order) {
+        if (node->FLevel == baseLevel) {
+            node->FParent = parent;
+            siblings.push_back(node);
+        }
+    }
     ShapeChanged();
     if (wholeTree) {
         FOrder = std::move(order);
@@ -472,7 +533,7 @@ void TTreeView::SaveToStream(TStream &stream) const
     for (int i = 0; i < count; ++i) {
         TTreeNode *node = FItems.FOrder[static_cast<size_t>(i)];
         text.append(static_cast<size_t>(node->FLevel), '\t');
-        const std::string &caption = node->FText;
+        const std::string &caption = node->Text();
         bool plain = caption.find_first_of("\r\n\xE2") == std::string::npos && !caption.empty() &&
                      caption.front() != ' ' && caption.front() != '\t';
         text += plain ? caption : TreeLineCaption(caption);
@@ -483,16 +544,14 @@ void TTreeView::SaveToStream(TStream &stream) const
 
 void TTreeView::LoadFromStream(TStream &stream, const std::function<void(TTreeNode &node, int index)> &made)
 {
-    // UTF-8 at once: each caption is then a plain copy into its node.
-    std::string text = FromAnsi(stream.ReadAll());
+    // Lines are split and levels counted in the 8-bit text itself: line breaks, TABs and blanks are
+    // the same bytes there and never part of another character. Captions are converted when asked.
+    const std::string text = stream.ReadAll();
     size_t start = 0;
-    auto nextLine = [&](std::string &caption, size_t &level, int &data) {
+    auto nextLine = [&](std::string_view &caption, size_t &level, int &data) {
         if (start >= text.size())
             return false;
-        // A plain scan: find_first_of looks each byte up in its set of two, a third of the load.
-        size_t end = start;
-        while (end < text.size() && text[end] != '\n' && text[end] != '\r')
-            ++end;
+        size_t end = LineEnd(text, start);
         std::string_view line(text.data() + start, end - start);
         start = end;
         if (start < text.size())
@@ -500,16 +559,11 @@ void TTreeView::LoadFromStream(TStream &stream, const std::function<void(TTreeNo
         level = 0;
         while (level < line.size() && (line[level] == '\t' || line[level] == ' '))
             ++level;
-        caption.assign(line.data() + level, line.size() - level);
-        // A file written before separators were blanked may still hold one: the node shows one line.
-        if (caption.find('\xE2') != std::string::npos)
-            for (size_t at = 0; at < caption.size(); ++at)
-                if (IsSeparatorAt(caption, at))
-                    caption.replace(at, 3, " ");
+        caption = line.substr(level);
         data = 0;
         return true;
     };
-    FItems.AddApart(nullptr, nextLine, made, true);
+    FItems.AddApart(nullptr, nextLine, made, true, 0, true);
 }
 
 void TTreeView::SaveToFile(const std::string &path) const

@@ -9,10 +9,13 @@
 #pragma once
 
 #include "platform/core/SysUtils.h"
+#include "platform/ui/controls/TreeNodeList.h"
+#include "platform/ui/controls/TreeNodePool.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TImageList;
@@ -36,17 +39,22 @@ public:
     using Exception::Exception;
 };
 
-// One node of a TTreeView; owned by its parent node or by the tree's top level.
+// One node of a TTreeView; owned by its parent node or by the tree's top level, and living in its
+// tree's node pool.
 class TTreeNode {
 public:
-    explicit TTreeNode(TTreeNodes &owner) : FOwner(&owner) {}
+    // `ansiCaption`: `text` is 8-bit text, converted when first asked for.
+    TTreeNode(TTreeNodes &owner, std::string_view text, int data, bool ansiCaption)
+        : Data(data), FOwner(&owner), FText(text), FTextIsAnsi(ansiCaption)
+    {
+    }
     TTreeNode(const TTreeNode &) = delete;
     TTreeNode &operator=(const TTreeNode &) = delete;
 
     TTreeNodes &Owner() const { return *FOwner; }
     int Data = 0;  // the caller's value (here the event id)
 
-    const std::string &Text() const { return FText; }
+    const std::string &Text() const;
     void SetText(const std::string &text);
     int ImageIndex() const { return FImageIndex; }
     void SetImageIndex(int index);     // a shown node repaints with its new picture
@@ -81,8 +89,11 @@ private:
     void Changed();  // a shown node is drawn again
     TTreeNodes *FOwner;
     TTreeNode *FParent = nullptr;
-    std::vector<TTreeNode *> FChildren;  // owned
-    std::string FText;
+    TTreeNodeList FChildren;  // owned
+    // The caption; a node loaded from tree text keeps the text's 8-bit bytes until its caption is
+    // first asked for, since most captions of a large tree are never shown.
+    mutable std::string FText;
+    mutable bool FTextIsAnsi = false;
     int FImageIndex = 0;
     int FSelectedIndex = 0;
     int FStateIndex = -1;
@@ -139,25 +150,29 @@ private:
     friend class TTreeNode;
     friend class TTreeView;
     friend class TreeViewWidget;
-    // Yields the next node to add: its caption, its level below the subtree's parent and its data;
-    // false when there are no more.
-    using TNodeSource = std::function<bool(std::string &caption, size_t &level, int &data)>;
-    // AddSubtree's work, from any source; with `replace` the nodes replace the whole tree (under no
-    // parent), once they are all made.
-    void AddApart(TTreeNode *parent, const TNodeSource &next, const std::function<void(TTreeNode &node, int index)> &made,
-                  bool replace);
-    TTreeNode *Make(std::string text, int data);
+    // AddSubtree's work, from any source: `next(caption, level, data)` yields the next node to add,
+    // with its level below the subtree's parent, and false when there are no more (the caption
+    // need last only until the next call). With `replace` the nodes replace the whole tree (under
+    // no parent), once they are all made. `expected` nodes are made room for at once.
+    // `ansiCaptions`: the captions are 8-bit text, kept so until asked for.
+    template <class Source>
+    void AddApart(TTreeNode *parent, Source &next, const std::function<void(TTreeNode &node, int index)> &made,
+                  bool replace, size_t expected, bool ansiCaptions);
+    TTreeNode *Make(std::string_view text, int data, bool ansiCaption);
     // Frees nodes that are in no list, with their subtrees.
-    static void Free(std::vector<TTreeNode *> nodes);
+    void Free(std::vector<TTreeNode *> nodes);
     // Puts a node that is in no list into `parent`'s children (the top level for nullptr) at `index`.
     void Place(TTreeNode *node, TTreeNode *parent, size_t index);
     // Takes a node out of its parent's list; it keeps its subtree.
     void Unlink(TTreeNode *node);
-    std::vector<TTreeNode *> &SiblingsOf(TTreeNode *parent) { return parent ? parent->FChildren : FRoots; }
+    TTreeNodeList &SiblingsOf(TTreeNode *parent) { return parent ? parent->FChildren : FRoots; }
     void ShapeChanged();  // the order and the shown rows are stale
 
     TTreeView *FOwner;
-    std::vector<TTreeNode *> FRoots;  // owned
+    TTreeNodePool FPool{sizeof(TTreeNode), alignof(TTreeNode)};  // before the nodes: it outlives them
+    // The arrays the child lists of nodes added at once share, kept until the tree is cleared.
+    std::vector<std::unique_ptr<TTreeNode *[]>> FSharedLists;
+    TTreeNodeList FRoots;  // owned
     int FUpdateCount = 0;
     mutable bool FOrderValid = true;
     mutable std::vector<TTreeNode *> FOrder;

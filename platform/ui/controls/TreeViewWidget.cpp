@@ -115,7 +115,7 @@ void TreeViewWidget::MakeRows()
     FRowLevels.clear();
     // Pre-order over the expanded nodes only: the cost is that of the rows shown, whatever the depth.
     std::vector<std::pair<TTreeNode *, int>> stack;
-    const std::vector<TTreeNode *> &roots = FView.Items().FRoots;
+    const TTreeNodeList &roots = FView.Items().FRoots;
     for (size_t i = roots.size(); i-- > 0;)
         stack.emplace_back(roots[i], 0);
     while (!stack.empty()) {

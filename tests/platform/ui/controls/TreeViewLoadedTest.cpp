@@ -1,0 +1,130 @@
+// A tree made at once (read from its text, or added as a subtree) keeps its nodes' child lists in
+// storage shared by all of them, and its captions in their 8-bit form until asked: every later
+// change must still act on it exactly as on a tree built node by node.
+#include "platform/core/Stream.h"
+#include "platform/core/Text.h"
+#include "platform/ui/controls/TreeView.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every node in absolute order as "caption#data@level", after checking that each is where its
+// parent's list and the absolute order say it is.
+std::vector<std::string> Shape(TTreeView &view)
+{
+    std::vector<std::string> shape;
+    TTreeNodes &items = view.Items();
+    for (int i = 0; i < items.Count(); ++i) {
+        TTreeNode *node = items.Item(i);
+        EXPECT_EQ(node->AbsoluteIndex(), i);
+        if (TTreeNode *parent = node->Parent())
+            EXPECT_EQ(parent->Item(node->Index()), node) << node->Text();
+        shape.push_back(node->Text() + "#" + std::to_string(node->Data) + "@" + std::to_string(node->Level()));
+    }
+    return shape;
+}
+
+TTreeNode *Named(TTreeView &view, const std::string &caption)
+{
+    TTreeNodes &items = view.Items();
+    for (int i = 0; i < items.Count(); ++i)
+        if (items.Item(i)->Text() == caption)
+            return items.Item(i);
+    ADD_FAILURE() << "no node " << caption;
+    return nullptr;
+}
+
+// The same tree made three ways: node by node, read from its text, and added as one subtree.
+struct ThreeTrees {
+    TTreeView built, read, added;
+
+    ThreeTrees()
+    {
+        TTreeNodes &items = built.Items();
+        TTreeNode *a = items.Add(nullptr, "甲");
+        TTreeNode *a1 = items.AddChild(a, "甲一");
+        items.AddChild(a1, "甲一子");
+        items.AddChild(a, "甲二");
+        TTreeNode *b = items.Add(nullptr, "乙");
+        items.AddChild(b, "乙一");
+        items.AddChild(b, "乙二");
+        items.Add(nullptr, "丙");
+        TMemoryStream text(ToAnsi("甲\r\n\t甲一\r\n\t\t甲一子\r\n\t甲二\r\n乙\r\n\t乙一\r\n\t乙二\r\n丙\r\n"));
+        read.LoadFromStream(text);
+        added.Items().AddSubtree(nullptr, {{"甲", 0, 0},
+                                           {"甲一", 0, 1},
+                                           {"甲一子", 0, 2},
+                                           {"甲二", 0, 1},
+                                           {"乙", 0, 0},
+                                           {"乙一", 0, 1},
+                                           {"乙二", 0, 1},
+                                           {"丙", 0, 0}});
+    }
+
+    // Makes the change on each tree and checks that they still agree.
+    void Change(const std::string &what, const std::function<void(TTreeView &)> &change)
+    {
+        for (TTreeView *view : {&built, &read, &added})
+            change(*view);
+        const std::vector<std::string> expected = Shape(built);
+        EXPECT_EQ(Shape(read), expected) << "after " << what;
+        EXPECT_EQ(Shape(added), expected) << "after " << what;
+    }
+};
+
+}  // namespace
+
+TEST(TreeViewLoaded, ATreeMadeAtOnceChangesAsOneBuiltNodeByNode)
+{
+    ThreeTrees trees;
+    trees.Change("nothing", [](TTreeView &) {});
+    trees.Change("inserting among loaded siblings", [](TTreeView &view) {
+        view.Items().InsertObject(Named(view, "甲二"), "新一", 1);
+    });
+    trees.Change("a child under a loaded leaf", [](TTreeView &view) {
+        view.Items().AddChildObject(Named(view, "甲一子"), "新二", 2);
+    });
+    trees.Change("appending to a full loaded list", [](TTreeView &view) {
+        for (int i = 0; i < 5; ++i)
+            view.Items().AddChildObject(Named(view, "乙"), "乙新" + std::to_string(i), 10 + i);
+    });
+    trees.Change("deleting from a loaded list", [](TTreeView &view) { Named(view, "乙一")->Delete(); });
+    trees.Change("moving between loaded lists", [](TTreeView &view) {
+        Named(view, "丙")->MoveTo(Named(view, "甲"), naAddChildFirst);
+        Named(view, "甲一")->MoveTo(Named(view, "乙二"), naInsert);
+    });
+    trees.Change("a subtree under a loaded node", [](TTreeView &view) {
+        view.Items().AddSubtree(Named(view, "甲二"), {{"子甲", 3, 0}, {"子乙", 4, 1}, {"子丙", 5, 0}});
+    });
+    trees.Change("deleting a loaded subtree, then adding again", [](TTreeView &view) {
+        Named(view, "乙")->Delete();
+        for (int i = 0; i < 40; ++i)
+            view.Items().AddChildObject(Named(view, "甲"), "末" + std::to_string(i), 100 + i);
+    });
+    EXPECT_EQ(trees.read.Items().Count(), 47);
+
+    // And the text written from each is the same.
+    TMemoryStream built, read;
+    trees.built.SaveToStream(built);
+    trees.read.SaveToStream(read);
+    EXPECT_EQ(read.Bytes(), built.Bytes());
+}
+
+TEST(TreeViewLoaded, ACaptionReadFromTheTextIsGivenAndChangedAsText)
+{
+    TTreeView view;
+    TMemoryStream text(ToAnsi("会议\r\n\t周报 A\r\n"));
+    view.LoadFromStream(text);
+    TTreeNode *report = view.Items().Item(1);
+    EXPECT_EQ(report->Text(), "周报 A");
+    report->SetText("周报 B");
+    EXPECT_EQ(report->Text(), "周报 B");
+    TMemoryStream saved;
+    view.SaveToStream(saved);
+    EXPECT_EQ(saved.Bytes(), ToAnsi("会议\r\n\t周报 B\r\n"));
+}
