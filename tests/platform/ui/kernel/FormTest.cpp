@@ -31,7 +31,7 @@ struct FormTest : testing::Test {
 TEST_F(FormTest, SizeIsClampedByMinMaxInfoAndReadBackAtOnce)
 {
     auto *form = new TForm(Application);
-    form->WindowProc = [form, saved = form->WindowProc](TMessage &m) {
+    form->WindowProc = [saved = form->WindowProc](TMessage &m) {
         if (m.Msg == WM_GETMINMAXINFO) {
             auto *info = reinterpret_cast<MINMAXINFO *>(m.LParam);
             info->ptMinTrackSize = {200, 100};
