@@ -170,7 +170,9 @@ void TbsSkinButton::Dispatch(TMessage &m)
         Repaint();
         return;
     case CM_DIALOGKEY:
-        if (m.WParam == VK_RETURN && FActive && Enabled()) {
+        // A default button out of the user's reach (hidden, or on a hidden or disabled panel) does
+        // not answer Enter.
+        if (m.WParam == VK_RETURN && FActive && CanFocus()) {
             ButtonClick();
             m.Result = 1;
             return;

@@ -70,8 +70,10 @@ void TbsSkinSpeedButton::Dispatch(TMessage &m)
         Repaint();
         return;
     case CM_DIALOGCHAR:
+        // Its parent must take input too: a button on a disabled panel cannot be clicked, nor
+        // pressed by its letter.
         if (IsAccel(static_cast<char32_t>(m.WParam), Caption()) && Enabled() && Visible() && Parent() &&
-            Parent()->Showing()) {
+            Parent()->Showing() && Parent()->CanFocus()) {
             ButtonClick();
             m.Result = 1;
             return;
