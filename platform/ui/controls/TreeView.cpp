@@ -384,7 +384,7 @@ void TTreeNodes::AddApart(TTreeNode *parent, Source &next, const std::function<v
     std::vector<TTreeNode *> order;
     order.reserve(expected);
     std::vector<TTreeNode *> path;  // the last node made at each level
-    size_t tops = 0;
+    std::vector<TTreeNode *> tops;
     std::string_view caption;
     size_t level = 0;
     int data = 0;
@@ -400,7 +400,8 @@ void TTreeNodes::AddApart(TTreeNode *parent, Source &next, const std::function<v
             node->FLevel = baseLevel + static_cast<int>(level);
             path.resize(level);
             if (level == 0) {
-                node->FSiblingIndex = static_cast<int>(tops++);
+                node->FSiblingIndex = static_cast<int>(tops.size());
+                tops.push_back(node);
             } else {
                 // Only counted on its parent here: the lists are laid out once every node is made.
                 TTreeNode *up = path.back();
@@ -421,8 +422,8 @@ void TTreeNodes::AddApart(TTreeNode *parent, Source &next, const std::function<v
     }
     // Every child list in one array, each parent's stretch as long as its count; a parent comes
     // before its children, so its stretch is placed before they are put in it.
-    if (order.size() > tops) {
-        FSharedLists.emplace_back(new TTreeNode *[order.size() - tops]);
+    if (order.size() > tops.size()) {
+        FSharedLists.emplace_back(new TTreeNode *[order.size() - tops.size()]);
         TTreeNode **shared = FSharedLists.back().get();
         for (TTreeNode *node : order) {
             size_t children = node->FChildren.size();
@@ -437,11 +438,9 @@ void TTreeNodes::AddApart(TTreeNode *parent, Source &next, const std::function<v
     if (replace)
         Clear();
     TTreeNodeList &siblings = SiblingsOf(parent);
-    for (TTreeNode *node : order) {
-        if (node->FLevel == baseLevel) {
-            node->FParent = parent;
-            siblings.push_back(node);
-        }
+    for (TTreeNode *top : tops) {
+        top->FParent = parent;
+        siblings.push_back(top);
     }
     ShapeChanged();
     if (wholeTree) {
@@ -551,15 +550,15 @@ void TTreeView::LoadFromStream(TStream &stream, const std::function<void(TTreeNo
     auto nextLine = [&](std::string_view &caption, size_t &level, int &data) {
         if (start >= text.size())
             return false;
-        size_t end = LineEnd(text, start);
-        std::string_view line(text.data() + start, end - start);
+        level = 0;
+        while (start + level < text.size() && (text[start + level] == '\t' || text[start + level] == ' '))
+            ++level;
+        // Past the indentation, whose TABs would stop the scan's fast steps at once.
+        size_t end = LineEnd(text, start + level);
+        caption = std::string_view(text.data() + start + level, end - start - level);
         start = end;
         if (start < text.size())
             start += (text[start] == '\r' && start + 1 < text.size() && text[start + 1] == '\n') ? 2 : 1;
-        level = 0;
-        while (level < line.size() && (line[level] == '\t' || line[level] == ' '))
-            ++level;
-        caption = line.substr(level);
         data = 0;
         return true;
     };
