@@ -34,17 +34,16 @@ public:
     size_t find(const TTreeNode *node) const;  // its index; size() when it is not in the list
     void clear() { Release(); }
 
-    // A bulk load's two steps: each child is counted on its parent's list first; the list then
-    // takes its place in the shared array, and the children are put in it in order.
-    void CountOne() { ++FCount; }
-    // Points the list at `count` places of `shared` (the counted number, kept by the caller) and
-    // empties it for the children to be appended with AppendShared.
-    void UseShared(TTreeNode **shared)
+    // A load of many nodes lays their lists out in arrays shared by all of them: the list takes
+    // the `count` items at `shared`, and the place after them is the caller's to fill before
+    // AppendShared counts it in.
+    void UseShared(TTreeNode **shared, size_t count)
     {
+        Release();
         FItems = shared;
-        FCount = 0;
+        FCount = static_cast<uint32_t>(count);
     }
-    void AppendShared(TTreeNode *node) { FItems[FCount++] = node; }
+    void AppendShared() { ++FCount; }
 
 private:
     void Release();

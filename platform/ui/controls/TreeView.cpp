@@ -36,6 +36,70 @@ size_t LineEnd(std::string_view text, size_t at)
     return at;
 }
 
+// Lays out the child lists of nodes made at once, in absolute order, in stretches of shared
+// arrays: no allocation per parent, and no second pass over the nodes. Among the nodes of one
+// level the children of one parent come one after another (its subtree ends before a later
+// parent's children begin), so each level fills its stretches in turn; a parent whose children
+// outgrow the stretch they are in moves them to a larger one.
+class TSharedChildLists {
+public:
+    explicit TSharedChildLists(std::vector<std::unique_ptr<TTreeNode *[]>> &arrays) : FArrays(arrays) {}
+
+    // Appends `node` to `siblings`, the list of its parent at `level` - 1.
+    void Append(TTreeNodeList &siblings, size_t level, TTreeNode *node)
+    {
+        if (level >= FLevels.size())
+            FLevels.resize(level + 1);
+        TLevel &at = FLevels[level];
+        if (at.room == 0) {
+            const size_t count = siblings.size();
+            const size_t size = std::max(at.nextSize, 2 * count + 1);
+            at.nextSize = std::min(2 * size, LargestStretch);
+            TTreeNode **stretch = Carve(size);
+            std::copy(siblings.begin(), siblings.end(), stretch);
+            siblings.UseShared(stretch, count);
+            at.next = stretch + count;
+            at.room = size - count;
+        } else if (siblings.empty()) {
+            siblings.UseShared(at.next, 0);  // its first child starts a stretch where the level is
+        }
+        *at.next++ = node;
+        --at.room;
+        siblings.AppendShared();
+    }
+
+private:
+    static constexpr size_t LargestStretch = 1024;
+    static constexpr size_t LargestArray = 8192;
+
+    struct TLevel {
+        TTreeNode **next = nullptr;  // the next free place of the level's stretch
+        size_t room = 0;
+        size_t nextSize = 1;  // the size of the level's next stretch, growing with the level
+    };
+
+    TTreeNode **Carve(size_t places)
+    {
+        if (places > FLeft) {
+            const size_t size = std::max(places, FNextArray);
+            FNextArray = std::min(2 * FNextArray, LargestArray);
+            FArrays.emplace_back(new TTreeNode *[size]);
+            FFree = FArrays.back().get();
+            FLeft = size;
+        }
+        TTreeNode **stretch = FFree;
+        FFree += places;
+        FLeft -= places;
+        return stretch;
+    }
+
+    std::vector<std::unique_ptr<TTreeNode *[]>> &FArrays;  // owned by the tree, kept until it is cleared
+    std::vector<TLevel> FLevels;  // by level below the nodes' parent
+    TTreeNode **FFree = nullptr;  // the unused end of the newest array
+    size_t FLeft = 0;
+    size_t FNextArray = 64;
+};
+
 }  // namespace
 
 // --- TTreeNode ---------------------------------------------------------------------------------
@@ -385,6 +449,8 @@ void TTreeNodes::AddApart(TTreeNode *parent, Source &next, const std::function<v
     order.reserve(expected);
     std::vector<TTreeNode *> path;  // the last node made at each level
     std::vector<TTreeNode *> tops;
+    const size_t sharedArrays = FSharedLists.size();
+    TSharedChildLists lists(FSharedLists);
     std::string_view caption;
     size_t level = 0;
     int data = 0;
@@ -403,11 +469,10 @@ void TTreeNodes::AddApart(TTreeNode *parent, Source &next, const std::function<v
                 node->FSiblingIndex = static_cast<int>(tops.size());
                 tops.push_back(node);
             } else {
-                // Only counted on its parent here: the lists are laid out once every node is made.
                 TTreeNode *up = path.back();
                 node->FSiblingIndex = static_cast<int>(up->FChildren.size());
                 node->FParent = up;
-                up->FChildren.CountOne();
+                lists.Append(up->FChildren, level, node);
             }
             path.push_back(node);
             if (made)
@@ -415,25 +480,11 @@ void TTreeNodes::AddApart(TTreeNode *parent, Source &next, const std::function<v
         }
     } catch (...) {
         for (TTreeNode *node : order) {
-            node->~TTreeNode();  // a counted list holds no storage yet
+            node->~TTreeNode();
             FPool.Release(node);
         }
+        FSharedLists.resize(sharedArrays);
         throw;
-    }
-    // Every child list in one array, each parent's stretch as long as its count; a parent comes
-    // before its children, so its stretch is placed before they are put in it.
-    if (order.size() > tops.size()) {
-        FSharedLists.emplace_back(new TTreeNode *[order.size() - tops.size()]);
-        TTreeNode **shared = FSharedLists.back().get();
-        for (TTreeNode *node : order) {
-            size_t children = node->FChildren.size();
-            if (children > 0) {
-                node->FChildren.UseShared(shared);
-                shared += children;
-            }
-            if (node->FParent)
-                node->FParent->FChildren.AppendShared(node);
-        }
     }
     if (replace)
         Clear();

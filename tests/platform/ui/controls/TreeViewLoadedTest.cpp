@@ -22,8 +22,9 @@ std::vector<std::string> Shape(TTreeView &view)
     for (int i = 0; i < items.Count(); ++i) {
         TTreeNode *node = items.Item(i);
         EXPECT_EQ(node->AbsoluteIndex(), i);
-        if (TTreeNode *parent = node->Parent())
+        if (TTreeNode *parent = node->Parent()) {
             EXPECT_EQ(parent->Item(node->Index()), node) << node->Text();
+        }
         shape.push_back(node->Text() + "#" + std::to_string(node->Data) + "@" + std::to_string(node->Level()));
     }
     return shape;
@@ -39,31 +40,28 @@ TTreeNode *Named(TTreeView &view, const std::string &caption)
     return nullptr;
 }
 
-// The same tree made three ways: node by node, read from its text, and added as one subtree.
+// The same tree made three ways: node by node, read from its text, and added as one subtree. Its
+// last node has more children than the first room a load makes for them.
 struct ThreeTrees {
     TTreeView built, read, added;
 
     ThreeTrees()
     {
-        TTreeNodes &items = built.Items();
-        TTreeNode *a = items.Add(nullptr, "甲");
-        TTreeNode *a1 = items.AddChild(a, "甲一");
-        items.AddChild(a1, "甲一子");
-        items.AddChild(a, "甲二");
-        TTreeNode *b = items.Add(nullptr, "乙");
-        items.AddChild(b, "乙一");
-        items.AddChild(b, "乙二");
-        items.Add(nullptr, "丙");
-        TMemoryStream text(ToAnsi("甲\r\n\t甲一\r\n\t\t甲一子\r\n\t甲二\r\n乙\r\n\t乙一\r\n\t乙二\r\n丙\r\n"));
-        read.LoadFromStream(text);
-        added.Items().AddSubtree(nullptr, {{"甲", 0, 0},
-                                           {"甲一", 0, 1},
-                                           {"甲一子", 0, 2},
-                                           {"甲二", 0, 1},
-                                           {"乙", 0, 0},
-                                           {"乙一", 0, 1},
-                                           {"乙二", 0, 1},
-                                           {"丙", 0, 0}});
+        const std::vector<TTreeNodeSpec> nodes = {{"甲", 0, 0}, {"甲一", 0, 1}, {"甲一子", 0, 2}, {"甲二", 0, 1},
+                                                  {"乙", 0, 0}, {"乙一", 0, 1}, {"乙二", 0, 1},     {"丙", 0, 0},
+                                                  {"丙1", 0, 1}, {"丙2", 0, 1}, {"丙3", 0, 1},      {"丙4", 0, 1},
+                                                  {"丙5", 0, 1}, {"丙6", 0, 1}, {"丙7", 0, 1}};
+        std::vector<TTreeNode *> path;
+        std::string text;
+        for (const TTreeNodeSpec &spec : nodes) {
+            path.resize(static_cast<size_t>(spec.level));
+            path.push_back(spec.level == 0 ? built.Items().Add(nullptr, spec.caption)
+                                           : built.Items().AddChild(path.back(), spec.caption));
+            text += std::string(static_cast<size_t>(spec.level), '\t') + spec.caption + "\r\n";
+        }
+        TMemoryStream stream(ToAnsi(text));
+        read.LoadFromStream(stream);
+        added.Items().AddSubtree(nullptr, nodes);
     }
 
     // Makes the change on each tree and checks that they still agree.
@@ -106,7 +104,7 @@ TEST(TreeViewLoaded, ATreeMadeAtOnceChangesAsOneBuiltNodeByNode)
         for (int i = 0; i < 40; ++i)
             view.Items().AddChildObject(Named(view, "甲"), "末" + std::to_string(i), 100 + i);
     });
-    EXPECT_EQ(trees.read.Items().Count(), 47);
+    EXPECT_EQ(trees.read.Items().Count(), 54);
 
     // And the text written from each is the same.
     TMemoryStream built, read;
