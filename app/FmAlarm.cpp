@@ -105,8 +105,13 @@ void TFm_Main::TI_AlarmClick(TObject *)
     TTreeNode *node = TV->Selected();
     if (!node) return;  // the item is enabled only with a selected event
     TNodeTree &store = GetNodeTree();
-    if (!store.FindID(node->Data)) {
-        MessageDlg("事件 [" + node->Text() + "] 在数据库中不存在！", mtWarning, {mbOK});
+    try {
+        if (!store.FindID(node->Data)) {
+            MessageDlg("事件 [" + node->Text() + "] 在数据库中不存在！", mtWarning, {mbOK});
+            return;
+        }
+    } catch (const std::exception &failure) {
+        MessageDlg("事件 [" + node->Text() + "] 的提醒设置无法读取！\n" + failure.what(), mtError, {mbOK});
         return;
     }
     TADOQuery &row = *store.Query;

@@ -221,7 +221,7 @@ void TFm_Main::AT_RefreshExecute(TObject *)
         // The icon pass moved the store's current row; put it back on the selected event, which
         // the commands without an id of their own work on.
         if (TV->Selected())
-            tree.FindID(TV->Selected()->Data);
+            tree.MakeCurrent(TV->Selected()->Data);
         SetStatus(sbProgress, "刷新数据成功！");
         MessageDlg("刷新数据成功！", mtInformation, {mbOK});
         SaveStructure();
@@ -242,7 +242,12 @@ void TFm_Main::N10Click(TObject *)
     if (MessageDlg("你确定要从数据库刷新列表吗？", mtConfirmation, {mbYes, mbNo}) != mrYes)
         return;
     AskSaveChanges();  // the reload clears the editor: nothing typed goes without a question
-    GetNodeTree().OneKeyBak();
+    try {
+        GetNodeTree().OneKeyBak();
+    } catch (const std::exception &) {
+        // Every change stored its order already; a table that cannot be read now cannot be
+        // reloaded either, and the reload says so.
+    }
     AT_Refresh->Execute();
 }
 
@@ -256,7 +261,7 @@ bool TFm_Main::AskSaveChanges()
         return true;
     if (StoreBody(CurrentNodeID))
         return true;
-    MessageDlg("[" + CurrentTitle + "] " + "的内容保存失败！", mtError, {mbOK});
+    MessageDlg("[" + CurrentTitle + "] 的内容保存失败！\n" + GetNodeTree().SaveFailure, mtError, {mbOK});
     return false;
 }
 

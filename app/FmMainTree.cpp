@@ -30,6 +30,21 @@ private:
     TRichEdit &FEditor;
 };
 
+// A command on an event that failed, said with its cause (which names the file and says why).
+void ShowEventFailure(const std::string &title, const std::string &outcome, const std::string &cause)
+{
+    MessageDlg("事件 [" + title + "] " + outcome + "！\n" + cause, mtError, {mbOK});
+}
+
+// The event's row is in the table, or the table cannot be read to tell.
+bool RowMayBeThere(int id)
+{
+    try {
+        return GetNodeTree().FindID(id);
+    } catch (const std::exception &) {
+        return true;
+    }
+}
 
 }  // namespace
 
@@ -56,7 +71,7 @@ void TFm_Main::TVChange(TObject *, TTreeNode *node)
         } catch (const std::exception &failure) {
             // The event may well be there: keep its node and say why its body is not shown.
             ClearEditor();
-            MessageDlg("事件 [" + CurrentTitle + "] 的内容无法读取：" + failure.what(), mtError, {mbOK});
+            ShowEventFailure(CurrentTitle, "的内容无法读取", failure.what());
             found = true;
         }
         if (found) {
@@ -145,9 +160,9 @@ void TFm_Main::AT_DelNodeExecute(TObject *)
     ClearEditor();
     TNodeTree &tree = GetNodeTree();
     int id = node->Data;
-    if (!tree.DeleteEvent(id) && tree.FindID(id)) {
-        // The row is still there: keep its node, so the tree keeps showing what the database holds.
-        MessageDlg("事件 [" + node->Text() + "] 删除失败！", mtError, {mbOK});
+    if (!tree.DeleteEvent(id) && RowMayBeThere(id)) {
+        // Keep its node, so the tree keeps showing what the database holds.
+        ShowEventFailure(node->Text(), "删除失败", tree.DeleteFailure);
         TV->SetSelected(nullptr);
         TV->SetSelected(node);
         return;
@@ -170,7 +185,14 @@ void TFm_Main::AT_RenameExecute(TObject *)
 void TFm_Main::TVEdited(TObject *, TTreeNode *node, std::string &text)
 {
     text = StoredTitle(text);  // the node shows the title as stored: on one line
-    GetNodeTree().EditTitle(node->Data, text);
+    try {
+        GetNodeTree().EditTitle(node->Data, text);
+    } catch (const std::exception &failure) {
+        // The title typed is named in the message; the node keeps the one the table still has.
+        ShowEventFailure(node->Text(), "无法改名为 [" + text + "]", failure.what());
+        text = node->Text();
+        return;
+    }
     if (node->Data == CurrentNodeID)
         CurrentTitle = text;
     SetStatus(sbCurrent, "当前事件：" + text);
@@ -203,16 +225,17 @@ void TFm_Main::Tb_DownClick(TObject *)
 void TFm_Main::SwapWithNext(TTreeNode *first, TTreeNode *second)
 {
     TNodeTree &tree = GetNodeTree();
+    TTreeNode *selected = TV->Selected();
     second->MoveTo(first, naInsert);
     try {
         // The table keeps the order too, so a rebuild from it shows the same tree.
         tree.InOneTransaction([&] { tree.WriteSiblingOrder(first->Parent()); });
-    } catch (...) {
+    } catch (const std::exception &failure) {
         first->MoveTo(second, naInsert);  // back as the table still has it
-        throw;
+        ShowEventFailure(selected->Text(), "移动失败", failure.what());
+        return;
     }
-    if (TTreeNode *selected = TV->Selected())
-        tree.FindID(selected->Data);  // the selected event's row is the current one again
+    tree.MakeCurrent(selected->Data);  // the selected event's row is the current one again
     SaveStructure();
 }
 
@@ -266,37 +289,34 @@ void TFm_Main::TVDragDrop(TObject *, TObject *, int x, int y)
             return;
     TTreeNode *oldParent = moved->Parent();
     TTreeNode *oldNext = moved->GetNextSibling();
+    TNodeTree &tree = GetNodeTree();
     try {
-        TNodeTree &tree = GetNodeTree();
-        try {
-            // The new parent and the sibling order of both places change in one transaction.
-            tree.InOneTransaction([&] {
-                tree.MoveNode(moved->Data, target ? target->Data : 0);
-                if (target)
-                    moved->MoveTo(target, naAddChild);
-                else
-                    moved->MoveTo(nullptr, naAdd);
-                tree.WriteSiblingOrder(target);
-                tree.WriteSiblingOrder(oldParent);
-            });
-        } catch (...) {
-            // The table is as it was: so is the tree.
-            if (oldNext)
-                moved->MoveTo(oldNext, naInsert);
+        // The new parent and the sibling order of both places change in one transaction.
+        tree.InOneTransaction([&] {
+            tree.MoveNode(moved->Data, target ? target->Data : 0);
+            if (target)
+                moved->MoveTo(target, naAddChild);
             else
-                moved->MoveTo(oldParent, oldParent ? naAddChild : naAdd);
-            throw;
-        }
-        for (TTreeNode *node : {moved, target, oldParent})
-            if (node && node->ImageIndex() != imgAlarm)
-                SetNodeIcons(node, PlainNodeIcon(node));
-        // Moving a row made another the store's current row; the selected event's comes back.
-        tree.FindID(moved->Data);
-        TV->Invalidate();
-        SaveStructure();
-    } catch (const std::exception &) {
-        // A drop that fails halfway leaves the tree as far as it got, without a message.
+                moved->MoveTo(nullptr, naAdd);
+            tree.WriteSiblingOrder(target);
+            tree.WriteSiblingOrder(oldParent);
+        });
+    } catch (const std::exception &failure) {
+        // The table is as it was: so is the tree, and the user is told why.
+        if (oldNext)
+            moved->MoveTo(oldNext, naInsert);
+        else
+            moved->MoveTo(oldParent, oldParent ? naAddChild : naAdd);
+        ShowEventFailure(moved->Text(), "移动失败", failure.what());
+        return;
     }
+    for (TTreeNode *node : {moved, target, oldParent})
+        if (node && node->ImageIndex() != imgAlarm)
+            SetNodeIcons(node, PlainNodeIcon(node));
+    // Moving a row made another the store's current row; the selected event's comes back.
+    tree.MakeCurrent(moved->Data);
+    TV->Invalidate();
+    SaveStructure();
 }
 
 void TFm_Main::Tb_FindClick(TObject *)
@@ -333,7 +353,13 @@ void TFm_Main::Ed_FindMouseDown(TObject *, TMouseButton, TShiftState, int, int)
 void TFm_Main::N14Click(TObject *)
 {
     SetStatus(sbProgress, "正在备份。。。");
-    GetNodeTree().OneKeyBak();
+    try {
+        GetNodeTree().OneKeyBak();
+    } catch (const std::exception &failure) {
+        SetStatus(sbProgress, "备份失败！");
+        MessageDlg("备份失败！\n" + std::string(failure.what()), mtError, {mbOK});
+        return;
+    }
     SetStatus(sbProgress, "备份完成！");
     ShowMessage("备份完成！");
 }

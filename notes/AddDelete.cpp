@@ -92,7 +92,7 @@ void TNodeTree::AddNode(TTreeView &view, TTreeNode *selected, uint8_t workdays, 
             node->Delete();  // the row is not there: neither is its node
         throw;
     }
-    FindID(node->Data);  // the new event's row is the current one, as after its insert
+    MakeCurrent(node->Data);  // the new event's row is the current one, as after its insert
     ShowNewEvent(view, node, record);
 }
 
@@ -124,7 +124,7 @@ void TNodeTree::AddChildNode(TTreeView &view, TTreeNode *parent, uint8_t workday
     }
     if (parent)
         SetNodeIcons(parent, parent->ImageIndex() == imgAlarm ? imgAlarm : imgFolder);
-    FindID(node->Data);  // the new event's row is the current one, as after its insert
+    MakeCurrent(node->Data);  // the new event's row is the current one, as after its insert
     ShowNewEvent(view, node, record);
 }
 
@@ -156,7 +156,8 @@ bool TNodeTree::DelNode(int id)
             DropFromQueue(id);
         Query->Delete();
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &failure) {
+        DeleteFailure = failure.what();
         return false;
     }
 }
@@ -203,7 +204,8 @@ bool TNodeTree::DelSubNode(int pid)
             connection.Execute("delete from main where id in (" + ids + ")");
             end = first;
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &failure) {
+        DeleteFailure = failure.what();
         result = false;
     }
     if (transaction) {
@@ -212,7 +214,9 @@ bool TNodeTree::DelSubNode(int pid)
                 transaction->CommitTrans();
             else
                 transaction->RollbackTrans();
-        } catch (const std::exception &) {
+        } catch (const std::exception &failure) {
+            if (result)
+                DeleteFailure = failure.what();
             result = false;
             try {
                 transaction->RollbackTrans();
@@ -234,6 +238,7 @@ bool TNodeTree::DeleteEvent(int id)
 
     bool deleted = false;
     TADOConnection *connection = nullptr;
+    DeleteFailure.clear();
     try {
         EnsureQuery();
         connection = &Query->Connection();
@@ -241,7 +246,8 @@ bool TNodeTree::DeleteEvent(int id)
         deleted = DelSubNode(id) && DelNode(id);
         if (deleted)
             connection->CommitTrans();
-    } catch (const std::exception &) {
+    } catch (const std::exception &failure) {
+        DeleteFailure = failure.what();
         deleted = false;
     }
     if (!deleted) {

@@ -106,7 +106,7 @@ void TNodeTree::GetAlarmData()
 {
     AlarmQueue->Clear();
     FindAlarm();
-    AlarmCountTemp = Query && Query->Active() ? Query->RecordCount() : 0;
+    AlarmCountTemp = Query->RecordCount();
     AlarmCount = AlarmCountTemp;
     if (AlarmCount <= 0)
         return;

@@ -37,17 +37,24 @@ void TNodeTree::EnsureQuery()
 
 bool TNodeTree::Find(const std::string &sql, const char *parameter, int value)
 {
+    // A failure reaches the caller: answered as "no row", a locked or damaged file made the
+    // windows report the event missing and take its node away.
+    EnsureQuery();
+    Query->Close();
+    Query->SQL.Clear();
+    Query->SQL.Add(sql);
+    if (parameter)
+        Query->Parameters.ParamByName(parameter).Value = value;
+    Query->Open();
+    return !Query->Eof();  // a row found: what a count above 0 says, without counting
+}
+
+void TNodeTree::MakeCurrent(int id)
+{
     try {
-        EnsureQuery();
-        Query->Close();
-        Query->SQL.Clear();
-        Query->SQL.Add(sql);
-        if (parameter)
-            Query->Parameters.ParamByName(parameter).Value = value;
-        Query->Open();
-        return !Query->Eof();  // a row found: what a count above 0 says, without counting
+        FindID(id);
     } catch (const std::exception &) {
-        return false;
+        // No row is current; every operation on an event finds its row again and says why it cannot.
     }
 }
 

@@ -49,12 +49,16 @@ public:
     bool LoginDB();  // test-opens DBPath with LoginPassword
     bool ChangePW(const std::string &oldPassword, const std::string &newPassword);
 
-    // Rows. The finds catch every failure and answer false; the first row found becomes current.
+    // Rows. The finds answer whether a row was found, the first of them becoming current; a failure
+    // to read the table (locked, damaged, the disk) is an EOleException naming the file and cause.
     bool FindAll();
     bool FindID(int id);
     bool FindPID(int pid);
     bool FindAlarm();  // every column but the body
     bool GetNode(int id, TEditorLines &target);  // loads the body; false when the id is not in the table
+    // The event's row made current after a change that succeeded, which a failure to read it back
+    // does not undo: no row is then current.
+    void MakeCurrent(int id);
     bool SaveMsg(int id, TStream &body);         // stores the whole stream as the body; false on any failure
     std::string SaveFailure;                     // why the last SaveMsg failed, in the user's words
     void EditTitle(int id, const std::string &title);
@@ -94,6 +98,7 @@ public:
     // The event's subtree and its own row as one transaction: every row goes, or on any failure
     // none does and the in-memory reminder records and queue are as they were.
     bool DeleteEvent(int id);
+    std::string DeleteFailure;  // why the last of the three deletes failed, in the user's words
 
     // Reminders.
     void GetAlarmData();  // AlarmBuffers rebuilt from the rows with an active reminder

@@ -30,8 +30,11 @@ struct TNodeTree::TableTree {
 
 std::unique_ptr<TNodeTree::TableTree> TNodeTree::ReadTableTree(size_t expectedRows)
 {
-    if (!Find("select id,pid,title,alarmyes from main", nullptr, 0) && (!Query || !Query->Active()))
+    try {
+        Find("select id,pid,title,alarmyes from main", nullptr, 0);
+    } catch (const std::exception &) {
         return nullptr;
+    }
     auto table = std::make_unique<TableTree>();
     table->rows.reserve(expectedRows);
     table->byId.reserve(expectedRows);

@@ -93,7 +93,8 @@ void TADOConnection::OpenFileWithKey(const std::string &path, const std::string 
         throw EOleException("连接字符串中没有给出数据库文件", SQLITE_CANTOPEN);
     RefuseUnusableFile(path, FExclusive);
     if (FExclusive && !AcquireDatabaseHold(path))
-        throw EOleException("The database \"" + path + "\" is held by another copy of the program", OLE_E_FILE_IN_USE);
+        throw EOleException(FileFailureText("无法打开数据库文件", path, "文件正被另一个运行中的 Mossbrook 使用，请先关闭它", ""),
+                            OLE_E_FILE_IN_USE);
     sqlite3 *db = nullptr;
     // A connection serves one thread: no lock around every call into it (each read column took two).
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);

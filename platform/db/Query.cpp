@@ -409,7 +409,7 @@ void TADOQuery::Post()
         BindValue(statement.Handle(), static_cast<int>(written.size() + 1), FRow[key], true);
         RunHeld(statement);
         if (sqlite3_changes(db) != 1)
-            throw EOleException("Row cannot be located for updating", OLE_E_ROW_NOT_LOCATED);
+            throw EOleException("要修改的记录在数据库中不存在", OLE_E_ROW_NOT_LOCATED);
         FRow = std::move(FBuffer);
     }
     FState = TDataSetState::dsBrowse;
@@ -433,7 +433,7 @@ void TADOQuery::Delete()
     statement.Step();
     statement.Reset();
     if (sqlite3_changes(FConnection->Handle()) != 1)
-        throw EOleException("Row cannot be located for deleting", OLE_E_ROW_NOT_LOCATED);
+        throw EOleException("要删除的记录在数据库中不存在", OLE_E_ROW_NOT_LOCATED);
     if (FAhead.empty()) {
         FRow.clear();
         FHasRow = false;

@@ -396,7 +396,7 @@ TEST_F(MainWindowTest, AFailedSaveKeepsTheMarkAndSaysSo)
     dialogs.Answer(mrYes);
     ClickNode(Node("B"));  // leaving the event asks to save it
     EXPECT_EQ(dialogs.MessageTexts().front(), "[A] 的内容已更改，需要保存吗？");
-    EXPECT_EQ(dialogs.MessageTexts().back(), "[A] 的内容保存失败！");
+    EXPECT_EQ(dialogs.MessageTexts().back(), "[A] 的内容保存失败！\n要修改的记录在数据库中不存在");
     // Once the typed body was cleared away with B's loaded in its place. It stays, with its event
     // selected, for the user to copy or to leave by answering No.
     EXPECT_TRUE(Fm_Main->RE_Text->Modified());

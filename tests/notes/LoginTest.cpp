@@ -5,6 +5,7 @@
 #include "platform/core/Stream.h"
 #include "platform/db/Connection.h"
 #include "platform/db/CreateDatabase.h"
+#include "platform/db/DatabaseHold.h"
 #include "platform/db/DbErrors.h"
 #include "tests/support/FaultyDisk.h"
 
@@ -176,6 +177,38 @@ TEST_F(NoteTest, AFailedPasswordChangeSaysWhyAndThatTheOldPasswordHolds)
         EXPECT_FALSE(FileExists(DBPath + ".rekey"));
         FDialogs.Clear();
         ASSERT_TRUE(temporary.ChangePW(from, to)) << "with room on the disk the same change succeeds";
+    }
+}
+
+// The settings window, reached from the log-in window, while another copy of the program runs on
+// the same database: the change is refused in the program's words, naming the file.
+TEST_F(NoteTest, APasswordChangeWhileAnotherCopyHoldsTheFileSaysSo)
+{
+    int held[2], done[2];
+    ASSERT_EQ(::pipe(held), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    pid_t other = ::fork();
+    if (other == 0) {
+        char signal = AcquireDatabaseHold(DBPath) ? '1' : '0';
+        bool ok = ::write(held[1], &signal, 1) == 1 && ::read(done[0], &signal, 1) == 1;
+        ::_exit(ok ? 0 : 3);
+    }
+    char signal = 0;
+    ASSERT_EQ(::read(held[0], &signal, 1), 1);
+    ASSERT_EQ(signal, '1');
+
+    TNodeTree temporary;
+    EXPECT_FALSE(temporary.ChangePW("", "abc"));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"修改密码失败，旧密码仍然有效！\n原因：无法打开数据库文件 [" + DBPath +
+                                                       "]：文件正被另一个运行中的 Mossbrook 使用，请先关闭它。"});
+
+    ASSERT_EQ(::write(done[1], "d", 1), 1);
+    int status = 0;
+    ::waitpid(other, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (int *ends : {held, done}) {
+        ::close(ends[0]);
+        ::close(ends[1]);
     }
 }
 

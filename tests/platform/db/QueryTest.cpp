@@ -5,6 +5,8 @@
 #include "platform/db/DbErrors.h"
 #include "platform/db/JetSql.h"
 
+#include <functional>
+
 TEST(JetSql, BooleanLiteralsBecomeNumbersOutsideQuotes)
 {
     EXPECT_EQ(TranslateJetSql("select * from main where alarmyes = true or x=FALSE"),
@@ -86,7 +88,8 @@ TEST_F(DbTest, MisuseIsRefusedWithACause)
     EXPECT_FALSE(query.Active());
 }
 
-TEST_F(DbTest, AnEditOfARowDeletedElsewhereFails)
+// Said in the program's language, as the user reads it when retitling or moving such an event.
+TEST_F(DbTest, AnEditOrDeleteOfARowDeletedElsewhereFails)
 {
     TADOQuery query, other;
     std::string shared = "Data Source=" + FPath;
@@ -95,14 +98,23 @@ TEST_F(DbTest, AnEditOfARowDeletedElsewhereFails)
     query.Post();
     OpenQuery(other, shared, "", "select id, title from main");
     other.Delete();
-    query.Edit();
-    query.FieldByName("title").SetAsString("x");
-    try {
-        query.Post();
-        FAIL() << "expected the row to be missing";
-    } catch (const EOleException &e) {
-        EXPECT_EQ(e.ErrorCode, OLE_E_ROW_NOT_LOCATED);
-    }
+    auto failureOf = [](const std::function<void()> &attempt) -> std::pair<std::string, int32_t> {
+        try {
+            attempt();
+        } catch (const EOleException &e) {
+            return {e.what(), e.ErrorCode};
+        }
+        return {"no failure", 0};
+    };
+    EXPECT_EQ(failureOf([&] {
+                  query.Edit();
+                  query.FieldByName("title").SetAsString("x");
+                  query.Post();
+              }),
+              std::make_pair(std::string("要修改的记录在数据库中不存在"), OLE_E_ROW_NOT_LOCATED));
+    query.Cancel();
+    EXPECT_EQ(failureOf([&] { query.Delete(); }),
+              std::make_pair(std::string("要删除的记录在数据库中不存在"), OLE_E_ROW_NOT_LOCATED));
 }
 
 TEST_F(DbTest, RowsAreReadAsTheCursorMoves)

@@ -1,0 +1,215 @@
+// A tree command whose row cannot be read (the database locked by another program) says so with
+// its cause and keeps the event; only a row really gone from the table is handled as missing. A
+// locked database once read as a missing row: selecting an event removed its node as "not in the
+// database", and a rename failed with "Field 'setting' not found". A command on a row deleted
+// behind the program's back says so in the program's language, and nothing typed is lost.
+#include "ProgramFixture.h"
+#include "tests/support/RealInput.h"
+
+#include "app/FmAlarm.h"
+#include "app/FmMain.h"
+#include "appvars/WrenReg.h"
+#include "notes/MossTree.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/ui/controls/RichEdit.h"
+#include "platform/ui/controls/StatusBar.h"
+#include "platform/ui/controls/ToolBar.h"
+#include "platform/ui/menus/Menus.h"
+#include "platform/ui/controls/TreeViewControl.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Another program's connection holding the database locked. The program holds its file alone, so
+// its own connection first lets go of the lock, as it would have to for anyone else to take it.
+class LockedByAnotherProgram {
+public:
+    LockedByAnotherProgram()
+    {
+        TADOConnection &own = GetNodeTree().Query->Connection();
+        own.Execute("PRAGMA locking_mode=NORMAL");
+        own.ExecuteScalar("select count(*) from main");  // the lock goes when this read ends
+        FOther.ConnectionString = "Data Source=" + DBPath;
+        FOther.Password = LoginPassword;
+        FOther.Open();
+        FOther.Execute("BEGIN EXCLUSIVE");
+    }
+    ~LockedByAnotherProgram() { FOther.RollbackTrans(); }
+
+private:
+    TADOConnection FOther;
+};
+
+class DatabaseFailureIsNotAMissingRowTest : public ProgramFixture {
+protected:
+    // "A" and "B" at the top level.
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        StartLoggedIn();
+        ShowMainWindow();
+        AddEvent("A");
+        AddEvent("B");
+    }
+    // "A" selected with "typed" typed into its body, and the tree focused again.
+    void TypeIntoA()
+    {
+        ClickNode(Node("A"));
+        TypeInBody("typed");
+        Fm_Main->TV->SetFocus();
+        dialogs.Clear();
+    }
+    // The user renames the selected event in place: F2, the new title typed over the old, Enter.
+    static void Rename(const std::string &title)
+    {
+        realinput::Key(Qt::Key_F2);
+        realinput::Type(title);
+        realinput::Key(Qt::Key_Return);
+    }
+    // The user drags the selected "B" onto "A".
+    void DragBOntoA() { realinput::Drag(Fm_Main->TV, At(Node("B")), Fm_Main->TV, At(Node("A"))); }
+    static std::string Stored(const char *column, const char *title)
+    {
+        return GetNodeTree().Query->Connection().ExecuteScalar(std::string("select ") + column +
+                                                               " from main where title = '" + title + "'");
+    }
+    // The one message shown, which starts with `start`.
+    void ExpectOneMessageStarting(const std::string &start)
+    {
+        ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
+        EXPECT_EQ(dialogs.MessageTexts()[0].rfind(start, 0), 0u) << dialogs.MessageTexts()[0];
+        EXPECT_EQ(dialogs.LastMessage().Icon, DialogIcon::Error);
+    }
+    // The body typed into "A" is still there, as typed and not saved.
+    static void ExpectTypedBodyKept()
+    {
+        EXPECT_TRUE(Fm_Main->RE_Text->Modified());
+        EXPECT_NE(Fm_Main->RE_Text->Text().find("typed"), std::string::npos);
+    }
+    std::string Locked() const
+    {
+        return "无法读取数据库文件 [" + DBPath + "]：文件正被其他程序使用，请关闭那个程序后再试。\n详细信息：";
+    }
+};
+
+TEST_F(DatabaseFailureIsNotAMissingRowTest, SelectingInALockedDatabaseKeepsTheEvent)
+{
+    ClickNode(Node("A"));
+    {
+        LockedByAnotherProgram lock;
+        ClickNode(Node("B"));
+    }
+    ASSERT_NE(Node("B"), nullptr) << "the event is still in the database";
+    ExpectOneMessageStarting("事件 [B] 的内容无法读取！\n" + Locked());
+    EXPECT_EQ(Fm_Main->TV->Items().Count(), 2);
+
+    // Once the other program lets go, the event is there as before.
+    dialogs.Clear();
+    ClickNode(Node("A"));
+    ClickNode(Node("B"));
+    EXPECT_TRUE(dialogs.MessageTexts().empty());
+    EXPECT_EQ(Fm_Main->SBar->Panels()[sbCurrent]->Text(), "当前事件：B");
+}
+
+TEST_F(DatabaseFailureIsNotAMissingRowTest, RenamingInALockedDatabaseSaysWhyAndKeepsTheTitle)
+{
+    TypeIntoA();
+    {
+        LockedByAnotherProgram lock;
+        Rename("New");
+    }
+    ExpectOneMessageStarting("事件 [A] 无法改名为 [New]！\n" + Locked());
+    EXPECT_EQ(Node("A")->Text(), "A") << "the tree shows the title the database still has";
+    EXPECT_EQ(Stored("count(*)", "A"), "1");
+    ExpectTypedBodyKept();
+
+    dialogs.Clear();
+    Rename("New");
+    EXPECT_TRUE(dialogs.MessageTexts().empty());
+    EXPECT_EQ(Stored("count(*)", "New"), "1");
+}
+
+TEST_F(DatabaseFailureIsNotAMissingRowTest, MovingInALockedDatabaseSaysWhyAndMovesNothing)
+{
+    const std::string parentOfB = Stored("pid", "B");
+    ClickNode(Node("B"));
+    {
+        LockedByAnotherProgram lock;
+        DragBOntoA();
+    }
+    ExpectOneMessageStarting("事件 [B] 移动失败！\n" + Locked());
+    EXPECT_EQ(Node("B")->Parent(), nullptr);
+    EXPECT_EQ(Stored("pid", "B"), parentOfB);
+}
+
+// Deleting once took the failed look-up after a failed delete for a row gone and removed the node
+// of an event still in the database; the reminder settings said the event did not exist; storing
+// the order reported success having stored nothing.
+TEST_F(DatabaseFailureIsNotAMissingRowTest, OtherCommandsInALockedDatabaseSayWhyAndKeepTheEvent)
+{
+    struct Case {
+        const char *command;
+        std::function<void()> act;  // on the selected "B"
+        const char *said;
+    };
+    const Case cases[] = {
+        {"delete",
+         [this] {
+             dialogs.Answer(mrYes);
+             realinput::Key(Qt::Key_Delete);
+         },
+         "事件 [B] 删除失败！\n"},
+        {"up", [] { realinput::Click(Fm_Main->Tb_Up); }, "事件 [B] 移动失败！\n"},
+        {"reminder",
+         [this] {
+             ClickNode(Node("B"), Qt::RightButton);
+             realinput::Choose(Fm_Main->TI_Alarm);
+         },
+         "事件 [B] 的提醒设置无法读取！\n"},
+        {"store the order", [] { realinput::Choose(Fm_Main->N14); }, "备份失败！\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command);
+        ClickNode(Node("B"));
+        dialogs.Clear();
+        {
+            LockedByAnotherProgram lock;
+            c.act();
+        }
+        // Among the delete's question and the body that cannot be read again once it is
+        // selected again, the failure said with its cause.
+        const std::vector<std::string> said = dialogs.MessageTexts();
+        EXPECT_TRUE(std::any_of(said.begin(), said.end(),
+                                [&](const std::string &text) { return text.rfind(c.said + Locked(), 0) == 0; }))
+            << testing::PrintToString(said);
+        ASSERT_NE(Node("B"), nullptr);
+        EXPECT_EQ(Node("B")->GetPrevSibling(), Node("A"));
+        EXPECT_EQ(Stored("count(*)", "B"), "1");
+    }
+    EXPECT_EQ(Fm_Alarm, nullptr) << "no reminder window over a row that was not read";
+}
+
+TEST_F(DatabaseFailureIsNotAMissingRowTest, ACommandOnARowDeletedElsewhereSaysSoInWords)
+{
+    TypeIntoA();
+    GetNodeTree().Query->Connection().Execute("delete from main where title = 'A'");
+    Rename("New");
+    ExpectOneMessageStarting("事件 [A] 无法改名为 [New]！\n要修改的记录在数据库中不存在");
+    EXPECT_EQ(Node("A")->Text(), "A");
+    ExpectTypedBodyKept();  // for the user to copy
+
+    dialogs.Answer(mrNo);  // the body is not saved
+    ClickNode(Node("B"));
+    GetNodeTree().Query->Connection().Execute("delete from main where title = 'B'");
+    dialogs.Clear();
+    DragBOntoA();
+    ExpectOneMessageStarting("事件 [B] 移动失败！\n要修改的记录在数据库中不存在");
+    EXPECT_EQ(Node("B")->Parent(), nullptr);
+}
+
+}  // namespace
