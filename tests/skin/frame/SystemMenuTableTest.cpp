@@ -1,5 +1,6 @@
 // The system menu in every window state: the entries it offers, opened by Alt+Space, and the state
-// each entry leaves the window in when the user picks it with the mouse.
+// each entry leaves the window in when the user picks it with the mouse, or by its underlined letter
+// in the built-in look and in every generated theme.
 #include "FrameFixture.h"
 
 #include "skin/frame/SkinMenu.h"
@@ -7,13 +8,18 @@
 #include "skin/frame/SkinPopupWindow.h"
 #include "platform/ui/menus/Menus.h"
 
+#include <cctype>
 #include <functional>
 
 namespace {
 
+const char *const kLooks[] = {"", "Corner", "Creative", "Express", "Mac", "MossLine", "VistaLight"};
+
 struct SystemMenuTableTest : FrameTest {
-    // A fresh sizeable secondary window in the built-in look, shown active.
-    void ShowFresh()
+    TbsSkinData skin{nullptr};
+
+    // A fresh sizeable secondary window in `look` ("" for the built-in one), shown active.
+    void ShowFresh(const std::string &look = "")
     {
         delete form;
         form = new TForm(Application);
@@ -21,7 +27,21 @@ struct SystemMenuTableTest : FrameTest {
         frame = new TbsSkinFrame(form);
         form->SetBounds(100, 100, 300, 200);
         form->SetBorderStyle(bsSizeable);
+        if (!look.empty()) {
+            ASSERT_TRUE(skin.LoadFromFile(ThemeIni(look))) << skin.LastLoadError();
+            frame->SetSkinData(&skin);
+        }
         ShowActive();
+    }
+    // The user presses the underlined letter of the open menu's row.
+    void PressLetterOf(int index)
+    {
+        const std::string caption = frame->SkinMenu().Level(0)->Row(index)->MenuItem->Caption();
+        const size_t amp = caption.find('&');
+        ASSERT_TRUE(amp != std::string::npos && amp + 1 < caption.size()) << caption << " has no letter";
+        const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(caption[amp + 1])));
+        ASSERT_TRUE(letter >= 'A' && letter <= 'Z') << caption;
+        realinput::Key(static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')));
     }
     std::vector<std::string> OpenByKeyboard()
     {
@@ -80,18 +100,30 @@ TEST_F(SystemMenuTableTest, EveryEntryInEveryWindowState)
          },
          {{"BSF_MINITEM", "minimised rolled up"}, {"BSF_RESTORE", "maximised"}, {"-", ""}, {"BSF_CLOSE", "closed"}}},
     };
+    // By the mouse in the built-in look; by the letter in every look.
+    struct Way {
+        const char *look;
+        bool byLetter;
+    };
+    std::vector<Way> ways = {{"", false}};
+    for (const char *look : kLooks) ways.push_back({look, true});
+    for (const Way &way : ways)
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.state);
+        SCOPED_TRACE(std::string(c.state) + (way.byLetter ? ", by letter in " : ", by mouse in ") +
+                     (*way.look ? way.look : "the built-in look"));
         std::vector<std::string> expected;
         for (const auto &entry : c.entries) expected.push_back(entry.first);
         for (size_t row = 0; row < c.entries.size(); ++row) {
             if (c.entries[row].first == "-") continue;
-            ShowFresh();
+            ShowFresh(way.look);
             bool closed = false;
             form->OnClose = [&](TObject *, TCloseAction &) { closed = true; };
             c.enter(*frame);
             ASSERT_EQ(OpenByKeyboard(), expected);
-            ClickRow(static_cast<int>(row));
+            if (way.byLetter)
+                PressLetterOf(static_cast<int>(row));
+            else
+                ClickRow(static_cast<int>(row));
             EXPECT_EQ(State(closed), c.entries[row].second) << c.entries[row].first;
             EXPECT_EQ(frame->SkinMenu().LevelCount(), 0) << c.entries[row].first;
         }
