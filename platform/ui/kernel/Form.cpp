@@ -299,6 +299,21 @@ void TForm::SetVisible(bool visible)
     Perform(CM_VISIBLECHANGED, visible ? 1 : 0);
 }
 
+namespace {
+
+// Qt takes the activation from a window being hidden, while the window system may still keep it
+// as its focus window (the offscreen platform always does; X11 until its focus-out arrives). Shown
+// again, that window hears no activation from the system, which sees no change, and would stay
+// inactive while it has the keyboard: it takes the activation up as Qt does on a focus change.
+void TakeUpHeldFocus(QWidget *window)
+{
+    if (!window->isVisible() || window->isMinimized()) return;
+    if (QGuiApplication::focusWindow() == window->windowHandle() && QApplication::activeWindow() != window)
+        QApplication::setActiveWindow(window);
+}
+
+}  // namespace
+
 void TForm::ShowWindowNow(bool visible)
 {
     if (!FWindow) return;
@@ -325,6 +340,7 @@ void TForm::ShowWindowNow(bool visible)
     if (FMDIForm) MDIChildShown(visible);
     if (!bridge::IsLive(this)) return;
     Perform(WM_SHOWWINDOW, visible ? 1 : 0, 0);
+    if (visible && bridge::IsLive(this)) TakeUpHeldFocus(FWindow);
 }
 
 void TForm::DoShow()
