@@ -226,7 +226,15 @@ TMenuItem *TbsSkinFrame::WindowMenuItem() const { return FMDI->WindowMenuItem();
 
 bool TbsSkinFrame::MenuBarMode() const { return FMenuKeys->BarMode(); }
 void TbsSkinFrame::ShowSystemMenuFromKeyboard() { FMenuKeys->ShowSystemMenuFromKeyboard(); }
-void TbsSkinFrame::FormShortCut(TWMKey &msg, bool &handled) { FMenuKeys->FormShortCut(msg, handled); }
+void TbsSkinFrame::FormShortCut(TWMKey &msg, bool &handled)
+{
+    // Esc lets go of a held caption button, whichever control has the focus.
+    if (msg.CharCode == VK_ESCAPE && AbandonObjectPress()) {
+        handled = true;
+        return;
+    }
+    FMenuKeys->FormShortCut(msg, handled);
+}
 void TbsSkinFrame::AppMessageHook(TMsg &msg, bool &handled) { FMenuKeys->AppMessageHook(msg, handled); }
 void TbsSkinFrame::MenuKeyDown(int key) { FMenuKeys->MenuKeyDown(key); }
 void TbsSkinFrame::EnterMenuBarMode() { FMenuKeys->EnterMenuBarMode(); }

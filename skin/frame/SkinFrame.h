@@ -283,6 +283,9 @@ private:
     void ObjectsMouseMove(int x, int y);
     void ObjectsMouseDown(int x, int y, TMouseButton button);
     void ObjectsMouseUp(int x, int y, TMouseButton button);
+    // A held caption button let go without a release on it: it comes up and runs nothing. False
+    // when none was held.
+    bool AbandonObjectPress();
     void ObjectsDblClick();
     TPoint WindowPoint(LPARAM screenPoint) const;
     bool HoverPollNeeded() const;

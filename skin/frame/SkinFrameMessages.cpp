@@ -41,6 +41,7 @@ bool TbsFrameMessages::HandleBefore(TMessage &m)
         {WM_MOVING, &TbsFrameMessages::OnMoving},
         {WM_ENTERSIZEMOVE, &TbsFrameMessages::OnEnterSizeMove},
         {WM_EXITSIZEMOVE, &TbsFrameMessages::OnExitSizeMove},
+        {WM_CAPTURECHANGED, &TbsFrameMessages::OnCaptureChanged},
         {WM_BEFORECHANGESKINDATA, &TbsFrameMessages::OnBeforeChangeSkinData},
         {WM_CHANGESKINDATA, &TbsFrameMessages::OnChangeSkinData},
         {WM_AFTERCHANGESKINDATA, &TbsFrameMessages::OnAfterChangeSkinData},
@@ -294,6 +295,14 @@ bool TbsFrameMessages::OnExitSizeMove(TMessage &)
     f.FHoverTimer->SetEnabled(false);
     f.FActiveObject = f.FOldActiveObject = f.FMouseCaptureObject = -1;
     if (f.FSkinLoaded) f.RedrawFrame();
+    return false;
+}
+
+bool TbsFrameMessages::OnCaptureChanged(TMessage &m)
+{
+    // The capture taken from a held caption button (a modal window, another window, the form
+    // disabled or hidden): its release will never come here.
+    if (m.LParam != static_cast<LPARAM>(FFrame.FForm.Handle())) FFrame.AbandonObjectPress();
     return false;
 }
 

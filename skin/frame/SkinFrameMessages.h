@@ -36,6 +36,7 @@ private:
     bool OnMoving(TMessage &m);
     bool OnEnterSizeMove(TMessage &m);
     bool OnExitSizeMove(TMessage &m);
+    bool OnCaptureChanged(TMessage &m);
     bool OnBeforeChangeSkinData(TMessage &m);
     bool OnChangeSkinData(TMessage &m);
     bool OnAfterChangeSkinData(TMessage &m);

@@ -350,6 +350,17 @@ void TbsSkinFrame::ObjectsMouseUp(int x, int y, TMouseButton button)
     object->MouseUp(x, y, button);
 }
 
+bool TbsSkinFrame::AbandonObjectPress()
+{
+    if (FMouseCaptureObject < 0 || FMouseCaptureObject >= static_cast<int>(FObjects.size())) return false;
+    // A caption is never captured: the move loop holds the mouse and ends it.
+    if (As<TbsSkinCaptionObject>(FObjects[static_cast<size_t>(FMouseCaptureObject)])) return false;
+    // As a release off the button: it leaves, then comes up with nothing to run.
+    TestMouseOverObjects(-1, -1, false);
+    ObjectsMouseUp(-1, -1, mbLeft);
+    return true;
+}
+
 void TbsSkinFrame::ObjectsDblClick()
 {
     if (FActiveObject >= 0 && FActiveObject < static_cast<int>(FObjects.size()))
