@@ -39,7 +39,8 @@ public:
     // AppendShared counts it in.
     void UseShared(TTreeNode **shared, size_t count)
     {
-        Release();
+        if (FCapacity > 0)
+            Release();
         FItems = shared;
         FCount = static_cast<uint32_t>(count);
     }

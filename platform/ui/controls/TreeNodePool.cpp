@@ -14,7 +14,7 @@ constexpr size_t LargestBlock = 8192;
 
 TTreeNodePool::~TTreeNodePool() { ReleaseAll(); }
 
-void *TTreeNodePool::Allocate()
+void *TTreeNodePool::AllocateElsewhere()
 {
     ++FLive;
     if (!FReleased.empty()) {
@@ -22,13 +22,12 @@ void *TTreeNodePool::Allocate()
         FReleased.pop_back();
         return place;
     }
-    if (FBlocks.empty() || FBlocks.back().used == FBlocks.back().capacity) {
-        const size_t nodes = std::clamp(FMade, SmallestBlock, LargestBlock);
-        FBlocks.push_back({static_cast<char *>(::operator new(nodes * FNodeSize, std::align_val_t{FAlignment})), nodes});
-    }
-    Block &block = FBlocks.back();
-    ++FMade;
-    return block.storage + FNodeSize * block.used++;
+    const size_t nodes = std::clamp(FMade, SmallestBlock, LargestBlock);
+    FBlocks.push_back(static_cast<char *>(::operator new(nodes * FNodeSize, std::align_val_t{FAlignment})));
+    FMade += nodes;
+    FNext = FBlocks.back() + FNodeSize;
+    FEnd = FBlocks.back() + FNodeSize * nodes;
+    return FBlocks.back();
 }
 
 void TTreeNodePool::Release(void *place)
@@ -39,9 +38,10 @@ void TTreeNodePool::Release(void *place)
 
 void TTreeNodePool::ReleaseAll()
 {
-    for (const Block &block : FBlocks)
-        ::operator delete(block.storage, std::align_val_t{FAlignment});
+    for (char *block : FBlocks)
+        ::operator delete(block, std::align_val_t{FAlignment});
     FBlocks.clear();
+    FNext = FEnd = nullptr;
     FReleased.clear();
     FReleased.shrink_to_fit();
     FMade = 0;

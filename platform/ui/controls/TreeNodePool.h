@@ -13,23 +13,31 @@ public:
     TTreeNodePool(const TTreeNodePool &) = delete;
     TTreeNodePool &operator=(const TTreeNodePool &) = delete;
 
-    void *Allocate();             // room for one node, which the caller constructs there
+    // Room for one node, which the caller constructs there.
+    void *Allocate()
+    {
+        if (FNext == FEnd || !FReleased.empty())
+            return AllocateElsewhere();
+        ++FLive;
+        void *place = FNext;
+        FNext += FNodeSize;
+        return place;
+    }
     void Release(void *place);    // the node there has been destroyed
     bool Empty() const { return FLive == 0; }  // every place handed out was released
     // Lets go of every block; only while Empty.
     void ReleaseAll();
 
 private:
-    struct Block {
-        char *storage;
-        size_t capacity;  // nodes
-        size_t used = 0;
-    };
+    void *AllocateElsewhere();  // a released place, or the first of a new block
+
+    std::vector<char *> FBlocks;
+    char *FNext = nullptr;  // the newest block's first unused place
+    char *FEnd = nullptr;   // and its end
 
     size_t FNodeSize;
     size_t FAlignment;
-    std::vector<Block> FBlocks;  // the last one is filled next
     std::vector<void *> FReleased;
     size_t FLive = 0;
-    size_t FMade = 0;  // places ever taken from the blocks held, for the size of the next block
+    size_t FMade = 0;  // places in the blocks held, for the size of the next block
 };

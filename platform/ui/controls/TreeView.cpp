@@ -5,6 +5,7 @@
 #include "platform/ui/controls/TreeViewWidget.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -20,12 +21,31 @@ bool IsSeparatorAt(std::string_view text, size_t at)
            (text[at + 2] == '\xA8' || text[at + 2] == '\xA9');
 }
 
+constexpr uint64_t Ones = 0x0101010101010101u;
+constexpr uint64_t Highs = 0x8080808080808080u;
+
+// The high bit of each of the eight bytes that is zero, and of no other.
+uint64_t ZeroBytes(uint64_t eight) { return ~(((eight & ~Highs) + ~Highs) | eight | ~Highs); }
+
+// How many TABs and blanks the line from `at` begins with, eight bytes at a time.
+size_t IndentAt(std::string_view text, size_t at)
+{
+    const size_t start = at;
+    for (uint64_t eight; at + sizeof eight <= text.size(); at += sizeof eight) {
+        std::memcpy(&eight, text.data() + at, sizeof eight);
+        const uint64_t others = ~(ZeroBytes(eight ^ (Ones * '\t')) | ZeroBytes(eight ^ (Ones * ' '))) & Highs;
+        if (others != 0)
+            return at - start + static_cast<size_t>(std::countr_zero(others)) / 8;  // the first byte is the lowest
+    }
+    while (at < text.size() && (text[at] == '\t' || text[at] == ' '))
+        ++at;
+    return at - start;
+}
+
 // Where the line from `at` ends: its CR or LF, or the end of the text. Eight bytes at a time while
 // none is below 0x0E: in a tree text those are the line breaks and the odd TAB.
 size_t LineEnd(std::string_view text, size_t at)
 {
-    constexpr uint64_t Ones = 0x0101010101010101u;
-    constexpr uint64_t Highs = 0x8080808080808080u;
     for (uint64_t eight; at + sizeof eight <= text.size(); at += sizeof eight) {
         std::memcpy(&eight, text.data() + at, sizeof eight);
         if (((eight - Ones * 0x0E) & ~eight & Highs) != 0)
@@ -48,27 +68,33 @@ public:
     // Appends `node` to `siblings`, the list of its parent at `level` - 1.
     void Append(TTreeNodeList &siblings, size_t level, TTreeNode *node)
     {
-        if (level >= FLevels.size())
-            FLevels.resize(level + 1);
+        if (level >= FLevels.size() || FLevels[level].room == 0)
+            return AppendInNewStretch(siblings, level, node);
         TLevel &at = FLevels[level];
-        if (at.room == 0) {
-            const size_t count = siblings.size();
-            const size_t size = std::max(at.nextSize, 2 * count + 1);
-            at.nextSize = std::min(2 * size, LargestStretch);
-            TTreeNode **stretch = Carve(size);
-            std::copy(siblings.begin(), siblings.end(), stretch);
-            siblings.UseShared(stretch, count);
-            at.next = stretch + count;
-            at.room = size - count;
-        } else if (siblings.empty()) {
+        if (siblings.empty())
             siblings.UseShared(at.next, 0);  // its first child starts a stretch where the level is
-        }
         *at.next++ = node;
         --at.room;
         siblings.AppendShared();
     }
 
 private:
+    void AppendInNewStretch(TTreeNodeList &siblings, size_t level, TTreeNode *node)
+    {
+        if (level >= FLevels.size())
+            FLevels.resize(level + 1);
+        TLevel &at = FLevels[level];
+        const size_t count = siblings.size();
+        const size_t size = std::max(at.nextSize, 2 * count + 1);
+        at.nextSize = std::min(2 * size, LargestStretch);
+        TTreeNode **stretch = Carve(size);
+        std::copy(siblings.begin(), siblings.end(), stretch);
+        siblings.UseShared(stretch, count);
+        at.next = stretch + count;
+        at.room = size - count;
+        Append(siblings, level, node);
+    }
+
     static constexpr size_t LargestStretch = 1024;
     static constexpr size_t LargestArray = 8192;
 
@@ -601,9 +627,7 @@ void TTreeView::LoadFromStream(TStream &stream, const std::function<void(TTreeNo
     auto nextLine = [&](std::string_view &caption, size_t &level, int &data) {
         if (start >= text.size())
             return false;
-        level = 0;
-        while (start + level < text.size() && (text[start + level] == '\t' || text[start + level] == ' '))
-            ++level;
+        level = IndentAt(text, start);
         // Past the indentation, whose TABs would stop the scan's fast steps at once.
         size_t end = LineEnd(text, start + level);
         caption = std::string_view(text.data() + start + level, end - start - level);
