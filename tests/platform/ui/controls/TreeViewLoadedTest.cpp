@@ -126,3 +126,36 @@ TEST(TreeViewLoaded, ACaptionReadFromTheTextIsGivenAndChangedAsText)
     view.SaveToStream(saved);
     EXPECT_EQ(saved.Bytes(), ToAnsi("会议\r\n\t周报 B\r\n"));
 }
+
+TEST(TreeViewLoaded, LinesAndIndentationReadTheSameAtAnyLength)
+{
+    // Twelve levels deep, indented with TABs, blanks or both; lines ended by CR LF, LF or CR alone;
+    // captions short and long, one holding a TAB of its own.
+    std::string text;
+    std::vector<std::string> expected;
+    const char *const ends[] = {"\r\n", "\n", "\r"};
+    for (int level = 0; level < 12; ++level) {
+        std::string indent;
+        for (int i = 0; i < level; ++i)
+            indent += (level % 3 == 2 && i % 2 == 1) ? ' ' : '\t';
+        const std::string caption = level % 2 == 0 ? "节点" + std::to_string(level)
+                                                   : "一个很长的标题\t第 " + std::to_string(level) + " 层的事件";
+        text += indent + caption + ends[level % 3];
+        expected.push_back(caption + "@" + std::to_string(level));
+    }
+    // Lines of one level, a CR alone between them in the middle of eight bytes.
+    for (const char *caption : {"甲乙丙丁", "戊己庚辛", "壬癸"}) {
+        text += std::string(caption) + "\r";
+        expected.push_back(std::string(caption) + "@0");
+    }
+    text += "末行";  // the last line without its line break
+    expected.push_back("末行@0");
+
+    TTreeView view;
+    TMemoryStream stream(ToAnsi(text));
+    view.LoadFromStream(stream);
+    std::vector<std::string> shape;
+    for (int i = 0; i < view.Items().Count(); ++i)
+        shape.push_back(view.Items().Item(i)->Text() + "@" + std::to_string(view.Items().Item(i)->Level()));
+    EXPECT_EQ(shape, expected);
+}
