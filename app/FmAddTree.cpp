@@ -4,6 +4,7 @@
 #include "appvars/WrenReg.h"
 #include "notes/MossTree.h"
 #include "platform/ui/kernel/Application.h"
+#include "platform/ui/dialogs/Dialogs.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/Label.h"
@@ -95,8 +96,9 @@ void TFm_AddTree::bsSkinSpeedButton1Click(TObject *)
     const std::string title = typed.empty() ? std::string("-") : typed;
     const uint8_t workdays = Cb_cfm->Checked() ? 1 : 0;
     const uint8_t alarmOn = CB_Confirm->Checked() ? 1 : 0;
+    TTreeView &tree = Fm_Main->TV->View();
+    const int nodesBefore = tree.Items().Count();
     try {
-        TTreeView &tree = Fm_Main->TV->View();
         TTreeNode *selected = tree.Selected();
         if (!AddAsChild) {
             const int parentId = selected && selected->Parent() ? selected->Parent()->Data : 0;
@@ -108,7 +110,10 @@ void TFm_AddTree::bsSkinSpeedButton1Click(TObject *)
                                        parentId);
         }
     } catch (const std::exception &e) {
-        Application->HandleException(this, e);
+        MessageDlg("事件 [" + title + "] 添加失败！\n" + e.what(), mtError, {mbOK});
+        // Nothing was added: the window stays open with what was typed, to try again.
+        if (tree.Items().Count() == nodesBefore)
+            return;
     }
     Close();
 }

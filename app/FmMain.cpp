@@ -292,8 +292,8 @@ void TFm_Main::FormClose(TObject *, TCloseAction &action)
     } else if (CurrentNodeID != -1 && RE_Text->Modified() &&  // also with the exit password just given
                MessageDlg(ChangedQuestion(), mtConfirmation, {mbYes, mbNo}) == mrYes &&
                !StoreBody(CurrentNodeID) &&
-               MessageDlg("[" + CurrentTitle + "] " + "的内容保存失败，仍要退出吗？", mtConfirmation,
-                          {mbYes, mbNo}) != mrYes) {
+               MessageDlg("[" + CurrentTitle + "] 的内容保存失败！\n" + GetNodeTree().SaveFailure + "\n仍要退出吗？",
+                          mtConfirmation, {mbYes, mbNo}) != mrYes) {
         action = caNone;
         return;
     }

@@ -6,16 +6,19 @@
 #include "ProgramFixture.h"
 #include "tests/support/RealInput.h"
 
+#include "app/FmAddTree.h"
 #include "app/FmAlarm.h"
 #include "app/FmMain.h"
 #include "appvars/WrenReg.h"
 #include "notes/MossTree.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/RichEdit.h"
 #include "platform/ui/controls/StatusBar.h"
 #include "platform/ui/controls/ToolBar.h"
 #include "platform/ui/menus/Menus.h"
+#include "skin/controls/SkinSpeedButton.h"
 #include "platform/ui/controls/TreeViewControl.h"
 
 #include <algorithm>
@@ -91,9 +94,10 @@ protected:
         EXPECT_TRUE(Fm_Main->RE_Text->Modified());
         EXPECT_NE(Fm_Main->RE_Text->Text().find("typed"), std::string::npos);
     }
-    std::string Locked() const
+    // What a database held by another program is said as, doing what.
+    static std::string Locked(const std::string &doing = "无法读取数据库文件")
     {
-        return "无法读取数据库文件 [" + DBPath + "]：文件正被其他程序使用，请关闭那个程序后再试。\n详细信息：";
+        return doing + " [" + DBPath + "]：文件正被其他程序使用，请关闭那个程序后再试。\n详细信息：";
     }
 };
 
@@ -192,6 +196,33 @@ TEST_F(DatabaseFailureIsNotAMissingRowTest, OtherCommandsInALockedDatabaseSayWhy
         EXPECT_EQ(Stored("count(*)", "B"), "1");
     }
     EXPECT_EQ(Fm_Alarm, nullptr) << "no reminder window over a row that was not read";
+}
+
+// An add that fails once closed its window, and the title typed into it went with it.
+TEST_F(DatabaseFailureIsNotAMissingRowTest, AddingInALockedDatabaseSaysWhyAndKeepsWhatWasTyped)
+{
+    ClickNode(Node("B"));
+    realinput::Click(Fm_Main->Tb_Add);
+    TFm_AddTree *form = Fm_AddTree;
+    ASSERT_NE(form, nullptr);
+    realinput::Activate(form);
+    realinput::Click(form->Ed_Title);
+    realinput::Type("C");
+    {
+        LockedByAnotherProgram lock;
+        realinput::Click(form->BT_OK);
+    }
+    Settle();
+    ExpectOneMessageStarting("事件 [C] 添加失败！\n" + Locked("无法写入数据库文件"));
+    ASSERT_EQ(Fm_AddTree, form);
+    EXPECT_EQ(form->Ed_Title->Text(), "C");
+    EXPECT_EQ(Node("C"), nullptr);
+
+    realinput::Click(form->BT_OK);
+    Settle();
+    EXPECT_EQ(Fm_AddTree, nullptr);
+    ASSERT_NE(Node("C"), nullptr);
+    EXPECT_EQ(Stored("count(*)", "C"), "1");
 }
 
 TEST_F(DatabaseFailureIsNotAMissingRowTest, ACommandOnARowDeletedElsewhereSaysSoInWords)

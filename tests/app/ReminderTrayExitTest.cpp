@@ -233,7 +233,7 @@ TEST_F(ReminderTrayExitTest, AFailedSaveAtExitAsksBeforeEnding)
     dialogs.Answer(mrYes);  // save
     dialogs.Answer(mrNo);   // do not exit without it
     realinput::Choose(Fm_Main->N34);
-    EXPECT_EQ(dialogs.MessageTexts().back(), "[A] 的内容保存失败，仍要退出吗？");
+    EXPECT_EQ(dialogs.MessageTexts().back(), "[A] 的内容保存失败！\n要修改的记录在数据库中不存在\n仍要退出吗？");
     EXPECT_EQ(Config("Form", "MAX"), "<none>");
     EXPECT_TRUE(Fm_Main->RE_Text->Modified());
 }
