@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -23,6 +22,7 @@
 #include "platform/ui/controls/TreeViewControl.h"
 #include "platform/ui/controls/TreeViewWidget.h"
 #include "platform/ui/kernel/Form.h"
+#include "skin/data/SkinData.h"
 
 namespace {
 
@@ -43,12 +43,11 @@ double CaptionContrast(TTreeNode *node)
             if (shot.rect().contains(x, y)) ++count[shot.pixel(x, y)];
     if (count.empty()) return 0;
     const QRgb fill = std::max_element(count.begin(), count.end(), [](auto &a, auto &b) { return a.second < b.second; })->first;
-    // Drawn in the highlight, give or take the tint of the focus frame.
-    const QColor highlight = tree->viewport()->palette().color(QPalette::Highlight);
-    EXPECT_LE(std::max({std::abs(qRed(fill) - highlight.red()), std::abs(qGreen(fill) - highlight.green()),
-                        std::abs(qBlue(fill) - highlight.blue())}),
-              16)
-        << "the row is drawn selected";
+    // Drawn in the theme's own highlight, at most shaded (its hue kept), give or take the tint of
+    // the focus frame.
+    const TbsSkinData *skin = MainSkinData();
+    const QColor theme = ToQColor(skin && !skin->Empty ? skin->SkinColors.Highlight : clNavy);
+    EXPECT_NEAR(QColor(fill).hsvHue(), theme.hsvHue(), 8) << "the row is drawn in the theme's highlight";
     double best = 0;
     for (const auto &[colour, n] : count)
         best = std::max(best, ContrastRatio(FromQColor(QColor(colour)), FromQColor(QColor(fill))));
