@@ -3,7 +3,34 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/kernel/WinControl.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <algorithm>
+#include <functional>
+#include <utility>
+
+namespace {
+
+// Installed on the application, runs `onEscape` for an Esc pressed anywhere in the program and
+// keeps the key from the control with the focus.
+class EscapeWatch : public QObject {
+public:
+    explicit EscapeWatch(std::function<void()> onEscape) : FOnEscape(std::move(onEscape)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(e)->key() != Qt::Key_Escape) return false;
+        FOnEscape();
+        return true;
+    }
+
+private:
+    std::function<void()> FOnEscape;
+};
+
+}  // namespace
 
 TSplitter::TSplitter(TComponent *owner) : TGraphicControl(owner)
 {
@@ -11,6 +38,16 @@ TSplitter::TSplitter(TComponent *owner) : TGraphicControl(owner)
     SetBounds(0, 0, 3, 100);
     SetAlign(alLeft);
     SetCursor(crHSplit);
+    FEscapeWatch = std::make_unique<EscapeWatch>([this] { CancelSizing(); });
+}
+
+TSplitter::~TSplitter() = default;
+
+int TSplitter::ResizedSize() const
+{
+    TControl *c = ResizedControl();
+    if (!c) return -1;
+    return Align() == alLeft || Align() == alRight ? c->Width() : c->Height();
 }
 
 TControl *TSplitter::ResizedControl() const
@@ -72,6 +109,8 @@ void TSplitter::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
     if (button == mbLeft) {
         FDragging = true;
         FDownAt = ClientToScreen(Point(x, y));
+        FSizeAtPress = ResizedSize();
+        qApp->installEventFilter(FEscapeWatch.get());
     }
     TGraphicControl::MouseDown(button, shift, x, y);
 }
@@ -102,7 +141,16 @@ void TSplitter::StopSizing()
 {
     if (!FDragging) return;
     FDragging = false;
+    qApp->removeEventFilter(FEscapeWatch.get());
     if (OnMoved) OnMoved(this);
+}
+
+void TSplitter::CancelSizing()
+{
+    if (!FDragging) return;
+    const int now = ResizedSize();
+    if (FSizeAtPress >= 0 && now >= 0) ResizeBy((Align() == alLeft || Align() == alTop ? 1 : -1) * (FSizeAtPress - now));
+    StopSizing();
 }
 
 void TSplitter::Dispatch(TMessage &m)

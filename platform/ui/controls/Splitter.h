@@ -1,13 +1,19 @@
 // TSplitter: a bar between an aligned control and the rest; dragging it resizes that control
-// (never below MinSize, never pushing the rest below MinSize) and OnMoved reports the end.
+// (never below MinSize, never pushing the rest below MinSize) and OnMoved reports the end; Esc
+// during the drag gives the control back its size at the press.
 #pragma once
 
 #include "platform/ui/kernel/Control.h"
+
+#include <memory>
+
+class QObject;
 
 // A splitter bar.
 class TSplitter : public TGraphicControl {
 public:
     explicit TSplitter(TComponent *owner);
+    ~TSplitter() override;
 
     int MinSize = 30;  // the smallest size either side keeps
     TNotifyEvent OnMoved;
@@ -26,7 +32,11 @@ protected:
 private:
     void ResizeBy(int delta);
     void StopSizing();
+    void CancelSizing();  // Esc: the control goes back to its size at the press
+    int ResizedSize() const;
 
     bool FDragging = false;
     TPoint FDownAt;
+    int FSizeAtPress = -1;  // -1: no control to give its size back to
+    std::unique_ptr<QObject> FEscapeWatch;  // on the application during a drag: Esc, whatever has the focus
 };

@@ -1,5 +1,6 @@
-// A splitter dragged by the mouse, the drag ended by every way it can end: the release, a modal
-// window opening, another window activated, the splitter hidden, disabled or destroyed.
+// A splitter dragged by the mouse, the drag ended by every way it can end: the release, Esc (which
+// gives the control back its size), a modal window opening, another window activated, the splitter
+// hidden, disabled or destroyed.
 // Afterwards the pointer passing over it with no button down resizes nothing, nothing holds the
 // mouse, and the next drag resizes as the first did.
 #include "platform/ui/controls/Panel.h"
@@ -62,12 +63,14 @@ struct SplitterEndsTest : testing::Test {
 struct Ending {
     std::string Name;
     std::function<bool(SplitterEndsTest &)> End;  // false when the splitter is gone
+    int Width = 140;  // the resized control's width afterwards
 };
 
 TEST_F(SplitterEndsTest, EveryEndStopsTheDragAndTheNextDragResizes)
 {
     const std::vector<Ending> endings = {
-        {"released", [](SplitterEndsTest &t) { t.Release(140); return true; }},
+        {"released", [](SplitterEndsTest &t) { t.Release(t.Splitter->Left() + t.Splitter->Width() / 2); return true; }},
+        {"Esc", [](SplitterEndsTest &) { realinput::Key(Qt::Key_Escape); return true; }, 100},
         {"a modal window opens",
          [](SplitterEndsTest &) {
              DialogScript script;
@@ -117,6 +120,7 @@ TEST_F(SplitterEndsTest, EveryEndStopsTheDragAndTheNextDragResizes)
         ending.End(*this);
         realinput::Pump();
         const int after = Left->Width();
+        EXPECT_EQ(after, ending.Width);
         EXPECT_EQ(GetCapture(), 0u) << "nothing holds the mouse";
         if (ending.Name != "released") {
             // The user lets go later over another window (the box that opened, the one activated).
@@ -137,6 +141,14 @@ TEST_F(SplitterEndsTest, EveryEndStopsTheDragAndTheNextDragResizes)
         Release(there - 20);
         EXPECT_EQ(Left->Width(), after - 20);
         EXPECT_EQ(GetCapture(), 0u);
+        // Esc outside a drag is the focused control's again.
+        int escapes = 0;
+        Form->KeyPreview = true;
+        realinput::Activate(Form);
+        Form->OnKeyDown = [&escapes](TObject *, int &key, TShiftState) { escapes += key == VK_ESCAPE; };
+        realinput::Key(Qt::Key_Escape);
+        EXPECT_EQ(escapes, 1);
+        Form->OnKeyDown = nullptr;
     }
 }
 
