@@ -22,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The program started in its own folder, with the themes it may switch to.
 class MainMenuKeysTest : public ProgramFixture {
 protected:
     // The built theme, seen from this test's program folder without copying it.

@@ -16,6 +16,7 @@ namespace {
 
 const char *const kLooks[] = {"", "Corner", "Creative", "Express", "Mac", "MossLine", "VistaLight"};
 
+// An active main form on a 1280 x 800 screen whose work area ends at 760.
 struct HintEdgeLimitsTest : testing::Test {
     TForm *Form = new TForm(Application);
     TForm *PreviousMain = Application->MainForm();

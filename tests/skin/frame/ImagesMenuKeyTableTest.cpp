@@ -12,6 +12,7 @@ namespace {
 
 const char *const kLooks[] = {"", "Corner", "Creative", "Express", "Mac", "MossLine", "VistaLight"};
 
+// A framed form the grid's opener stands on.
 struct ImagesMenuKeyTableTest : FrameTest {};
 
 TEST_F(ImagesMenuKeyTableTest, EveryKeyAtTheEndsOfTheGridPastItsHeaderAndToItsButton)

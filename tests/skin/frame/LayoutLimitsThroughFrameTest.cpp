@@ -20,6 +20,7 @@ namespace {
 
 const char *const kLooks[] = {"", "Corner", "Creative", "Express", "Mac", "MossLine", "VistaLight"};
 
+// A sizeable framed form in any look, and the frame's hit test at a window point.
 struct LayoutLimitsThroughFrameTest : FrameTest {
     TbsSkinData skin{nullptr};
 

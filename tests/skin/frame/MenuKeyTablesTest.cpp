@@ -20,6 +20,7 @@ constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
 constexpr Qt::KeyboardModifiers kAlt = Qt::AltModifier;
 constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
 
+// A framed form with a menu bar whose menus hold every kind of entry a key must pass or stop at.
 struct MenuKeyTablesTest : FrameTest {
     TbsSkinData skin{nullptr};
     TbsSkinMainMenu *menu = nullptr;
