@@ -117,9 +117,11 @@ void TADOConnection::OpenFileWithKey(const std::string &path, const std::string 
         fail(rc, "无法独占数据库文件");
     // Held exclusively, the default journal is kept between transactions with the pages it saved,
     // in the clear when there is no password: truncated instead, it keeps nothing once a
-    // transaction ends. Sorting and temporary tables stay in memory, never in a file.
-    if ((rc = sqlite3_exec(db, "PRAGMA journal_mode=TRUNCATE; PRAGMA temp_store=MEMORY", nullptr, nullptr,
-                           nullptr)) != SQLITE_OK)
+    // transaction ends. Sorting and temporary tables stay in memory, never in a file. Every page
+    // read is checked whole: a damaged one is then a failure, where a look-up in it could find
+    // nothing and the row be taken for deleted.
+    if ((rc = sqlite3_exec(db, "PRAGMA journal_mode=TRUNCATE; PRAGMA temp_store=MEMORY; PRAGMA cell_size_check=ON",
+                           nullptr, nullptr, nullptr)) != SQLITE_OK)
         fail(rc, "无法打开数据库文件");
     // Reading the schema checks the key; taking a write lock and keeping it holds the file alone.
     if ((rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)) != SQLITE_OK)

@@ -22,6 +22,7 @@
 #include "platform/ui/controls/TreeViewControl.h"
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -196,6 +197,36 @@ TEST_F(DatabaseFailureIsNotAMissingRowTest, OtherCommandsInALockedDatabaseSayWhy
         EXPECT_EQ(Stored("count(*)", "B"), "1");
     }
     EXPECT_EQ(Fm_Alarm, nullptr) << "no reminder window over a row that was not read";
+}
+
+// A damaged page of the table once read as no row: the event was reported missing and its node
+// removed.
+TEST_F(DatabaseFailureIsNotAMissingRowTest, SelectingAnEventOnADamagedPageKeepsIt)
+{
+    // Enough events for the table to spread over pages of its own, the last one's far from the first.
+    TADOConnection &own = GetNodeTree().Query->Connection();
+    for (int i = 0; i < 40; ++i)
+        own.Execute("insert into main (pid, title, maintext) values (0, 'E" + std::to_string(i) + "', zeroblob(900))");
+    dialogs.Answer(mrYes);
+    realinput::Choose(Fm_Main->N10);  // the list refreshed from the table
+    ASSERT_NE(Node("E39"), nullptr);
+    dialogs.Clear();
+
+    // Every page but the first two (the schema and the table's root) damaged behind the program's
+    // back, and the program's copies of them let go, as a page falls out of its cache.
+    const int pageSize = std::stoi(own.ExecuteScalar("PRAGMA page_size"));
+    const int pages = std::stoi(own.ExecuteScalar("PRAGMA page_count"));
+    own.Execute("PRAGMA shrink_memory");
+    {
+        std::fstream file(DBPath, std::ios::in | std::ios::out | std::ios::binary);
+        for (int page = 2; page < pages; ++page) {
+            file.seekp(static_cast<std::streamoff>(page) * pageSize + 8);
+            file.write(std::string(64, '\xff').data(), 64);
+        }
+    }
+    ClickNode(Node("E39"));
+    ExpectOneMessageStarting("事件 [E39] 的内容无法读取！\n无法读取数据库文件 [" + DBPath + "]：文件已损坏（不完整或内容被改动）。");
+    EXPECT_NE(Node("E39"), nullptr);
 }
 
 // An add that fails once closed its window, and the title typed into it went with it.
