@@ -1,36 +1,10 @@
 #include "platform/ui/controls/Splitter.h"
 
 #include "platform/gfx/Canvas.h"
+#include "platform/ui/kernel/EscapeWatch_p.h"
 #include "platform/ui/kernel/WinControl.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-
 #include <algorithm>
-#include <functional>
-#include <utility>
-
-namespace {
-
-// Installed on the application, runs `onEscape` for an Esc pressed anywhere in the program and
-// keeps the key from the control with the focus.
-class EscapeWatch : public QObject {
-public:
-    explicit EscapeWatch(std::function<void()> onEscape) : FOnEscape(std::move(onEscape)) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(e)->key() != Qt::Key_Escape) return false;
-        FOnEscape();
-        return true;
-    }
-
-private:
-    std::function<void()> FOnEscape;
-};
-
-}  // namespace
 
 TSplitter::TSplitter(TComponent *owner) : TGraphicControl(owner)
 {
@@ -110,7 +84,7 @@ void TSplitter::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
         FDragging = true;
         FDownAt = ClientToScreen(Point(x, y));
         FSizeAtPress = ResizedSize();
-        qApp->installEventFilter(FEscapeWatch.get());
+        FEscapeWatch->Start();
     }
     TGraphicControl::MouseDown(button, shift, x, y);
 }
@@ -141,7 +115,7 @@ void TSplitter::StopSizing()
 {
     if (!FDragging) return;
     FDragging = false;
-    qApp->removeEventFilter(FEscapeWatch.get());
+    FEscapeWatch->Stop();
     if (OnMoved) OnMoved(this);
 }
 

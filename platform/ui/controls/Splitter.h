@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class QObject;
+class EscapeWatch;
 
 // A splitter bar.
 class TSplitter : public TGraphicControl {
@@ -38,5 +38,5 @@ private:
     bool FDragging = false;
     TPoint FDownAt;
     int FSizeAtPress = -1;  // -1: no control to give its size back to
-    std::unique_ptr<QObject> FEscapeWatch;  // on the application during a drag: Esc, whatever has the focus
+    std::unique_ptr<EscapeWatch> FEscapeWatch;  // on the application during a drag: Esc, whatever has the focus
 };

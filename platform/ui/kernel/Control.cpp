@@ -132,6 +132,7 @@ LRESULT TControl::Perform(UINT msg, WPARAM wParam, LPARAM lParam)
 
 void TControl::WndProc(TMessage &message)
 {
+    if (drag::IsDragging(this)) drag::SourceMessage(this, message);
     if (message.Msg >= WM_MOUSEMOVE && message.Msg <= WM_MBUTTONDBLCLK && drag::IsDragging(this) &&
         drag::HandleMouse(this, message)) {
         FClickPending = false;  // a drag is no click

@@ -1,6 +1,7 @@
 #include "platform/ui/kernel/Drag_p.h"
 
 #include "platform/ui/kernel/ControlBridge_p.h"
+#include "platform/ui/kernel/EscapeWatch_p.h"
 #include "platform/ui/desktop/Screen.h"
 
 #include <QApplication>
@@ -27,6 +28,20 @@ std::optional<State> &Current()
 {
     static std::optional<State> state;
     return state;
+}
+
+// Esc during a running drag ends it without a drop.
+EscapeWatch &Escape()
+{
+    static auto *watch = new EscapeWatch([] { End(false); });
+    return *watch;
+}
+
+void Started(TControl *source)
+{
+    Current()->started = true;
+    Escape().Start();
+    if (source->OnStartDrag) source->OnStartDrag(source);
 }
 
 TControl *ControlAt(const TPoint &screen)
@@ -59,10 +74,7 @@ void Track(const TPoint &screen)
 void Begin(TControl *source, bool immediately)
 {
     Current() = State{source, false, CursorPos(), nullptr, false};
-    if (immediately) {
-        Current()->started = true;
-        if (source->OnStartDrag) source->OnStartDrag(source);
-    }
+    if (immediately) Started(source);
 }
 
 void EndAt(const TPoint &screen, bool drop)
@@ -71,6 +83,7 @@ void EndAt(const TPoint &screen, bool drop)
     State s = *Current();
     Current().reset();
     if (!s.started) return;
+    Escape().Stop();
     if (bridge::IsLive(s.source) && s.source->Widget()) s.source->Widget()->unsetCursor();
     TControl *target = (drop && s.accepted && bridge::IsLive(s.target)) ? s.target : nullptr;
     const TPoint p = target ? target->ScreenToClient(screen) : TPoint{};
@@ -96,8 +109,7 @@ bool HandleMouse(TControl *source, const TMessage &m)
     case WM_MOUSEMOVE:
         if (!s.started) {
             if (std::abs(screen.X - s.start.X) < kThreshold && std::abs(screen.Y - s.start.Y) < kThreshold) return false;
-            s.started = true;
-            if (source->OnStartDrag) source->OnStartDrag(source);
+            Started(source);
         }
         Track(screen);
         return true;
@@ -118,10 +130,22 @@ bool HandleMouse(TControl *source, const TMessage &m)
     }
 }
 
+void SourceMessage(TControl *source, const TMessage &m)
+{
+    // The release will never come to the source, or it can take no more input: the drag ends
+    // where it stands, dropping nothing.
+    if (m.Msg == WM_CANCELMODE || (m.Msg == CM_ENABLEDCHANGED && !source->Enabled()) ||
+        (m.Msg == CM_VISIBLECHANGED && !source->Visible()))
+        End(false);
+}
+
 void Forget(const TControl *control)
 {
     if (!Current()) return;
-    if (Current()->source == control) Current().reset();
+    if (Current()->source == control) {
+        if (Current()->started) Escape().Stop();
+        Current().reset();
+    }
     else if (Current()->target == control) Current()->target = nullptr;
 }
 
