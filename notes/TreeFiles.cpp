@@ -4,6 +4,7 @@
 
 #include "appvars/WrenReg.h"
 #include "notes/MossTree.h"
+#include "notes/PointerRecords.h"
 #include "platform/core/Stream.h"
 #include "platform/core/SysUtils.h"
 #include "platform/db/Connection.h"
@@ -33,7 +34,7 @@ size_t CountTreeLines(const std::string &text)
 
 namespace {
 
-constexpr size_t PointerRecordsPerBlock = 1024;  // pointer-file records read at a time
+constexpr size_t PointerRecordsPerBlock = 1024;  // pointer-file records written at a time
 
 // A little-endian int32; bytes past the end of a short file read as zero.
 int32_t ReadInt32(const std::string &bytes, size_t at)
@@ -218,27 +219,18 @@ void TNodeTree::LoadTreeFromFiles(TTreeView &view)
 
 int32_t TNodeTree::LoadTreeWithRecords(TTreeView &view)
 {
-    // Read straight from the file: a copy in memory would be held while every node is made.
     TFileStream tree(TreeFilePath, fmOpenRead);
-    // The pointer file is read a block of records at a time as the nodes are made: of each 213
-    // bytes only the id and the picture are used, and the whole file would be held for nothing.
     TFileStream pointer(PointerFilePath, fmOpenRead);
-    std::string block(TreeDataSize * PointerRecordsPerBlock, '\0');
-    auto readBlock = [&](size_t bytes) {
-        // A short file reads as zeros from where it ends.
-        size_t got = static_cast<size_t>(pointer.Read(block.data(), static_cast<int64_t>(bytes)));
-        std::memset(block.data() + got, 0, bytes - got);
-    };
-    readBlock(PointerHeaderSize);
-    int32_t count = ReadInt32(block, 0);
+    std::string header(PointerHeaderSize, '\0');
+    header.resize(static_cast<size_t>(pointer.Read(header.data(), PointerHeaderSize)));
+    const int32_t count = ReadInt32(header, 0);
+    TPointerRecords records(pointer, count);
     view.LoadFromStream(tree, [&](TTreeNode &node, int index) {
         if (index >= count)
             return;  // a count smaller than the tree leaves the rest without data
-        size_t record = static_cast<size_t>(index) % PointerRecordsPerBlock;
-        if (record == 0)
-            readBlock(TreeDataSize * std::min<size_t>(PointerRecordsPerBlock, static_cast<size_t>(count - index)));
-        node.Data = ReadInt32(block, TreeDataSize * record + TreeDataIdAt);
-        SetNodeIcons(&node, ReadInt32(block, TreeDataSize * record + TreeDataImageAt));
+        const TPointerRecord record = records.At(static_cast<size_t>(index));
+        node.Data = record.id;
+        SetNodeIcons(&node, record.image);
     });
     return count;
 }
