@@ -58,7 +58,7 @@ void ThrowSqlite(sqlite3 *db, int rc, const std::string &doing, const std::strin
     }
     const std::string cause = SqliteCauseInWords(db, CodeOfFailure(code, detail));
     if (!statement.empty())
-        detail += " (" + statement + ")";
+        detail += " (" + TrimRight(statement) + ")";  // without the line break the SQL text ends in
     const char *file = db && path.empty() ? sqlite3_db_filename(db, "main") : nullptr;
     const std::string named = file ? file : path;
     throw EOleException(FileFailureText(doing, named, cause, detail), OleCodeOfSqlite(code));

@@ -226,6 +226,10 @@ TEST_F(DatabaseFailureIsNotAMissingRowTest, SelectingAnEventOnADamagedPageKeepsI
     }
     ClickNode(Node("E39"));
     ExpectOneMessageStarting("事件 [E39] 的内容无法读取！\n无法读取数据库文件 [" + DBPath + "]：文件已损坏（不完整或内容被改动）。");
+    // The detail last, the statement on the same line as SQLite's words.
+    EXPECT_EQ(dialogs.MessageTexts()[0].substr(dialogs.MessageTexts()[0].rfind('\n')),
+              "\n详细信息：database disk image is malformed (select id,pid,title,priority,alarmtime,alarmtype,"
+              "alarmdate,alarmyes,setting from main where id = :In_ID)");
     EXPECT_NE(Node("E39"), nullptr);
 }
 
