@@ -79,6 +79,8 @@ void TWinControl::ApplyCreateParams()
 
 void TWinControl::SetVisible(bool visible)
 {
+    // A window going out of sight can take no more input: what it or a child holds ends first.
+    if (!visible && Visible() && HandleAllocated()) Perform(WM_CANCELMODE);
     if (visible && !Parent()) EnsureCreateParams();
     TControl::SetVisible(visible);
     if (FTopLevel && Widget()) Widget()->setVisible(FVisible);
@@ -553,8 +555,12 @@ void TWinControl::DefaultHandler(TMessage &m)
         m.Result = bridge::DialogCode(Widget());
         return;
     case WM_CANCELMODE:
-        // The mode a window is in ends with its capture.
-        if (GetCapture() == FHandle) ReleaseCapture();
+        // The mode a window is in ends with its capture, and so does that of a child holding the
+        // capture or a press (the pointer's implicit grab) inside it.
+        if (TWinControl *holder = FindControl(GetCapture()); holder && (holder == this || ContainsControl(holder)))
+            ReleaseCapture();
+        if (TControl *pressed = bridge::PressedControl(); pressed && pressed != this && ContainsControl(pressed))
+            pressed->Perform(WM_CANCELMODE);
         return;
     case WM_NCACTIVATE:
         m.Result = 1;
