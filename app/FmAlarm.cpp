@@ -87,7 +87,8 @@ void TFm_Alarm::bsSkinSpeedButton1Click(TObject *)
         GetNodeTree().ChangeAlarm(Fm_Main->TV->View(), alarmType, Cb_cfm->Checked() ? 1 : 0,
                                   CB_Confirm->Checked() ? 1 : 0, alarmTime, alarmPar);
     } catch (const std::exception &e) {
-        Application->HandleException(this, e);  // the window stays open with the choices made
+        // The window stays open with the choices made.
+        MessageDlg("事件 [" + EventTitle + "] 的提醒设置保存失败！\n" + e.what(), mtError, {mbOK});
         return;
     }
     Close();

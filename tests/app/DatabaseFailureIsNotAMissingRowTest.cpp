@@ -13,6 +13,8 @@
 #include "notes/MossTree.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/RichEdit.h"
 #include "platform/ui/controls/StatusBar.h"
@@ -197,6 +199,26 @@ TEST_F(DatabaseFailureIsNotAMissingRowTest, OtherCommandsInALockedDatabaseSayWhy
         EXPECT_EQ(Stored("count(*)", "B"), "1");
     }
     EXPECT_EQ(Fm_Alarm, nullptr) << "no reminder window over a row that was not read";
+}
+
+TEST_F(DatabaseFailureIsNotAMissingRowTest, ChangingAReminderInALockedDatabaseSaysWhyAndKeepsTheWindow)
+{
+    ClickNode(Node("B"), Qt::RightButton);
+    realinput::Choose(Fm_Main->TI_Alarm);
+    TFm_Alarm *form = Fm_Alarm;
+    ASSERT_NE(form, nullptr);
+    realinput::Activate(form);
+    realinput::Click(form->CB_Confirm);  // a reminder on
+    realinput::Pick(form->Cb_Type, atHour);
+    dialogs.Clear();
+    {
+        LockedByAnotherProgram lock;
+        realinput::Click(form->BT_OK);
+    }
+    Settle();
+    ExpectOneMessageStarting("事件 [B] 的提醒设置保存失败！\n" + Locked());
+    EXPECT_EQ(Fm_Alarm, form) << "open with the choices made";
+    EXPECT_EQ(Stored("alarmyes", "B"), "0");
 }
 
 // A damaged page of the table once read as no row: the event was reported missing and its node
