@@ -43,6 +43,22 @@ namespace {
 
 std::string ChangedQuestion() { return "[" + CurrentTitle + "] " + "的内容已更改，需要保存吗？"; }
 
+// What a load that failed says first: the database is called damaged only where the failure says
+// so, not when another program holds it or the disk failed.
+std::string LoadFailureHeadline(const std::exception &failure)
+{
+    const auto *database = dynamic_cast<const EOleException *>(&failure);
+    switch (database ? DbFileFaultOf(database->ErrorCode) : TDbFileFault::Damaged) {
+    case TDbFileFault::Damaged:
+    case TDbFileFault::NoTable:
+    case TDbFileFault::Empty:
+    case TDbFileFault::WrongPassword:
+        return "数据库已损坏，数据加载失败！";
+    default:
+        return "数据加载失败！";
+    }
+}
+
 }  // namespace
 
 int StatusTextWidth(const std::string &text)
@@ -229,10 +245,11 @@ void TFm_Main::AT_RefreshExecute(TObject *)
         TM_Alarm->SetEnabled(true);
         TV->SetFocus();
         FindIndex = 0;
-    } catch (const std::exception &) {
+    } catch (const std::exception &failure) {
         TM_Alarm->SetEnabled(false);
-        SetStatus(sbProgress, "数据库已损坏，数据加载失败！");
-        MessageDlg("数据库已损坏，数据加载失败！", mtError, {mbOK});
+        const std::string headline = LoadFailureHeadline(failure);
+        SetStatus(sbProgress, headline);
+        MessageDlg(headline + "\n" + failure.what(), mtError, {mbOK});
         FindIndex = 0;
     }
 }

@@ -221,6 +221,19 @@ TEST_F(DatabaseFailureIsNotAMissingRowTest, ChangingAReminderInALockedDatabaseSa
     EXPECT_EQ(Stored("alarmyes", "B"), "0");
 }
 
+// A reload that could not read the table once called the database damaged whatever the cause.
+TEST_F(DatabaseFailureIsNotAMissingRowTest, AReloadInALockedDatabaseSaysWhyNotThatItIsDamaged)
+{
+    dialogs.Answer(mrYes);  // refresh
+    {
+        LockedByAnotherProgram lock;
+        realinput::Choose(Fm_Main->N10);
+    }
+    ASSERT_EQ(dialogs.MessageTexts().size(), 2u);
+    EXPECT_EQ(dialogs.MessageTexts()[1].rfind("数据加载失败！\n" + Locked(), 0), 0u) << dialogs.MessageTexts()[1];
+    EXPECT_EQ(Fm_Main->SBar->Panels()[sbProgress]->Text(), "数据加载失败！");
+}
+
 // A damaged page of the table once read as no row: the event was reported missing and its node
 // removed.
 TEST_F(DatabaseFailureIsNotAMissingRowTest, SelectingAnEventOnADamagedPageKeepsIt)

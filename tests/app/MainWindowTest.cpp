@@ -639,7 +639,9 @@ TEST_F(MainWindowTest, AReloadThatFailsSaysSoAndLeavesTheReminderTickOff)
     GetNodeTree().Query->Connection().Execute("alter table main rename to gone");
     dialogs.Answer(mrYes);  // refresh
     realinput::Choose(Fm_Main->N10);
-    EXPECT_EQ(dialogs.MessageTexts(), (std::vector<std::string>{"你确定要从数据库刷新列表吗？", "数据库已损坏，数据加载失败！"}));
+    ASSERT_EQ(dialogs.MessageTexts().size(), 2u);
+    EXPECT_EQ(dialogs.MessageTexts()[1].rfind("数据库已损坏，数据加载失败！\n无法读取数据库文件 [" + DBPath + "]", 0), 0u)
+        << dialogs.MessageTexts()[1];
     EXPECT_FALSE(Fm_Main->TM_Alarm->Enabled());
     EXPECT_EQ(Fm_Main->SBar->Panels()[sbProgress]->Text(), "数据库已损坏，数据加载失败！");
 }

@@ -99,7 +99,7 @@ TEST_F(StartupTest, ACopyThatFailedToLoadWritesNoStructureFiles)
     WriteFileAtomically(ProgramPath("Structure\\Tree.tr"), "tree of an earlier run");
     WriteFileAtomically(ProgramPath("Structure\\Pointer.tr"), "pointers of an earlier run");
     StartLoggedIn();
-    ASSERT_EQ(dialogs.MessageTexts().back(), "数据库已损坏，数据加载失败！");
+    ASSERT_EQ(dialogs.MessageTexts().back().rfind("数据库已损坏，数据加载失败！\n", 0), 0u) << dialogs.MessageTexts().back();
     ShowMainWindow();
     dialogs.Answer(mrYes);  // "你确定要退出吗？"
     realinput::Choose(Fm_Main->N34);
