@@ -1,8 +1,8 @@
-// A tree command whose row cannot be read (the database locked by another program) says so with
-// its cause and keeps the event; only a row really gone from the table is handled as missing. A
-// locked database once read as a missing row: selecting an event removed its node as "not in the
-// database", and a rename failed with "Field 'setting' not found". A command on a row deleted
-// behind the program's back says so in the program's language, and nothing typed is lost.
+// A command whose row cannot be read (the database locked by another program, a damaged page) says
+// so with its cause and keeps the event; only a row really gone from the table is handled as
+// missing. A locked database once read as a missing row: selecting an event removed its node as
+// "not in the database", and a rename failed with "Field 'setting' not found". A command on a row
+// deleted behind the program's back says so in the program's language, and nothing typed is lost.
 #include "ProgramFixture.h"
 #include "tests/support/RealInput.h"
 
