@@ -6,6 +6,7 @@
 #include "platform/ui/kernel/SizeMoveLoop_p.h"
 #include "platform/ui/desktop/Screen.h"
 
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QPointer>
 #include <QContextMenuEvent>
@@ -319,6 +320,17 @@ void ReportException()
         Application->HandleException(nullptr, e);
     } catch (...) {
         Application->HandleException(nullptr, std::runtime_error("unknown failure"));
+    }
+}
+
+void StopHeldScrollBars(const QWidget *within)
+{
+    if (!within || QGuiApplication::mouseButtons() == Qt::NoButton) return;
+    // Disabling one is the only public way to end its repeat and let its arrow up.
+    for (QAbstractSlider *bar : within->findChildren<QAbstractSlider *>()) {
+        if (!bar->isEnabled()) continue;
+        bar->setEnabled(false);
+        bar->setEnabled(true);
     }
 }
 

@@ -42,6 +42,10 @@ bool TranslateEvent(TControl *control, QWidget *widget, QEvent *event);
 // The control a mouse button went down on while it is still held there with no capture of its
 // own (Qt's implicit grab); a mode that ends must tell it, as the system would its capture.
 TControl *PressedControl();
+// While a mouse button is held, the standard scroll bars inside `within` let go of it and stop
+// repeating, as the system's do on WM_CANCELMODE: Qt's own repeat ends only on the release, which
+// may now go to another window.
+void StopHeldScrollBars(const QWidget *within);
 
 // Which Qt events a watched widget passes on as messages (a control whose input arrives on several
 // widgets, such as a scroll area and its viewport, splits them so none arrives twice).

@@ -697,6 +697,7 @@ void TForm::DefaultHandler(TMessage &m)
         // So does a control held by a press with no capture of its own (the pointer's implicit grab).
         if (TControl *pressed = bridge::PressedControl(); pressed && ContainsControl(pressed))
             pressed->Perform(WM_CANCELMODE);
+        bridge::StopHeldScrollBars(FWindow);
         return;
     default:
         TWinControl::DefaultHandler(m);
