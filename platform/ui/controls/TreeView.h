@@ -45,14 +45,13 @@ class TTreeNode {
 public:
     // `ansiCaption`: `text` is 8-bit text, converted when first asked for.
     TTreeNode(TTreeNodes &owner, std::string_view text, int data, bool ansiCaption)
-        : Data(data), FOwner(&owner), FText(text), FTextIsAnsi(ansiCaption)
+        : FOwner(&owner), FText(text), FTextIsAnsi(ansiCaption), Data(data)
     {
     }
     TTreeNode(const TTreeNode &) = delete;
     TTreeNode &operator=(const TTreeNode &) = delete;
 
     TTreeNodes &Owner() const { return *FOwner; }
-    int Data = 0;  // the caller's value (here the event id)
 
     const std::string &Text() const;
     void SetText(const std::string &text);
@@ -93,7 +92,6 @@ private:
     // The caption; a node loaded from tree text keeps the text's 8-bit bytes until its caption is
     // first asked for, since most captions of a large tree are never shown.
     mutable std::string FText;
-    mutable bool FTextIsAnsi = false;
     int FImageIndex = 0;
     int FSelectedIndex = 0;
     int FStateIndex = -1;
@@ -103,6 +101,11 @@ private:
     int FRow = -1;           // its place among the view's shown rows, while those are current
     int FTextWidth = -1;     // its caption's width in the view's font, measured once
     bool FExpanded = false;
+    mutable bool FTextIsAnsi = false;  // FText still holds the 8-bit bytes
+
+public:
+    // Last, beside the small fields: a node of a large tree takes 104 bytes rather than 112.
+    int Data = 0;  // the caller's value (here the event id)
 };
 
 // One node of a subtree added at once: its caption, its data and its level below the node the
