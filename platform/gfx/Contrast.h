@@ -6,6 +6,9 @@
 
 // Text that reads comfortably stands at least this far from its fill.
 constexpr double kReadableContrast = 4.5;
+// A selection's fill keeps a margin above that: small glyphs' edges never reach the full text
+// colour, and styles shade a selected cell or wash a tint over a focused row.
+constexpr double kSelectionContrast = kReadableContrast + 1.1;
 
 double ContrastRatio(TColor a, TColor b);  // system colours resolved; 1.0 .. 21.0
 

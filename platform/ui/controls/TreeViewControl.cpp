@@ -80,11 +80,8 @@ void TTreeViewControl::Dispatch(TMessage &message)
 
 // The selected row in the system's highlight colours, focused or not and in an inactive window
 // alike; a theme whose highlight is too light for its highlight text is shaded until the text reads.
-// The fill keeps a margin above the readable ratio: the style washes a translucent tint over the
-// focused row, and glyph edges never reach the full text colour.
 void TTreeViewControl::ApplySelectionColors()
 {
-    constexpr double kSelectionContrast = kReadableContrast + 1.1;
     TreeViewWidget *tree = TreeWidget();
     QPalette palette = tree->palette();
     const QColor fill = ToQColor(ReadableFill(clHighlight, clHighlightText, kSelectionContrast));

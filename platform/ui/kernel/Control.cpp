@@ -6,6 +6,7 @@
 #include "platform/ui/kernel/ControlBridge_p.h"
 #include "platform/ui/kernel/Drag_p.h"
 #include "platform/ui/kernel/Form.h"
+#include "platform/ui/kernel/SelectionColors.h"
 #include "platform/ui/menus/Menus.h"
 #include "platform/ui/desktop/Screen.h"
 #include "platform/ui/kernel/SelfPaint_p.h"
@@ -114,6 +115,7 @@ void TControl::AttachWidget(QWidget *widget, unsigned watchKinds)
     if (!dynamic_cast<ControlSurface *>(widget) && watchKinds != 0)
         bridge::WatchWidget(this, widget, watchKinds & bridge::kWatchAll);
     widget->setFont(FFont.ToQFont());
+    ApplySelectionColors();
     ApplyTextColor();
     ApplyFieldColor();
     widget->setEnabled(FEnabled);
@@ -205,6 +207,7 @@ void TControl::Dispatch(TMessage &m)
     }
     case CM_SYSCOLORCHANGE:
         // Palettes hold resolved colours; what paints through the canvas resolves them afresh.
+        ApplySelectionColors();
         if (FQt->Widget) {
             ApplyTextColor();
             ApplyFieldColor();

@@ -1,0 +1,181 @@
+// The selections Qt draws inside the program's controls read at least 4.5:1 against their fill in
+// the plain look and in each generated theme: selected text in a one-line box and in the event's
+// body (focused, and with the main window behind another), a drop-down list's current entry, a
+// pick-only box's focused field, and the calendar's chosen day and month header.
+#include "ProgramFixture.h"
+#include "tests/support/RealInput.h"
+
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QImage>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QWidget>
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/AlarmSettingForm.h"
+#include "app/FmAbout.h"
+#include "app/FmAddTree.h"
+#include "app/FmMain.h"
+#include "platform/core/ProgramDir.h"
+#include "platform/gfx/Contrast.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/DateTimePicker.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/RichEdit.h"
+#include "platform/ui/controls/ToolBar.h"
+#include "platform/ui/kernel/Form.h"
+#include "platform/ui/menus/Menus.h"
+#include "skin/data/SkinData.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The box round the pixels drawn exactly in `colour`; empty when there are none.
+QRect Extent(const QImage &shot, QColor colour)
+{
+    QRect box;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) == colour.rgb()) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// How the selection drawn in `widget` reads: its fill is the commonest colour of `area` (the box
+// round what is drawn in the widget's highlight, when no area is given), its text the pixel there
+// that stands out most from the fill. 0 when nothing is drawn in the highlight.
+double SelectionContrast(QWidget *widget, QRect area = {})
+{
+    realinput::Pump();
+    const QImage shot = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor highlight = widget->palette().color(QPalette::Highlight);
+    if (area.isEmpty()) area = Extent(shot, highlight);
+    std::map<QRgb, int> count;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (shot.rect().contains(x, y)) ++count[shot.pixel(x, y)];
+    if (count.empty()) return 0;
+    const QRgb fill = std::max_element(count.begin(), count.end(), [](auto &a, auto &b) { return a.second < b.second; })->first;
+    // Drawn in the theme's own highlight, at most shaded (its hue kept).
+    const TbsSkinData *skin = MainSkinData();
+    const QColor theme = ToQColor(skin && !skin->Empty ? skin->SkinColors.Highlight : clNavy);
+    EXPECT_NEAR(QColor(fill).hsvHue(), theme.hsvHue(), 8) << "drawn in the theme's highlight";
+    double best = 0;
+    for (const auto &[colour, n] : count)
+        best = std::max(best, ContrastRatio(FromQColor(QColor(colour)), FromQColor(QColor(fill))));
+    return best;
+}
+
+class QtDrawnSelectionContrastTest : public ProgramFixture {
+protected:
+    void UseTheme(const std::string &name)
+    {
+        if (name.empty()) return;
+        fs::create_directories(Path("Theme"));
+        fs::create_directory_symlink(fs::path(MB_PROGRAM_DIR) / "Theme" / name, Path("Theme/" + name));
+        WriteConfig("[Form]\r\nTheme=" + ProgramPath("Theme\\" + name + "\\skin.ini") + "\r\n");
+    }
+};
+
+TEST_F(QtDrawnSelectionContrastTest, SelectedTextListEntryAndCalendarReadInEveryTheme)
+{
+    std::vector<std::string> themes = {""};
+    for (const char *name : ThemeNames) themes.push_back(name);
+    for (const std::string &theme : themes) {
+        const std::string look = theme.empty() ? "plain look" : theme;
+        SCOPED_TRACE(look);
+        TearDown();
+        SetUp();
+        UseTheme(theme);
+        StartLoggedIn();
+        ShowMainWindow();
+        AddEvent("读书");
+
+        // The body's text selected from the end back to the start of its line.
+        TypeInBody("今天读了三章书");
+        realinput::Key(Qt::Key_Home, Qt::ShiftModifier);
+        QWidget *body = Fm_Main->RE_Text->Editor()->viewport();
+        EXPECT_GE(SelectionContrast(body), kReadableContrast) << look << ": the body, focused";
+        OpenAboutWindow();
+        realinput::Activate(FM_About);
+        ASSERT_FALSE(Fm_Main->Active());
+        EXPECT_GE(SelectionContrast(body), kReadableContrast) << look << ": the body, window inactive";
+        FM_About->Close();
+        Settle();
+
+        realinput::Click(Fm_Main->Tb_Add);
+        ASSERT_NE(Fm_AddTree, nullptr);
+        realinput::Click(Fm_AddTree->Ed_Title);
+        realinput::Type("喝水");
+        realinput::Key(Qt::Key_Home, Qt::ShiftModifier);
+        ASSERT_TRUE(Fm_AddTree->Ed_Title->LineEdit()->hasSelectedText());
+        EXPECT_GE(SelectionContrast(Fm_AddTree->Ed_Title->LineEdit()), kReadableContrast) << look << ": the title box";
+
+        realinput::Click(Fm_AddTree->CB_Confirm);
+        ASSERT_TRUE(Fm_AddTree->Cb_Type->Enabled());
+        realinput::Pick(Fm_AddTree->Cb_Type, atYear);
+        EXPECT_GE(SelectionContrast(Fm_AddTree->Cb_Type->Combo()), kReadableContrast) << look << ": the focused type box";
+        realinput::Click(Fm_AddTree->Cb_Type);
+        QAbstractItemView *list = Fm_AddTree->Cb_Type->Combo()->view();
+        ASSERT_TRUE(realinput::PumpUntil([list] { return list->isVisible(); }));
+        EXPECT_GE(SelectionContrast(list->viewport()), kReadableContrast) << look << ": the type list";
+        realinput::Key(Qt::Key_Escape);
+        ASSERT_TRUE(realinput::PumpUntil([list] { return !list->isVisible(); }));
+
+        ASSERT_TRUE(Fm_AddTree->DTP->Enabled());
+        realinput::Click(Fm_AddTree->DTP);
+        realinput::Key(Qt::Key_Down, Qt::AltModifier);
+        QCalendarWidget *calendar = Fm_AddTree->DTP->Editor()->calendarWidget();
+        ASSERT_TRUE(realinput::PumpUntil([calendar] { return calendar->isVisible(); }));
+        auto *days = calendar->findChild<QTableView *>();
+        ASSERT_NE(days, nullptr);
+        const QModelIndexList chosen = days->selectionModel()->selectedIndexes();
+        ASSERT_EQ(chosen.size(), 1);
+        // The style shades the chosen day's cell from top to bottom inside an outline.
+        const QRect day = days->visualRect(chosen.front()).adjusted(2, 2, -2, -2);
+        EXPECT_GE(SelectionContrast(days->viewport(), day), kReadableContrast) << look << ": the calendar's day";
+        auto *month = calendar->findChild<QToolButton *>("qt_calendar_monthbutton");
+        ASSERT_NE(month, nullptr);
+        const QRect header(month->mapTo(calendar, QPoint(0, 0)), month->size());
+        EXPECT_GE(SelectionContrast(calendar, header), kReadableContrast) << look << ": the calendar's month";
+        realinput::Key(Qt::Key_Escape);
+        Fm_AddTree->Close();
+        Settle();
+    }
+}
+
+// A theme chosen while the program runs gives the selections its own highlight at once.
+TEST_F(QtDrawnSelectionContrastTest, AThemeChosenFromTheMenuRecoloursTheBodysSelection)
+{
+    fs::create_directories(Path("Theme"));
+    for (const char *name : ThemeNames)
+        fs::create_directory_symlink(fs::path(MB_PROGRAM_DIR) / "Theme" / name, Path("Theme/" + std::string(name)));
+    StartLoggedIn();
+    ShowMainWindow();
+    AddEvent("读书");
+    TypeInBody("今天读了三章书");
+    QWidget *body = Fm_Main->RE_Text->Editor()->viewport();
+    for (int i = 0; i < static_cast<int>(std::size(ThemeNames)); ++i) {
+        SCOPED_TRACE(ThemeNames[i]);
+        realinput::Choose(Fm_Main->N42->Items(i));
+        ASSERT_EQ(Fm_Main->SKD_Main->SkinName, ThemeNames[i]);
+        realinput::Click(Fm_Main->RE_Text);
+        realinput::Key(Qt::Key_End);
+        realinput::Key(Qt::Key_Home, Qt::ShiftModifier);
+        EXPECT_GE(SelectionContrast(body), kReadableContrast) << ThemeNames[i];
+    }
+}
+
+}  // namespace
