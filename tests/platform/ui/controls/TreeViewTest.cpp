@@ -141,9 +141,10 @@ TEST(TreeView, NodesShowThePictureOfTheirImageIndexes)
     auto pictureAt = [&] {
         QRect row = view.Widget()->VisualRect(node);
         QImage shot = view.Widget()->viewport()->grab().toImage();
+        // One of the pictures' own colours: the selection's highlight may be saturated too.
         for (int x = row.left(); x < row.left() + 40; ++x)
-            if (QColor(shot.pixel(x, row.center().y())).saturation() > 200)
-                return QColor(shot.pixel(x, row.center().y())).rgb();
+            for (QRgb picture : {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)})
+                if (QColor(shot.pixel(x, row.center().y())).rgb() == picture) return picture;
         return QRgb(0);
     };
     EXPECT_EQ(pictureAt(), qRgb(0, 0, 255));
