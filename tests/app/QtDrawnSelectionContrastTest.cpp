@@ -1,7 +1,8 @@
 // The selections Qt draws inside the program's controls read at least 4.5:1 against their fill in
 // the plain look and in each generated theme: selected text in a one-line box and in the event's
 // body (focused, and with the main window behind another), a drop-down list's current entry, a
-// pick-only box's focused field, and the calendar's chosen day and month header.
+// pick-only box's focused field, and the calendar's chosen day and month header; and the calendar's
+// weekday names beside them.
 #include "ProgramFixture.h"
 #include "tests/support/RealInput.h"
 
@@ -53,29 +54,43 @@ QRect Extent(const QImage &shot, QColor colour)
     return box;
 }
 
-// How the selection drawn in `widget` reads: its fill is the commonest colour of `area` (the box
-// round what is drawn in the widget's highlight, when no area is given), its text the pixel there
-// that stands out most from the fill. 0 when nothing is drawn in the highlight.
-double SelectionContrast(QWidget *widget, QRect area = {})
+// How the text in `area` of a shot reads: its fill is the area's commonest colour, its text the
+// pixel there that stands out most from the fill; `fill` answers the fill. 0 for an empty area.
+double TextContrast(const QImage &shot, QRect area, QRgb *fill = nullptr)
 {
-    realinput::Pump();
-    const QImage shot = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QColor highlight = widget->palette().color(QPalette::Highlight);
-    if (area.isEmpty()) area = Extent(shot, highlight);
     std::map<QRgb, int> count;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             if (shot.rect().contains(x, y)) ++count[shot.pixel(x, y)];
     if (count.empty()) return 0;
-    const QRgb fill = std::max_element(count.begin(), count.end(), [](auto &a, auto &b) { return a.second < b.second; })->first;
+    const QRgb commonest = std::max_element(count.begin(), count.end(), [](auto &a, auto &b) { return a.second < b.second; })->first;
+    if (fill) *fill = commonest;
+    double best = 0;
+    for (const auto &[colour, n] : count)
+        best = std::max(best, ContrastRatio(FromQColor(QColor(colour)), FromQColor(QColor(commonest))));
+    return best;
+}
+
+QImage Shot(QWidget *widget)
+{
+    realinput::Pump();
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// How the selection drawn in `widget` reads, within `area` or else the box round what is drawn in
+// the widget's highlight; 0 when nothing is drawn in the highlight.
+double SelectionContrast(QWidget *widget, QRect area = {})
+{
+    const QImage shot = Shot(widget);
+    if (area.isEmpty()) area = Extent(shot, widget->palette().color(QPalette::Highlight));
+    QRgb fill = 0;
+    const double contrast = TextContrast(shot, area, &fill);
+    if (contrast == 0) return 0;
     // Drawn in the theme's own highlight, at most shaded (its hue kept).
     const TbsSkinData *skin = MainSkinData();
     const QColor theme = ToQColor(skin && !skin->Empty ? skin->SkinColors.Highlight : clNavy);
     EXPECT_NEAR(QColor(fill).hsvHue(), theme.hsvHue(), 8) << "drawn in the theme's highlight";
-    double best = 0;
-    for (const auto &[colour, n] : count)
-        best = std::max(best, ContrastRatio(FromQColor(QColor(colour)), FromQColor(QColor(fill))));
-    return best;
+    return contrast;
 }
 
 class QtDrawnSelectionContrastTest : public ProgramFixture {
@@ -146,6 +161,9 @@ TEST_F(QtDrawnSelectionContrastTest, SelectedTextListEntryAndCalendarReadInEvery
         // The style shades the chosen day's cell from top to bottom inside an outline.
         const QRect day = days->visualRect(chosen.front()).adjusted(2, 2, -2, -2);
         EXPECT_GE(SelectionContrast(days->viewport(), day), kReadableContrast) << look << ": the calendar's day";
+        // Beside it, the weekday names above the days read as well as the days.
+        const QRect weekday = days->visualRect(days->model()->index(0, 1));
+        EXPECT_GE(TextContrast(Shot(days->viewport()), weekday), kReadableContrast) << look << ": the weekday names";
         auto *month = calendar->findChild<QToolButton *>("qt_calendar_monthbutton");
         ASSERT_NE(month, nullptr);
         const QRect header(month->mapTo(calendar, QPoint(0, 0)), month->size());

@@ -488,14 +488,17 @@ void TControl::ApplyTextColor()
     FQt->Widget->setPalette(pal);
 }
 
-// A disabled input field shows the button face behind its text instead of its Color.
+// A disabled input field shows the button face behind its text instead of its Color. The
+// alternate base (behind a calendar's weekday names) follows the field, which its text is set for.
 void TControl::ApplyFieldColor()
 {
     if (!FColorFillsField || !FQt->Widget) return;
     QPalette pal = FQt->Widget->palette();
-    pal.setColor(QPalette::Active, QPalette::Base, ToQColor(FColor));
-    pal.setColor(QPalette::Inactive, QPalette::Base, ToQColor(FColor));
-    pal.setColor(QPalette::Disabled, QPalette::Base, ToQColor(clBtnFace));
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::AlternateBase}) {
+        pal.setColor(QPalette::Active, role, ToQColor(FColor));
+        pal.setColor(QPalette::Inactive, role, ToQColor(FColor));
+        pal.setColor(QPalette::Disabled, role, ToQColor(clBtnFace));
+    }
     FQt->Widget->setPalette(pal);
 }
 
