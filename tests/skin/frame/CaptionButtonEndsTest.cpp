@@ -33,16 +33,7 @@ struct CaptionButtonEndsTest : FrameTest {
     // active, the pointer off its frame.
     void ShowIn(const std::string &look)
     {
-        delete form;
-        form = new TForm(Application);
-        form->SetCaption("Frame");
-        frame = new TbsSkinFrame(form);
-        form->SetBounds(100, 100, 300, 200);
-        form->SetBorderStyle(bsSizeable);
-        if (!look.empty()) {
-            ASSERT_TRUE(skin.LoadFromFile(ThemeIni(look))) << skin.LastLoadError();
-            frame->SetSkinData(&skin);
-        }
+        NewSizeableForm(skin, look);
         frame->SetTrayIcon(new TbsTrayIcon(form));
         frame->SetBorderIcons(biSystemMenu | biMinimize | biMaximize | biRollUp | biMinimizeToTray);
         closed = toTray = false;

@@ -25,17 +25,7 @@ struct FrameCodeTablesTest : FrameTest {
     // `borderWidth` in place of the theme's sizing band width when given.
     void ShowIn(const std::string &theme, int borderWidth = -1)
     {
-        delete form;
-        form = new TForm(Application);
-        form->SetCaption("Frame");
-        frame = new TbsSkinFrame(form);
-        form->SetBounds(100, 100, 300, 200);
-        form->SetBorderStyle(bsSizeable);
-        if (!theme.empty()) {
-            ASSERT_TRUE(skin.LoadFromFile(ThemeIni(theme))) << skin.LastLoadError();
-            if (borderWidth >= 0) skin.BorderWidth = borderWidth;
-            frame->SetSkinData(&skin);
-        }
+        NewSizeableForm(skin, theme, borderWidth);
         ShowActive();
     }
     LRESULT Hit(TPoint p) const { return form->Perform(WM_NCHITTEST, 0, MAKELPARAM(form->Left() + p.X, form->Top() + p.Y)); }

@@ -44,6 +44,23 @@ struct FrameTest : testing::Test {
         ResetCursorPos();
     }
 
+    // A fresh sizeable form at 100,100 300x200 in `look` ("" for the built-in look), not yet shown;
+    // `borderWidth` in place of the look's sizing band width when given. `skin` must outlive it.
+    void NewSizeableForm(TbsSkinData &skin, const std::string &look, int borderWidth = -1)
+    {
+        delete form;
+        form = new TForm(Application);
+        form->SetCaption("Frame");
+        frame = new TbsSkinFrame(form);
+        form->SetBounds(100, 100, 300, 200);
+        form->SetBorderStyle(bsSizeable);
+        if (!look.empty()) {
+            ASSERT_TRUE(skin.LoadFromFile(ThemeIni(look))) << skin.LastLoadError();
+            if (borderWidth >= 0) skin.BorderWidth = borderWidth;
+            frame->SetSkinData(&skin);
+        }
+    }
+
     void ShowActive()
     {
         form->Show();

@@ -27,16 +27,7 @@ struct LayoutLimitsThroughFrameTest : FrameTest {
     // A fresh sizeable form at 100,100 300x200 in `look` ("" for the built-in one), shown active.
     void ShowIn(const std::string &look)
     {
-        delete form;
-        form = new TForm(Application);
-        form->SetCaption("Frame");
-        frame = new TbsSkinFrame(form);
-        form->SetBounds(100, 100, 300, 200);
-        form->SetBorderStyle(bsSizeable);
-        if (!look.empty()) {
-            ASSERT_TRUE(skin.LoadFromFile(ThemeIni(look))) << skin.LastLoadError();
-            frame->SetSkinData(&skin);
-        }
+        NewSizeableForm(skin, look);
         ShowActive();
     }
     LRESULT Hit(TPoint p) const { return form->Perform(WM_NCHITTEST, 0, MAKELPARAM(form->Left() + p.X, form->Top() + p.Y)); }

@@ -21,16 +21,7 @@ struct SystemMenuTableTest : FrameTest {
     // A fresh sizeable secondary window in `look` ("" for the built-in one), shown active.
     void ShowFresh(const std::string &look = "")
     {
-        delete form;
-        form = new TForm(Application);
-        form->SetCaption("Frame");
-        frame = new TbsSkinFrame(form);
-        form->SetBounds(100, 100, 300, 200);
-        form->SetBorderStyle(bsSizeable);
-        if (!look.empty()) {
-            ASSERT_TRUE(skin.LoadFromFile(ThemeIni(look))) << skin.LastLoadError();
-            frame->SetSkinData(&skin);
-        }
+        NewSizeableForm(skin, look);
         ShowActive();
     }
     // The user presses the underlined letter of the open menu's row.
