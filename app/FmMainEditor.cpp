@@ -196,7 +196,8 @@ void TFm_Main::TB_SearchClick(TObject *)
 
 void TFm_Main::Ed_TextChange(TObject *)
 {
-    Ed_Text->Font().SetColor(clBlack);
+    // The field's own text colour, which a theme sets to read on its field as plain black would not.
+    Ed_Text->Font().SetColor(clWindowText);
     RE_Text->SetSelStart(0);
 }
 

@@ -334,7 +334,8 @@ void TFm_Main::Tb_FindClick(TObject *)
 void TFm_Main::Ed_FindChange(TObject *)
 {
     FindIndex = 0;
-    Ed_Find->Font().SetColor(clBlack);
+    // The field's own text colour, which a theme sets to read on its field as plain black would not.
+    Ed_Find->Font().SetColor(clWindowText);
     SetStatus(sbSaved, "");
 }
 

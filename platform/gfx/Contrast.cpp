@@ -48,3 +48,9 @@ TColor ReadableFill(TColor fill, TColor text, double ratio)
         }
     return ContrastRatio(first, text) >= ContrastRatio(second, text) ? first : second;
 }
+
+TColor ReadableText(TColor text, TColor fill, double ratio)
+{
+    if (ContrastRatio(text, fill) >= ratio) return text;
+    return ContrastRatio(clBlack, fill) >= ContrastRatio(clWhite, fill) ? clBlack : clWhite;
+}

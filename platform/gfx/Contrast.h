@@ -15,3 +15,7 @@ double ContrastRatio(TColor a, TColor b);  // system colours resolved; 1.0 .. 21
 // `fill` itself when `text` reads on it with at least `ratio`; otherwise the fill shaded towards
 // black or white (its hue kept) by the least amount that reaches the ratio.
 TColor ReadableFill(TColor fill, TColor text, double ratio = kReadableContrast);
+
+// `text` itself when it reads on `fill` with at least `ratio`; otherwise black or white, whichever
+// stands further from the fill (one of them always reaches 4.5:1).
+TColor ReadableText(TColor text, TColor fill, double ratio = kReadableContrast);

@@ -75,7 +75,36 @@ TTreeViewControl::~TTreeViewControl()
 void TTreeViewControl::Dispatch(TMessage &message)
 {
     TWinControl::Dispatch(message);
-    if (message.Msg == CM_SYSCOLORCHANGE) ApplySelectionColors();
+    if (message.Msg == CM_SYSCOLORCHANGE) {
+        ApplySelectionColors();
+        ApplyReadableTextColor();
+    }
+}
+
+void TTreeViewControl::FontChanged()
+{
+    TWinControl::FontChanged();
+    ApplyReadableTextColor();
+}
+
+void TTreeViewControl::ColorChanged()
+{
+    TWinControl::ColorChanged();
+    ApplyReadableTextColor();
+}
+
+// The fill is often the user's own colour while the font keeps the system's window text, which a
+// theme may make light: the titles then take black or white, whichever reads on the fill.
+void TTreeViewControl::ApplyReadableTextColor()
+{
+    TreeViewWidget *tree = TreeWidget();
+    QPalette palette = tree->palette();
+    const QColor text = ToQColor(ReadableText(Font().Color(), Color()));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::WindowText, text);
+    }
+    tree->setPalette(palette);
 }
 
 // The selected row in the system's highlight colours, focused or not and in an inactive window

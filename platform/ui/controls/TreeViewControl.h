@@ -52,9 +52,12 @@ public:
 
 protected:
     void Dispatch(TMessage &message) override;
+    void FontChanged() override;
+    void ColorChanged() override;
 
 private:
     void ApplySelectionColors();
+    void ApplyReadableTextColor();
 
     std::unique_ptr<TTreeView> FView;
 };

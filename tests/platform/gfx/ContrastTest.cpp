@@ -43,3 +43,22 @@ TEST(Contrast, AReadableFillIsKept)
     EXPECT_EQ(ReadableFill(clHighlight, clHighlightText, 4.5), 0x800000);
     EXPECT_EQ(ReadableFill(RGB(0xCD, 0xE6, 0xF7), RGB(0x1E, 0x39, 0x5B), 4.5), RGB(0xCD, 0xE6, 0xF7));
 }
+
+TEST(Contrast, TextThatDoesNotReadOnItsFillTurnsBlackOrWhiteWhicheverReads)
+{
+    const struct {
+        const char *what;
+        TColor text, fill, expected;
+    } cases[] = {
+        {"readable text is kept", clNavy, RGB(255, 255, 255), clNavy},
+        {"light text on white", RGB(0xE0, 0xE0, 0xE0), RGB(255, 255, 255), clBlack},
+        {"black on a dark fill", clBlack, RGB(0x20, 0x20, 0x40), clWhite},
+        {"mid grey on mid grey", RGB(0x80, 0x80, 0x80), RGB(0x77, 0x77, 0x77), clBlack},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const TColor text = ReadableText(c.text, c.fill);
+        EXPECT_EQ(text, c.expected);
+        EXPECT_GE(ContrastRatio(text, c.fill), 4.5);
+    }
+}
