@@ -583,7 +583,8 @@ QImage ThemePainter::Menu() const
     for (const Box &b : {ThemeLayout::menuRow, ThemeLayout::menuRowHot, ThemeLayout::menuDivider})
         p.fillRect(QRectF(b.l, b.t, ThemeLayout::glyphColumn, b.h()), column);
     const QRectF hot = ThemeLayout::menuRowHot.q().adjusted(2, 1, -2, -1);
-    Plate(p, hot, Radius(FStyle), FStyle.accent.lighter(108), FStyle.accent, FStyle.accent.darker(125), FStyle.glass);
+    // No sheen here: a white wash over the plate's upper half would pale the fill under the row's text.
+    Plate(p, hot, Radius(FStyle), FStyle.accent.lighter(108), FStyle.accent, FStyle.accent.darker(125), false);
     const Box d = ThemeLayout::menuDivider;
     p.fillRect(QRectF(d.l + ThemeLayout::glyphColumn + 4, d.t + 2, d.w() - ThemeLayout::glyphColumn - 8, 1),
                Mix(FStyle.window, FStyle.border, 0.35));

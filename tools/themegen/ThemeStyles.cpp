@@ -62,7 +62,8 @@ ThemeStyle Creative()
     s.captionText = QColor(0xff, 0xf8, 0xee);
     // The inactive frame is the active one gone grainy: its caption stays light to read on it.
     s.inactiveCaptionText = QColor(0xff, 0xf0, 0xe0);
-    s.accent = QColor(0xd9, 0x6c, 0x35);
+    // Deep enough that white text reads on a hot menu row, from the plate's lighter top.
+    s.accent = QColor(0x8b, 0x45, 0x22);
     s.accentText = QColor(0xff, 0xff, 0xff);
     s.buttonTop = QColor(0xff, 0xf4, 0xe4);
     s.buttonBottom = QColor(0xee, 0xd6, 0xba);
@@ -109,7 +110,8 @@ ThemeStyle MossLine()
     s.captionText = QColor(0xff, 0xff, 0xff);
     // The inactive frame is the active one blurred: its caption stays light to read on it.
     s.inactiveCaptionText = QColor(0xf4, 0xfa, 0xec);
-    s.accent = QColor(0x6a, 0x96, 0x42);
+    // Deep enough that white text reads on a hot menu row, from the plate's lighter top.
+    s.accent = QColor(0x44, 0x60, 0x2a);
     s.accentText = QColor(0xff, 0xff, 0xff);
     s.buttonTop = QColor(0xf8, 0xfb, 0xf2);
     s.buttonBottom = QColor(0xd8, 0xe4, 0xc8);
@@ -152,7 +154,8 @@ ThemeStyle Express()
     s.disabledText = QColor(0xac, 0xa8, 0x99);
     s.captionText = QColor(0xff, 0xff, 0xff);
     s.inactiveCaptionText = QColor(0xd8, 0xe4, 0xf8);
-    s.accent = QColor(0x31, 0x6a, 0xc5);
+    // Deep enough that white text reads on a hot menu row, from the plate's lighter top.
+    s.accent = QColor(0x27, 0x54, 0x9c);
     s.accentText = QColor(0xff, 0xff, 0xff);
     s.buttonTop = QColor(0xff, 0xff, 0xff);
     s.buttonBottom = QColor(0xdc, 0xdc, 0xd4);
@@ -203,7 +206,8 @@ ThemeStyle Mac()
     s.disabledText = QColor(0xa0, 0xa0, 0xa0);
     s.captionText = QColor(0x2a, 0x2a, 0x2a);
     s.inactiveCaptionText = QColor(0x5a, 0x5a, 0x5a);
-    s.accent = QColor(0x3d, 0x80, 0xe6);
+    // Deep enough that white text reads on a hot menu row, from the plate's lighter top.
+    s.accent = QColor(0x2a, 0x58, 0x9d);
     s.accentText = QColor(0xff, 0xff, 0xff);
     s.buttonTop = QColor(0xff, 0xff, 0xff);
     s.buttonBottom = QColor(0xe4, 0xe4, 0xe4);
