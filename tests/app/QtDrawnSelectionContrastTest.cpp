@@ -164,6 +164,15 @@ TEST_F(QtDrawnSelectionContrastTest, SelectedTextListEntryAndCalendarReadInEvery
         // Beside it, the weekday names above the days read as well as the days.
         const QRect weekday = days->visualRect(days->model()->index(0, 1));
         EXPECT_GE(TextContrast(Shot(days->viewport()), weekday), kReadableContrast) << look << ": the weekday names";
+        // The weekend's names and days stand in the field's text colour too, not in a fixed red.
+        for (Qt::DayOfWeek weekend : {Qt::Saturday, Qt::Sunday}) {
+            // After the week numbers' column, where one is shown.
+            const int column = days->model()->columnCount() - 7 + (weekend - calendar->firstDayOfWeek() + 7) % 7;
+            for (int row : {0, 3})
+                EXPECT_GE(TextContrast(Shot(days->viewport()), days->visualRect(days->model()->index(row, column))),
+                          kReadableContrast)
+                    << look << ": the weekend's " << (row == 0 ? "name" : "day") << " in column " << column;
+        }
         auto *month = calendar->findChild<QToolButton *>("qt_calendar_monthbutton");
         ASSERT_NE(month, nullptr);
         const QRect header(month->mapTo(calendar, QPoint(0, 0)), month->size());

@@ -2,6 +2,7 @@
 
 #include "platform/ui/kernel/ControlBridge_p.h"
 
+#include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTextCharFormat>
 
 #include <cmath>
 
@@ -52,6 +54,10 @@ TDateTimePicker::TDateTimePicker(TComponent *owner) : TWinControl(owner)
     // language: the short date, and the calendar's month and weekday names.
     edit->setLocale(QLocale(QLocale::Chinese, QLocale::China));
     edit->setDisplayFormat("yyyy/M/d");
+    // Qt draws the weekend in a fixed red, which reads poorly on a dark or tinted field; every day
+    // keeps the field's own text colour instead.
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        edit->calendarWidget()->setWeekdayTextFormat(static_cast<Qt::DayOfWeek>(day), QTextCharFormat());
     SetTabStop(true);
     FColorFillsField = true;
     SetColor(clWindow);
