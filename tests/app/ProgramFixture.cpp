@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QRegion>
 
+#include <filesystem>
+
 #include "app/FmAddTree.h"
 #include "app/FmExit.h"
 #include "app/FmLogin.h"
@@ -92,6 +94,26 @@ void ProgramFixture::TearDown()
 std::string ProgramFixture::Path(const std::string &relative) const { return FDir.path().toStdString() + "/" + relative; }
 
 void ProgramFixture::WriteConfig(const std::string &text) { WriteFileAtomically(ProgramPath("Config.ini"), ToAnsi(text)); }
+
+void ProgramFixture::UseTheme(const std::string &name, const std::string &more)
+{
+    if (name.empty()) {
+        WriteConfig(more);
+        return;
+    }
+    namespace fs = std::filesystem;
+    fs::create_directories(Path("Theme"));
+    if (!fs::exists(Path("Theme/" + name)))
+        fs::create_directory_symlink(fs::path(MB_PROGRAM_DIR) / "Theme" / name, Path("Theme/" + name));
+    WriteConfig("[Form]\r\nTheme=" + ProgramPath("Theme\\" + name + "\\skin.ini") + "\r\n" + more);
+}
+
+std::vector<std::string> ProgramFixture::EveryLook()
+{
+    std::vector<std::string> looks = {""};
+    for (const char *name : ThemeNames) looks.push_back(name);
+    return looks;
+}
 
 std::string ProgramFixture::Config(const char *section, const char *key)
 {

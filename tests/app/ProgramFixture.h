@@ -31,6 +31,10 @@ protected:
 
     std::string Path(const std::string &relative) const;  // inside the program folder
     void WriteConfig(const std::string &text);             // Config.ini from UTF-8 text
+    // Config.ini naming the built theme `name` (linked into the program folder), followed by
+    // `more`; for "" only `more` (the plain look).
+    void UseTheme(const std::string &name, const std::string &more = "");
+    static std::vector<std::string> EveryLook();  // "" (the plain look), then every theme offered
     std::string Config(const char *section, const char *key);  // "<none>" when missing
     void SetDatabasePassword(const std::string &password);
     void SetNow(TDateTime now) { FNow = now; }

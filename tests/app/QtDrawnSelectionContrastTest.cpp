@@ -3,6 +3,7 @@
 // body (focused, and with the main window behind another), a drop-down list's current entry, a
 // pick-only box's focused field, and the calendar's chosen day and month header; and the calendar's
 // weekday names beside them.
+#include "DrawnContrast.h"
 #include "ProgramFixture.h"
 #include "tests/support/RealInput.h"
 
@@ -54,61 +55,26 @@ QRect Extent(const QImage &shot, QColor colour)
     return box;
 }
 
-// How the text in `area` of a shot reads: its fill is the area's commonest colour, its text the
-// pixel there that stands out most from the fill; `fill` answers the fill. 0 for an empty area.
-double TextContrast(const QImage &shot, QRect area, QRgb *fill = nullptr)
-{
-    std::map<QRgb, int> count;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (shot.rect().contains(x, y)) ++count[shot.pixel(x, y)];
-    if (count.empty()) return 0;
-    const QRgb commonest = std::max_element(count.begin(), count.end(), [](auto &a, auto &b) { return a.second < b.second; })->first;
-    if (fill) *fill = commonest;
-    double best = 0;
-    for (const auto &[colour, n] : count)
-        best = std::max(best, ContrastRatio(FromQColor(QColor(colour)), FromQColor(QColor(commonest))));
-    return best;
-}
-
-QImage Shot(QWidget *widget)
-{
-    realinput::Pump();
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 // How the selection drawn in `widget` reads, within `area` or else the box round what is drawn in
 // the widget's highlight; 0 when nothing is drawn in the highlight.
 double SelectionContrast(QWidget *widget, QRect area = {})
 {
-    const QImage shot = Shot(widget);
+    const QImage shot = DrawnShot(widget);
     if (area.isEmpty()) area = Extent(shot, widget->palette().color(QPalette::Highlight));
-    QRgb fill = 0;
-    const double contrast = TextContrast(shot, area, &fill);
-    if (contrast == 0) return 0;
+    const DrawnColours drawn = MeasureDrawn(shot, area);
+    if (drawn.TextContrast == 0) return 0;
     // Drawn in the theme's own highlight, at most shaded (its hue kept).
     const TbsSkinData *skin = MainSkinData();
     const QColor theme = ToQColor(skin && !skin->Empty ? skin->SkinColors.Highlight : clNavy);
-    EXPECT_NEAR(QColor(fill).hsvHue(), theme.hsvHue(), 8) << "drawn in the theme's highlight";
-    return contrast;
+    EXPECT_NEAR(QColor(drawn.Fill).hsvHue(), theme.hsvHue(), 8) << "drawn in the theme's highlight";
+    return drawn.TextContrast;
 }
 
-class QtDrawnSelectionContrastTest : public ProgramFixture {
-protected:
-    void UseTheme(const std::string &name)
-    {
-        if (name.empty()) return;
-        fs::create_directories(Path("Theme"));
-        fs::create_directory_symlink(fs::path(MB_PROGRAM_DIR) / "Theme" / name, Path("Theme/" + name));
-        WriteConfig("[Form]\r\nTheme=" + ProgramPath("Theme\\" + name + "\\skin.ini") + "\r\n");
-    }
-};
+class QtDrawnSelectionContrastTest : public ProgramFixture {};
 
 TEST_F(QtDrawnSelectionContrastTest, SelectedTextListEntryAndCalendarReadInEveryTheme)
 {
-    std::vector<std::string> themes = {""};
-    for (const char *name : ThemeNames) themes.push_back(name);
-    for (const std::string &theme : themes) {
+    for (const std::string &theme : EveryLook()) {
         const std::string look = theme.empty() ? "plain look" : theme;
         SCOPED_TRACE(look);
         TearDown();
@@ -163,13 +129,14 @@ TEST_F(QtDrawnSelectionContrastTest, SelectedTextListEntryAndCalendarReadInEvery
         EXPECT_GE(SelectionContrast(days->viewport(), day), kReadableContrast) << look << ": the calendar's day";
         // Beside it, the weekday names above the days read as well as the days.
         const QRect weekday = days->visualRect(days->model()->index(0, 1));
-        EXPECT_GE(TextContrast(Shot(days->viewport()), weekday), kReadableContrast) << look << ": the weekday names";
+        EXPECT_GE(MeasureDrawn(DrawnShot(days->viewport()), weekday).TextContrast, kReadableContrast) << look << ": the weekday names";
         // The weekend's names and days stand in the field's text colour too, not in a fixed red.
         for (Qt::DayOfWeek weekend : {Qt::Saturday, Qt::Sunday}) {
             // After the week numbers' column, where one is shown.
             const int column = days->model()->columnCount() - 7 + (weekend - calendar->firstDayOfWeek() + 7) % 7;
             for (int row : {0, 3})
-                EXPECT_GE(TextContrast(Shot(days->viewport()), days->visualRect(days->model()->index(row, column))),
+                EXPECT_GE(MeasureDrawn(DrawnShot(days->viewport()), days->visualRect(days->model()->index(row, column)))
+                              .TextContrast,
                           kReadableContrast)
                     << look << ": the weekend's " << (row == 0 ? "name" : "day") << " in column " << column;
         }
@@ -186,9 +153,8 @@ TEST_F(QtDrawnSelectionContrastTest, SelectedTextListEntryAndCalendarReadInEvery
 // A theme chosen while the program runs gives the selections its own highlight at once.
 TEST_F(QtDrawnSelectionContrastTest, AThemeChosenFromTheMenuRecoloursTheBodysSelection)
 {
-    fs::create_directories(Path("Theme"));
-    for (const char *name : ThemeNames)
-        fs::create_directory_symlink(fs::path(MB_PROGRAM_DIR) / "Theme" / name, Path("Theme/" + std::string(name)));
+    for (const char *name : ThemeNames) UseTheme(name);
+    fs::remove(Path("Config.ini"));  // linked, not chosen: the program starts in its plain look
     StartLoggedIn();
     ShowMainWindow();
     AddEvent("读书");

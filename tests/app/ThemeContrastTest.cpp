@@ -149,22 +149,11 @@ double TabCaptionContrast(TbsSkinPageControl *tabs, int tab)
     return best;
 }
 
-class ThemeContrastTest : public ProgramFixture {
-protected:
-    void UseTheme(const std::string &name)
-    {
-        if (name.empty()) return;
-        fs::create_directories(Path("Theme"));
-        fs::create_directory_symlink(fs::path(MB_PROGRAM_DIR) / "Theme" / name, Path("Theme/" + name));
-        WriteConfig("[Form]\r\nTheme=" + ProgramPath("Theme\\" + name + "\\skin.ini") + "\r\n");
-    }
-};
+class ThemeContrastTest : public ProgramFixture {};
 
 TEST_F(ThemeContrastTest, EveryCaptionOfEveryWindowReadsInEveryTheme)
 {
-    std::vector<std::string> themes = {""};
-    for (const char *name : ThemeNames) themes.push_back(name);
-    for (const std::string &theme : themes) {
+    for (const std::string &theme : EveryLook()) {
         SCOPED_TRACE(theme.empty() ? "plain look" : theme);
         TearDown();
         SetUp();

@@ -1,6 +1,7 @@
 // The selected event's title reads at least 4.5:1 against the row's highlight in the plain look and
 // in each generated theme: with the tree focused, with the focus in the editor, and with the main
 // window behind another.
+#include "DrawnContrast.h"
 #include "ProgramFixture.h"
 #include "tests/support/RealInput.h"
 
@@ -32,44 +33,24 @@ namespace fs = std::filesystem;
 // node's picture, the text the pixel there that stands out most from it.
 double CaptionContrast(TTreeNode *node)
 {
-    realinput::Pump();
     TreeViewWidget *tree = Fm_Main->TV->TreeWidget();
-    const QImage shot = tree->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect row = tree->VisualRect(node);
-    const int pictureWidth = Fm_Main->TV->Images() ? Fm_Main->TV->Images()->Width() : 0;
-    std::map<QRgb, int> count;
-    for (int y = row.top(); y <= row.bottom(); ++y)
-        for (int x = row.left() + pictureWidth + 4; x <= row.right(); ++x)
-            if (shot.rect().contains(x, y)) ++count[shot.pixel(x, y)];
-    if (count.empty()) return 0;
-    const QRgb fill = std::max_element(count.begin(), count.end(), [](auto &a, auto &b) { return a.second < b.second; })->first;
+    QRect row = tree->VisualRect(node);
+    row.setLeft(row.left() + (Fm_Main->TV->Images() ? Fm_Main->TV->Images()->Width() : 0) + 4);
+    const DrawnColours drawn = MeasureDrawn(DrawnShot(tree->viewport()), row);
+    if (drawn.TextContrast == 0) return 0;
     // Drawn in the theme's own highlight, at most shaded (its hue kept), give or take the tint of
     // the focus frame.
     const TbsSkinData *skin = MainSkinData();
     const QColor theme = ToQColor(skin && !skin->Empty ? skin->SkinColors.Highlight : clNavy);
-    EXPECT_NEAR(QColor(fill).hsvHue(), theme.hsvHue(), 8) << "the row is drawn in the theme's highlight";
-    double best = 0;
-    for (const auto &[colour, n] : count)
-        best = std::max(best, ContrastRatio(FromQColor(QColor(colour)), FromQColor(QColor(fill))));
-    return best;
+    EXPECT_NEAR(QColor(drawn.Fill).hsvHue(), theme.hsvHue(), 8) << "the row is drawn in the theme's highlight";
+    return drawn.TextContrast;
 }
 
-class TreeSelectionContrastTest : public ProgramFixture {
-protected:
-    void UseTheme(const std::string &name)
-    {
-        if (name.empty()) return;
-        fs::create_directories(Path("Theme"));
-        fs::create_directory_symlink(fs::path(MB_PROGRAM_DIR) / "Theme" / name, Path("Theme/" + name));
-        WriteConfig("[Form]\r\nTheme=" + ProgramPath("Theme\\" + name + "\\skin.ini") + "\r\n");
-    }
-};
+class TreeSelectionContrastTest : public ProgramFixture {};
 
 TEST_F(TreeSelectionContrastTest, TheSelectedTitleReadsFocusedUnfocusedAndInactiveInEveryTheme)
 {
-    std::vector<std::string> themes = {""};
-    for (const char *name : ThemeNames) themes.push_back(name);
-    for (const std::string &theme : themes) {
+    for (const std::string &theme : EveryLook()) {
         const std::string look = theme.empty() ? "plain look" : theme;
         SCOPED_TRACE(look);
         TearDown();

@@ -1,6 +1,7 @@
 // An unselected event's title reads at least 4.5:1 against the tree's fill in the plain look and in
 // each generated theme, and on a tree colour the user chose with the colour command, which stays
 // the fill.
+#include "DrawnContrast.h"
 #include "ProgramFixture.h"
 #include "tests/support/RealInput.h"
 
@@ -28,61 +29,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct DrawnColours {
-    TColor Fill = clBlack;
-    double TextContrast = 0;
-};
-
-// Within `area` of `widget` as drawn: the fill is the commonest colour; the text, the pixel there
-// that stands out most from it.
-DrawnColours MeasureDrawn(QWidget *widget, const QRect &area)
-{
-    realinput::Pump();
-    const QImage shot = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    std::map<QRgb, int> count;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (shot.rect().contains(x, y)) ++count[shot.pixel(x, y)];
-    DrawnColours measured;
-    if (count.empty()) return measured;
-    const QRgb fill = std::max_element(count.begin(), count.end(), [](auto &a, auto &b) { return a.second < b.second; })->first;
-    measured.Fill = FromQColor(QColor(fill));
-    for (const auto &[colour, n] : count)
-        measured.TextContrast = std::max(measured.TextContrast, ContrastRatio(FromQColor(QColor(colour)), measured.Fill));
-    return measured;
-}
-
 // A node's row right of its picture.
 DrawnColours MeasureRow(TTreeNode *node)
 {
     TreeViewWidget *tree = Fm_Main->TV->TreeWidget();
     QRect row = tree->VisualRect(node);
     row.setLeft(row.left() + (Fm_Main->TV->Images() ? Fm_Main->TV->Images()->Width() : 0) + 4);
-    return MeasureDrawn(tree->viewport(), row);
+    return MeasureDrawn(DrawnShot(tree->viewport()), row);
 }
 
 // A box's text area inside its frame.
 DrawnColours MeasureBox(TControl *box)
 {
     QWidget *widget = box->Widget();
-    return MeasureDrawn(widget, widget->rect().adjusted(4, 4, -4, -4));
+    return MeasureDrawn(DrawnShot(widget), widget->rect().adjusted(4, 4, -4, -4));
 }
 
-class TreeTitleContrastTest : public ProgramFixture {
-protected:
-    // Config.ini naming the theme (none: the plain look), followed by `more`.
-    void UseTheme(const std::string &name, const std::string &more = "")
-    {
-        if (name.empty()) {
-            WriteConfig(more);
-            return;
-        }
-        fs::create_directories(Path("Theme"));
-        if (!fs::exists(Path("Theme/" + name)))
-            fs::create_directory_symlink(fs::path(MB_PROGRAM_DIR) / "Theme" / name, Path("Theme/" + name));
-        WriteConfig("[Form]\r\nTheme=" + ProgramPath("Theme\\" + name + "\\skin.ini") + "\r\n" + more);
-    }
-};
+class TreeTitleContrastTest : public ProgramFixture {};
 
 TEST_F(TreeTitleContrastTest, AnUnselectedTitleReadsOnTheTreeFillInEveryThemeAndOnAChosenColour)
 {
@@ -113,7 +76,7 @@ TEST_F(TreeTitleContrastTest, AnUnselectedTitleReadsOnTheTreeFillInEveryThemeAnd
         ASSERT_EQ(Fm_Main->TV->Selected(), selected);
 
         const DrawnColours row = MeasureRow(unselected);
-        EXPECT_EQ(row.Fill, ColorToRGB(Fm_Main->TV->Color())) << look << ": the tree keeps its own colour";
+        EXPECT_EQ(FromQColor(QColor(row.Fill)), ColorToRGB(Fm_Main->TV->Color())) << look << ": the tree keeps its own colour";
         EXPECT_GE(row.TextContrast, kReadableContrast) << look;
     }
 }
@@ -123,9 +86,7 @@ TEST_F(TreeTitleContrastTest, AnUnselectedTitleReadsOnTheTreeFillInEveryThemeAnd
 // The find boxes write what is typed in black: in a dark theme the boxes take its dark field colour.
 TEST_F(TreeTitleContrastTest, TypedFindTextReadsOnTheBoxInEveryTheme)
 {
-    std::vector<std::string> themes = {""};
-    for (const char *name : ThemeNames) themes.push_back(name);
-    for (const std::string &theme : themes) {
+    for (const std::string &theme : EveryLook()) {
         const std::string look = theme.empty() ? "plain look" : theme;
         SCOPED_TRACE(look);
         TearDown();

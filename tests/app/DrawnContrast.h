@@ -1,0 +1,41 @@
+// How text reads where it is drawn: within an area of a grab, the fill is the commonest colour and
+// the text the pixel there that stands out most from it.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/gfx/Color.h"
+#include "platform/gfx/Contrast.h"
+#include "tests/support/RealInput.h"
+
+struct DrawnColours {
+    QRgb Fill = 0;
+    double TextContrast = 0;  // 0 for an empty area
+};
+
+inline DrawnColours MeasureDrawn(const QImage &shot, const QRect &area)
+{
+    std::map<QRgb, int> count;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (shot.rect().contains(x, y)) ++count[shot.pixel(x, y)];
+    DrawnColours measured;
+    if (count.empty()) return measured;
+    measured.Fill = std::max_element(count.begin(), count.end(), [](auto &a, auto &b) { return a.second < b.second; })->first;
+    for (const auto &[colour, n] : count)
+        measured.TextContrast =
+            std::max(measured.TextContrast, ContrastRatio(FromQColor(QColor(colour)), FromQColor(QColor(measured.Fill))));
+    return measured;
+}
+
+// The widget as drawn now, once what is queued has run.
+inline QImage DrawnShot(QWidget *widget)
+{
+    realinput::Pump();
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
