@@ -1,6 +1,6 @@
 // The hot item of the skinned menus reads at the selection's contrast in the plain look and in every
 // generated theme: pop-up rows (one with a sub-menu arrow, one with a check mark) made hot by the
-// arrows and by the pointer.
+// arrows and by the pointer, and the menu bar's item under the pointer once its hover look settles.
 #include "ProgramFixture.h"
 #include "tests/support/RealInput.h"
 
@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/FmMain.h"
 #include "platform/gfx/Contrast.h"
@@ -55,6 +56,37 @@ void Hover(TControl *control, TPoint at)
     QCursor::setPos(screen.X, screen.Y);
     QTest::mouseMove(window, window->mapFromGlobal(QPoint(screen.X, screen.Y)));
     realinput::Pump();
+}
+
+// The text of a bar item against its plate. The plate is a gradient edged by a darker line, so
+// the item's commonest colour can be that line: each row of the plate inside the line has its own
+// fill (its commonest colour), the text is the pixel that stands out most from the fills' median,
+// and the result is that text against the plate's least favourable row. A row that a long stroke
+// crosses has the text as its commonest colour and tells nothing of the plate.
+double BarItemContrast(TbsSkinMainMenuBar *bar, const TRect &item)
+{
+    realinput::Pump();
+    const QImage shot = bar->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The plate's edge line lies on the item's third row from the top and fourth from the bottom.
+    const QRect plate = QRect(item.Left, item.Top, item.Right - item.Left, item.Bottom - item.Top).adjusted(3, 3, -3, -4).intersected(shot.rect());
+    if (plate.isEmpty()) return 0;
+    std::vector<QRgb> fills;
+    for (int y = plate.top(); y <= plate.bottom(); ++y) {
+        std::map<QRgb, int> count;
+        for (int x = plate.left(); x <= plate.right(); ++x) ++count[shot.pixel(x, y)];
+        fills.push_back(std::max_element(count.begin(), count.end(), [](auto &a, auto &b) { return a.second < b.second; })->first);
+    }
+    std::vector<QRgb> sorted = fills;
+    std::sort(sorted.begin(), sorted.end(), [](QRgb a, QRgb b) { return qGray(a) < qGray(b); });
+    const QRgb median = sorted[sorted.size() / 2];
+    QRgb text = median;
+    for (int y = plate.top(); y <= plate.bottom(); ++y)
+        for (int x = plate.left(); x <= plate.right(); ++x)
+            if (Ratio(shot.pixel(x, y), median) > Ratio(text, median)) text = shot.pixel(x, y);
+    double weakest = Ratio(text, median);
+    for (QRgb fill : fills)
+        if (Ratio(fill, median) <= Ratio(fill, text)) weakest = std::min(weakest, Ratio(text, fill));
+    return weakest;
 }
 
 TPoint Centre(const TRect &r) { return Point((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2); }
@@ -118,6 +150,35 @@ TEST_F(MenuHotContrastTest, TheHotItemReadsByPointerAndByKeysInEveryLook)
         realinput::Key(Qt::Key_Escape);
         realinput::Pump();
         ASSERT_EQ(menus.LevelCount(), 0);
+    }
+}
+
+TEST_F(MenuHotContrastTest, TheBarItemUnderThePointerReadsOnceSettledInEveryLook)
+{
+    for (const char *name : ThemeNames) LinkTheme(name);
+    StartLoggedIn();
+    ShowMainWindow();
+    TbsSkinMainMenuBar *bar = Fm_Main->MenuBar;
+    for (int look = -1; look < 6; ++look) {
+        const std::string name = look < 0 ? "plain look" : ThemeNames[look];
+        SCOPED_TRACE(name);
+        if (look >= 0) realinput::Choose(Fm_Main->N42->Items(look));
+        ASSERT_GE(bar->ItemCount(), 2);
+        for (int index : {0, 1}) {
+            TbsSkinMainMenuBarItem *item = bar->Item(index);
+            Hover(bar, Centre(item->ObjectRect));
+            ASSERT_EQ(bar->HotIndex(), index);
+            ASSERT_TRUE(item->Active);
+            // Every frame of the hover look runs to its end.
+            ASSERT_TRUE(realinput::PumpUntil([&] {
+                const bool animating = bar->CanAnimate() && item->FrameIndex <= bar->FrameCount();
+                return !animating && item->MorphKf == 1;
+            }));
+            // The drawn text itself is measured, glyph edges and all, so the plain readable ratio holds.
+            EXPECT_GE(BarItemContrast(bar, item->ObjectRect), kReadableContrast) << name << ": bar item " << index;
+        }
+        Hover(bar, Point(bar->Width() - 2, bar->Height() / 2));
+        realinput::Pump();
     }
 }
 
