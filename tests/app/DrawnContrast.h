@@ -6,11 +6,15 @@
 #include <QRect>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <map>
 
+#include "app/FmMain.h"
 #include "platform/gfx/Color.h"
 #include "platform/gfx/Contrast.h"
+#include "skin/data/SkinData.h"
 #include "tests/support/RealInput.h"
 
 struct DrawnColours {
@@ -38,4 +42,13 @@ inline QImage DrawnShot(QWidget *widget)
 {
     realinput::Pump();
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A selection's fill is drawn in the theme's own highlight (the classic navy in the plain look), at
+// most shaded to read: its hue kept, give or take the tint of a focus frame.
+inline void ExpectThemesHighlightHue(QRgb fill)
+{
+    const TbsSkinData *skin = MainSkinData();
+    const QColor theme = ToQColor(skin && !skin->Empty ? skin->SkinColors.Highlight : clNavy);
+    EXPECT_NEAR(QColor(fill).hsvHue(), theme.hsvHue(), 8) << "drawn in the theme's highlight";
 }

@@ -63,10 +63,7 @@ double SelectionContrast(QWidget *widget, QRect area = {})
     if (area.isEmpty()) area = Extent(shot, widget->palette().color(QPalette::Highlight));
     const DrawnColours drawn = MeasureDrawn(shot, area);
     if (drawn.TextContrast == 0) return 0;
-    // Drawn in the theme's own highlight, at most shaded (its hue kept).
-    const TbsSkinData *skin = MainSkinData();
-    const QColor theme = ToQColor(skin && !skin->Empty ? skin->SkinColors.Highlight : clNavy);
-    EXPECT_NEAR(QColor(drawn.Fill).hsvHue(), theme.hsvHue(), 8) << "drawn in the theme's highlight";
+    ExpectThemesHighlightHue(drawn.Fill);
     return drawn.TextContrast;
 }
 

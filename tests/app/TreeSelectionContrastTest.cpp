@@ -38,11 +38,7 @@ double CaptionContrast(TTreeNode *node)
     row.setLeft(row.left() + (Fm_Main->TV->Images() ? Fm_Main->TV->Images()->Width() : 0) + 4);
     const DrawnColours drawn = MeasureDrawn(DrawnShot(tree->viewport()), row);
     if (drawn.TextContrast == 0) return 0;
-    // Drawn in the theme's own highlight, at most shaded (its hue kept), give or take the tint of
-    // the focus frame.
-    const TbsSkinData *skin = MainSkinData();
-    const QColor theme = ToQColor(skin && !skin->Empty ? skin->SkinColors.Highlight : clNavy);
-    EXPECT_NEAR(QColor(drawn.Fill).hsvHue(), theme.hsvHue(), 8) << "the row is drawn in the theme's highlight";
+    ExpectThemesHighlightHue(drawn.Fill);
     return drawn.TextContrast;
 }
 

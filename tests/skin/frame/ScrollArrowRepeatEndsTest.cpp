@@ -88,6 +88,17 @@ struct ScrollArrowRepeatEndsTest : FrameTest {
         realinput::Activate(t.other);
         realinput::Activate(t.form);
     }
+    static void FormHidden(ScrollArrowRepeatEndsTest &t)
+    {
+        t.form->Hide();
+        t.form->Show();
+        realinput::Activate(t.form);
+    }
+    static void FormDisabled(ScrollArrowRepeatEndsTest &t)
+    {
+        t.form->SetEnabled(false);
+        t.form->SetEnabled(true);
+    }
 };
 
 TEST_F(ScrollArrowRepeatEndsTest, ThePageControlsHeldArrowStopsEveryWayAndRepeatsAgain)
@@ -104,17 +115,8 @@ TEST_F(ScrollArrowRepeatEndsTest, ThePageControlsHeldArrowStopsEveryWayAndRepeat
          }},
         {"a modal window opens", Modal},
         {"another window activated", OtherActivated},
-        {"the form hidden",
-         [](ScrollArrowRepeatEndsTest &t) {
-             t.form->Hide();
-             t.form->Show();
-             realinput::Activate(t.form);
-         }},
-        {"the form disabled",
-         [](ScrollArrowRepeatEndsTest &t) {
-             t.form->SetEnabled(false);
-             t.form->SetEnabled(true);
-         }},
+        {"the form hidden", FormHidden},
+        {"the form disabled", FormDisabled},
         {"the page control hidden",
          [](ScrollArrowRepeatEndsTest &t) {
              t.pages->Hide();
@@ -166,17 +168,8 @@ TEST_F(ScrollArrowRepeatEndsTest, TheMenusHoveredScrollZoneStopsEveryWayAndScrol
         {"Esc", [](ScrollArrowRepeatEndsTest &) { realinput::Key(Qt::Key_Escape); }},
         {"a modal window opens", Modal},
         {"another window activated", OtherActivated},
-        {"the form hidden",
-         [](ScrollArrowRepeatEndsTest &t) {
-             t.form->Hide();
-             t.form->Show();
-             realinput::Activate(t.form);
-         }},
-        {"the form disabled",
-         [](ScrollArrowRepeatEndsTest &t) {
-             t.form->SetEnabled(false);
-             t.form->SetEnabled(true);
-         }},
+        {"the form hidden", FormHidden},
+        {"the form disabled", FormDisabled},
     };
     ShowActive();
     auto *menu = new TbsSkinPopupMenu(form);
