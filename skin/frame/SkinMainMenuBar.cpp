@@ -653,6 +653,10 @@ void TbsSkinMainMenuBar::PaintItem(TCanvas &c, TbsSkinMainMenuBarItem &item, TBi
     const bool hot = item.Active, down = item.Down;
     // A frame of the animation is drawn as a hot face; a pressed item shows its pressed face.
     const int frame = CanAnimate() && !down && item.FrameIndex >= 1 && item.FrameIndex <= FrameCount() ? item.FrameIndex : 0;
+    // A hot item whose fade-in has not yet taken its first step still wears its cold face: showing
+    // the hot one first would flash it before the fade begins.
+    const bool waiting = hot && !down && ((CanAnimate() && item.FrameIndex == 0 && FAnimateTimer->Enabled()) ||
+                                          (item.MorphKf == 0 && FMorphTimer->Enabled()));
     const bool morphing = FItemDescriptor && FItemDescriptor->Morphing && SkinEffectsOn() && item.MorphKf > 0 &&
                           item.MorphKf < 1 && !down && frame == 0;
     if (morphing) {
@@ -663,7 +667,7 @@ void TbsSkinMainMenuBar::PaintItem(TCanvas &c, TbsSkinMainMenuBarItem &item, TBi
         from.MorphByKind(FItemDescriptor->MorphKind, to, item.MorphKf);
         from.Draw(b.Canvas(), 0, 0);
     } else {
-        PaintItemState(b.Canvas(), item, w, h, hot || frame > 0, down, frame, background);
+        PaintItemState(b.Canvas(), item, w, h, (hot && !waiting) || frame > 0, down, frame, background);
     }
     c.Draw(item.ObjectRect.Left, item.ObjectRect.Top, b);
 }

@@ -1,6 +1,7 @@
 // The hot item of the skinned menus reads at the selection's contrast in the plain look and in every
 // generated theme: pop-up rows (one with a sub-menu arrow, one with a check mark) made hot by the
-// arrows and by the pointer, and the menu bar's item under the pointer once its hover look settles.
+// arrows and by the pointer, and the menu bar's item under the pointer once its hover look settles
+// (a look that fades in starts from the cold face).
 #include "ProgramFixture.h"
 #include "tests/support/RealInput.h"
 
@@ -89,6 +90,13 @@ double BarItemContrast(TbsSkinMainMenuBar *bar, const TRect &item)
     return weakest;
 }
 
+QImage ItemPicture(TbsSkinMainMenuBar *bar, const TRect &item)
+{
+    realinput::Pump();
+    return bar->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(
+        QRect(item.Left, item.Top, item.Right - item.Left, item.Bottom - item.Top));
+}
+
 TPoint Centre(const TRect &r) { return Point((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2); }
 
 // The hot row of the open menu's last level.
@@ -166,9 +174,13 @@ TEST_F(MenuHotContrastTest, TheBarItemUnderThePointerReadsOnceSettledInEveryLook
         ASSERT_GE(bar->ItemCount(), 2);
         for (int index : {0, 1}) {
             TbsSkinMainMenuBarItem *item = bar->Item(index);
+            const QImage idle = ItemPicture(bar, item->ObjectRect);
             Hover(bar, Centre(item->ObjectRect));
             ASSERT_EQ(bar->HotIndex(), index);
             ASSERT_TRUE(item->Active);
+            // Until its fade-in takes a first step the item keeps its cold face: no flash of the hot one.
+            const bool unstepped = bar->CanAnimate() ? item->FrameIndex == 0 : item->MorphKf == 0;
+            if (unstepped) EXPECT_EQ(ItemPicture(bar, item->ObjectRect), idle) << name << ": bar item " << index << " before its fade";
             // Every frame of the hover look runs to its end.
             ASSERT_TRUE(realinput::PumpUntil([&] {
                 const bool animating = bar->CanAnimate() && item->FrameIndex <= bar->FrameCount();
