@@ -108,6 +108,15 @@ void ProgramFixture::UseTheme(const std::string &name, const std::string &more)
     WriteConfig("[Form]\r\nTheme=" + ProgramPath("Theme\\" + name + "\\skin.ini") + "\r\n" + more);
 }
 
+void ProgramFixture::RestartLoggedInWith(const std::string &theme, const std::string &more)
+{
+    TearDown();
+    SetUp();
+    UseTheme(theme, more);
+    StartLoggedIn();
+    ShowMainWindow();
+}
+
 std::vector<std::string> ProgramFixture::EveryLook()
 {
     std::vector<std::string> looks = {""};

@@ -35,6 +35,8 @@ protected:
     // `more`; for "" only `more` (the plain look).
     void UseTheme(const std::string &name, const std::string &more = "");
     static std::vector<std::string> EveryLook();  // "" (the plain look), then every theme offered
+    // A fresh program folder in `theme` (see UseTheme), started, logged in and its main window up.
+    void RestartLoggedInWith(const std::string &theme, const std::string &more = "");
     std::string Config(const char *section, const char *key);  // "<none>" when missing
     void SetDatabasePassword(const std::string &password);
     void SetNow(TDateTime now) { FNow = now; }

@@ -74,11 +74,7 @@ TEST_F(QtDrawnSelectionContrastTest, SelectedTextListEntryAndCalendarReadInEvery
     for (const std::string &theme : EveryLook()) {
         const std::string look = theme.empty() ? "plain look" : theme;
         SCOPED_TRACE(look);
-        TearDown();
-        SetUp();
-        UseTheme(theme);
-        StartLoggedIn();
-        ShowMainWindow();
+        RestartLoggedInWith(theme);
         AddEvent("读书");
 
         // The body's text selected from the end back to the start of its line.

@@ -49,11 +49,7 @@ TEST_F(TreeSelectionContrastTest, TheSelectedTitleReadsFocusedUnfocusedAndInacti
     for (const std::string &theme : EveryLook()) {
         const std::string look = theme.empty() ? "plain look" : theme;
         SCOPED_TRACE(look);
-        TearDown();
-        SetUp();
-        UseTheme(theme);
-        StartLoggedIn();
-        ShowMainWindow();
+        RestartLoggedInWith(theme);
         AddEvent("读书");
         TTreeNode *node = AddEvent("喝水");
         ClickNode(node);

@@ -61,11 +61,7 @@ TEST_F(TreeTitleContrastTest, AnUnselectedTitleReadsOnTheTreeFillInEveryThemeAnd
     for (const Case &c : cases) {
         const std::string look = (c.Theme.empty() ? "plain look" : c.Theme) + (c.TreeColour ? ", chosen colour" : "");
         SCOPED_TRACE(look);
-        TearDown();
-        SetUp();
-        UseTheme(c.Theme);
-        StartLoggedIn();
-        ShowMainWindow();
+        RestartLoggedInWith(c.Theme);
         if (c.TreeColour) {
             dialogs.AnswerColor(*c.TreeColour);
             realinput::Click(Fm_Main->TB_Color);
@@ -89,11 +85,7 @@ TEST_F(TreeTitleContrastTest, TypedFindTextReadsOnTheBoxInEveryTheme)
     for (const std::string &theme : EveryLook()) {
         const std::string look = theme.empty() ? "plain look" : theme;
         SCOPED_TRACE(look);
-        TearDown();
-        SetUp();
-        UseTheme(theme, "[Setting]\r\nShow SR=1\r\nSR Text=1\r\n");
-        StartLoggedIn();
-        ShowMainWindow();
+        RestartLoggedInWith(theme, "[Setting]\r\nShow SR=1\r\nSR Text=1\r\n");
         for (TEdit *box : {Fm_Main->Ed_Find, Fm_Main->Ed_Text}) {
             realinput::Click(box);
             realinput::Type("WWW");
