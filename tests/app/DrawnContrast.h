@@ -14,6 +14,9 @@
 #include "app/FmMain.h"
 #include "platform/gfx/Color.h"
 #include "platform/gfx/Contrast.h"
+#include "platform/gfx/ImageList.h"
+#include "platform/ui/controls/TreeViewControl.h"
+#include "platform/ui/controls/TreeViewWidget.h"
 #include "skin/data/SkinData.h"
 #include "tests/support/RealInput.h"
 
@@ -42,6 +45,15 @@ inline QImage DrawnShot(QWidget *widget)
 {
     realinput::Pump();
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// How the caption of a node of the main window's tree reads: its row right of the node's picture.
+inline DrawnColours MeasureTreeRow(TTreeNode *node)
+{
+    TreeViewWidget *tree = Fm_Main->TV->TreeWidget();
+    QRect row = tree->VisualRect(node);
+    row.setLeft(row.left() + (Fm_Main->TV->Images() ? Fm_Main->TV->Images()->Width() : 0) + 4);
+    return MeasureDrawn(DrawnShot(tree->viewport()), row);
 }
 
 // A selection's fill is drawn in the theme's own highlight (the classic navy in the plain look), at

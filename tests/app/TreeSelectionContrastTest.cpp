@@ -29,14 +29,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The caption of a row against the row's fill: the fill is the commonest colour right of the
-// node's picture, the text the pixel there that stands out most from it.
+// The caption of a selected row against the row's fill, which must keep the theme's highlight hue.
 double CaptionContrast(TTreeNode *node)
 {
-    TreeViewWidget *tree = Fm_Main->TV->TreeWidget();
-    QRect row = tree->VisualRect(node);
-    row.setLeft(row.left() + (Fm_Main->TV->Images() ? Fm_Main->TV->Images()->Width() : 0) + 4);
-    const DrawnColours drawn = MeasureDrawn(DrawnShot(tree->viewport()), row);
+    const DrawnColours drawn = MeasureTreeRow(node);
     if (drawn.TextContrast == 0) return 0;
     ExpectThemesHighlightHue(drawn.Fill);
     return drawn.TextContrast;

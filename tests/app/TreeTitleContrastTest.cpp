@@ -29,15 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A node's row right of its picture.
-DrawnColours MeasureRow(TTreeNode *node)
-{
-    TreeViewWidget *tree = Fm_Main->TV->TreeWidget();
-    QRect row = tree->VisualRect(node);
-    row.setLeft(row.left() + (Fm_Main->TV->Images() ? Fm_Main->TV->Images()->Width() : 0) + 4);
-    return MeasureDrawn(DrawnShot(tree->viewport()), row);
-}
-
 // A box's text area inside its frame.
 DrawnColours MeasureBox(TControl *box)
 {
@@ -71,7 +62,7 @@ TEST_F(TreeTitleContrastTest, AnUnselectedTitleReadsOnTheTreeFillInEveryThemeAnd
         ClickNode(selected);
         ASSERT_EQ(Fm_Main->TV->Selected(), selected);
 
-        const DrawnColours row = MeasureRow(unselected);
+        const DrawnColours row = MeasureTreeRow(unselected);
         EXPECT_EQ(FromQColor(QColor(row.Fill)), ColorToRGB(Fm_Main->TV->Color())) << look << ": the tree keeps its own colour";
         EXPECT_GE(row.TextContrast, kReadableContrast) << look;
     }

@@ -223,30 +223,22 @@ TEST_F(DbTest, TheDerivedKeyOpensTheFileAsThePasswordDoes)
 // then SQLite's own text.
 TEST_F(DbTest, RefusedDatabaseWorkNamesTheFileAndTheCauseInWords)
 {
-    auto failureOf = [](const std::function<void()> &attempt) -> std::string {
-        try {
-            attempt();
-        } catch (const EOleException &failure) {
-            return failure.what();
-        }
-        return "no failure";
-    };
     const std::string file = " [" + FPath + "]：";
     const std::string insert = "INSERT INTO main (title, setting) VALUES ('t', randomblob(20000))";
     {
         TADOConnection held;
         held.ConnectionString = Exclusive();
         held.Open();
-        std::string shown = failureOf([&] {
-            FullDisk disk(1024);
-            held.Execute(insert);
-        });
+        std::string shown = FailureOf([&] {
+                                FullDisk disk(1024);
+                                held.Execute(insert);
+                            }).first;
         EXPECT_EQ(shown.rfind("无法写入数据库文件" + file + "磁盘已满，请腾出磁盘空间后再试。\n详细信息：", 0), 0u) << shown;
         EXPECT_NE(shown.find("INSERT INTO"), std::string::npos) << "the statement comes last: " << shown;
 
         TADOConnection second;
         second.ConnectionString = Exclusive();
-        shown = failureOf([&] { second.Open(); });
+        shown = FailureOf([&] { second.Open(); }).first;
         EXPECT_NE(shown.find(file + "文件正被其他程序使用，请关闭那个程序后再试。\n详细信息："), std::string::npos) << shown;
     }
 
@@ -258,10 +250,10 @@ TEST_F(DbTest, RefusedDatabaseWorkNamesTheFileAndTheCauseInWords)
     const std::string shown = InUnprivilegedChild([&] {
         TADOConnection connection;
         connection.ConnectionString = shared;
-        return failureOf([&] {
-            connection.Open();
-            connection.Execute(insert);
-        });
+        return FailureOf([&] {
+                   connection.Open();
+                   connection.Execute(insert);
+               }).first;
     });
     ::chmod(folder.c_str(), 0755);
     EXPECT_EQ(shown.rfind("无法写入数据库文件" + file + "没有权限，请检查这个文件和它所在文件夹的权限。\n详细信息：", 0), 0u) << shown;
@@ -277,14 +269,6 @@ TEST_F(DbTest, ABlobIsStoredByKeyOrTheMissingRowOrFullDiskIsSaid)
         return connection.ExecuteScalar("select typeof(setting) || ':' || hex(setting) from main where id = " +
                                         std::to_string(id));
     };
-    auto failureOf = [](const std::function<void()> &attempt) -> std::pair<std::string, int32_t> {
-        try {
-            attempt();
-        } catch (const EOleException &failure) {
-            return {failure.what(), failure.ErrorCode};
-        }
-        return {"no failure", 0};
-    };
 
     connection.UpdateBlob("main", "setting", "id", 1, std::string_view("x\0y", 3));
     EXPECT_EQ(stored(1), "blob:780079") << "every byte, NULs too";
@@ -292,11 +276,11 @@ TEST_F(DbTest, ABlobIsStoredByKeyOrTheMissingRowOrFullDiskIsSaid)
     connection.UpdateBlob("main", "setting", "id", 2, {});
     EXPECT_EQ(stored(2), "blob:") << "no bytes are an empty blob, not a null";
 
-    EXPECT_EQ(failureOf([&] { connection.UpdateBlob("main", "setting", "id", 3, "z"); }),
+    EXPECT_EQ(FailureOf([&] { connection.UpdateBlob("main", "setting", "id", 3, "z"); }),
               std::make_pair(std::string("要修改的记录在数据库中不存在"), OLE_E_ROW_NOT_LOCATED));
 
     const std::string big(200000, 'q');
-    const auto full = failureOf([&] {
+    const auto full = FailureOf([&] {
         FullDisk disk(1024);
         connection.UpdateBlob("main", "setting", "id", 1, big);
     });

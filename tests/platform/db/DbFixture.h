@@ -4,10 +4,16 @@
 #include "platform/core/Stream.h"
 #include "platform/db/Connection.h"
 #include "platform/db/CreateDatabase.h"
+#include "platform/db/DbErrors.h"
 #include "platform/db/Query.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
 
 // Opens a query on `connection` with `password` and runs `sql`.
 inline void OpenQuery(TADOQuery &query, const std::string &connection, const std::string &password, const std::string &sql)
@@ -18,6 +24,17 @@ inline void OpenQuery(TADOQuery &query, const std::string &connection, const std
     query.SQL.Clear();
     query.SQL.Add(sql);
     query.Open();
+}
+
+// What `attempt` raised: the message the user reads and the code; "no failure" when it ran through.
+inline std::pair<std::string, int32_t> FailureOf(const std::function<void()> &attempt)
+{
+    try {
+        attempt();
+    } catch (const EOleException &failure) {
+        return {failure.what(), failure.ErrorCode};
+    }
+    return {"no failure", 0};
 }
 
 class DbTest : public testing::Test {

@@ -98,22 +98,14 @@ TEST_F(DbTest, AnEditOrDeleteOfARowDeletedElsewhereFails)
     query.Post();
     OpenQuery(other, shared, "", "select id, title from main");
     other.Delete();
-    auto failureOf = [](const std::function<void()> &attempt) -> std::pair<std::string, int32_t> {
-        try {
-            attempt();
-        } catch (const EOleException &e) {
-            return {e.what(), e.ErrorCode};
-        }
-        return {"no failure", 0};
-    };
-    EXPECT_EQ(failureOf([&] {
+    EXPECT_EQ(FailureOf([&] {
                   query.Edit();
                   query.FieldByName("title").SetAsString("x");
                   query.Post();
               }),
               std::make_pair(std::string("要修改的记录在数据库中不存在"), OLE_E_ROW_NOT_LOCATED));
     query.Cancel();
-    EXPECT_EQ(failureOf([&] { query.Delete(); }),
+    EXPECT_EQ(FailureOf([&] { query.Delete(); }),
               std::make_pair(std::string("要删除的记录在数据库中不存在"), OLE_E_ROW_NOT_LOCATED));
 }
 
