@@ -48,7 +48,6 @@ TTreeViewControl::TTreeViewControl(TComponent *owner) : TWinControl(owner), FVie
     };
     FColorFillsField = true;
     SetColor(clWindow);
-    ApplySelectionColors();
     SetTabStop(true);
     FControlStyle &= ~csClickEvents;
     // Mouse input arrives on the viewport and keys on the tree: each is passed on from one place only,
@@ -75,10 +74,8 @@ TTreeViewControl::~TTreeViewControl()
 void TTreeViewControl::Dispatch(TMessage &message)
 {
     TWinControl::Dispatch(message);
-    if (message.Msg == CM_SYSCOLORCHANGE) {
-        ApplySelectionColors();
+    if (message.Msg == CM_SYSCOLORCHANGE)
         ApplyReadableTextColor();
-    }
 }
 
 void TTreeViewControl::FontChanged()
@@ -103,20 +100,6 @@ void TTreeViewControl::ApplyReadableTextColor()
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Text, text);
         palette.setColor(group, QPalette::WindowText, text);
-    }
-    tree->setPalette(palette);
-}
-
-// The selected row in the system's highlight colours, focused or not and in an inactive window
-// alike; a theme whose highlight is too light for its highlight text is shaded until the text reads.
-void TTreeViewControl::ApplySelectionColors()
-{
-    TreeViewWidget *tree = TreeWidget();
-    QPalette palette = tree->palette();
-    const QColor fill = ToQColor(ReadableFill(clHighlight, clHighlightText, kSelectionContrast));
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Highlight, fill);
-        palette.setColor(group, QPalette::HighlightedText, ToQColor(clHighlightText));
     }
     tree->setPalette(palette);
 }

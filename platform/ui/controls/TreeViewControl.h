@@ -56,7 +56,6 @@ protected:
     void ColorChanged() override;
 
 private:
-    void ApplySelectionColors();
     void ApplyReadableTextColor();
 
     std::unique_ptr<TTreeView> FView;

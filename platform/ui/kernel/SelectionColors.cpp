@@ -11,8 +11,17 @@
 void ApplySelectionColors()
 {
     if (!qApp) return;
-    const QColor text = ToQColor(clHighlightText);
-    const QColor fill = ToQColor(ReadableFill(clHighlight, clHighlightText, kSelectionContrast));
+    // Every control asks as it is made: the shading is worked out again only for other colours.
+    static TColor shadedFor[2] = {clNone, clNone};
+    static TColor shaded = clNone;
+    const TColor highlight = ColorToRGB(clHighlight), highlightText = ColorToRGB(clHighlightText);
+    if (highlight != shadedFor[0] || highlightText != shadedFor[1]) {
+        shaded = ReadableFill(highlight, highlightText, kSelectionContrast);
+        shadedFor[0] = highlight;
+        shadedFor[1] = highlightText;
+    }
+    const QColor text = ToQColor(highlightText);
+    const QColor fill = ToQColor(shaded);
     QPalette palette = QApplication::palette();
     if (palette.color(QPalette::Active, QPalette::Highlight) == fill &&
         palette.color(QPalette::Active, QPalette::HighlightedText) == text &&
