@@ -25,6 +25,8 @@ TPointerRecords::TPointerRecords(TStream &pointer, int32_t count) : FPointer(poi
     const int64_t held = (pointer.Size() - pointer.Position()) / static_cast<int64_t>(TreeDataSize) + 1;
     FCount = static_cast<size_t>(std::clamp<int64_t>(count, 0, held));
     FRecords.reset(new TPointerRecord[FCount]);
+    // Made here, where a failure reaches the caller: the thread has nothing left that can fail.
+    FBlock.assign(TreeDataSize * std::min(RecordsPerBlock, FCount), '\0');
     if (FCount >= RecordsReadAtOnce) {
         try {
             FThread = std::thread([this] { ReadAll(); });
@@ -44,14 +46,13 @@ TPointerRecords::~TPointerRecords()
 
 void TPointerRecords::ReadAll()
 {
-    std::string block(TreeDataSize * RecordsPerBlock, '\0');
     for (size_t first = 0; first < FCount; first += RecordsPerBlock) {
         const size_t records = std::min(RecordsPerBlock, FCount - first);
         // A short file reads as zeros from where it ends.
-        const size_t got = static_cast<size_t>(FPointer.Read(block.data(), static_cast<int64_t>(TreeDataSize * records)));
-        std::memset(block.data() + got, 0, TreeDataSize * records - got);
+        const size_t got = static_cast<size_t>(FPointer.Read(FBlock.data(), static_cast<int64_t>(TreeDataSize * records)));
+        std::memset(FBlock.data() + got, 0, TreeDataSize * records - got);
         for (size_t r = 0; r < records; ++r) {
-            const char *record = block.data() + TreeDataSize * r;
+            const char *record = FBlock.data() + TreeDataSize * r;
             std::memcpy(&FRecords[first + r].id, record + TreeDataIdAt, sizeof(int32_t));
             std::memcpy(&FRecords[first + r].image, record + TreeDataImageAt, sizeof(int32_t));
         }

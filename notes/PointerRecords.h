@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <thread>
 
 class TStream;
@@ -37,6 +38,7 @@ private:
     TStream &FPointer;
     size_t FCount;
     std::unique_ptr<TPointerRecord[]> FRecords;  // filled by the thread up to FRead
+    std::string FBlock;                          // the records being read, a block at a time
     std::atomic<size_t> FRead{0};
     std::thread FThread;
 };
