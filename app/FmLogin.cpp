@@ -15,6 +15,7 @@
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/Image.h"
 #include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/TreeViewControl.h"
 #include "platform/ui/dialogs/Dialogs.h"
 #include "platform/ui/desktop/Screen.h"
 #include "app/WindowFrame.h"
@@ -170,7 +171,11 @@ void TFM_Login::AT_InExecute(TObject *)
         return;  // the password may be changing in the settings window
     LoginPassword = Ed_PD->Text();
     // A missing file, or a folder in its place, is said before any log-in is tried.
-    if (!SayWhyTheDatabaseIsMissing() && LoginTree->LoginDB()) {
+    const bool missing = SayWhyTheDatabaseIsMissing();
+    // The first load reads what it can while the key is derived; a refused log-in shows none of it.
+    if (!missing && !NoteStoreOpen())
+        TNodeTree::ReadAheadOfLogin(Fm_Main->TV->View());
+    if (!missing && LoginTree->LoginDB()) {
         LoggedIn = true;
         if (CB_PS->Checked())
             RememberPassword();
@@ -181,6 +186,7 @@ void TFM_Login::AT_InExecute(TObject *)
         Close();
         return;
     }
+    TNodeTree::DropReadAhead();
     LoggedIn = false;
     MainWindowShown = true;
     // The refused password stays in the box, selected, so the next try types over it.

@@ -198,16 +198,19 @@ void TFm_Main::WriteUnwrittenSettings()
 void TFm_Main::LoadData()
 {
     TI->SetVisible(true);
-    if (!FileExists(DBPath))
+    if (!FileExists(DBPath)) {
+        TNodeTree::DropReadAhead();
         return;
+    }
     TNodeTree *tree = nullptr;
     try {
         Application->ProcessMessages();
         SetStatus(sbProgress, "数据加载中，请稍后。。。");
-        TV->Items().Clear();
+        // The build empties the tree, unless the log-in's read-ahead filled it.
         tree = &GetNodeTree();
         tree->Items = &TV->Items();
     } catch (const EOleException &failure) {
+        TNodeTree::DropReadAhead();
         ShowLoginFailure(failure);
         return;
     }

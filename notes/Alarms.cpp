@@ -102,22 +102,41 @@ void TNodeTree::MarkHandledToday(int id)
         AlarmShown->Add(text);
 }
 
+std::vector<std::unique_ptr<TMemoryStream>> TakeAlarmRecords(TADOQuery &query)
+{
+    std::vector<std::unique_ptr<TMemoryStream>> records;
+    TField &setting = query.FieldByName("setting");
+    for (query.First(); !query.Eof(); query.Next()) {
+        auto buffer = std::make_unique<TMemoryStream>();
+        setting.SaveToStream(*buffer);
+        buffer->SetPosition(0);
+        records.push_back(std::move(buffer));
+    }
+    return records;
+}
+
 void TNodeTree::GetAlarmData()
 {
     AlarmQueue->Clear();
     FindAlarm();
-    AlarmCountTemp = Query->RecordCount();
+    UseAlarmRecords(TakeAlarmRecords(*Query));
+}
+
+void TNodeTree::UseAlarmRecords(std::vector<std::unique_ptr<TMemoryStream>> records)
+{
+    AlarmQueue->Clear();
+    AlarmCountTemp = static_cast<int>(records.size());
     AlarmCount = AlarmCountTemp;
-    if (AlarmCount <= 0)
-        return;
-    AlarmBuffers.clear();
-    AlarmBuffers.resize(static_cast<size_t>(AlarmCount));
-    size_t i = 0;
-    for (Query->First(); !Query->Eof() && i < AlarmBuffers.size(); Query->Next(), ++i) {
-        auto buffer = std::make_unique<TMemoryStream>();
-        Query->FieldByName("setting").SaveToStream(*buffer);
-        buffer->SetPosition(0);
-        AlarmBuffers[i] = std::move(buffer);
+    AlarmBuffers = std::move(records);
+}
+
+void TNodeTree::GetAlarmDataOrTakeReadAhead(ReadAhead *ahead)
+{
+    if (ahead && ahead->alarmRecords) {
+        UseAlarmRecords(std::move(*ahead->alarmRecords));
+        ahead->alarmRecords.reset();
+    } else {
+        GetAlarmData();
     }
 }
 

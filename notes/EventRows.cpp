@@ -29,6 +29,9 @@ std::string_view AllBytes(TStream &stream, std::string &copy)
 
 }  // namespace
 
+// Read from the index alone.
+const char *const SelectAlarmRecords = "select id,alarmyes,setting from main where alarmyes = true";
+
 void TNodeTree::EnsureQuery()
 {
     if (!Query)
@@ -66,9 +69,7 @@ bool TNodeTree::FindPID(int pid) { return Find(std::string(SelectEvents) + " whe
 
 bool TNodeTree::FindAlarm()
 {
-    // The columns the reminder index holds (the reminder scan reads the records, the icons the
-    // ids), so that the rows are read from the index alone.
-    return Find("select id,alarmyes,setting from main where alarmyes = true", nullptr, 0);
+    return Find(SelectAlarmRecords, nullptr, 0);
 }
 
 bool TNodeTree::GetNode(int id, TEditorLines &target)

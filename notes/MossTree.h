@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class EOleException;
 class TMemoryStream;
@@ -47,6 +48,13 @@ public:
 
     // Log-in and password, each showing its own messages.
     bool LoginDB();  // test-opens DBPath with LoginPassword
+    // The first load's work that needs no log-in, done ahead of its check while the key is derived:
+    // the structure files loaded into `view`, and the reminder records read on a connection of
+    // their own. The store's next BuildTree takes what still stands for the files as they lie.
+    // Returns once the read-ahead no longer holds the database, which the log-in then opens alone.
+    // Made before the store, which takes the password the log-in accepts.
+    static void ReadAheadOfLogin(TTreeView &view);
+    static void DropReadAhead();  // the log-in failed: nothing read ahead is kept or shown
     bool ChangePW(const std::string &oldPassword, const std::string &newPassword);
 
     // Rows. The finds answer whether a row was found, the first of them becoming current; a failure
@@ -107,6 +115,18 @@ public:
     void SaveAlarmToBuffer();  // one due check; hands queued reminders to ShowAlarmHook
 
 private:
+    // What the log-in read ahead for the first load.
+    struct ReadAhead {
+        TTreeView *view = nullptr;
+        std::optional<int32_t> records;  // the pointer file's count, when the files were loaded
+        int32_t loaded = 0;  // what LoadTreeWithRecords returned for them
+        std::string treeIdentity, pointerIdentity;  // the files' identities before they were read
+        std::optional<std::vector<std::unique_ptr<TMemoryStream>>> alarmRecords;
+    };
+    static std::unique_ptr<ReadAhead> FReadAhead;
+    // The files loaded ahead into `view` are still the files there.
+    static bool FilesStillReadAhead(const ReadAhead &ahead, const TTreeView &view);
+
     bool Find(const std::string &sql, const char *parameter, int value);
     void EnsureQuery();
     struct TableTree;  // every event of the table as the structure files must show it
@@ -118,16 +138,17 @@ private:
     void BuildTree(TTreeView &view, bool getAlarmData);
     // The pointer file's record count, when both structure files are there, the tree text is of a
     // size that is read and not empty, and the pointer file is as long as its count says.
-    std::optional<int32_t> SizedStructureFiles();
+    static std::optional<int32_t> SizedStructureFiles();
     // Loads the tree text and gives each node, in order, its pointer-file record's id and icon;
     // returns the pointer file's count, which is not checked against the nodes here.
-    int32_t LoadTreeWithRecords(TTreeView &view);
+    static int32_t LoadTreeWithRecords(TTreeView &view);
     // Loads the tree from the structure files (as LoadTreeFromFiles); with `compare` the table is
     // read meanwhile, and with `getAlarmData` GetAlarmData runs once it has been (`alarmDataGot`
     // then says so). True when the tree has the pointer file's `records` nodes and the files and
-    // the table agree, or were not compared.
+    // the table agree, or were not compared. Files the log-in loaded ahead into the view are not
+    // loaded again, and reminder records it read are taken.
     bool LoadTreeFromFilesMatchingTable(TTreeView &view, int32_t records, bool compare, bool getAlarmData,
-                                        bool &alarmDataGot);
+                                        bool &alarmDataGot, ReadAhead *ahead);
     // The structure stamp: a value the table replaces at every change of an event's id, parent,
     // title or reminder flag, kept beside the structure files with their identities when written.
     std::string ReadStructureStamp();  // the table's, as text; empty when it cannot be read
@@ -144,6 +165,10 @@ private:
     void DropFromQueue(int id);                   // every queued entry of the id
     // The event's in-memory record replaced by a copy of `record`; false when it has none.
     bool ReplaceAlarmBuffer(int id, TMemoryStream &record);
+    // The reminder records kept in memory as GetAlarmData keeps them: the queue emptied, the count set.
+    void UseAlarmRecords(std::vector<std::unique_ptr<TMemoryStream>> records);
+    // GetAlarmData, unless the log-in read the records ahead: those are taken instead, once.
+    void GetAlarmDataOrTakeReadAhead(ReadAhead *ahead);
     void AppendAlarmBuffer(const TAlarmData &record);  // kept in memory as the new last record
     void MarkHandledToday(int id);                     // into AlarmShown unless there already
 
@@ -156,12 +181,19 @@ private:
 // The one long-lived note store. Its query's connection is set from DBPath and LoginPassword at the
 // first call and kept.
 TNodeTree &GetNodeTree();
+// Whether the long-lived store has opened the database; the store is not made by asking.
+bool NoteStoreOpen();
 // Test seam: frees the long-lived store (letting go of its database), so that the next GetNodeTree
 // starts afresh as in a new run of the program.
 void ResetNodeTree();
 
 // A query on DBPath with LoginPassword, holding the file alone once opened.
 std::unique_ptr<TADOQuery> NewNoteQuery();
+// The rows with a reminder on, with the columns the reminder index holds: the records for the
+// reminder scan, the ids for the icons.
+extern const char *const SelectAlarmRecords;
+// Every reminder record of an open query of SelectAlarmRecords, in its order.
+std::vector<std::unique_ptr<TMemoryStream>> TakeAlarmRecords(TADOQuery &query);
 // The index of the first of the AlarmCount in-memory reminder records that belongs to the event,
 // -1 when none.
 int AlarmBufferOf(int id);

@@ -45,6 +45,8 @@ TNodeTree &GetNodeTree()
     return *LongLivedTree;
 }
 
+bool NoteStoreOpen() { return LongLivedTree && LongLivedTree->Query && LongLivedTree->Query->Active(); }
+
 void ResetNodeTree()
 {
     delete LongLivedTree;

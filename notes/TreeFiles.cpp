@@ -92,15 +92,23 @@ void TNodeTree::BuildTreeAndGetAlarmData(TTreeView &view) { BuildTree(view, true
 
 void TNodeTree::BuildTree(TTreeView &view, bool getAlarmData)
 {
+    // What the log-in read ahead serves this build alone; its files only while they are the files
+    // there, and its reminder records only where the reminders are read.
+    const std::unique_ptr<ReadAhead> ahead = std::move(FReadAhead);
+    if (ahead && ahead->records && !FilesStillReadAhead(*ahead, view))
+        ahead->records.reset();
+    if (ahead && !getAlarmData)
+        ahead->alarmRecords.reset();
     Items = &view.Items();
-    view.Items().Clear();
+    if (!ahead || !ahead->records)
+        view.Items().Clear();
     bool alarmDataGot = false;
     // The tree text's lines are counted as it loads, not read once more beforehand.
-    if (std::optional<int32_t> records = SizedStructureFiles()) {
+    if (std::optional<int32_t> records = ahead && ahead->records ? ahead->records : SizedStructureFiles()) {
         // Files stamped with the table's stamp as it is now show the table: only other files are
         // compared with every row of it.
         bool stamped = FilesStampMatches();
-        if (LoadTreeFromFilesMatchingTable(view, *records, !stamped, getAlarmData, alarmDataGot)) {
+        if (LoadTreeFromFilesMatchingTable(view, *records, !stamped, getAlarmData, alarmDataGot, ahead.get())) {
             if (!stamped)
                 StampFiles(ReadStructureStamp());
             return;
@@ -118,7 +126,7 @@ void TNodeTree::BuildTree(TTreeView &view, bool getAlarmData)
     }
     items.EndUpdate();
     if (getAlarmData && !alarmDataGot)
-        GetAlarmData();
+        GetAlarmDataOrTakeReadAhead(ahead.get());
 }
 
 void TNodeTree::BuildTreeFromDB(TTreeView &view)

@@ -76,7 +76,7 @@ bool TNodeTree::FilesMatchTable(const TableTree *table)
 }
 
 bool TNodeTree::LoadTreeFromFilesMatchingTable(TTreeView &view, int32_t records, bool compare, bool getAlarmData,
-                                               bool &alarmDataGot)
+                                               bool &alarmDataGot, ReadAhead *ahead)
 {
     // The store's query, and with `getAlarmData` the reminder records, are the worker's alone until
     // its rows are taken (the future waits for the worker however the load ends); loading the files
@@ -85,17 +85,24 @@ bool TNodeTree::LoadTreeFromFilesMatchingTable(TTreeView &view, int32_t records,
     //
     // Room is made for as many rows as the files hold nodes, which they must to match: grown row by
     // row, the rows took half as much memory again for a while.
-    std::future<std::unique_ptr<TableTree>> table =
-        std::async(std::launch::async | std::launch::deferred, [this, records, compare, getAlarmData, &alarmDataGot] {
-            std::unique_ptr<TableTree> read = compare ? ReadTableTree(static_cast<size_t>(records)) : nullptr;
-            if ((read || !compare) && getAlarmData) {
-                GetAlarmData();
-                alarmDataGot = true;
-            }
-            return read;
-        });
-    const int32_t loaded = LoadTreeWithRecords(view);
-    std::unique_ptr<TableTree> read = table.get();
+    auto readTable = [this, records, compare, getAlarmData, &alarmDataGot, ahead] {
+        std::unique_ptr<TableTree> read = compare ? ReadTableTree(static_cast<size_t>(records)) : nullptr;
+        if ((read || !compare) && getAlarmData) {
+            GetAlarmDataOrTakeReadAhead(ahead);
+            alarmDataGot = true;
+        }
+        return read;
+    };
+    int32_t loaded;
+    std::unique_ptr<TableTree> read;
+    if (ahead && ahead->records) {
+        loaded = ahead->loaded;  // the files are in the view already: nothing to overlap
+        read = readTable();
+    } else {
+        std::future<std::unique_ptr<TableTree>> table = std::async(std::launch::async | std::launch::deferred, readTable);
+        loaded = LoadTreeWithRecords(view);
+        read = table.get();
+    }
     // A pointer file of more or fewer records than the tree text has lines belongs to other files.
     if (loaded != records || view.Items().Count() != records)
         return false;

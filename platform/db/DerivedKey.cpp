@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <future>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -20,13 +21,16 @@ constexpr int SaltSize = 16;  // the first bytes of an encrypted database file
 constexpr size_t KeySize = 32;  // AES-256
 constexpr int DerivationRounds = 64000;
 
-// The one key kept: a run opens one database with one password.
+// The one key kept: a run opens one database with one password. The log-in's read-ahead derives it
+// on a thread of its own while the log-in may ask for it: the one asking later waits for it, and
+// it is derived once.
 struct KeptKey {
     std::string keyBytes;
     std::string salt;
     std::string rawKey;
 };
 std::optional<KeptKey> Kept;
+std::mutex KeptLock;
 
 std::optional<std::string> SaltOf(const std::string &path)
 {
@@ -165,9 +169,14 @@ std::optional<std::string> DerivedRawKey(const std::string &path, const std::str
     std::optional<std::string> salt = SaltOf(path);
     if (!salt)
         return std::nullopt;
+    const std::lock_guard<std::mutex> lock(KeptLock);
     if (!Kept || Kept->keyBytes != keyBytes || Kept->salt != *salt)
         Kept = KeptKey{keyBytes, *salt, "x'" + Hex(Pbkdf2HmacSha1(keyBytes, *salt, DerivationRounds, KeySize)) + "'"};
     return Kept->rawKey;
 }
 
-void ForgetDerivedKey() { Kept.reset(); }
+void ForgetDerivedKey()
+{
+    const std::lock_guard<std::mutex> lock(KeptLock);
+    Kept.reset();
+}

@@ -113,4 +113,33 @@ TEST_F(StaleStructureFilesTest, TheLogInShowsTheTableWhateverChangedItBehindTheF
     }
 }
 
+// The log-in reads the structure files and the reminders ahead while it checks the password: a
+// refused password shows none of it, and the next log-in shows the store whole.
+TEST_F(StaleStructureFilesTest, ARefusedLogInShowsNothingReadAheadAndTheNextShowsTheStore)
+{
+    StartLoggedIn();
+    AddEvent("工作");
+    AddEvent("会议", true, "day", EncodeTime(9, 0, 0, 0));
+    ASSERT_EQ(Shown(), "工作\n 会议!\n");
+    EndRunWithoutClosing();  // the files as the add wrote them, stamped
+    SetDatabasePassword("abc");
+    AlarmBuffers.clear();
+    AlarmCount = 0;
+
+    int nodesWhenRefused = -1, remindersWhenRefused = -1;
+    Start([&](TFM_Login *login) {
+        TypeAndLogIn(login, "nope");
+        nodesWhenRefused = Fm_Main->TV->Items().Count();
+        remindersWhenRefused = AlarmCount;
+        TypeAndLogIn(login, "abc");
+    });
+    EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"密码错误，请重新输入！"});
+    EXPECT_EQ(nodesWhenRefused, 0);
+    EXPECT_EQ(remindersWhenRefused, 0);
+    ASSERT_TRUE(LoggedIn);
+    EXPECT_EQ(Shown(), "工作\n 会议!\n");
+    ASSERT_EQ(AlarmCount, 1);
+    EXPECT_EQ(ReadAlarmData(*AlarmBuffers[0]).Title(), "会议");
+}
+
 }  // namespace

@@ -232,6 +232,34 @@ TEST_F(TreeFilesTest, StaleOrForeignFilesAreRebuiltFromTheTableDespiteTheStamp)
     FStore->Items = &FView.Items();
 }
 
+// The log-in loads the files ahead of its password check. A file replaced before the build
+// checks them is not the file loaded: the build must not vouch for it with the loaded tree.
+TEST_F(TreeFilesTest, FilesReplacedAfterTheLogInReadThemAreNotTakenOrStamped)
+{
+    BuildSample();
+    FStore->SaveToStream(FView);
+    const std::string otherTree = ToAnsi("甲\r\n乙\r\n丙\r\n丁\r\n戊\r\n");
+    for (const char *replaced : {"tree", "pointer"}) {
+        SCOPED_TRACE(replaced);
+        FStore->Query.reset();  // as at the log-in, the store has not opened the file yet
+        TTreeView loaded;
+        FStore->ReadAheadOfLogin(loaded);
+        if (std::string(replaced) == "tree") {
+            WriteFileAtomically(TreeFilePath, otherTree);
+        } else {
+            std::string pointer = ReadFileBytes(PointerFilePath);
+            std::swap(pointer[PointerHeaderSize + TreeDataIdAt], pointer[PointerHeaderSize + TreeDataSize + TreeDataIdAt]);
+            WriteFileAtomically(PointerFilePath, pointer);
+        }
+        FStore->BuildTreeAndGetAlarmData(loaded);
+        EXPECT_EQ(Describe(loaded), FSample);
+        TTreeView next;  // the next start
+        FStore->BuildTree(next);
+        EXPECT_EQ(Describe(next), FSample);
+        FStore->SaveToStream(next);
+    }
+}
+
 TEST_F(TreeFilesTest, MatchingFilesAreTakenAsTheyStand)
 {
     Add("𠀀甲 😀");
@@ -293,18 +321,24 @@ TEST_F(TreeFilesTest, TheLoadingBuildGetsTheReminderRecordsWhereverTheTreeComesF
         {"no files", [] { DeleteFile(TreeFilePath); }},
     };
     for (const Variant &variant : variants) {
-        SCOPED_TRACE(variant.name);
-        FStore->SaveToStream(FView);
-        variant.prepare();
-        AlarmBuffers.clear();
-        AlarmCount = AlarmCountTemp = 0;
-        AlarmQueue->Add("3");
-        TTreeView loaded;
-        FStore->BuildTreeAndGetAlarmData(loaded);
-        EXPECT_EQ(Describe(loaded), FSample);
-        ASSERT_EQ(AlarmCount, 1);
-        EXPECT_EQ(ReadAlarmData(*AlarmBuffers[0]).Title(), "周报");
-        EXPECT_EQ(AlarmQueue->Count(), 0);
+        for (bool readAhead : {false, true}) {
+            SCOPED_TRACE(std::string(variant.name) + (readAhead ? ", read ahead of the log-in" : ""));
+            FStore->SaveToStream(FView);
+            variant.prepare();
+            AlarmBuffers.clear();
+            AlarmCount = AlarmCountTemp = 0;
+            AlarmQueue->Add("3");
+            TTreeView loaded;
+            if (readAhead) {
+                FStore->Query.reset();  // as at the log-in, the store has not opened the file yet
+                FStore->ReadAheadOfLogin(loaded);
+            }
+            FStore->BuildTreeAndGetAlarmData(loaded);
+            EXPECT_EQ(Describe(loaded), FSample);
+            ASSERT_EQ(AlarmCount, 1);
+            EXPECT_EQ(ReadAlarmData(*AlarmBuffers[0]).Title(), "周报");
+            EXPECT_EQ(AlarmQueue->Count(), 0);
+        }
     }
 }
 
