@@ -6,6 +6,7 @@
 #include "appvars/WrenReg.h"
 #include "platform/core/FileIdentity.h"
 #include "platform/core/Stream.h"
+#include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/ui/controls/TreeView.h"
 
@@ -23,6 +24,10 @@ std::optional<std::vector<std::unique_ptr<TMemoryStream>>> ReadAlarmRecordsApart
         TADOQuery query;
         query.ConnectionString = "Data Source=" + QuoteConnectionValue(path);
         query.Password = password;
+        // Each record takes a page of its own, read once: a small cache reuses its memory instead of
+        // growing by a page for every record.
+        query.Connection().Open();
+        query.Connection().Execute("PRAGMA cache_size = -64");
         query.SQL.Add(SelectAlarmRecords);
         query.Open();
         return TakeAlarmRecords(query);
