@@ -92,13 +92,11 @@ void TNodeTree::BuildTreeAndGetAlarmData(TTreeView &view) { BuildTree(view, true
 
 void TNodeTree::BuildTree(TTreeView &view, bool getAlarmData)
 {
-    // What the log-in read ahead serves this build alone; its files only while they are the files
-    // there, and its reminder records only where the reminders are read.
+    // What the log-in read ahead serves this build alone, its files only while they are the files
+    // there.
     const std::unique_ptr<ReadAhead> ahead = std::move(FReadAhead);
     if (ahead && ahead->records && !FilesStillReadAhead(*ahead, view))
         ahead->records.reset();
-    if (ahead && !getAlarmData)
-        ahead->alarmRecords.reset();
     Items = &view.Items();
     if (!ahead || !ahead->records)
         view.Items().Clear();
