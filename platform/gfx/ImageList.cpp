@@ -24,6 +24,58 @@ QImage GrayedImage(const QImage &image)
 
 TImageList::TImageList(int width, int height) : FWidth(std::max(1, width)), FHeight(std::max(1, height)) {}
 
+TImageList::~TImageList()
+{
+    // Taken out first: a holder's callback may ask to be removed, or free another holder.
+    auto notifies = std::move(FFreeNotifies);
+    FFreeNotifies.clear();
+    for (auto &[client, freed] : notifies)
+        if (freed) freed();
+}
+
+TImageList::TImageList(const TImageList &other) : FWidth(other.FWidth), FHeight(other.FHeight), FImages(other.FImages) {}
+
+TImageList &TImageList::operator=(const TImageList &other)
+{
+    FWidth = other.FWidth;
+    FHeight = other.FHeight;
+    FImages = other.FImages;
+    return *this;
+}
+
+void TImageList::FreeNotification(const void *client, std::function<void()> freed) const
+{
+    for (auto &entry : FFreeNotifies)
+        if (entry.first == client) {
+            entry.second = std::move(freed);
+            return;
+        }
+    FFreeNotifies.emplace_back(client, std::move(freed));
+}
+
+void TImageList::RemoveFreeNotification(const void *client) const
+{
+    std::erase_if(FFreeNotifies, [client](const auto &entry) { return entry.first == client; });
+}
+
+TGuardedImageList::~TGuardedImageList()
+{
+    if (FList) FList->RemoveFreeNotification(this);
+}
+
+TGuardedImageList &TGuardedImageList::operator=(const TImageList *list)
+{
+    if (list == FList) return *this;
+    if (FList) FList->RemoveFreeNotification(this);
+    FList = list;
+    if (FList)
+        FList->FreeNotification(this, [this] {
+            FList = nullptr;
+            if (FOnFreed) FOnFreed();
+        });
+    return *this;
+}
+
 void TImageList::SetSize(int width, int height)
 {
     FWidth = std::max(1, width);

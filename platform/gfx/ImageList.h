@@ -2,6 +2,8 @@
 // mask of transparent pixels, drawn by index.
 #pragma once
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include <QImage>
@@ -18,6 +20,10 @@ QImage GrayedImage(const QImage &image);
 class TImageList {
 public:
     TImageList(int width = 16, int height = 16);
+    ~TImageList();  // tells every holder that asked (FreeNotification)
+    // A copy has the images, not the holders: they hold the original.
+    TImageList(const TImageList &other);
+    TImageList &operator=(const TImageList &other);
 
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }
@@ -41,8 +47,35 @@ public:
     bool GetBitmap(int index, TBitmap &target) const;  // the image over clBtnFace; false for a bad index
     const QImage &Image(int index) const;               // with alpha; a null image for a bad index
 
+    // `client` (any object holding this list) hears when the list is freed: `freed` runs from the
+    // destructor. A client asking again replaces its callback; a client freed first must remove
+    // itself. Holders usually keep the list in a TGuardedImageList, which does both.
+    void FreeNotification(const void *client, std::function<void()> freed) const;
+    void RemoveFreeNotification(const void *client) const;
+
 private:
     int FWidth;
     int FHeight;
     std::vector<QImage> FImages;  // ARGB32 premultiplied
+    mutable std::vector<std::pair<const void *, std::function<void()>>> FFreeNotifies;
+};
+
+// An image list held but not owned (a control's ImageList): it reads nullptr once the list is
+// freed, and then runs `onFreed` when one was given.
+class TGuardedImageList {
+public:
+    TGuardedImageList() = default;
+    explicit TGuardedImageList(std::function<void()> onFreed) : FOnFreed(std::move(onFreed)) {}
+    ~TGuardedImageList();
+    TGuardedImageList(const TGuardedImageList &) = delete;
+    TGuardedImageList &operator=(const TGuardedImageList &) = delete;
+
+    TGuardedImageList &operator=(const TImageList *list);
+    const TImageList *Get() const { return FList; }
+    operator const TImageList *() const { return FList; }
+    const TImageList *operator->() const { return FList; }
+
+private:
+    const TImageList *FList = nullptr;
+    std::function<void()> FOnFreed;
 };

@@ -75,3 +75,33 @@ TEST(ImageList, AnImageDrawnForRatioTwoKeepsItsFinePixelsOnARatioTwoScreen)
         EXPECT_EQ(screen.pixel(8 + x, 20), x % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255)) << x;
     EXPECT_EQ(screen.pixel(40, 20), qRgb(255, 0, 0));  // 16 logical pixels wide, no more
 }
+
+TEST(ImageList, AGuardedListReadsNothingOnceTheListIsFreed)
+{
+    int freedCalls = 0;
+    TGuardedImageList held([&] { ++freedCalls; });
+    auto *list = new TImageList(4, 4);
+    held = list;
+    EXPECT_EQ(held.Get(), list);
+    {
+        TImageList copy = *list;  // a copy has its own holders: none
+    }
+    EXPECT_EQ(held.Get(), list);
+    delete list;
+    EXPECT_EQ(held.Get(), nullptr);
+    EXPECT_EQ(freedCalls, 1);
+
+    // A holder that lets go (freed itself, or re-pointed) hears nothing when the list goes later.
+    auto *first = new TImageList(4, 4);
+    TImageList second(4, 4);
+    auto *gone = new TGuardedImageList([&] { ++freedCalls; });
+    *gone = first;
+    delete gone;
+    TGuardedImageList moved([&] { ++freedCalls; });
+    moved = first;
+    moved = &second;
+    *first = second;  // assigning brings the images, not the other list's holders
+    delete first;
+    EXPECT_EQ(freedCalls, 1);
+    EXPECT_EQ(moved.Get(), &second);
+}
