@@ -23,13 +23,21 @@ DisplayChoice ChooseDisplayPlatform(const DisplayEnvironment &environment)
 
 namespace {
 
+// The rounding Qt's RoundPreferFloor applies to the desktop's factor, so the user's factors and the
+// desktop's agree: down below three quarters, up from them.
+long WholeOf(double value)
+{
+    const double below = std::floor(value);
+    return std::max(1L, static_cast<long>(value - below < 0.75 ? below : below + 1));
+}
+
 std::string WholeFactor(const std::string &factor)
 {
     char *end = nullptr;
     const double value = std::strtod(factor.c_str(), &end);
     if (factor.empty() || end != factor.c_str() + factor.size() || !std::isfinite(value) || value <= 0)
         return factor;
-    return std::to_string(std::max(1L, std::lround(value)));
+    return std::to_string(WholeOf(value));
 }
 
 }  // namespace
@@ -61,9 +69,11 @@ void PrepareDisplay()
     if (choice.WindowsCannotPlaceThemselves)
         qInfo("Mossbrook: no X display, running on Wayland: windows cannot place themselves there "
               "(the log-in window, the reminder window over the task bar, the remembered position).");
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // Rounded down, a window is never drawn larger than the desktop asks: at 1.5 the log-in window
+    // would otherwise reach past the foot of a 1200-pixel screen.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     // The environment's policy would win over the program's (PassThrough with Xft.dpi 144 gives 1.5).
-    qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "Round");
+    qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "RoundPreferFloor");
     // Qt applies these as they are, past the rounding: at 1.5 skin rows would be stretched unevenly.
     for (const char *name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"})
         if (qEnvironmentVariableIsSet(name))

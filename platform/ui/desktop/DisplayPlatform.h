@@ -4,7 +4,7 @@
 // display exists; a Wayland-only session gets Qt's Wayland platform, where windows open wherever
 // the compositor puts them, rather than no program at all. And one whole-number scale: bitmap skins
 // and the pictures drawn in code stay crisp only at whole factors, so a fractional desktop scale
-// (1.5) rounds to the nearest whole one.
+// rounds to a whole one, down unless it lies three quarters of the way up (1.5 draws at 1, 1.75 at 2).
 #pragma once
 
 #include <string>
@@ -25,7 +25,8 @@ struct DisplayChoice {
 DisplayChoice ChooseDisplayPlatform(const DisplayEnvironment &environment);
 
 // A scale-factor setting as Qt reads it ("1.5", or per screen "DP-1=1.5;HDMI-1=1") with every
-// factor rounded to the nearest whole one, at least 1; what is not a number is left as it is.
+// factor made whole as the desktop's is (1.5 to 1, 1.75 to 2), at least 1; what is not a number is
+// left as it is.
 std::string WholeScaleFactors(const std::string &factors);
 
 // Call before the QApplication exists: applies the platform choice for this process's environment,

@@ -1,6 +1,6 @@
 // The skinned frame on a screen of more device pixels than pixels. These run in processes of their
-// own, started at the scales desktops set (2; 1.5 as KDE sets it for 150 %; Xft.dpi 144): the skin
-// is enlarged by whole pixels, its one-pixel lines stay one pixel, and the caption text is drawn
+// own, started at the scales desktops set (2; 1.5 as KDE sets it for 150 %, and Xft.dpi 144, both
+// drawn at 1; 1.75, drawn at 2): the skin is enlarged by whole pixels, its one-pixel lines stay one pixel, and the caption text is drawn
 // at the device's resolution, as sharp as the dialogs the toolkit draws itself.
 #include "FrameFixture.h"
 
@@ -10,9 +10,20 @@
 #include "skin/frame/SkinMenu.h"
 #include "skin/frame/SkinPopupWindow.h"
 
+#include <QByteArray>
+
 #include <cmath>
 
 namespace {
+
+// The process was started at a desktop scale that must be drawn at this whole one: never larger
+// than asked below three quarters (1.5 draws at 1, where 2 would reach past a 1200-pixel screen).
+TEST(ScreenScale, IsTheWholeOneTheDesktopsFactorRoundsTo)
+{
+    const QByteArray expected = qgetenv("MB_EXPECTED_SCALE");
+    if (expected.isEmpty()) GTEST_SKIP() << "runs in its own process at a desktop scale";
+    EXPECT_EQ(qApp->devicePixelRatio(), expected.toDouble());
+}
 
 struct ScaledFrameTest : FrameTest {
     TbsSkinData skin{nullptr};
