@@ -36,10 +36,41 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 TFm_Main *Fm_Main = nullptr;
 
 namespace {
+
+// What the closing steps could not keep, gathered so that the user is told once, each cause once.
+class TUnkeptAtExit {
+public:
+    void Attempt(const std::string &what, const std::function<void()> &step)
+    {
+        try {
+            step();
+        } catch (const std::exception &failure) {
+            FWhat.push_back(what);
+            if (std::find(FCauses.begin(), FCauses.end(), failure.what()) == FCauses.end())
+                FCauses.emplace_back(failure.what());
+        }
+    }
+    bool Empty() const { return FWhat.empty(); }
+    std::string Text() const
+    {
+        std::string text = "以下内容未能保存，程序仍将退出（事件和正文都在数据库中，不受影响）：";
+        for (const std::string &what : FWhat)
+            text += "\n  " + what;
+        for (const std::string &cause : FCauses)
+            text += "\n\n" + cause;
+        return text;
+    }
+
+private:
+    std::vector<std::string> FWhat;
+    std::vector<std::string> FCauses;
+};
 
 std::string ChangedQuestion() { return "[" + CurrentTitle + "] " + "的内容已更改，需要保存吗？"; }
 
@@ -317,21 +348,26 @@ void TFm_Main::FormClose(TObject *, TCloseAction &action)
         action = caNone;
         return;
     }
-    const bool ticking = TM_Alarm->Enabled();
+    // Past the questions the close always ends the program. The notes are in the database; what
+    // the steps below keep is secondary, and a file that refuses it (a read-only program folder)
+    // must not keep the program running: what was not kept is said once instead.
     TM_Alarm->SetEnabled(false);
-    try {
-        if (FM_Msg)
-            FM_Msg->Close();
-        AT_Exit->Execute();
-        SaveStructure();
-        // The frame emulates maximising and rolling up: the form's own state stays normal, and the
-        // bounds to keep are the ones the frame restores (a rolled-up height is not the window's).
+    if (FM_Msg)
+        FM_Msg->Close();
+    TUnkeptAtExit unkept;
+    unkept.Attempt("今天已确认的提醒", [this] { AT_Exit->Execute(); });
+    unkept.Attempt("事件结构文件", [this] { SaveStructure(); });
+    // The frame emulates maximising and rolling up: the form's own state stays normal, and the
+    // bounds to keep are the ones the frame restores (a rolled-up height is not the window's).
+    unkept.Attempt("窗口的位置和大小", [this] {
         WriteWindowBounds(ConfigFilePath, BSF->RestoredBounds(), BSF->WindowState() == kStateMaximized);
-    } catch (...) {
-        // The close did not happen: the program runs on as it was, its reminders with it.
-        TM_Alarm->SetEnabled(ticking);
-        throw;
-    }
+    });
+    if (unkept.Empty())
+        return;
+    if (FSessionEnding)
+        std::fprintf(stderr, "Mossbrook: the session ended; %s\n", unkept.Text().c_str());
+    else
+        MessageDlg(unkept.Text(), mtWarning, {mbOK});
 }
 
 void TFm_Main::EndOfSession()

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <sys/resource.h>
@@ -34,6 +35,23 @@ public:
 private:
     rlimit FSaved{};
     void (*FPrevious)(int) = nullptr;
+};
+
+// A file the program cannot write while this lives, as in a read-only folder. The program writes
+// every file beside it first and renames the copy into place; a folder stands where the copy would
+// go (the tests run as root, whom a read-only mode would not stop).
+class UnwritableFile {
+public:
+    explicit UnwritableFile(const std::string &path) : FBlock(path + ".tmp")
+    {
+        std::filesystem::create_directories(FBlock / "in-the-way");
+    }
+    ~UnwritableFile() { std::filesystem::remove_all(FBlock); }
+    UnwritableFile(const UnwritableFile &) = delete;
+    UnwritableFile &operator=(const UnwritableFile &) = delete;
+
+private:
+    std::filesystem::path FBlock;
 };
 
 // Runs `attempt` in a child process as an ordinary user ("nobody" when the test runs as root) and
