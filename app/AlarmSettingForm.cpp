@@ -7,6 +7,7 @@
 #include "platform/ui/dialogs/Dialogs.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/Panel.h"
+#include "platform/ui/kernel/WindowFunctions.h"
 
 namespace {
 
@@ -158,7 +159,22 @@ void TAlarmSettingForm::CB_MIKeyPress(TObject *, char32_t &key)
 {
     if (key >= U'0' && key <= U'9') return;
     key = 0;
+    // Warned once the key's or the input method's event is over, once for every character refused
+    // until it is answered: a box opened inside an input method's commit brought the next commit,
+    // and box followed box without end.
+    if (FMinuteWarningDue) return;
+    FMinuteWarningDue = true;
+    PostMessage(Handle(), WM_MINUTEREFUSED, 0, 0);
+}
+
+void TAlarmSettingForm::Dispatch(TMessage &message)
+{
+    if (message.Msg != WM_MINUTEREFUSED) {
+        TForm::Dispatch(message);
+        return;
+    }
     Warn(MsgMinuteRange);
+    FMinuteWarningDue = false;
 }
 
 bool TAlarmSettingForm::CheckAlarmInput()

@@ -6,6 +6,7 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/ui/kernel/Form.h"
+#include "platform/ui/kernel/Messages.h"
 
 #include <functional>
 #include <optional>
@@ -35,6 +36,9 @@ inline constexpr const char *MsgNoAlarmType = "提醒类型不能为空！";
 inline constexpr const char *MsgNoAlarmPar = "提醒参数不能为空！";
 inline constexpr const char *MsgNoAlarmHour = "提醒时间不能为空！";
 inline constexpr const char *MsgMinuteRange = "请输入0到59之间的数字！";
+
+// Posted to the window: the minute box refused characters, its warning is to be shown.
+constexpr UINT WM_MINUTEREFUSED = WM_USER + 301;
 
 // The type index of a stored type word; -1 for a word that names no type.
 int AlarmTypeIndex(const std::string &typeWord);
@@ -80,7 +84,10 @@ protected:
     // Enter runs `confirm` and Escape closes, from any control but `answersItself`: the window's
     // buttons take no focus, so a keyboard user could not finish otherwise.
     void AnswerEnterAndEscape(TWinControl *answersItself, std::function<void()> confirm);
+    void Dispatch(TMessage &message) override;
 
 private:
     TLabel *NewLabel(const char *caption);
+
+    bool FMinuteWarningDue = false;  // posted and not yet answered: further refusals say nothing
 };

@@ -8,6 +8,9 @@
 #include <QClipboard>
 #include <QLineEdit>
 
+#include <memory>
+
+#include "app/FmAddTree.h"
 #include "app/FmAlarm.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/kernel/Application.h"
@@ -261,18 +264,58 @@ TEST_F(AlarmSettingFormTest, MinuteBoxTakesDigitsOnlyAndAtMost59)
     PasteInto(form->CB_MI, "45");
     EXPECT_EQ(form->CB_MI->Text(), "45");
 
-    // An input method's commit meets the same rule, character by character as typed keys do.
+    // An input method's digits are taken as typed ones (its refusals: InsistentInputMethod below).
     TypeInto(form->CB_MI, "");
-    dialogs.Clear();
-    realinput::Compose("wu shi", "五十");
-    EXPECT_EQ(form->CB_MI->Text(), "");
-    EXPECT_EQ(dialogs.MessageTexts(), (std::vector<std::string>{MsgMinuteRange, MsgMinuteRange}));
     dialogs.Clear();
     realinput::Compose("", "3");
     EXPECT_EQ(form->CB_MI->Text(), "30");  // completed from the list, as a typed digit is
     EXPECT_TRUE(dialogs.Calls().empty());
     TypeInto(form->CB_MI, "");  // an empty box is left for the check at OK
     EXPECT_EQ(form->CB_MI->Text(), "");
+}
+
+// An input method that goes on committing while a box is up over the window, as IBus with pinyin
+// did: each warning opened in the midst of a commit brought the next commit, box after box.
+class InsistentInputMethod : public DialogScript {
+public:
+    int ShowMessageBox(const MessageRequest &request) override
+    {
+        if (realinput::InsideCommit())
+            ++OpenedInsideCommit;
+        if (++Shown < 20)
+            realinput::Compose("shi", "十");
+        return DialogScript::ShowMessageBox(request);
+    }
+    int Shown = 0;
+    int OpenedInsideCommit = 0;
+};
+
+TEST(MinuteBoxInputMethodTest, ARefusedCommitWarnsOnceAfterItsEventAndLeavesTheBoxAsItWas)
+{
+    for (const bool adding : {false, true}) {
+        SCOPED_TRACE(adding ? "the add window" : "the change-reminder window");
+        std::unique_ptr<TAlarmSettingForm> form;
+        if (adding)
+            form = std::make_unique<TFm_AddTree>(Application);
+        else
+            form = std::make_unique<TFm_Alarm>(Application);
+        form->Show();
+        realinput::Activate(form.get());
+        realinput::Click(form->CB_Confirm);
+        Choose(form->Cb_Type, atDay);
+        TypeInto(form->CB_MI, "45");
+        ASSERT_EQ(form->CB_MI->Text(), "45");
+
+        InsistentInputMethod inputMethod;
+        realinput::Compose("wu shi", "五十");
+        EXPECT_EQ(form->CB_MI->Text(), "45");
+        EXPECT_EQ(inputMethod.MessageTexts(), std::vector<std::string>{MsgMinuteRange});
+        EXPECT_EQ(inputMethod.OpenedInsideCommit, 0) << "a box inside the commit blocks the input method";
+
+        realinput::Compose("wu", "五");  // the warning was answered: a new refusal says so again
+        EXPECT_EQ(inputMethod.MessageTexts().size(), 2u);
+        EXPECT_EQ(form->CB_MI->Text(), "45");
+    }
 }
 
 TEST_F(AlarmSettingFormTest, WorkdaysTickSurvivesDisabling)

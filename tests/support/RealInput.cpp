@@ -256,6 +256,12 @@ void Type(const std::string &text)
     Pump();
 }
 
+namespace {
+int commitsBeingDelivered = 0;  // Compose's commits under way, nested ones counted
+}  // namespace
+
+bool InsideCommit() { return commitsBeingDelivered > 0; }
+
 void Compose(const std::string &composition, const std::string &chosen)
 {
     QObject *target = QGuiApplication::focusObject();
@@ -267,7 +273,9 @@ void Compose(const std::string &composition, const std::string &chosen)
     QGuiApplication::sendEvent(target, &preedit);
     QInputMethodEvent commit;
     commit.setCommitString(QString::fromStdString(chosen));
+    ++commitsBeingDelivered;
     QGuiApplication::sendEvent(target, &commit);
+    --commitsBeingDelivered;
     Pump();
 }
 

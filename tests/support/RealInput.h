@@ -52,6 +52,9 @@ void Type(const std::string &text);
 // An input method (IBus with pinyin) at the focused box: `composition` shown at the caret, then
 // `chosen` committed, with no key event of its own.
 void Compose(const std::string &composition, const std::string &chosen);
+// True while a commit of Compose is being delivered: a window opened now would open inside the
+// input method's event, which the input method does not expect.
+bool InsideCommit();
 
 // --- menus ---------------------------------------------------------------------------------------
 enum MenuWay { ByMouse, ByKeyboard };
