@@ -95,7 +95,15 @@ void TPageControl::RemovePage(TTabSheet *page)
     if (it == FPages.end()) return;
     const size_t index = static_cast<size_t>(it - FPages.begin());
     FPages.erase(it);
-    if (FActivePage == page) FActivePage = FPages.empty() ? nullptr : FPages[std::min(index, FPages.size() - 1)];
+    if (FActivePage == page) {
+        // The page that took its place, else the nearest before it; only a page whose tab shows
+        // can be active, so with none of those no page shows.
+        FActivePage = nullptr;
+        for (size_t i = index; i < FPages.size() && !FActivePage; ++i)
+            if (TabShown(FPages[i])) FActivePage = FPages[i];
+        for (size_t i = std::min(index, FPages.size()); i-- > 0 && !FActivePage;)
+            if (TabShown(FPages[i])) FActivePage = FPages[i];
+    }
     ShowOnlyActive();
     Invalidate();
 }

@@ -35,8 +35,6 @@ protected:
 private:
     friend class TPageControl;
 
-// Asked before the user changes the page; clearing allowChange keeps the page.
-using TTabChangingEvent = std::function<void(TObject *sender, bool &allowChange)>;
     TPageControl *FPageControl = nullptr;
 };
 

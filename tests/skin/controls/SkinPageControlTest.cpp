@@ -161,6 +161,56 @@ TEST_F(PageControlTest, APageClosesOnlyWhenPressAndReleaseAreOnItsCloseButton)
     EXPECT_EQ(afterClose, 1);
 }
 
+// With FreeOnClose, closing the last page whose tab shows once made a page with a hidden tab the
+// active one: it showed with no tab for it.
+TEST_F(PageControlTest, APageFreedOnCloseHandsOverOnlyToAPageWhoseTabShows)
+{
+    struct Case {
+        std::vector<bool> tabShown;
+        int closed;    // the page whose close button is clicked
+        int expected;  // the page shown after, -1 for none
+    };
+    const std::vector<Case> cases = {
+        {{false, true}, 1, -1},          // the page before has no tab: none shows
+        {{true, false, true, false}, 2, 0},  // neither neighbour has one: the nearest before that has
+        {{false, true, true}, 1, 2},     // the page that took its place
+        {{true, true}, 1, 0},            // the last page: the one before it
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "closing page " << c.closed << " of " << c.tabShown.size());
+        for (TbsSkinTabSheet *sheet : Sheets) delete sheet;
+        Sheets.clear();
+        AddPages(static_cast<int>(c.tabShown.size()));
+        Pages->FreeOnClose = true;
+        Pages->SetShowCloseButtons(true);
+        Pages->SetActivePage(Sheets[static_cast<size_t>(c.closed)]);
+        for (size_t i = 0; i < c.tabShown.size(); ++i) Sheets[i]->SetTabVisible(c.tabShown[i]);
+        ASSERT_EQ(Pages->ActivePage(), Sheets[static_cast<size_t>(c.closed)]);
+        Pages->Repaint();
+        const int tab = Pages->TabIndex();
+        const TRect r = Pages->TabRect(tab), button = Sheets[static_cast<size_t>(c.closed)]->CloseButtonArea;
+        const QPoint onButton{r.Left + (button.Left + button.Right) / 2, r.Top + (button.Top + button.Bottom) / 2};
+        Move(Pages, onButton);
+        Press(Pages, onButton);
+        Release(Pages, onButton);
+        Sheets.erase(Sheets.begin() + c.closed);
+        TbsSkinTabSheet *expected = c.expected == -1 ? nullptr : Sheets[static_cast<size_t>(c.expected)];
+        EXPECT_EQ(Pages->ActivePage(), expected);
+        for (TbsSkinTabSheet *sheet : Sheets)
+            EXPECT_EQ(sheet->Visible(), sheet == expected) << sheet->Caption() << " shows only when active";
+        if (expected) EXPECT_TRUE(expected->TabVisible());
+    }
+    // The same when the program frees the active page: its tabless neighbour is passed over.
+    for (TbsSkinTabSheet *sheet : Sheets) delete sheet;
+    Sheets.clear();
+    AddPages(3);
+    Pages->SetActivePage(Sheets[2]);
+    Sheets[1]->SetTabVisible(false);
+    delete Sheets[2];
+    EXPECT_EQ(Pages->ActivePage(), Sheets[0]);
+    EXPECT_FALSE(Sheets[1]->Visible());
+}
+
 TEST_F(PageControlTest, SkinnedTabsFrameAndPagesDrawFromTheTabDescriptor)
 {
     ControlSkin files("2=tab:tab\n",
