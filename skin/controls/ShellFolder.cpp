@@ -46,12 +46,15 @@ PItemIDList CopyPidl(PItemIDList p)
 
 PItemIDList ConcatPidls(PItemIDList p1, PItemIDList p2)
 {
+    if (!p1 && !p2) return nullptr;
     const std::size_t head = p1 ? PidlSize(p1) - 2 : 0;
-    const std::size_t tail = PidlSize(p2);
+    // A missing second list adds no items but the list still needs its terminator, which the
+    // zeroed allocation supplies.
+    const std::size_t tail = p2 ? PidlSize(p2) : 2;
     PItemIDList joined = AllocPidl(head + tail);
     if (!joined) return nullptr;
     if (head) std::memcpy(joined, p1, head);
-    if (tail) std::memcpy(joined + head, p2, tail);
+    if (p2) std::memcpy(joined + head, p2, tail);
     return joined;
 }
 

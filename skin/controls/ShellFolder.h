@@ -14,7 +14,8 @@ PItemIDList AllocPidl(std::size_t size);  // zeroed; nullptr when the allocation
 PItemIDList NextPidl(PItemIDList p);      // past the first item
 std::size_t PidlSize(PItemIDList p);      // 0 for nullptr, else the items plus the 2-byte terminator
 PItemIDList CopyPidl(PItemIDList p);      // nullptr for nullptr or a failed allocation
-// p1 without its terminator, then p2 with its own; a copy of p2 when p1 is nullptr.
+// p1 without its terminator, then p2 with its own; a copy of p2 when p1 is nullptr, a copy of p1
+// when p2 is; nullptr when both are.
 PItemIDList ConcatPidls(PItemIDList p1, PItemIDList p2);
 void FreePidl(PItemIDList p);
 

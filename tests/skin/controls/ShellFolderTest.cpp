@@ -41,6 +41,10 @@ TEST(ShellFolder, SizeCopyAndConcatOverATableOfLists)
         PItemIDList alone = ConcatPidls(nullptr, ca.data());
         EXPECT_EQ(Read(alone), a) << "with no first list the result is a copy";
         FreePidl(alone);
+        // Once the joined list lacked its terminator here, and reading its size ran past its end.
+        PItemIDList first = ConcatPidls(ca.data(), nullptr);
+        EXPECT_EQ(Read(first), a) << "with no second list the result is a copy";
+        FreePidl(first);
         for (const Bytes &b : lists) {
             Bytes cb = b;
             PItemIDList joined = ConcatPidls(ca.data(), cb.data());
@@ -56,6 +60,7 @@ TEST(ShellFolder, EdgesOfTheRoutines)
 {
     EXPECT_EQ(PidlSize(nullptr), 0u);
     EXPECT_EQ(CopyPidl(nullptr), nullptr);
+    EXPECT_EQ(ConcatPidls(nullptr, nullptr), nullptr);
     Bytes two = List({{7, 7, 7}, {8}});
     EXPECT_EQ(NextPidl(two.data()), two.data() + 5);
     EXPECT_EQ(PidlSize(NextPidl(two.data())), 5u);
