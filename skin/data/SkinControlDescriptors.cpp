@@ -262,22 +262,29 @@ const TbsSkinKeyList<TbsDataSkinGridControl> &SkinGridControlKeys()
     return keys;
 }
 
-// The tab control is no custom control but reads the same nine-part keys of its own.
-const TbsSkinKeyList<TbsNinePart> &TabNinePartKeys()
+// The tab control is no custom control but has nine-part keys of its own, read and written among
+// its other keys in their own order.
+template <class T>
+T TbsDataSkinTabControl::*TabNinePart(T TbsNinePart::*field)
 {
-    static const TbsSkinKeyList<TbsNinePart> keys = NinePartKeys("clientrect");
-    return keys;
+    return static_cast<T TbsDataSkinTabControl::*>(field);
 }
 
 const TbsSkinKeyList<TbsDataSkinTabControl> &SkinTabControlKeys()
 {
     using C = TbsDataSkinTabControl;
+    using N = TbsNinePart;
     static const TbsSkinKeyList<C> keys = {
         {"tabrect", &C::TabRect},
         {"activetabrect", &C::ActiveTabRect},
         {"focustabrect", &C::FocusTabRect},
         {"mouseintabrect", &C::MouseInTabRect},
+        {"clientrect", TabNinePart(&N::ClientRect)},
         {"tabsbgrect", &C::TabsBGRect},
+        {"lefttoppoint", TabNinePart(&N::LeftTopPoint)},
+        {"righttoppoint", TabNinePart(&N::RightTopPoint)},
+        {"leftbottompoint", TabNinePart(&N::LeftBottomPoint)},
+        {"rightbottompoint", TabNinePart(&N::RightBottomPoint)},
         {"tableftoffset", &C::TabLeftOffset},
         {"tabrightoffset", &C::TabRightOffset},
         {"fontname", &C::FontName, "Arial"},
@@ -293,6 +300,12 @@ const TbsSkinKeyList<TbsDataSkinTabControl> &SkinTabControlKeys()
         {"showfocus", &C::ShowFocus},
         {"focusoffsetx", &C::FocusOffsetX},
         {"focusoffsety", &C::FocusOffsetY},
+        {"leftstretch", TabNinePart(&N::LeftStretch)},
+        {"topstretch", TabNinePart(&N::TopStretch)},
+        {"rightstretch", TabNinePart(&N::RightStretch)},
+        {"bottomstretch", TabNinePart(&N::BottomStretch)},
+        {"stretcheffect", TabNinePart(&N::StretchEffect)},
+        {"stretchtype", TabNinePart(&N::StretchType)},
         {"closebuttonrect", &C::CloseButtonRect},
         {"closebuttonactiverect", &C::CloseButtonActiveRect},
         {"closebuttondownrect", &C::CloseButtonDownRect},
@@ -802,7 +815,6 @@ void TbsDataSkinGridControl::SaveToFile(TCustomIniFile &ini)
 TbsDataSkinTabControl::TbsDataSkinTabControl(std::string idName) : TbsDataSkinControl(std::move(idName))
 {
     ApplyKeyDefaults(*this, SkinTabControlKeys());
-    ApplyKeyDefaults<TbsNinePart>(*this, TabNinePartKeys());
     ButtonTransparentColor = 16711935;
 }
 
@@ -810,14 +822,12 @@ void TbsDataSkinTabControl::LoadFromFile(TCustomIniFile &ini)
 {
     TbsDataSkinControl::LoadFromFile(ini);
     LoadKeys(*this, ini, IDName, SkinTabControlKeys());
-    LoadKeys<TbsNinePart>(*this, ini, IDName, TabNinePartKeys());
 }
 
 void TbsDataSkinTabControl::SaveToFile(TCustomIniFile &ini)
 {
     TbsDataSkinControl::SaveToFile(ini);
     SaveKeys(*this, ini, IDName, SkinTabControlKeys());
-    SaveKeys<TbsNinePart>(*this, ini, IDName, TabNinePartKeys());
 }
 
 TbsDataSkinMainMenuBar::TbsDataSkinMainMenuBar(std::string idName) : TbsDataSkinControl(std::move(idName))

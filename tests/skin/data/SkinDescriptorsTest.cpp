@@ -237,3 +237,30 @@ TEST(SkinDescriptors, FixedSectionsTakeTheirDefaults)
     EXPECT_EQ(popup.ClientRect, Rect(3, 3, 40, 40));
     EXPECT_EQ(popup.StretchType, stVert);
 }
+
+TEST(SkinDescriptors, TheTabSectionKeepsItsNinePartKeysAmongItsOwnInOrder)
+{
+    TMemIniFile ini = IniOf("[t]\nclientrect=1,2,3,4\nlefttoppoint=5,6\nbottomstretch=1\nstretchtype=sthorz\n");
+    TbsDataSkinTabControl tab("t");
+    tab.LoadFromFile(ini);
+    EXPECT_EQ(tab.ClientRect, Rect(1, 2, 3, 4));
+    EXPECT_EQ(tab.LeftTopPoint, Point(5, 6));
+    EXPECT_TRUE(tab.BottomStretch);
+    EXPECT_EQ(tab.StretchType, stHorz);
+    TMemIniFile saved("");
+    tab.SaveToFile(saved);
+    TStringList keys;
+    saved.ReadSection("t", keys);
+    std::vector<std::string> own;
+    for (int i = 0; i < keys.Count(); ++i)
+        if (keys[i] == "tabrect" || !own.empty()) own.push_back(keys[i]);
+    const std::vector<std::string> expected = {
+        "tabrect", "activetabrect", "focustabrect", "mouseintabrect", "clientrect", "tabsbgrect", "lefttoppoint",
+        "righttoppoint", "leftbottompoint", "rightbottompoint", "tableftoffset", "tabrightoffset", "fontname",
+        "fontstyle", "fontheight", "fontcolor", "activefontcolor", "focusfontcolor", "mouseinfontcolor", "updown",
+        "bgpictureindex", "tabstretcheffect", "showfocus", "focusoffsetx", "focusoffsety", "leftstretch",
+        "topstretch", "rightstretch", "bottomstretch", "stretcheffect", "stretchtype", "closebuttonrect",
+        "closebuttonactiverect", "closebuttondownrect", "buttontransparent", "buttontransparentcolor"};
+    EXPECT_EQ(own, expected);
+    EXPECT_EQ(saved.ReadString("t", "clientrect", ""), "1,2,3,4");
+}
