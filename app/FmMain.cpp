@@ -260,7 +260,7 @@ void TFm_Main::LoadData()
 void TFm_Main::AT_RefreshExecute(TObject *)
 {
     TM_Alarm->SetEnabled(false);
-    AlarmQueue->Clear();
+    GetNodeTree().EmptyAlarmQueue();
     ClearEditor();
     try {
         TNodeTree &tree = GetNodeTree();

@@ -117,14 +117,27 @@ std::vector<std::unique_ptr<TMemoryStream>> TakeAlarmRecords(TADOQuery &query)
 
 void TNodeTree::GetAlarmData()
 {
-    AlarmQueue->Clear();
+    EmptyAlarmQueue();
     FindAlarm();
     UseAlarmRecords(TakeAlarmRecords(*Query));
 }
 
+void TNodeTree::EmptyAlarmQueue()
+{
+    // What the queue held was due and never acknowledged: its due moments and any mark of being
+    // handled today (an event made or changed today carries one) must not keep it from coming back.
+    for (int32_t id : IdsOf(*AlarmQueue)) {
+        FQueuedMoments.erase(id);
+        int handled = AlarmShown->IndexOf(IntToStr(id));
+        if (handled >= 0)
+            AlarmShown->Delete(handled);
+    }
+    AlarmQueue->Clear();
+}
+
 void TNodeTree::UseAlarmRecords(std::vector<std::unique_ptr<TMemoryStream>> records)
 {
-    AlarmQueue->Clear();
+    EmptyAlarmQueue();
     AlarmCountTemp = static_cast<int>(records.size());
     AlarmCount = AlarmCountTemp;
     AlarmBuffers = std::move(records);

@@ -110,6 +110,9 @@ public:
 
     // Reminders.
     void GetAlarmData();  // AlarmBuffers rebuilt from the rows with an active reminder
+    // Empties AlarmQueue for a reload of the reminder records; every reminder it held is due again
+    // at the next tick, still to be acknowledged, while an acknowledged one still comes only once.
+    void EmptyAlarmQueue();
     void ChangeAlarm(TTreeView &view, const std::string &alarmType, uint8_t workdays, uint8_t alarmOn,
                      TDateTime alarmTime, const std::string &alarmDate);  // of the selected event
     void SaveAlarmToBuffer();  // one due check; hands queued reminders to ShowAlarmHook

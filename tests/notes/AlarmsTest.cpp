@@ -205,6 +205,38 @@ TEST_F(NoteTest, ChangingTheSelectedEventsReminder)
     EXPECT_THROW(FStore->ChangeAlarm(elsewhere, "day", 0, 1, 0, ""), Exception) << "nothing selected";
 }
 
+// A reload of the records empties the queue; what it held was never acknowledged and once stayed
+// away for the rest of the day, even one made today, which is marked handled when made.
+TEST_F(NoteTest, AReloadLetsWhatWasQueuedComeBackAndNothingAcknowledgedRepeat)
+{
+    FStore->AddNode(FView, nullptr, 0, 1, At(12, 30), "", "day", "acknowledged", 0);
+    const std::string acknowledged = std::to_string(FView.Selected()->Data);
+    FStore->AddNode(FView, nullptr, 0, 1, At(12, 31), "", "day", "shown", 0);
+    const std::string shown = std::to_string(FView.Selected()->Data);
+    auto checkAt = [&](int minute, int second) {
+        SetTime(2011, 4, 6, 12, minute, second);
+        FStore->SaveAlarmToBuffer();
+    };
+    checkAt(30, 0);
+    ASSERT_EQ(AlarmQueue->Items(), (std::vector<std::string>{acknowledged}));
+    AlarmQueue->Clear();  // the user acknowledges it, marked handled since it was made
+    checkAt(31, 0);
+    ASSERT_EQ(AlarmQueue->Items(), (std::vector<std::string>{shown}));
+
+    FStore->GetAlarmData();
+    EXPECT_EQ(AlarmQueue->Count(), 0);
+    checkAt(31, 5);
+    EXPECT_EQ(AlarmQueue->Items(), (std::vector<std::string>{shown}));
+
+    AlarmShown->Add(shown);  // acknowledged in turn
+    AlarmQueue->Clear();
+    FStore->GetAlarmData();
+    for (int second = 50; second < 60; ++second)  // the clock set back over both
+        checkAt(29, second);
+    checkAt(31, 30);
+    EXPECT_EQ(AlarmQueue->Count(), 0);
+}
+
 // A clock set back an hour, or a daylight-saving fall-back, once showed a daily and a one-off
 // reminder a second time after they had been shown and acknowledged.
 TEST_F(NoteTest, EachDueMomentComesOnceWhateverTheClockDoes)
