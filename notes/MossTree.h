@@ -154,7 +154,7 @@ private:
                                         bool &alarmDataGot, ReadAhead *ahead);
     // The structure stamp: a value the table replaces at every change of an event's id, parent,
     // title or reminder flag, kept beside the structure files with their identities when written.
-    std::string ReadStructureStamp();  // the table's, as text; empty when it cannot be read
+    std::string ReadStructureStamp();  // the table's, as text; empty when it cannot be read or lacks a trigger
     void StampFiles(const std::string &stamp);  // the files as they lie now stamped with it
     bool FilesStampMatches();  // the files are the ones stamped, with the table's stamp as it is now
     // Inserts the event's row with its reminder record (steps shared by both adds); returns its id.

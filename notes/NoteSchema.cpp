@@ -18,10 +18,13 @@ const char *const NoteIndexes[] = {
 };
 // What proves the structure files agree with the table at start-up: a value that every change of
 // an event's id, parent, title or reminder flag replaces, in the change's own transaction, whoever
-// makes it. The structure files are stamped with the value of the table they show.
+// makes it. The structure files are stamped with the value of the table they show. The table, its
+// value and its triggers are made together: a stamp no change replaces would vouch for stale files.
 const char *const StructureStamp[] = {
     "CREATE TABLE IF NOT EXISTS structure_stamp (value INTEGER)",
-    "INSERT INTO structure_stamp (value) SELECT random() WHERE NOT EXISTS (SELECT 1 FROM structure_stamp)",
+    // A new value: files stamped before, while changes went unmarked, no longer match it.
+    "DELETE FROM structure_stamp",
+    "INSERT INTO structure_stamp (value) VALUES (random())",
     "CREATE TRIGGER IF NOT EXISTS main_added AFTER INSERT ON main "
     "BEGIN UPDATE structure_stamp SET value = random(); END",
     "CREATE TRIGGER IF NOT EXISTS main_deleted AFTER DELETE ON main "
@@ -59,7 +62,7 @@ bool CreateNoteDatabase(const std::string &path)
         schema += std::string(";") + index;
     for (const char *stamp : StructureStamp)
         schema += std::string(";") + stamp;
-    return CreateDatabase(path, schema);
+    return CreateDatabase(path, schema);  // as one transaction
 }
 
 void EnsureNoteSchema(TADOConnection &connection)
@@ -68,6 +71,23 @@ void EnsureNoteSchema(TADOConnection &connection)
         connection.Execute(index);  // nothing to write when the index is there
     for (const char *narrower : NarrowerIndexes)
         connection.Execute(narrower);
-    for (const char *stamp : StructureStamp)
-        connection.Execute(stamp);  // likewise
+    if (StructureStampComplete(connection))
+        return;  // likewise
+    connection.BeginTrans();
+    try {
+        for (const char *stamp : StructureStamp)
+            connection.Execute(stamp);
+        connection.CommitTrans();
+    } catch (...) {
+        connection.RollbackTrans();
+        throw;
+    }
+}
+
+bool StructureStampComplete(TADOConnection &connection)
+{
+    const std::string parts = connection.ExecuteScalar(
+        "select count(*) from sqlite_master where (type = 'table' and name = 'structure_stamp') or "
+        "(type = 'trigger' and tbl_name = 'main' and name in ('main_added', 'main_deleted', 'main_reshaped'))");
+    return parts == "4" && connection.ExecuteScalar("select count(*) from structure_stamp") == "1";
 }

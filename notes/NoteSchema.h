@@ -13,5 +13,9 @@ extern const char *const NoteSchemaSql;  // table `main`
 // EOleException or EStreamError with the cause when it cannot be made.
 bool CreateNoteDatabase(const std::string &path);
 // Adds the indexes the store's lookups use, and the structure stamp, to a database made without
-// them; EOleException when the file cannot take them.
+// them; EOleException when the file cannot take them. A stamp found without every one of its
+// triggers is made anew with them, in one transaction.
 void EnsureNoteSchema(TADOConnection &connection);
+// The stamp has its one value and every trigger that replaces it; EOleException when the file
+// cannot be read.
+bool StructureStampComplete(TADOConnection &connection);

@@ -4,6 +4,7 @@
 #include "notes/MossTree.h"
 
 #include "appvars/WrenReg.h"
+#include "notes/NoteSchema.h"
 #include "platform/core/FileIdentity.h"
 #include "platform/core/Stream.h"
 #include "platform/core/SysUtils.h"
@@ -113,6 +114,9 @@ std::string TNodeTree::ReadStructureStamp()
 {
     try {
         EnsureQuery();
+        // A stamp that some change may have left as it was vouches for nothing.
+        if (!StructureStampComplete(Query->Connection()))
+            return {};
         return Query->Connection().ExecuteScalar("select value from structure_stamp");
     } catch (const std::exception &) {
         return {};  // a table without the stamp: the files are compared with it at every start

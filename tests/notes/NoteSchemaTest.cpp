@@ -6,8 +6,12 @@
 #include "platform/core/Stream.h"
 #include "platform/db/Connection.h"
 #include "platform/db/CreateDatabase.h"
+#include "platform/db/Sqlite_p.h"
 
+#include <csignal>
 #include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
 
 TEST_F(NoteTest, TheCreatorNeverTouchesAnExistingFile)
 {
@@ -58,4 +62,45 @@ TEST_F(NoteTest, AStoreMadeWithTheEarlierIndexesOpensAndReadsItsReminders)
                   "name like 'main%' order by name)"),
               "main_alarm_records,main_tree")
         << "the earlier indexes give way to the ones that serve their lookups";
+}
+
+// The structure stamp is added to a store made without it at the log-in. A program ended midway
+// once left the stamp without the triggers that replace it, and files stamped then were trusted
+// however the table changed after. Here a second process ends just as the triggers are made.
+TEST_F(NoteTest, AStampIsAddedWithItsTriggersOrNotAtAll)
+{
+    FStore.reset();
+    ASSERT_EQ(std::remove(DBPath.c_str()), 0);
+    ASSERT_TRUE(CreateDatabase(DBPath, NoteSchemaSql));  // a store from before the stamp
+    auto openStore = [] {
+        auto connection = std::make_unique<TADOConnection>();
+        connection->ConnectionString = "Data Source=" + DBPath + ";Mode=Share Exclusive";
+        connection->Open();
+        return connection;
+    };
+    pid_t child = ::fork();
+    if (child == 0) {
+        auto connection = openStore();
+        sqlite3_set_authorizer(
+            connection->Handle(),
+            [](void *, int action, const char *, const char *, const char *, const char *) {
+                if (action == SQLITE_CREATE_TRIGGER)
+                    ::raise(SIGKILL);
+                return SQLITE_OK;
+            },
+            nullptr);
+        EnsureNoteSchema(*connection);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+
+    auto connection = openStore();
+    EXPECT_EQ(connection->ExecuteScalar("select group_concat(name) from sqlite_master where name like '%stamp%' or "
+                                        "type = 'trigger'"),
+              "")
+        << "nothing of the stamp without its triggers";
+    EnsureNoteSchema(*connection);
+    EXPECT_TRUE(StructureStampComplete(*connection));
 }

@@ -232,6 +232,28 @@ TEST_F(TreeFilesTest, StaleOrForeignFilesAreRebuiltFromTheTableDespiteTheStamp)
     FStore->Items = &FView.Items();
 }
 
+// A store whose stamp lost its triggers (a program ended while it made them) keeps a value no
+// change replaces: it vouches for nothing, and the log-in that makes them gives it a new value.
+TEST_F(TreeFilesTest, AStampWithoutItsTriggersVouchesForNothing)
+{
+    BuildSample();
+    TADOConnection &table = FStore->Query->Connection();
+    for (bool loggedIn : {false, true}) {
+        SCOPED_TRACE(loggedIn ? "after the log-in" : "as found");
+        table.Execute("update main set title = '杂项' where id = 4");
+        FStore->SaveToStream(FView);  // files showing the table, stamped
+        table.Execute("drop trigger main_reshaped");
+        table.Execute("update main set title = '新' where id = 4");
+        if (loggedIn)
+            EnsureNoteSchema(table);
+        TTreeView shown;
+        FStore->BuildTree(shown);
+        EXPECT_EQ(Describe(shown), "工作 1 0\n\t会议 2 0\n\t\t周报 3 2\n\t新 4 1\n生活 5 0\n");
+        FStore->Items = &FView.Items();
+        EnsureNoteSchema(table);
+    }
+}
+
 // The log-in loads the files ahead of its password check. A file replaced before the build
 // checks them is not the file loaded: the build must not vouch for it with the loaded tree.
 TEST_F(TreeFilesTest, FilesReplacedAfterTheLogInReadThemAreNotTakenOrStamped)
