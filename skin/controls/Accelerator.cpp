@@ -15,3 +15,8 @@ bool IsAccel(char32_t key, const std::string &caption)
     }
     return false;
 }
+
+bool IsAccelKey(int virtualKey)
+{
+    return (virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z');
+}

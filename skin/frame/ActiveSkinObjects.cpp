@@ -515,6 +515,18 @@ TbsSkinCaptionObject::TbsSkinCaptionObject(TbsSkinFrame &frame, const TbsDataSki
 {
 }
 
+void TbsSkinCaptionObject::MouseEnter()
+{
+    MouseIn = true;
+    if (Parent.OnMouseEnterEvent) Parent.OnMouseEnterEvent(IDName);
+}
+
+void TbsSkinCaptionObject::MouseLeave()
+{
+    MouseIn = false;
+    if (Parent.OnMouseLeaveEvent) Parent.OnMouseLeaveEvent(IDName);
+}
+
 bool TbsSkinCaptionObject::AnimateStep()
 {
     if (!AnimationRunning) return false;

@@ -161,6 +161,10 @@ public:
     TbsSkinCaptionObject(TbsSkinFrame &frame, const TbsDataSkinCaption *data);
 
     void Draw(TCanvas &canvas, bool force) override;
+    // The pointer over the caption: only MouseIn and the events. Its active look is the window's
+    // (SetCaptionActive), which the pointer leaves alone.
+    void MouseEnter() override;
+    void MouseLeave() override;
     // One animation step of 25 ms; false when nothing moved.
     bool AnimateStep();
 

@@ -3,6 +3,7 @@
 #include "platform/ui/kernel/Application.h"
 #include "platform/ui/kernel/Control.h"
 #include "platform/ui/kernel/Messages.h"
+#include "skin/controls/Accelerator.h"
 #include "skin/frame/ActiveSkinObjects.h"
 #include "skin/frame/FrameMDI.h"
 #include "skin/frame/SkinFrame.h"
@@ -118,8 +119,7 @@ void TbsFrameMenuKeys::MenuKeyDown(int key)
     }
     if (bar && (key == VK_RETURN || key == VK_DOWN) && bar->PressHotItem()) return;
     // After Alt alone the underlined letter of a bar item opens it, as Alt with the letter does.
-    const bool letterOrDigit = (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z');
-    if (bar && engine.LevelCount() == 0 && letterOrDigit && bar->IsAccel(static_cast<char32_t>(key))) return;
+    if (bar && engine.LevelCount() == 0 && IsAccelKey(key) && bar->IsAccel(static_cast<char32_t>(key))) return;
     TbsSkinPopupWindow *last = engine.LastLevel();
     if (!last) return;
     last->ProcessKey(key);
@@ -154,7 +154,7 @@ void TbsFrameMenuKeys::FormShortCut(TWMKey &msg, bool &handled)
     }
     TbsSkinMainMenuBar *bar = FFrame.MainMenuBar;
     if (!bar) return;
-    if (AltHeld(msg) && msg.CharCode != VK_F4 && msg.CharCode != VK_MENU) {
+    if (AltHeld(msg) && IsAccelKey(msg.CharCode)) {
         if (bar->IsAccel(static_cast<char32_t>(msg.CharCode))) {
             handled = true;
             return;
@@ -173,6 +173,13 @@ void TbsFrameMenuKeys::FormShortCut(TWMKey &msg, bool &handled)
 
 bool TbsFrameMenuKeys::KeyMenuCommand(TMessage &m)
 {
+    // A menu hanging from a caption button ends before the keyboard takes over: its button comes up.
+    if (!FBarMode) {
+        if (FFrame.FSkinMenu->Active())
+            FFrame.FSkinMenu->CloseAll();
+        else if (FFrame.FInMenu)
+            FFrame.SkinMenuClose();
+    }
     if (m.LParam == VK_SPACE) {
         ShowSystemMenuFromKeyboard();
         return true;

@@ -337,7 +337,8 @@ void TbsSkinFrame::SkinMenuOpen()
 
 void TbsSkinFrame::SkinMenuClose()
 {
-    if (!FInMenu) return;
+    // The whole sequence runs even with the in-menu flag already off (a bar menu closed by Esc
+    // clears it): a caption button may still hang down from the menu it opened.
     FInMenu = false;
     for (const auto &object : FObjects) {
         if (auto *button = dynamic_cast<TbsSkinButtonObject *>(object.get()); button && button->HasMenu && button->Down) {

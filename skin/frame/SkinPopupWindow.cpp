@@ -537,7 +537,7 @@ void TbsSkinPopupWindow::Hover(int index, bool byKey)
 void TbsSkinPopupWindow::ProcessKey(int key)
 {
     if (!Visible()) return;
-    if (Enabled() && key >= 0x20 && key < 0x7F)
+    if (Enabled() && IsAccelKey(key))
         for (int i = 0; i < RowCount(); ++i) {
             TbsSkinMenuItem *row = Row(i);
             if (!row->IsSeparator() && IsAccel(static_cast<char32_t>(key), row->MenuItem->Caption())) {

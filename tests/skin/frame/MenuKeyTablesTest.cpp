@@ -168,6 +168,9 @@ TEST_F(MenuKeyTablesTest, EveryBarAndMenuKeyAtTheEndsAndPastWhatCannotBeChosen)
         {"a letter in a sub-menu runs its row", {alt, down, down, right, key(Qt::Key_B)}, "ran Deep &B; off"},
         {"a disabled row's letter runs nothing", {alt, down, key(Qt::Key_D)}, "bar &File / &Disabled"},
         {"a hidden row's letter runs nothing", {alt, down, key(Qt::Key_H)}, "bar &File / &New"},
+        // F9 and F3 send the codes of 'x' and 'r': no letter for all that
+        {"a function key in a menu", {alt, down, key(Qt::Key_F9)}, "bar &File / &New"},
+        {"a function key on the bar", {alt, key(Qt::Key_F3)}, "bar &File"},
         // Alt with a letter
         {"Alt+letter opens its menu", {key(Qt::Key_E, kAlt)}, "bar &Edit / &Copy"},
         {"Alt+letter runs an item without children", {key(Qt::Key_R, kAlt)}, "ran &Run; off"},
@@ -175,6 +178,8 @@ TEST_F(MenuKeyTablesTest, EveryBarAndMenuKeyAtTheEndsAndPastWhatCannotBeChosen)
         {"Alt+letter of a hidden item", {key(Qt::Key_S, kAlt)}, "off"},
         {"Alt+letter of an item that does not fit", {key(Qt::Key_W, kAlt)}, "off"},
         {"Alt+letter with another menu open", {key(Qt::Key_E, kAlt), key(Qt::Key_F, kAlt)}, "bar &File / &New"},
+        {"Alt with a function key", {key(Qt::Key_F3, kAlt)}, "off"},
+        {"Alt with a function key with a menu open", {key(Qt::Key_E, kAlt), key(Qt::Key_F3, kAlt)}, "bar &Edit / &Copy"},
         // the items' short-cuts, at any depth, outside any menu mode
         {"a short-cut", {key(Qt::Key_N, kCtrl)}, "ran &New; off"},
         {"a short-cut two levels down", {key(Qt::Key_B, kCtrl)}, "ran Deep &B; off"},

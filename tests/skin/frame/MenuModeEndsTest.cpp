@@ -132,4 +132,56 @@ TEST_F(MenuModeEndsTest, TheMenuBarsKeyboardModeEndsEveryWay)
     }
 }
 
+// Alt pressed while the system menu hangs from its caption button ends that menu first: the
+// button comes up, and the next click on it opens the menu again (with a menu bar, whose keyboard
+// mode Alt then enters and the second Esc leaves, and without one).
+TEST_F(MenuModeEndsTest, AltEndsTheSystemMenuOfTheCaptionButtonAndTheButtonComesUp)
+{
+    for (const bool withBar : {false, true}) {
+        SCOPED_TRACE(withBar ? "with a menu bar" : "without a menu bar");
+        Fresh();
+        if (withBar) AddMenuBar();
+        auto *button = dynamic_cast<TbsSkinButtonObject *>(frame->ObjectByName("sysmenubutton"));
+        ASSERT_NE(button, nullptr);
+        Click(CentreOf("sysmenubutton"));
+        ASSERT_EQ(frame->SkinMenu().LevelCount(), 1);
+        ASSERT_TRUE(button->Down);
+        realinput::Key(Qt::Key_Alt);
+        EXPECT_EQ(frame->SkinMenu().LevelCount(), 0);
+        EXPECT_FALSE(button->Down);
+        EXPECT_EQ(frame->MenuBarMode(), withBar);
+        realinput::Key(Qt::Key_Escape);
+        realinput::Key(Qt::Key_Escape);
+        EXPECT_FALSE(button->Down);
+        EXPECT_FALSE(frame->InMenu());
+        EXPECT_FALSE(frame->MenuBarMode());
+        EXPECT_FALSE(static_cast<bool>(Application->OnMessage));
+        Click(CentreOf("sysmenubutton"));
+        EXPECT_EQ(frame->SkinMenu().LevelCount(), 1) << "the next click opens the menu again";
+        realinput::Key(Qt::Key_Escape);
+        EXPECT_FALSE(button->Down);
+    }
+}
+
+// The engine's end of a menu reaches the frame after the frame's in-menu state was already
+// cleared (as the bar clears it when Esc closes one of its menus): the caption button that opened
+// the menu still comes up, the keys are let go and the frame says the menu closed.
+TEST_F(MenuModeEndsTest, TheMenusEndReleasesItsButtonAlsoWithTheMenuStateAlreadyCleared)
+{
+    Fresh();
+    int closed = 0;
+    frame->OnSkinMenuClose = [&](TObject *) { ++closed; };
+    auto *button = dynamic_cast<TbsSkinButtonObject *>(frame->ObjectByName("sysmenubutton"));
+    ASSERT_NE(button, nullptr);
+    Click(CentreOf("sysmenubutton"));
+    ASSERT_EQ(frame->SkinMenu().LevelCount(), 1);
+    frame->MenuBarMenuClosed();
+    ASSERT_FALSE(frame->InMenu());
+    closed = 0;
+    frame->SkinMenu().CloseAll();
+    EXPECT_FALSE(button->Down);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(static_cast<bool>(Application->OnMessage));
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 #include "skin/data/SkinObjectDescriptors.h"
 #include "skin/data/SkinValues.h"
 
+#include <memory>
+
 namespace {
 
 struct SkinnedFrameTest : FrameTest {
@@ -231,6 +233,40 @@ TEST_F(SkinnedFrameTest, EveryThemeDrawsItsFrameAtAnySizeWithoutFault)
         frame->SetRollUpState(true);
         EXPECT_EQ(form->Height(), frame->GetMinHeight()) << theme;
         frame->SetRollUpState(false);
+    }
+}
+
+// The caption's active look follows the window, not the pointer: the pointer passing over a
+// caption that morphs to its active look (on its way from a caption button) leaves that look be.
+TEST_F(SkinnedFrameTest, ThePointerOverTheCaptionLeavesItsActiveLook)
+{
+    ASSERT_TRUE(skin.LoadFromFile(ThemeIni("Express"))) << skin.LastLoadError();
+    auto *data = dynamic_cast<TbsDataSkinCaption *>(skin.ObjectList[skin.GetIndex("caption")]);
+    ASSERT_NE(data, nullptr);
+    const TColor activeLook = RGB(0xFF, 0x00, 0xFF);
+    auto strip = std::make_unique<TBitmap>(20, data->SkinRect.Height());
+    strip->Canvas().Brush.Color = activeLook;
+    strip->Canvas().FillRect(Rect(0, 0, strip->Width(), strip->Height()));
+    data->ActivePictureIndex = skin.ActivePictures.Add(std::move(strip));
+    data->ActiveSkinRect = Rect(0, 0, 20, data->SkinRect.Height());
+    data->Morphing = true;
+    frame->SetSkinData(&skin);
+    ShowActive();
+    TbsActiveSkinObject *caption = frame->ObjectByName("caption");
+    ASSERT_TRUE(caption->CanMorphing());
+    for (int i = 0; i < 10 && frame->MorphTimer()->Enabled(); ++i) frame->MorphTimerProc();
+    const TPoint plain = Point(caption->ObjectRect.Right - 3, caption->ObjectRect.Top + 2);  // no text there
+    ASSERT_EQ(PixelAt(plain), activeLook);
+
+    MoveTo(CentreOf("closebutton"));  // the frame starts following the pointer
+    for (const TPoint p : {CentreOf("caption"), Point(150, 100)}) {
+        MoveTo(p);
+        frame->HoverTimerProc();
+        for (int step = 0; step < 6; ++step) {
+            if (frame->MorphTimer()->Enabled()) frame->MorphTimerProc();
+            EXPECT_TRUE(caption->Active) << p.X << "," << p.Y << " step " << step;
+            EXPECT_EQ(PixelAt(plain), activeLook) << p.X << "," << p.Y << " step " << step;
+        }
     }
 }
 

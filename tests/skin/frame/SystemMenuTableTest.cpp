@@ -8,6 +8,7 @@
 #include "skin/frame/SkinPopupWindow.h"
 #include "platform/ui/menus/Menus.h"
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 
@@ -118,6 +119,33 @@ TEST_F(SystemMenuTableTest, EveryEntryInEveryWindowState)
             EXPECT_EQ(State(closed), c.entries[row].second) << c.entries[row].first;
             EXPECT_EQ(frame->SkinMenu().LevelCount(), 0) << c.entries[row].first;
         }
+    }
+}
+
+// F9 and F3 send the codes of the letters 'x' and 'r' (of "Ma&ximize" and "&Restore"): they are no
+// letters, and choose nothing.
+TEST_F(SystemMenuTableTest, FunctionKeysChooseNoEntry)
+{
+    struct Case {
+        const char *state;
+        std::function<void(TbsSkinFrame &)> enter;
+        Qt::Key key;
+        const char *entry;  // the one whose letter shares the key's code
+    };
+    const Case cases[] = {
+        {"normal", [](TbsSkinFrame &) {}, Qt::Key_F9, "BSF_MAXITEM"},
+        {"maximised", [](TbsSkinFrame &f) { f.SetWindowState(kStateMaximized); }, Qt::Key_F3, "BSF_RESTORE"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.state);
+        ShowFresh();
+        c.enter(*frame);
+        const std::vector<std::string> entries = OpenByKeyboard();
+        ASSERT_NE(std::find(entries.begin(), entries.end(), c.entry), entries.end());
+        realinput::Key(c.key);
+        EXPECT_EQ(State(false), c.state);
+        EXPECT_EQ(frame->SkinMenu().LevelCount(), 1) << "the menu stays open";
+        realinput::Key(Qt::Key_Escape);
     }
 }
 
