@@ -3,6 +3,9 @@
 #include "platform/core/SysUtils.h"
 #include "platform/db/Connection.h"
 #include "platform/db/CreateDatabase.h"
+#include "platform/db/Query.h"
+
+#include <unordered_set>
 
 namespace {
 
@@ -35,6 +38,10 @@ const char *const StructureStamp[] = {
 // The indexes databases were made with before, which the wider ones above serve: `pid` and
 // `priority` alone, and the reminder flag of every row.
 const char *const NarrowerIndexes[] = {"DROP INDEX IF EXISTS main_pid", "DROP INDEX IF EXISTS main_alarm"};
+
+// Every column of `main`, in the order of the table.
+const char *const NoteColumns[] = {"id",        "pid",       "title",     "priority", "maintext",
+                                   "alarmtime", "alarmtype", "alarmdate", "alarmyes", "setting"};
 
 }  // namespace
 
@@ -90,4 +97,20 @@ bool StructureStampComplete(TADOConnection &connection)
         "select count(*) from sqlite_master where (type = 'table' and name = 'structure_stamp') or "
         "(type = 'trigger' and tbl_name = 'main' and name in ('main_added', 'main_deleted', 'main_reshaped'))");
     return parts == "4" && connection.ExecuteScalar("select count(*) from structure_stamp") == "1";
+}
+
+std::string MissingNoteColumn(TADOQuery &query)
+{
+    query.Close();
+    query.SQL.Clear();
+    query.SQL.Add("PRAGMA table_info(main)");
+    query.Open();
+    std::unordered_set<std::string> columns;
+    for (query.First(); !query.Eof(); query.Next())
+        columns.insert(LowerCase(query.FieldByName("name").AsString()));  // SQL names ignore case
+    query.Close();
+    for (const char *column : NoteColumns)
+        if (!columns.count(column))
+            return column;
+    return {};
 }

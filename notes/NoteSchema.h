@@ -6,6 +6,7 @@
 #include <string>
 
 class TADOConnection;
+class TADOQuery;
 
 extern const char *const NoteSchemaSql;  // table `main`
 
@@ -16,6 +17,9 @@ bool CreateNoteDatabase(const std::string &path);
 // them; EOleException when the file cannot take them. A stamp found without every one of its
 // triggers is made anew with them, in one transaction.
 void EnsureNoteSchema(TADOConnection &connection);
+// The first column of table `main` the store works with that the table of `query`'s database lacks
+// (another program's table of that name); empty when it has them all. Leaves `query` closed.
+std::string MissingNoteColumn(TADOQuery &query);
 // The stamp has its one value and every trigger that replaces it; EOleException when the file
 // cannot be read.
 bool StructureStampComplete(TADOConnection &connection);

@@ -53,12 +53,31 @@ void ResetNodeTree()
     LongLivedTree = nullptr;
 }
 
+namespace {
+
+// Every message about the file names it and says whether it was left as it is: the user may want a
+// damaged or emptied database back.
+std::string DatabaseFileNamed() { return "数据库文件 [" + DBPath + "] "; }
+const char *const LeftUntouched = "文件保持原样，未被改写。";
+
+void ShowNotANoteDatabase(const std::string &why)
+{
+    MessageDlg(DatabaseFileNamed() + "不是 Mossbrook 数据库（" + why + "）！" + LeftUntouched, mtError, {mbOK});
+}
+
+// `message` with `more` said before its technical detail, which stays last.
+std::string BeforeDetail(const std::string &message, const std::string &more)
+{
+    const size_t detail = message.find("\n详细信息：");
+    if (detail == std::string::npos)
+        return message + more;
+    return message.substr(0, detail) + more + message.substr(detail);
+}
+
+}  // namespace
+
 void ShowLoginFailure(const EOleException &failure)
 {
-    // Every message about the file names it and says whether it was left as it is: the user may
-    // want a damaged or emptied database back.
-    const std::string file = "数据库文件 [" + DBPath + "] ";
-    const std::string untouched = "文件保持原样，未被改写。";
     switch (DbFileFaultOf(failure.ErrorCode)) {
     case TDbFileFault::InUse:
         MessageDlg("数据库文件正在被使用，无法验证密码！", mtWarning, {mbOK});
@@ -67,19 +86,23 @@ void ShowLoginFailure(const EOleException &failure)
         MessageDlg("密码错误，请重新输入！", mtError, {mbOK});
         return;
     case TDbFileFault::Empty:
-        MessageDlg(file + "是空文件（0 字节），不是 Mossbrook 数据库！" + untouched, mtError, {mbOK});
+        MessageDlg(DatabaseFileNamed() + "是空文件（0 字节），不是 Mossbrook 数据库！" + LeftUntouched, mtError, {mbOK});
         return;
     case TDbFileFault::Damaged:
-        MessageDlg(file + "已损坏（文件不完整或内容被改动），无法打开！" + untouched, mtError, {mbOK});
+        MessageDlg(DatabaseFileNamed() + "已损坏（文件不完整或内容被改动），无法打开！" + LeftUntouched, mtError, {mbOK});
         return;
     case TDbFileFault::ReadOnly:
-        MessageDlg(file + "无法写入：文件或它所在的文件夹是只读的，修改无法保存！请检查权限。", mtError, {mbOK});
+        // The failure names what could not be written (the file, or its folder) and why.
+        MessageDlg("无法登陆：" +
+                       BeforeDetail(failure.Message(), "\n保存事件的修改要写入" + DatabaseFileNamed() +
+                                                           "和它所在的文件夹，所以没有登陆；" + LeftUntouched),
+                   mtError, {mbOK});
         return;
     case TDbFileFault::NotOpenable:
         MessageDlg(failure.Message(), mtError, {mbOK});  // names the file and the cause itself
         return;
     case TDbFileFault::NoTable:
-        MessageDlg(file + "不是 Mossbrook 数据库（没有事件表 main）！" + untouched, mtError, {mbOK});
+        ShowNotANoteDatabase("没有事件表 main");
         return;
     case TDbFileFault::Other:
         break;
@@ -96,6 +119,12 @@ bool TNodeTree::LoginDB()
         Query->SQL.Add("Select * from main");
         Query->Open();
         Query->Close();
+        // Another program's table of the same name: refused before anything is written into it.
+        if (const std::string missing = MissingNoteColumn(*Query); !missing.empty()) {
+            Query.reset();
+            ShowNotANoteDatabase("表 main 不是事件表：没有列 " + missing);
+            return false;
+        }
         try {
             EnsureNoteSchema(Query->Connection());
         } catch (const EOleException &) {

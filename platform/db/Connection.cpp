@@ -25,16 +25,20 @@ constexpr int ReadPieceBytes = 1 << 18;      // what a blob is read from the fil
 
 // Files SQLite would open without complaint and then fail on or damage, refused first: a zero-byte
 // file (SQLite writes a new empty database into it) and, for a connection that holds the file to
-// change it, a folder that cannot take the journal every change needs.
+// change it, a file that takes no changes or a folder that cannot take the journal every change needs.
 void RefuseUnusableFile(const std::string &path, bool forChanges)
 {
     struct stat status {};
     if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0)
         throw EOleException(FileFailureText("无法打开数据库文件", path, "这是空文件（0 字节），不是数据库", ""),
                             DB_E_EMPTY_FILE);
+    if (!forChanges)
+        return;
+    // SQLite would open a file it cannot write for reading alone, and fail at the first change.
+    if (::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+        throw EOleException(FileFailureText("无法写入数据库文件", path, errno), SQLITE_READONLY);
     std::string folder = ExtractFilePath(path);
-    if (forChanges && ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0 &&
-        (errno == EACCES || errno == EROFS))
+    if (::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0 && (errno == EACCES || errno == EROFS))
         throw EOleException(FileFailureText("无法在数据库文件所在的文件夹中写入", folder, errno), SQLITE_READONLY);
 }
 

@@ -20,6 +20,7 @@
 #include "platform/core/Stream.h"
 #include "platform/core/SysUtils.h"
 #include "platform/db/Connection.h"
+#include "platform/db/CreateDatabase.h"
 #include "platform/db/Query.h"
 #include "platform/ui/kernel/Application.h"
 #include "platform/ui/controls/Button.h"
@@ -131,6 +132,28 @@ TEST_F(LoginTest, MissingOrBusyDatabase)
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"数据库文件正在被使用，无法验证密码！"});
     EXPECT_EQ(dialogs.LastMessage().Icon, DialogIcon::Warning);
     EXPECT_FALSE(LoggedIn);
+}
+
+// Another program's database with a table named `main` once logged in, opened an empty main window
+// on which adding failed, and called the file damaged in English.
+TEST_F(LoginTest, AnotherProgramsTableMainIsRefusedAndLeftAsItWas)
+{
+    const std::string database = ProgramPath("DB\\Mossbrook.mdb");
+    DeleteFile(database);
+    ASSERT_TRUE(CreateDatabase(database, "CREATE TABLE main (id INTEGER PRIMARY KEY, name TEXT, body BLOB);"
+                                         "INSERT INTO main (name) VALUES ('not a note')"));
+    const std::string bytes = ReadFileBytes(database);
+    bool stays = false;
+    Start([&](TFM_Login *login) {
+        TypeAndLogIn(login, "");
+        stays = login->Visible();
+    });
+    EXPECT_TRUE(stays);
+    EXPECT_FALSE(LoggedIn);
+    EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"数据库文件 [" + database +
+                                                               "] 不是 Mossbrook 数据库（表 main 不是事件表：没有列 pid）！"
+                                                               "文件保持原样，未被改写。"});
+    EXPECT_EQ(ReadFileBytes(database), bytes);
 }
 
 TEST_F(LoginTest, CheckBoxesAndTheRememberedPassword)

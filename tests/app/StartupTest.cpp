@@ -10,7 +10,9 @@
 #include "platform/core/ProgramDir.h"
 #include "platform/core/Stream.h"
 #include "platform/core/SysUtils.h"
+#include "notes/NoteSchema.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Sqlite_p.h"
 #include "platform/ui/kernel/Application.h"
 #include "platform/ui/menus/Menus.h"
 #include "tests/support/RealInput.h"
@@ -90,11 +92,15 @@ TEST_F(StartupTest, LeftOverPasswordChangeCopiesGoBeforeTheLogIn)
 TEST_F(StartupTest, ACopyThatFailedToLoadWritesNoStructureFiles)
 {
     {
+        // Every column of the notes, the log-in finds, but ordered by a collation only the program
+        // that made the table knew: the tree's order cannot be read.
         TADOConnection database;
         database.ConnectionString = "Data Source=" + ProgramPath("DB\\Mossbrook.mdb");
         database.Open();
+        sqlite3_create_collation(database.Handle(), "elsewhere", SQLITE_UTF8, nullptr,
+                                 [](void *, int, const void *, int, const void *) { return 0; });
         database.Execute("DROP TABLE main");
-        database.Execute("CREATE TABLE main (id INTEGER PRIMARY KEY AUTOINCREMENT, pid INTEGER, title TEXT)");
+        database.Execute(StringReplaceAll(NoteSchemaSql, "priority INTEGER", "priority INTEGER COLLATE elsewhere"));
     }
     WriteFileAtomically(ProgramPath("Structure\\Tree.tr"), "tree of an earlier run");
     WriteFileAtomically(ProgramPath("Structure\\Pointer.tr"), "pointers of an earlier run");

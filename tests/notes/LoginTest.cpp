@@ -88,18 +88,25 @@ TEST_F(NoteTest, UnusableDatabaseFilesAreNamedAndNeverRewritten)
         const char *name;
         std::string bytes;
         std::string message;
+        std::string schema = "";  // another program's database, made with it
     } cases[] = {
         {"empty", "", file + "是空文件（0 字节），不是 Mossbrook 数据库！文件保持原样，未被改写。"},
         {"cut short", whole.substr(0, whole.size() / 2),
          file + "已损坏（文件不完整或内容被改动），无法打开！文件保持原样，未被改写。"},
-        {"another database", "", file + "不是 Mossbrook 数据库（没有事件表 main）！文件保持原样，未被改写。"},
+        {"another database", "", file + "不是 Mossbrook 数据库（没有事件表 main）！文件保持原样，未被改写。",
+         "CREATE TABLE notes (id INTEGER)"},
+        // The columns the store's indexes take are there: nothing may be added to it all the same.
+        {"another program's table main", "",
+         file + "不是 Mossbrook 数据库（表 main 不是事件表：没有列 maintext）！文件保持原样，未被改写。",
+         "CREATE TABLE main (id INTEGER PRIMARY KEY, pid INTEGER, title TEXT, priority INTEGER, alarmyes INTEGER,"
+         " setting BLOB); INSERT INTO main (title) VALUES ('x')"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         DeleteFile(DBPath);
         std::string bytes = c.bytes;
-        if (std::string(c.name) == "another database") {
-            ASSERT_TRUE(CreateDatabase(DBPath, "CREATE TABLE notes (id INTEGER)"));
+        if (!c.schema.empty()) {
+            ASSERT_TRUE(CreateDatabase(DBPath, c.schema));
             bytes = ReadFileBytes(DBPath);
         } else {
             WriteFileAtomically(DBPath, bytes);
@@ -111,19 +118,28 @@ TEST_F(NoteTest, UnusableDatabaseFilesAreNamedAndNeverRewritten)
     }
 }
 
-TEST_F(NoteTest, ReadOnlyDatabaseFilesAndFoldersAreNamed)
+// A database that cannot be written refuses the log-in: the message says so, with what could not be
+// written and why, and the file is left as it was.
+TEST_F(NoteTest, ReadOnlyDatabaseFilesAndFoldersRefuseTheLogInSayingWhy)
 {
     const std::string folder = ExtractFilePath(DBPath);
-    const std::string expected = "数据库文件 [" + DBPath + "] 无法写入：文件或它所在的文件夹是只读的，修改无法保存！请检查权限。\n";
+    const std::string bytes = ReadFileBytes(DBPath);
+    const std::string why = "：没有权限，请检查这个文件和它所在文件夹的权限。\n保存事件的修改要写入数据库文件 [" + DBPath +
+                            "] 和它所在的文件夹，所以没有登陆；文件保持原样，未被改写。\n详细信息：Permission denied\n";
     // The child may be "nobody": it must reach the files.
     ::chmod(FDir.path().toStdString().c_str(), 0755);
     ::chmod(DBPath.c_str(), 0444);
     ::chmod(folder.c_str(), 0777);
-    EXPECT_EQ(MessagesOfUnprivilegedChild([] { LoginWith(""); }, FDialogs), expected) << "a read-only file";
+    EXPECT_EQ(MessagesOfUnprivilegedChild([] { EXPECT_FALSE(LoginWith("")); }, FDialogs),
+              "无法登陆：无法写入数据库文件 [" + DBPath + "]" + why)
+        << "a read-only file";
     ::chmod(DBPath.c_str(), 0666);
     ::chmod(folder.c_str(), 0555);
-    EXPECT_EQ(MessagesOfUnprivilegedChild([] { LoginWith(""); }, FDialogs), expected) << "a read-only folder";
+    EXPECT_EQ(MessagesOfUnprivilegedChild([] { EXPECT_FALSE(LoginWith("")); }, FDialogs),
+              "无法登陆：无法在数据库文件所在的文件夹中写入 [" + folder + "]" + why)
+        << "a read-only folder";
     ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(ReadFileBytes(DBPath), bytes);
     EXPECT_TRUE(LoginWith(""));
 }
 
