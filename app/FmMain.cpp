@@ -117,6 +117,9 @@ TFm_Main::TFm_Main(TComponent *owner) : TForm(owner)
     TFont hintFont;
     hintFont.SetName("Tahoma");
     hintFont.SetHeight(-11);
+    // The hint's gradient stays light in every theme, so its text keeps the hint-text colour rather
+    // than the window text a dark theme lends.
+    hintFont.SetColor(clInfoText);
     OfficeHint1->SetFont(hintFont);
     OfficeHint1->HintColorTo = 0xDDFFFF;
     ShowAlarmHook = ShowAlarm;

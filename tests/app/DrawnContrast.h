@@ -25,8 +25,18 @@ struct DrawnColours {
     double TextContrast = 0;  // 0 for an empty area
 };
 
-inline DrawnColours MeasureDrawn(const QImage &shot, const QRect &area)
+// `area` in the widget's pixels, as the device pixels of a grab taken at the screen's scale.
+inline QRect DeviceArea(const QImage &shot, const QRect &area)
 {
+    const qreal scale = shot.devicePixelRatio();
+    return QRect(qRound(area.x() * scale), qRound(area.y() * scale), qRound(area.width() * scale),
+                 qRound(area.height() * scale));
+}
+
+// `logical`: the area in the widget's pixels (the grab may hold more device pixels).
+inline DrawnColours MeasureDrawn(const QImage &shot, const QRect &logical)
+{
+    const QRect area = DeviceArea(shot, logical);
     std::map<QRgb, int> count;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)

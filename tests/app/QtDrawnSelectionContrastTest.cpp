@@ -45,14 +45,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The box round the pixels drawn exactly in `colour`; empty when there are none.
+// The box round the pixels drawn exactly in `colour`, in the widget's pixels; empty when there are none.
 QRect Extent(const QImage &shot, QColor colour)
 {
     QRect box;
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)
             if (shot.pixel(x, y) == colour.rgb()) box |= QRect(x, y, 1, 1);
-    return box;
+    const qreal scale = shot.devicePixelRatio();
+    return QRect(QPoint(box.left() / scale, box.top() / scale), QPoint(box.right() / scale, box.bottom() / scale));
 }
 
 // How the selection drawn in `widget` reads, within `area` or else the box round what is drawn in
