@@ -10,6 +10,9 @@ constexpr double kReadableContrast = 4.5;
 // colour, and styles shade a selected cell or wash a tint over a focused row.
 constexpr double kSelectionContrast = kReadableContrast + 1.1;
 
+// Glyphs, ticks and the edges of controls stand at least this far from what lies behind them.
+constexpr double kEdgeContrast = 3.0;
+
 double ContrastRatio(TColor a, TColor b);  // system colours resolved; 1.0 .. 21.0
 
 // `fill` itself when `text` reads on it with at least `ratio`; otherwise the fill shaded towards

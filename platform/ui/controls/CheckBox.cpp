@@ -1,5 +1,6 @@
 #include "platform/ui/controls/CheckBox.h"
 
+#include "platform/ui/controls/CheckBoxStyle_p.h"
 #include "platform/ui/kernel/ControlBridge_p.h"
 
 #include <QCheckBox>
@@ -8,6 +9,7 @@
 TCheckBox::TCheckBox(TComponent *owner) : TWinControl(owner)
 {
     auto *box = new QCheckBox();
+    box->setStyle(CheckBoxStyle());
     SetTabStop(true);
     SetColor(clBtnFace);
     FControlStyle &= ~csClickEvents;  // clicks come from the box itself
