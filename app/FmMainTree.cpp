@@ -185,6 +185,8 @@ void TFm_Main::AT_RenameExecute(TObject *)
 void TFm_Main::TVEdited(TObject *, TTreeNode *node, std::string &text)
 {
     text = StoredTitle(text);  // the node shows the title as stored: on one line
+    if (text == node->Text())
+        return;  // the editor opened and closed with no change: there is nothing to write
     try {
         GetNodeTree().EditTitle(node->Data, text);
     } catch (const std::exception &failure) {

@@ -2,6 +2,7 @@
 // Enter, Esc or a click elsewhere. A rename confirmed with Enter was once lost: the editor stayed
 // open, the Enter collapsed the node and nothing reached the table or the structure files.
 #include "ProgramFixture.h"
+#include "tests/support/FaultyDisk.h"
 #include "tests/support/RealInput.h"
 
 #include <QApplication>
@@ -146,6 +147,34 @@ TEST_F(RenameInPlaceTest, AClickOnTheSelectedNodeRenamesIt)
     EXPECT_FALSE(Fm_Main->TV->IsEditing());
     EXPECT_EQ(a->Text(), "Renamed");
     EXPECT_EQ(StoredTitle(a), "Renamed");
+}
+
+TEST_F(RenameInPlaceTest, AnEditEndedWithoutAChangeWritesNothing)
+{
+    StartWithParent();
+    TTreeNode *a = Node("A");
+    const std::vector<std::pair<const char *, std::function<void()>>> endings = {
+        {"a click elsewhere", [] { realinput::Click(Fm_Main->RE_Text); }},
+        {"Enter", [] { realinput::Key(Qt::Key_Return); }},
+    };
+    for (const auto &[name, end] : endings) {
+        SCOPED_TRACE(name);
+        // The selected node clicked again, later: its editor opens holding the title as it is.
+        ClickNode(a);
+        QTest::qWait(2 * QApplication::doubleClickInterval());
+        ClickNode(a);
+        ASSERT_TRUE(realinput::PumpUntil([this] { return Editor() != nullptr; }));
+        dialogs.Clear();
+        {
+            FullDisk full(0);  // a write would fail, and say so
+            end();
+            Settle();
+        }
+        EXPECT_FALSE(Fm_Main->TV->IsEditing());
+        EXPECT_TRUE(dialogs.MessageTexts().empty()) << dialogs.MessageTexts().front();
+        EXPECT_EQ(a->Text(), "A");
+        EXPECT_EQ(StoredTitle(a), "A");
+    }
 }
 
 }  // namespace
