@@ -76,8 +76,8 @@ void TFm_Main::RE_TextKeyDown(TObject *, int &key, TShiftState shift)
         MI_CutClick(RE_Text);
         key = 0;
     }
-    TB_Undo->SetEnabled(true);
-    TB_Redo->SetEnabled(false);
+    // The undo buttons follow the key only when it changes the body (RE_TextChange): a key that
+    // moves the caret or selects leaves nothing to undo.
 }
 
 void TFm_Main::TB_UndoClick(TObject *)

@@ -5,6 +5,7 @@
 #include "tests/support/FaultyDisk.h"
 #include "tests/support/RealInput.h"
 
+#include <QKeySequence>
 
 #include "app/FmMain.h"
 #include "appvars/WrenReg.h"
@@ -94,6 +95,34 @@ TEST_F(FmMainEditorTest, UndoAndRedoToggle)
     realinput::Type("y");  // the next key turns the toggle back
     EXPECT_TRUE(Fm_Main->TB_Undo->Enabled());
     EXPECT_FALSE(Fm_Main->TB_Redo->Enabled());
+}
+
+TEST_F(FmMainEditorTest, KeysThatChangeNothingLeaveTheUndoButtonsAsTheyWere)
+{
+    EventWithBody("A", "hello\nworld");
+    realinput::Click(Fm_Main->RE_Text);
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Home, {}},          {Qt::Key_End, {}},   {Qt::Key_Left, {}},
+        {Qt::Key_Right, {}},         {Qt::Key_Up, {}},    {Qt::Key_Down, {}},
+        {Qt::Key_PageDown, {}},      {Qt::Key_Home, Qt::ControlModifier},
+        {Qt::Key_Backspace, {}},  // at the very start: nothing to delete
+        {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_A, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier},
+    };
+    for (const auto &[key, modifiers] : keys) {
+        realinput::Key(key, modifiers);
+        EXPECT_FALSE(Fm_Main->TB_Undo->Enabled()) << QKeySequence(key | modifiers).toString().toStdString();
+    }
+    EXPECT_EQ(EditorText(), "hello\r\nworld");
+    EXPECT_FALSE(Fm_Main->RE_Text->Modified());
+
+    // After an undo only the redo is on, and moving about keeps it so.
+    realinput::Key(Qt::Key_End, Qt::ControlModifier);
+    realinput::Type("!");
+    realinput::Click(Fm_Main->TB_Undo);
+    realinput::Click(Fm_Main->RE_Text);
+    realinput::Key(Qt::Key_Home);
+    EXPECT_FALSE(Fm_Main->TB_Undo->Enabled());
+    EXPECT_TRUE(Fm_Main->TB_Redo->Enabled());
 }
 
 TEST_F(FmMainEditorTest, CuttingKeepsTheStoredBody)
