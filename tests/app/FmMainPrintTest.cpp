@@ -4,6 +4,9 @@
 #include "ProgramFixture.h"
 
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest/QTest>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -39,6 +42,37 @@ size_t Count(const std::string &text, const std::string &part)
     return n;
 }
 
+// The real printer set-up let through the script; `act` works it as soon as it is up.
+class RealPrinterSetUp : public DialogScript {
+public:
+    explicit RealPrinterSetUp(std::function<void(QWidget *dialog)> act) : FAct(std::move(act)) {}
+    bool PrinterSetup(PrinterChoice &printer) override
+    {
+        realinput::OnNextModal(FAct);
+        return RealDialogs().PrinterSetup(printer);
+    }
+
+private:
+    std::function<void(QWidget *dialog)> FAct;
+};
+
+// The user types `path` over what the dialog's file box holds and presses Enter or Esc.
+void TypeFile(QWidget *dialog, const std::string &path, Qt::Key end)
+{
+    QLineEdit *box = nullptr;
+    for (QLineEdit *edit : dialog->findChildren<QLineEdit *>())
+        if (edit->isVisible() && !box) box = edit;
+    if (!box) {
+        ADD_FAILURE() << "the set-up shows no file box";
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        return;
+    }
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QString::fromStdString(path));
+    QTest::keyClick(box, end);
+}
+
 class FmMainPrintTest : public ProgramFixture {
 protected:
     void SetUp() override
@@ -56,6 +90,7 @@ protected:
     {
         SetPrintQueues(std::nullopt);
         Printer()->SetPrinterIndex(-1);
+        Printer()->FileName.clear();
         Printer()->QtPrinter().setPageLayout(layout);
         SetPrinterOutputFile("");
         ProgramFixture::TearDown();
@@ -140,6 +175,55 @@ TEST_F(FmMainPrintTest, AQueueNamedPdfGetsTheJob)
         EXPECT_NE(RunTool("pdftotext", pdf).find("to the queue"), std::string::npos) << "the pages were printed";
         Printer()->SetPrinterIndex(-1);
     }
+}
+
+// The set-up once was the print dialog: a file box and a "打印" button that did nothing, the next
+// print going to the home folder all the same.
+TEST_F(FmMainPrintTest, TheSetUpConfirmsAndTheFileChosenThereGetsThePrint)
+{
+    SetPrintQueues(PrintQueues{{}, ""});  // no queue: the file printer
+    SetPrinterOutputFile("");
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString(Path("home")));  // where a print that went astray lands
+    ForceDirectories(Path("home"));
+    AddEvent("A");
+    Fm_Main->RE_Text->SetText("printed where chosen");
+    const std::string chosen = Path("chosen.pdf");
+    QStringList buttons;
+    {
+        RealPrinterSetUp setUp([&](QWidget *dialog) {
+            for (QPushButton *button : dialog->findChildren<QPushButton *>())
+                if (button->isVisible()) buttons << button->text().remove('&');
+            TypeFile(dialog, chosen, Qt::Key_Return);
+        });
+        realinput::Choose(Fm_Main->N24);
+    }
+    EXPECT_TRUE(buttons.contains("确定")) << buttons.join(", ").toStdString();
+    EXPECT_FALSE(buttons.contains("打印") || buttons.contains("Print")) << buttons.join(", ").toStdString();
+    EXPECT_EQ(Config("Printer", "Printer Index"), "0");
+    realinput::Click(Fm_Main->TB_Print);
+    EXPECT_EQ(Fm_Main->SBar->Panels()[sbProgress]->Text(), "已打印到文件：" + chosen);
+    EXPECT_NE(RunTool("pdftotext", QString::fromStdString(chosen)).find("printed where chosen"), std::string::npos);
+
+    // A file in no folder is refused and the set-up stays; one cancelled keeps the file chosen before.
+    bool stayed = false;
+    {
+        RealPrinterSetUp setUp([&](QWidget *dialog) {
+            TypeFile(dialog, Path("nowhere/x.pdf"), Qt::Key_Return);
+            stayed = dialog->isVisible();
+            TypeFile(dialog, Path("other.pdf"), Qt::Key_Escape);
+        });
+        realinput::Choose(Fm_Main->N24);
+        EXPECT_EQ(setUp.MessageTexts(),
+                  std::vector<std::string>{"文件夹 [" + Path("nowhere") + "] 不存在，请选择另一个输出文件。"});
+    }
+    EXPECT_TRUE(stayed);
+    QFile::remove(QString::fromStdString(chosen));
+    realinput::Click(Fm_Main->TB_Print);
+    EXPECT_EQ(Fm_Main->SBar->Panels()[sbProgress]->Text(), "已打印到文件：" + chosen);
+    EXPECT_TRUE(FileExists(chosen));
+    EXPECT_FALSE(FileExists(Path("other.pdf")));
+    qputenv("HOME", home);
 }
 
 TEST_F(FmMainPrintTest, EmptyBodyOrNoSelectionStartsNoJob)

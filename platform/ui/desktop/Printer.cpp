@@ -1,10 +1,8 @@
 #include "platform/ui/desktop/Printer.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -145,6 +143,19 @@ std::vector<std::string> TPrinter::Printers() const
     return names;
 }
 
+int TPrinter::FilePrinterIndex() const
+{
+    return SystemQueues().Names.empty() ? 0 : -1;
+}
+
+int TPrinter::DefaultPrinterIndex() const
+{
+    const PrintQueues queues = SystemQueues();
+    for (size_t i = 0; i < queues.Names.size(); ++i)
+        if (queues.Names[i] == queues.Default) return static_cast<int>(i);
+    return 0;
+}
+
 void TPrinter::SetPrinterIndex(int index)
 {
     if (index < -1 || index >= static_cast<int>(Printers().size())) throw EPrinter("Printer selected is not valid");
@@ -171,7 +182,8 @@ void TPrinter::Prepare()
     const std::string title = Title.empty() ? "Mossbrook" : Title;
     p.setDocName(QString::fromStdString(title));
     FToFile = queue.empty();
-    FDestination = FToFile ? (OutputFile().empty() ? NewPdfFileName(title) : OutputFile()) : queue;
+    const std::string file = FileName.empty() ? NewPdfFileName(title) : FileName;
+    FDestination = FToFile ? (OutputFile().empty() ? file : OutputFile()) : queue;
     if (FToFile || !OutputFile().empty()) {
         p.setOutputFormat(QPrinter::PdfFormat);
         p.setOutputFileName(QString::fromStdString(FToFile ? FDestination : OutputFile()));
@@ -238,20 +250,4 @@ void SetPrinterOutputFile(const std::string &path)
 void SetPrintQueues(std::optional<PrintQueues> queues)
 {
     QueuesSeam() = std::move(queues);
-}
-
-bool RunQtPrinterSetup(int &printerIndex)
-{
-    QPrinter &p = Printer()->QtPrinter();
-    const std::vector<std::string> queues = SystemQueues().Names;
-    QPrintDialog dialog(&p, QApplication::activeWindow());
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, queues.empty());  // a file only without a queue
-    if (dialog.exec() != QDialog::Accepted) return false;
-    if (queues.empty()) {
-        printerIndex = 0;  // the file printer
-        return true;
-    }
-    for (size_t i = 0; i < queues.size(); ++i)
-        if (queues[i] == p.printerName().toStdString()) printerIndex = static_cast<int>(i);
-    return true;
 }

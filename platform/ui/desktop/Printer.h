@@ -51,6 +51,12 @@ public:
     int PrinterIndex() const { return FIndex; }
     void SetPrinterIndex(int index);  // -1 is the default printer; EPrinter for an index not in the list
     std::string Title;                // the print job's name
+    std::string FileName;             // what the file printer writes; empty: a new PDF named after the job
+    // The file printer's place in Printers(), -1 when the system has queues (a queue may be called
+    // "PDF" too).
+    int FilePrinterIndex() const;
+    // The printer index -1 stands for: the system's default queue, else the first printer.
+    int DefaultPrinterIndex() const;
 
     void BeginDoc();
     void NewPage();
@@ -88,5 +94,3 @@ struct PrintQueues {
 };
 // Test seam: the queues the system reports (nullopt: the print system's own again).
 void SetPrintQueues(std::optional<PrintQueues> queues);
-// The printer set-up dialog on Qt: chooses among Printer()->Printers(); false when cancelled.
-bool RunQtPrinterSetup(int &printerIndex);

@@ -4,6 +4,7 @@
 #include "platform/gfx/Font.h"
 #include "platform/ui/kernel/Application.h"
 #include "platform/ui/dialogs/FontDialog_p.h"
+#include "platform/ui/dialogs/PrinterSetupDialog_p.h"
 #include "platform/ui/kernel/ModalHold_p.h"
 #include "platform/ui/desktop/Printer.h"
 
@@ -77,7 +78,7 @@ public:
         return true;
     }
 
-    bool PrinterSetup(int &printerIndex) override { return RunQtPrinterSetup(printerIndex); }
+    bool PrinterSetup(PrinterChoice &printer) override { return RunPrinterSetup(printer); }
 
     // "All|*.jpg;*.bmp|Text|*.txt" -> "All (*.jpg *.bmp);;Text (*.txt)".
     static QString QtFilter(const std::string &filter)
@@ -217,9 +218,9 @@ bool DialogScript::ChooseOpenFile(const std::string &filter, const std::string &
     return ok;
 }
 
-bool DialogScript::PrinterSetup(int &printerIndex)
+bool DialogScript::PrinterSetup(PrinterChoice &printer)
 {
-    const bool ok = TakeAnswer(FPrinters, printerIndex);
+    const bool ok = TakeAnswer(FPrinters, printer);
     FCalls.push_back({DialogCall::PrinterSetup, {}, {}, ok, mrNone});
     return ok;
 }
@@ -316,8 +317,9 @@ bool TFontDialog::Execute()
 
 bool TPrinterSetupDialog::Execute()
 {
-    int index = Printer()->PrinterIndex();
-    if (!ModalDialog().PrinterSetup(index)) return false;
-    Printer()->SetPrinterIndex(index);
+    PrinterChoice choice{Printer()->PrinterIndex(), Printer()->FileName};
+    if (!ModalDialog().PrinterSetup(choice)) return false;
+    Printer()->SetPrinterIndex(choice.Index);
+    Printer()->FileName = choice.FileName;
     return true;
 }

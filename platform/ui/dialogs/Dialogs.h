@@ -65,6 +65,12 @@ struct FontChoice {
     int Charset = 1;          // DEFAULT_CHARSET
 };
 
+// A printer as the set-up offers and answers it.
+struct PrinterChoice {
+    int Index = -1;        // in the printer list; -1 the system's default printer
+    std::string FileName;  // what the file printer writes; empty: a new PDF named after the job
+};
+
 // The replaceable place where every modal dialog is shown. Each call blocks until answered.
 class DialogSeam {
 public:
@@ -74,7 +80,7 @@ public:
     virtual bool ChooseFont(FontChoice &font) = 0;
     // `filter` in the framework's form "All|*.jpg;*.bmp"; false: cancelled, name kept.
     virtual bool ChooseOpenFile(const std::string &filter, const std::string &title, std::string &fileName) = 0;
-    virtual bool PrinterSetup(int &printerIndex) = 0;  // index into the printer list
+    virtual bool PrinterSetup(PrinterChoice &printer) = 0;
 };
 
 DialogSeam &DialogService();
@@ -102,7 +108,11 @@ public:
     void AnswerColor(std::optional<TColor> color) { FColors.push_back(color); }   // nullopt cancels
     void AnswerFont(std::optional<FontChoice> font) { FFonts.push_back(font); }
     void AnswerFile(std::optional<std::string> name) { FFiles.push_back(name); }
-    void AnswerPrinter(std::optional<int> index) { FPrinters.push_back(index); }
+    // nullopt cancels; a file counts where the printer chosen is the file printer.
+    void AnswerPrinter(std::optional<int> index, const std::string &fileName = "")
+    {
+        FPrinters.push_back(index ? std::optional<PrinterChoice>(PrinterChoice{*index, fileName}) : std::nullopt);
+    }
 
     const std::vector<DialogCall> &Calls() const { return FCalls; }
     std::vector<std::string> MessageTexts() const;  // texts of the message boxes, in order
@@ -113,7 +123,7 @@ public:
     bool ChooseColor(TColor &color) override;
     bool ChooseFont(FontChoice &font) override;
     bool ChooseOpenFile(const std::string &filter, const std::string &title, std::string &fileName) override;
-    bool PrinterSetup(int &printerIndex) override;
+    bool PrinterSetup(PrinterChoice &printer) override;
 
 private:
     DialogSeam *FPrevious;
@@ -122,7 +132,7 @@ private:
     std::deque<std::optional<TColor>> FColors;
     std::deque<std::optional<FontChoice>> FFonts;
     std::deque<std::optional<std::string>> FFiles;
-    std::deque<std::optional<int>> FPrinters;
+    std::deque<std::optional<PrinterChoice>> FPrinters;
 };
 
 // Message box with the caption of its kind ("警告", "错误", "信息", "确认"); answers mr*.
@@ -164,7 +174,8 @@ public:
     bool Execute();
 };
 
-// Printer set-up dialog component: confirms or cancels the choice of the framework printer.
+// Printer set-up dialog component: confirms or cancels the choice of the framework printer and,
+// for the file printer, of the file it writes.
 class TPrinterSetupDialog : public TComponent {
 public:
     using TComponent::TComponent;
