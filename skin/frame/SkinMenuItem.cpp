@@ -24,17 +24,6 @@ void Line(TCanvas &c, int x0, int y0, int x1, int y1)
     c.LineTo(x1, y1);
 }
 
-TFont MenuFont(const TbsSkinMenu &engine, const TbsDataSkinMenuItem *d)
-{
-    TFont f = engine.DefaultMenuItemFont;
-    if (d && engine.UseSkinFont) {
-        f.SetName(d->FontName);
-        f.SetStyle(d->FontStyle);
-        f.SetHeight(d->FontHeight);
-    }
-    return f;
-}
-
 bool HeaderCaption(const std::string &caption)
 {
     return caption.size() >= 2 && caption.front() == '-' && caption.back() == '-';
@@ -92,6 +81,18 @@ void DrawCaptionAndShortCut(TCanvas &c, const TMenuItem &item, const TRect &capt
 }
 
 }  // namespace
+
+TFont MenuRowFont(const TbsSkinMenu &engine, const TbsDataSkinMenuItem *skinFont, const TbsSkinData *skin)
+{
+    TFont f = engine.DefaultMenuItemFont;
+    if (skinFont && engine.UseSkinFont) {
+        f.SetName(skinFont->FontName);
+        f.SetStyle(skinFont->FontStyle);
+        f.SetHeight(skinFont->FontHeight);
+    }
+    if (skin && skin->ResourceStrData()) f.SetCharset(skin->ResourceStrData()->CharSet);
+    return f;
+}
 
 void DrawSubMenuArrow(TCanvas &c, int x, int y, TColor color)
 {
@@ -346,7 +347,7 @@ void TbsSkinMenuItem::PaintFace(TCanvas &c, int w, int h, bool hot, const TRect 
 void TbsSkinMenuItem::PaintSkinState(TCanvas &c, int w, int h, bool hot, const TRect *cell)
 {
     const TbsDataSkinMenuItem &d = *ItemDescriptor;
-    if (IsHeader()) {
+    if (IsHeader() && !MenuItem->OnDrawItem) {
         PaintHeaderSkin(c, w, h);
         return;
     }
@@ -354,9 +355,14 @@ void TbsSkinMenuItem::PaintSkinState(TCanvas &c, int w, int h, bool hot, const T
     const int glyphWidth = IsRectEmpty(d.ImageRect) ? GlyphWidth(16) : 0;
     TRect text = d.TextRect;
     text.Right = w - (FSkinRect.Width() - d.TextRect.Right);
-    c.Font = MenuFont(*Parent->SkinMenu, &d);
+    c.Font = MenuRowFont(*Parent->SkinMenu, &d, Parent->SkinData);
     const TColor color = hot ? d.ActiveFontColor : (MenuItem->Enabled() ? d.FontColor : d.UnEnabledFontColor);
     c.Font.SetColor(color);
+    if (MenuItem->OnDrawItem) {
+        // An owner-drawn row: the handler paints everything on the face.
+        MenuItem->OnDrawItem(MenuItem, c, text, hot);
+        return;
+    }
     DrawCaptionAndShortCut(c, *MenuItem, Rect(text.Left + glyphWidth, 0, text.Right - kArrowSpace, 0),
                            (text.Top + text.Bottom) / 2, text.Right - kArrowSpace);
     TColor glyphColor = color;
@@ -366,7 +372,7 @@ void TbsSkinMenuItem::PaintSkinState(TCanvas &c, int w, int h, bool hot, const T
             const TRect from = hot ? d.ActiveArrowImageRect : d.ArrowImageRect;
             DrawPictureCentred(c, from, Rect(text.Right - d.ArrowImageRect.Width() - 5, text.Top, text.Right, text.Bottom));
         } else {
-            DrawSubMenuArrow(c, text.Right - 7, (text.Top + text.Bottom) / 2 - 4, glyphColor);
+            DrawSubMenuArrow(c, text.Right - 7, (text.Top + text.Bottom) / 2 - 4, color);
         }
     }
     DrawGlyphs(c, text, d.ImageRect, hot, glyphColor);
@@ -430,7 +436,7 @@ void TbsSkinMenuItem::PaintHeaderSkin(TCanvas &c, int w, int h)
 void TbsSkinMenuItem::PaintDefault(TCanvas &c, int w, int h)
 {
     const int glyphWidth = Parent->GlyphWidth;
-    c.Font = Parent->SkinMenu->DefaultMenuItemFont;
+    c.Font = MenuRowFont(*Parent->SkinMenu, nullptr, Parent->SkinData);
     const bool hot = (Active || Down) && !IsSeparator();
     if (IsHeader()) {
         c.Brush.Color = clBtnShadow;
@@ -466,7 +472,7 @@ void TbsSkinMenuItem::PaintDefault(TCanvas &c, int w, int h)
     }
     if (DrawNamedGlyph(c, MenuItem->Name(), 4, h / 2 - 4, color) || !MenuItem->Checked()) return;
     if (MenuItem->RadioItem)
-        DrawRadioGlyph(c, 5, h / 2 - 3, color);
+        DrawRadioGlyph(c, 5, h / 2 - 4, color);
     else
         DrawCheckImage(c, 5, h / 2 - 4, color);
 }

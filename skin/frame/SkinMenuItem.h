@@ -12,11 +12,16 @@
 class TMenuItem;
 class TbsDataSkinMenuItem;
 class TbsSkinData;
+class TbsSkinMenu;
 class TbsSkinPopupWindow;
 
 // Glyphs of the built-in look, each drawn from (x, y) in one colour.
 void DrawSubMenuArrow(TCanvas &canvas, int x, int y, TColor color);  // a triangle pointing right
 void DrawRadioGlyph(TCanvas &canvas, int x, int y, TColor color);    // a filled 6 x 6 dot
+
+// The rows' font: the engine's default, or `skinFont`'s name, style and height when given and the
+// engine uses skin fonts; the character set of the skin's texts when `skin` has them.
+TFont MenuRowFont(const TbsSkinMenu &engine, const TbsDataSkinMenuItem *skinFont, const TbsSkinData *skin);
 
 // The first "menuitem" descriptor of the skin when it can be drawn (its picture exists and its
 // rectangle is not empty); nil otherwise, so the built-in look is used instead of empty rows.

@@ -76,9 +76,14 @@ void TbsSkinPopupWindow::Build(TMenuItem *item, TMenuItem *item2, int startIndex
     Images = menu ? menu->Images : nullptr;
     GlyphWidth = Images ? Images->Width() + 5 : 19;
     auto add = [this](TMenuItem *parent, int from) {
-        for (int i = std::max(0, from); i < parent->Count(); ++i)
-            if (parent->Items(i)->Visible())
-                FRows.push_back(std::make_unique<TbsSkinMenuItem>(this, ItemDescriptor, parent->Items(i)));
+        const TMenu *owner = parent->GetParentMenu();
+        if (owner && owner->AutoLineReduction == maAutomatic) parent->RethinkLines();
+        for (int i = std::max(0, from); i < parent->Count(); ++i) {
+            TMenuItem *child = parent->Items(i);
+            // The action's OnUpdate may hide or disable the entry: it runs before the entry is taken.
+            child->InitiateAction();
+            if (child->Visible()) FRows.push_back(std::make_unique<TbsSkinMenuItem>(this, ItemDescriptor, child));
+        }
     };
     add(item, startIndex);
     if (item2) add(item2, startIndex - item->Count());
@@ -89,16 +94,7 @@ bool TbsSkinPopupWindow::SkinLookPossible() const
     return PopupDescriptor && WindowPicture && WindowPicture->Width() > 0 && SkinData && !SkinData->Empty;
 }
 
-TFont TbsSkinPopupWindow::RowFont() const
-{
-    TFont f = SkinMenu->DefaultMenuItemFont;
-    if (SkinLook() && SkinMenu->UseSkinFont) {
-        f.SetName(ItemDescriptor->FontName);
-        f.SetStyle(ItemDescriptor->FontStyle);
-        f.SetHeight(ItemDescriptor->FontHeight);
-    }
-    return f;
-}
+TFont TbsSkinPopupWindow::RowFont() const { return MenuRowFont(*SkinMenu, SkinLook() ? ItemDescriptor : nullptr, SkinData); }
 
 void TbsSkinPopupWindow::CalcSize(bool twoLists)
 {

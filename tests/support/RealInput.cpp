@@ -89,7 +89,7 @@ QMenuBar *MenuBarShowing(TMenuItem *top)
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (!window->isVisible()) continue;
         for (QMenuBar *bar : window->findChildren<QMenuBar *>())
-            if (bar->isVisible() && bar->actions().contains(top->Action())) return bar;
+            if (bar->isVisible() && bar->actions().contains(top->QtAction())) return bar;
     }
     return nullptr;
 }
@@ -128,7 +128,7 @@ void ChooseOnSkinnedBar(TbsSkinMainMenuBar *bar, const std::vector<TMenuItem *> 
 // Picks `item` in the open `menu` (and, for an entry with sub-items, waits for its sub-menu).
 bool PickIn(QMenu *menu, TMenuItem *item, bool last, MenuWay way)
 {
-    QAction *action = item->Action();
+    QAction *action = item->QtAction();
     if (!menu->actions().contains(action) || !action->isVisible()) {
         ADD_FAILURE() << "real input: \"" << item->Caption() << "\" is not in the open menu";
         return false;
@@ -299,7 +299,7 @@ void Choose(TMenuItem *item, MenuWay way)
             ADD_FAILURE() << "real input: \"" << item->Caption() << "\" is in no open menu and no menu bar";
             return;
         }
-        ClickWidgetAt(bar, bar->actionGeometry(path.front()->Action()).center());
+        ClickWidgetAt(bar, bar->actionGeometry(path.front()->QtAction()).center());
         if (path.size() == 1) return;
         if (!PumpUntil([&] { return path.front()->SubMenu() && path.front()->SubMenu()->isVisible(); })) {
             ADD_FAILURE() << "real input: the menu \"" << path.front()->Caption() << "\" did not open";

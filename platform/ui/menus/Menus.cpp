@@ -1,5 +1,6 @@
 #include "platform/ui/menus/Menus.h"
 
+#include "platform/ui/kernel/Actions.h"
 #include "platform/ui/kernel/ControlBridge_p.h"
 
 #include <QAction>
@@ -48,8 +49,68 @@ void TMenuItem::SetEnabled(bool enabled)
 
 void TMenuItem::SetVisible(bool visible)
 {
+    FLineReduced = false;  // the caller's choice from now on
     FVisible = visible;
     FQAction->setVisible(visible);
+}
+
+void TMenuItem::SetAction(TBasicAction *action)
+{
+    if (FAction) FAction->RemoveFreeNotification(this);
+    FAction = action;
+    if (!action) return;
+    action->FreeNotification(this);
+    ActionChange();
+}
+
+void TMenuItem::ActionChange()
+{
+    const auto *action = dynamic_cast<const TAction *>(FAction);
+    if (!action) return;
+    SetCaption(action->Caption);
+    Hint = action->Hint;
+    SetEnabled(action->Enabled);
+    SetChecked(action->Checked);
+    SetVisible(action->Visible);
+}
+
+void TMenuItem::InitiateAction()
+{
+    if (!FAction) return;
+    FAction->Update();
+    ActionChange();  // an OnUpdate that freed the action left FAction nil: nothing is taken then
+}
+
+void TMenuItem::Notification(TComponent *component, TOperation operation)
+{
+    TComponent::Notification(component, operation);
+    if (operation == opRemove && component == FAction) FAction = nullptr;
+}
+
+void TMenuItem::RethinkLines()
+{
+    // A separator hidden here before counts as shown while it is decided again.
+    const auto shown = [](const TMenuItem *item) { return item->FVisible || item->FLineReduced; };
+    const auto show = [](TMenuItem *line, bool visible) {
+        line->FLineReduced = !visible;
+        line->FVisible = visible;
+        line->FQAction->setVisible(visible);
+    };
+    TMenuItem *pending = nullptr;  // the separator after the last shown entry, kept if one follows
+    bool entryBefore = false;
+    for (TMenuItem *item : FItems) {
+        if (!shown(item)) continue;
+        if (!item->IsLine()) {
+            if (pending) show(pending, true);
+            pending = nullptr;
+            entryBefore = true;
+        } else if (!entryBefore || pending) {
+            show(item, false);
+        } else {
+            pending = item;
+        }
+    }
+    if (pending) show(pending, false);
 }
 
 void TMenuItem::Add(TMenuItem *item)
@@ -98,6 +159,7 @@ int TMenuItem::IndexOf(const TMenuItem *item) const
 void TMenuItem::Click()
 {
     if (!FEnabled) return;
+    if (FAction && FAction->Execute()) return;
     if (AutoCheck) SetChecked(!FChecked);
     if (OnClick) OnClick(this);
 }

@@ -1,16 +1,19 @@
 // Menus: the TMenuItem tree (caption, Checked, Enabled, Visible, OnClick, sub-items; a caption "-"
-// is a separator), TMainMenu (shown by its form as a plain menu bar) and TPopupMenu (OnPopup, then
-// shown at a screen point over a QMenu). A click never toggles Checked by itself: the handlers do.
+// is a separator; an optional linked action), TMainMenu (shown by its form as a plain menu bar) and
+// TPopupMenu (OnPopup, then shown at a screen point over a QMenu). A click never toggles Checked by
+// itself: the handlers do.
 #pragma once
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/kernel/Component.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 class QAction;
 class QMenu;
+class TBasicAction;
 class TControl;
 
 using TShortCut = int;  // a virtual key with scShift/scCtrl/scAlt added; 0 none
@@ -20,9 +23,16 @@ constexpr TShortCut scAlt = 0x8000;
 // The short-cut as a menu shows it: "Ctrl+F4", "Alt+F4", "Shift+Del"; empty for 0.
 std::string ShortCutToText(TShortCut shortCut);
 
-// One entry of a menu, and the list of its sub-items.
+// Whether a menu's surplus separators (leading, trailing, doubled) are hidden as the menu shows.
+enum TMenuAutoFlag { maAutomatic, maManual };
+
+// Paints an owner-drawn entry on `canvas` in `rect`; `selected`: the entry is hot.
+using TMenuDrawItemEvent = std::function<void(TObject *sender, TCanvas &canvas, const TRect &rect, bool selected)>;
+
 class TImageList;
 class TMenu;
+
+// One entry of a menu, and the list of its sub-items.
 
 class TMenuItem : public TComponent {
 public:
@@ -62,23 +72,37 @@ public:
     TMenu *GetParentMenu() const;  // the menu whose tree holds this item; nil for a loose item
 
     TNotifyEvent OnClick;
-    virtual void Click();  // AutoCheck, then OnClick
+    TMenuDrawItemEvent OnDrawItem;  // when set, menus that draw their own rows leave the row to it
+    virtual void Click();  // AutoCheck, then the linked action when it runs, else OnClick
+
+    // The linked action (not owned): its caption, hint, enabled, checked and visible state become
+    // the item's when it is linked and each time InitiateAction updates it.
+    TBasicAction *Action() const { return FAction; }
+    void SetAction(TBasicAction *action);
+    void InitiateAction();  // the action's OnUpdate, then its state taken again
+    // Hides the surplus separators among the sub-items (before the first and after the last shown
+    // entry, and all but one of a run) and shows again those it hid that are needed once more.
+    void RethinkLines();
+    void Notification(TComponent *component, TOperation operation) override;
 
     // The Qt side: the action standing for this item, and the menu of its sub-items (made when
     // the first sub-item arrives).
-    QAction *Action() const { return FQAction; }
+    QAction *QtAction() const { return FQAction; }
     QMenu *SubMenu() const { return FSubMenu; }
     QMenu *EnsureSubMenu();
 
 private:
     friend class TMenu;
     void Rebuild();  // re-adds the sub-items' actions in order
+    void ActionChange();  // the linked action's state becomes the item's
 
     std::string FCaption;
     TBitmap FBitmap;
     bool FChecked = false;
     bool FEnabled = true;
     bool FVisible = true;
+    bool FLineReduced = false;  // a separator RethinkLines hid
+    TBasicAction *FAction = nullptr;
     TMenuItem *FParent = nullptr;
     TMenu *FMenu = nullptr;  // set on a menu's root item only
     std::vector<TMenuItem *> FItems;
@@ -93,6 +117,7 @@ public:
     ~TMenu() override;
     TMenuItem *Items() const { return FItems; }
     TImageList *Images = nullptr;  // the entries' ImageIndex pictures; not owned
+    TMenuAutoFlag AutoLineReduction = maAutomatic;
 
 private:
     TMenuItem *FItems;

@@ -104,13 +104,13 @@ TEST(Seams, MenuItemsKeepTheirTickWhenTriggered)
     line->SetCaption("-");
     root.Add(line);
     EXPECT_TRUE(line->IsLine());
-    EXPECT_TRUE(line->Action()->isSeparator());
+    EXPECT_TRUE(line->QtAction()->isSeparator());
     int clicks = 0;
     sound->OnClick = [&](TObject *) { ++clicks; };
     sound->SetChecked(true);
-    sound->Action()->trigger();  // Qt would flip a checkable action by itself
+    sound->QtAction()->trigger();  // Qt would flip a checkable action by itself
     EXPECT_TRUE(sound->Checked());
-    EXPECT_TRUE(sound->Action()->isChecked());
+    EXPECT_TRUE(sound->QtAction()->isChecked());
     EXPECT_EQ(clicks, 1);
     sound->SetEnabled(false);
     sound->Click();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenuBar>
 
+#include "platform/ui/kernel/Actions.h"
 #include "platform/ui/kernel/Form.h"
 #include "platform/ui/menus/Menus.h"
 
@@ -11,13 +12,13 @@ TEST(Menus, SeparatorShowsNoDashBesideItsLine)
 {
     TMenuItem item(nullptr);
     item.SetCaption("-");
-    EXPECT_TRUE(item.Action()->isSeparator());
-    EXPECT_TRUE(item.Action()->text().isEmpty());
+    EXPECT_TRUE(item.QtAction()->isSeparator());
+    EXPECT_TRUE(item.QtAction()->text().isEmpty());
     EXPECT_EQ(item.Caption(), "-");
 
     item.SetCaption("退出");  // a line that becomes an item again shows its caption
-    EXPECT_FALSE(item.Action()->isSeparator());
-    EXPECT_EQ(item.Action()->text().toStdString(), "退出");
+    EXPECT_FALSE(item.QtAction()->isSeparator());
+    EXPECT_EQ(item.QtAction()->text().toStdString(), "退出");
 }
 
 // The form's plain menu bar once showed only the top-level items the menu had when the form took it.
@@ -39,14 +40,39 @@ TEST(Menus, FormMenuBarFollowsTopLevelItemsAddedRemovedAndHiddenLater)
     auto *options = new TMenuItem(&menu);
     options->SetCaption("选项");
     menu.Items()->Insert(1, options);
-    EXPECT_EQ(bar->actions(), (QList<QAction *>{file->Action(), options->Action(), help->Action()}));
+    EXPECT_EQ(bar->actions(), (QList<QAction *>{file->QtAction(), options->QtAction(), help->QtAction()}));
     // The bar was empty, with no height, when the form took it; the client now sits below it.
     EXPECT_GT(bar->sizeHint().height(), 0);
     EXPECT_EQ(form.ClientRectInWindow().Top, bar->sizeHint().height());
-    EXPECT_FALSE(bar->actionGeometry(options->Action()).isEmpty());
+    EXPECT_FALSE(bar->actionGeometry(options->QtAction()).isEmpty());
 
     options->SetVisible(false);
-    EXPECT_TRUE(bar->actionGeometry(options->Action()).isEmpty());
+    EXPECT_TRUE(bar->actionGeometry(options->QtAction()).isEmpty());
     delete help;
-    EXPECT_EQ(bar->actions(), (QList<QAction *>{file->Action(), options->Action()}));
+    EXPECT_EQ(bar->actions(), (QList<QAction *>{file->QtAction(), options->QtAction()}));
+}
+
+// A linked action gives the item its state and runs in place of OnClick; once the action is freed
+// the item forgets it and its own OnClick runs again.
+TEST(Menus, ALinkedActionGivesItsStateRunsOnClickAndIsForgottenWhenFreed)
+{
+    TMenuItem item(nullptr);
+    int clicked = 0, executed = 0;
+    item.OnClick = [&](TObject *) { ++clicked; };
+    auto *action = new TAction(nullptr);
+    action->Caption = "&Save";
+    action->Checked = true;
+    action->OnExecute = [&](TObject *) { ++executed; };
+    item.SetAction(action);
+    EXPECT_EQ(item.Caption(), "&Save");
+    EXPECT_TRUE(item.Checked());
+    item.Click();
+    EXPECT_EQ(executed, 1);
+    EXPECT_EQ(clicked, 0);
+
+    delete action;
+    EXPECT_EQ(item.Action(), nullptr);
+    item.InitiateAction();
+    item.Click();
+    EXPECT_EQ(clicked, 1);
 }
