@@ -120,11 +120,14 @@ TbsSkinMainMenuBar::TbsSkinMainMenuBar(TComponent *owner)
       FAnimateTimer(MakeStoppedTimer(this, kAnimateInterval, [this] { AnimateTick(); }))
 {
     SetSkinDataName("mainmenubar");
-    DefItemFont.SetName("Arial");
-    DefItemFont.SetHeight(14);
-    DefItemFont.SetColor(clBtnText);
+    FDefItemFont.SetName("Arial");
+    FDefItemFont.SetHeight(14);
+    FDefItemFont.SetColor(clBtnText);
+    FDefItemFont.OnChange = [this] {
+        if (!Skinned()) Invalidate();
+    };
     SetAlign(alTop);
-    SetHeight(DefaultHeight);
+    SetHeight(FDefaultHeight);
 }
 
 TbsSkinMainMenuBar::~TbsSkinMainMenuBar()
@@ -203,9 +206,40 @@ void TbsSkinMainMenuBar::ApplySkinData()
     Rebuild();
     if (FBarDescriptor)
         SetHeight(FBarDescriptor->SkinRect.Height());
-    else if (DefaultHeight > 0)
-        SetHeight(DefaultHeight);
+    else if (FDefaultHeight > 0)
+        SetHeight(FDefaultHeight);
     Invalidate();
+}
+
+void TbsSkinMainMenuBar::SetDefaultWidth(int width)
+{
+    FDefaultWidth = width;
+    if (!Skinned() && width >= 1) SetWidth(width);
+}
+
+void TbsSkinMainMenuBar::SetDefaultHeight(int height)
+{
+    FDefaultHeight = height;
+    if (!Skinned() && height >= 1) SetHeight(height);
+}
+
+void TbsSkinMainMenuBar::ResetSkinIndex()
+{
+    TbsSkinControl::ResetSkinIndex();
+    FBarDescriptor = nullptr;
+    FItemDescriptor = nullptr;
+    FPicture = FItemPicture = nullptr;
+    DropObjects();
+}
+
+void TbsSkinMainMenuBar::DropObjects()
+{
+    FItems.clear();
+    FButtons.clear();
+    // Indexes into the old objects mean nothing now.
+    FHot = FOldHot = FPressed = -1;
+    FHotButton = FPressedButton = -1;
+    FOpening = nullptr;
 }
 
 void TbsSkinMainMenuBar::SetBounds(int left, int top, int width, int height)
@@ -218,12 +252,7 @@ void TbsSkinMainMenuBar::SetBounds(int left, int top, int width, int height)
 
 void TbsSkinMainMenuBar::Rebuild()
 {
-    FItems.clear();
-    FButtons.clear();
-    // Indexes into the old objects mean nothing now.
-    FHot = FOldHot = FPressed = -1;
-    FHotButton = FPressedButton = -1;
-    FOpening = nullptr;
+    DropObjects();
     SetMergedMenu(FMDIButtonsShown ? MergeSource() : nullptr);
     if (FMergedMenu) {
         AddMergedItems(FMergedMenu);
@@ -238,7 +267,7 @@ void TbsSkinMainMenuBar::Rebuild()
 
 TFont TbsSkinMainMenuBar::ItemFont() const
 {
-    TFont f = DefItemFont;
+    TFont f = FDefItemFont;
     if (FItemDescriptor && UseSkinFont) {
         f.SetName(FItemDescriptor->FontName);
         f.SetStyle(FItemDescriptor->FontStyle);
@@ -703,7 +732,7 @@ void TbsSkinMainMenuBar::PaintItemState(TCanvas &c, TbsSkinMainMenuBarItem &item
             c.Brush.Color = clBtnFace;
             c.FillRect(Rect(0, 0, w, h));
         }
-        c.Font.SetColor(DefItemFont.Color());
+        c.Font.SetColor(FDefItemFont.Color());
         if (down) OffsetRect(text, 1, 1);
     }
     c.Brush.Style = bsClear;

@@ -76,8 +76,18 @@ public:
     bool ScrollMenu = true;
     bool UseSkinFont = true;
     bool PopupToUp = false;
-    TFont DefItemFont;
-    int DefaultHeight = 22;
+    // The items' font in the built-in look; a change repaints the bar when it is not skinned.
+    const TFont &DefItemFont() const { return FDefItemFont; }
+    TFont &DefItemFont() { return FDefItemFont; }
+    void SetDefItemFont(const TFont &font) { FDefItemFont = font; }
+    // The bar's size in the built-in look: set at once when the bar is not skinned and the value is
+    // at least 1 (0, the default width, leaves the width to the bar's alignment).
+    int DefaultWidth() const { return FDefaultWidth; }
+    void SetDefaultWidth(int width);
+    int DefaultHeight() const { return FDefaultHeight; }
+    void SetDefaultHeight(int height);
+    // The skin is about to change: the descriptors and the objects drawn from them are let go.
+    void ResetSkinIndex() override;
     TbsItemEnterEvent OnItemMouseEnter;
     TbsItemLeaveEvent OnItemMouseLeave;
 
@@ -140,6 +150,7 @@ protected:
 
 private:
     void Rebuild();
+    void DropObjects();
     void Layout();
     // MDI side
     void ShowMDIButtons(bool shown);
@@ -166,6 +177,9 @@ private:
     int NextFitting(int from, int step) const;
     void OpenOverflow();
 
+    TFont FDefItemFont;
+    int FDefaultWidth = 0;
+    int FDefaultHeight = 22;
     TMainMenu *FMainMenu = nullptr;
     TbsSkinFrame *FFrame = nullptr;
     std::vector<std::unique_ptr<TbsSkinMainMenuBarItem>> FItems;

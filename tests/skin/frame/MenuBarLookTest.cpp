@@ -1,6 +1,6 @@
 // The skinned menu bar's looks under the user's pointer: an item's hover animation played frame by
 // frame forwards and (where the skin asks for it) backwards, and a transparent bar and transparent
-// items showing the form's background through themselves.
+// items showing the form's background through themselves; the built-in look's size and font.
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -245,6 +245,78 @@ TEST_F(MenuBarLookTest, TheSeeThroughThemesItemFadesInOverItsFrames)
             EXPECT_NE(frames[n], frames[n - 1]) << n;
         }
     }
+}
+
+// The default size applies at once to a bar in the built-in look (a width of 0 leaves the width
+// alone); a skinned bar keeps the skin's height.
+TEST_F(MenuBarLookTest, TheBuiltInBarTakesItsDefaultSizeAtOnceWhileASkinnedBarKeepsTheSkins)
+{
+    MenuBarSkin source("", "", "");
+    Build(source.Path("skin.ini"));
+    bar->SetAlign(alNone);
+    bar->SetBounds(0, 0, 120, 22);
+    bar->SetDefaultHeight(30);
+    bar->SetDefaultWidth(150);
+    EXPECT_EQ(bar->Height(), 22);
+    EXPECT_EQ(bar->Width(), 120);
+
+    bar->SetSkinData(nullptr);
+    bar->ApplySkinData();
+    ASSERT_FALSE(bar->Skinned());
+    EXPECT_EQ(bar->Height(), 30);
+    EXPECT_EQ(bar->DefaultWidth(), 150);
+    bar->SetDefaultWidth(0);
+    EXPECT_EQ(bar->Width(), 120);
+    bar->SetDefaultWidth(160);
+    bar->SetDefaultHeight(26);
+    EXPECT_EQ(bar->Width(), 160);
+    EXPECT_EQ(bar->Height(), 26);
+    EXPECT_EQ(TbsSkinMainMenuBar(nullptr).DefaultWidth(), 0);
+}
+
+// What the screen shows of the bar changes with its item font: the bar paints again.
+TEST_F(MenuBarLookTest, ANewItemFontShowsOnTheBuiltInBarAtOnce)
+{
+    MenuBarSkin source("", "", "");
+    Build(source.Path("skin.ini"));
+    bar->SetSkinData(nullptr);
+    bar->ApplySkinData();
+    realinput::Pump();
+    const TRect item = bar->Item(0)->ObjectRect;
+    const auto shows = [&](QColor colour) {
+        QApplication::processEvents();
+        QWidget *w = form->Widget();
+        const TPoint at = bar->ClientToScreen(Point(item.Left, item.Top));
+        const QPoint origin = w->mapFromGlobal(QPoint(at.X, at.Y));
+        const QImage shot =
+            w->screen()->grabWindow(w->winId(), origin.x(), origin.y(), item.Width(), item.Height()).toImage();
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixelColor(x, y) == colour) return true;
+        return false;
+    };
+    ASSERT_FALSE(shows(Qt::red));
+    TFont font = bar->DefItemFont();
+    font.SetColor(clRed);
+    bar->SetDefItemFont(font);
+    EXPECT_TRUE(shows(Qt::red));
+    bar->DefItemFont().SetColor(clBlue);
+    EXPECT_TRUE(shows(Qt::blue));
+}
+
+// Before a skin changes, the bar lets go of what it drew from the old one; the new skin brings its
+// items back.
+TEST_F(MenuBarLookTest, ResettingTheSkinIndexDropsTheSkinnedItemsUntilTheSkinIsApplied)
+{
+    MenuBarSkin source("", "", "");
+    Build(source.Path("skin.ini"));
+    bar->ResetSkinIndex();
+    EXPECT_FALSE(bar->Skinned());
+    EXPECT_EQ(bar->SkinIndex(), -1);
+    EXPECT_EQ(bar->ItemCount(), 0);
+    ASSERT_TRUE(skin.LoadFromFile(source.Path("skin.ini")));
+    EXPECT_TRUE(bar->Skinned());
+    EXPECT_EQ(bar->ItemCount(), 2);
 }
 
 }  // namespace
