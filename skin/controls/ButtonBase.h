@@ -17,6 +17,7 @@
 #include "skin/controls/SkinControl.h"
 #include "skin/data/GlyphDraw.h"
 #include "skin/data/SkinImages.h"
+#include "skin/data/SkinTexts.h"
 #include "skin/data/SkinControlDescriptors.h"
 #include "skin/data/SkinValues.h"
 #include "skin/data/bsEffects.h"
@@ -53,16 +54,23 @@ public:
     ~TbsButtonBase() override { StopTimers(); }
 
     // --- published state -------------------------------------------------------------------------
-    const TImageList *ImageList = nullptr;  // images for ImageIndex; not owned
+    TGuardedImageList ImageList;            // images for ImageIndex; not owned, gone when freed
     bool UseSkinSize = true;                // the skin sets the size
     bool UseSkinFontColor = true;           // false: an enabled button uses DefaultFont's colour
     bool RepeatMode = false;                // auto-repeat clicks while held
     int RepeatInterval = 100;               // repeat period after the first 500 ms
     bool AllowAllUp = false;                // a grouped button may be released by a second click
-    int Margin = kCenteredMargin;
     int Spacing = 1;
     TbsButtonLayout Layout = blGlyphLeft;
 
+    int Margin() const { return FMargin; }
+    // The glyph's margin; below -1 (centred) is no margin and is ignored.
+    void SetMargin(int value)
+    {
+        if (value < kCenteredMargin || value == FMargin) return;
+        FMargin = value;
+        this->Repaint();
+    }
     int ImageIndex() const { return FImageIndex; }
     int GroupIndex() const { return FGroupIndex; }
     bool Down() const { return FDown; }
@@ -102,15 +110,24 @@ public:
     TTimer *MorphTimer() const { return FMorphTimer; }
     const TbsButtonSkinValues &SkinValues() const { return FSkin; }
 
-    // The button's click: OnClick, else the linked action.
+    // The button's click: its own OnClick, unless that is the linked action's handler, which then
+    // runs through the action (its state and update); else the action; else OnClick.
     virtual void ButtonClick()
     {
-        if (this->OnClick)
+        TBasicAction *action = this->Action();
+        if (this->OnClick && action && !SameEvent(this->OnClick, action->OnExecute))
             this->OnClick(this);
-        else if (this->Action() && !this->IsDesigning())
-            this->Action()->Execute();
+        else if (action && !this->IsDesigning())
+            action->Execute();
+        else if (this->OnClick)
+            this->OnClick(this);
     }
-    void Click() override { ButtonClick(); }
+    // The generic click runs only for a button with no action: a linked action runs through
+    // ButtonClick alone, never twice.
+    void Click() override
+    {
+        if (!this->Action()) Base::Click();
+    }
 
     // Reads the button descriptor; a descriptor of another kind counts as none.
     void GetSkinData() override
@@ -345,9 +362,7 @@ protected:
         FPressed = true;
         if (!FDown) {
             FMouseIn = true;
-            FDown = true;
-            if (FGroupIndex != 0) ReleaseGroup();
-            this->Repaint();
+            SetDown(true);
             if (RepeatMode && FGroupIndex == 0)
                 StartRepeat();
             else if (FGroupIndex != 0)
@@ -372,8 +387,7 @@ protected:
         const bool wasDown = FDown;
         StopRepeat();
         if (FMouseIn) {
-            FDown = false;
-            this->Repaint();
+            SetDown(false);
             if (wasDown) ButtonClick();
         } else {
             FDown = false;
@@ -462,6 +476,7 @@ protected:
         } else {
             c.Font = this->DefaultFont();
         }
+        SetSkinCharset(c.Font);
         if (this->Enabled() && !UseSkinFontColor)
             c.Font.SetColor(this->DefaultFont().Color());
         else if (!this->Enabled())
@@ -478,10 +493,10 @@ protected:
     {
         c.Brush.Style = bsClear;
         if (HasListImage())
-            DrawGlyphAndText(c, r, Margin, 0, false, this->Enabled(), down && hot, ContentImages(), ContentImageIndex(), caption,
+            DrawGlyphAndText(c, r, FMargin, 0, false, this->Enabled(), down && hot, ContentImages(), ContentImageIndex(), caption,
                              Layout, Spacing);
         else
-            DrawGlyphAndTextEx(c, r, Margin, 0, false, drawnDown, GlyphNumber(down, hot), FNumGlyphs, FGlyph,
+            DrawGlyphAndTextEx(c, r, FMargin, 0, false, drawnDown, GlyphNumber(down, hot), FNumGlyphs, FGlyph,
                                caption, Layout, Spacing);
     }
     // The default face: a frame and fill by state.
@@ -507,7 +522,14 @@ protected:
     void SetDefaultFont(TCanvas &c) const
     {
         c.Font = this->DefaultFont();
+        SetSkinCharset(c.Font);
         if (!this->Enabled()) c.Font.SetColor(clBtnShadow);
+    }
+    // The character set of the skin's interface texts when it has them, else DefaultFont's.
+    void SetSkinCharset(TFont &font) const
+    {
+        const TbsSkinData *sd = this->SkinData();
+        font.SetCharset(sd && sd->ResourceStrData() ? sd->ResourceStrData()->CharSet : this->DefaultFont().Charset());
     }
     // The cross-fade between the normal and the active face at MorphProgress.
     void DrawMorph(TCanvas &target, const std::function<void(TBitmap &, const TRect &, bool, bool)> &face)
@@ -559,6 +581,7 @@ private:
     bool FDown = false;
     int FGroupIndex = 0;
     int FImageIndex = -1;
+    int FMargin = kCenteredMargin;
     TBitmap FGlyph;
     int FNumGlyphs = 1;
     TTimer *FAnimateTimer = nullptr;

@@ -78,8 +78,7 @@ bool TbsSkinButton::KeyMessage(TMessage &m)
     case WM_KEYDOWN:
         if (m.WParam == VK_SPACE) {
             if (FIndex != -1 && !IsNullRect(FSkin.AnimateSkinRect)) StopAnimation();
-            SetDownValue(true);
-            Repaint();
+            SetDown(true);
             // In repeat mode each key-down (the key's own repeat included) clicks; the release then
             // adds none.
             if (RepeatMode) {
@@ -92,8 +91,7 @@ bool TbsSkinButton::KeyMessage(TMessage &m)
         return false;
     case WM_KEYUP:
         if (m.WParam == VK_SPACE && Down()) {
-            SetDownValue(false);
-            Repaint();
+            SetDown(false);
             if (!std::exchange(FSpaceClicked, false)) ButtonClick();
         }
         return false;
@@ -116,6 +114,12 @@ bool TbsSkinButton::KeyMessage(TMessage &m)
 void TbsSkinButton::Dispatch(TMessage &m)
 {
     switch (m.Msg) {
+    case WM_ERASEBKGND:
+        // Erased into another control's canvas (a picture of this one), the whole button is painted
+        // there. Its own surface is erased just before its paint, which draws it anyway.
+        if (m.WParam && reinterpret_cast<TCanvas *>(m.WParam) != &Canvas() && !Painting()) Perform(WM_PAINT, m.WParam, 0);
+        m.Result = 1;
+        return;
     case CM_MOUSEENTER: {
         TbsButtonBase::Dispatch(m);
         if (!Enabled()) return;

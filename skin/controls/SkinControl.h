@@ -40,7 +40,7 @@ public:
 
     std::string HintTitle;                    // title line of the skinned hint
     int HintImageIndex = 0;                   // image shown in the skinned hint
-    const TImageList *HintImageList = nullptr;  // not owned
+    TGuardedImageList HintImageList;          // not owned, gone when freed
     TNotifyEvent OnMouseEnter;
     TNotifyEvent OnMouseLeave;
 

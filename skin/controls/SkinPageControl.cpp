@@ -195,10 +195,19 @@ void TbsSkinPageControl::SetShowCloseButtons(bool value)
 
 void TbsSkinPageControl::SetImages(const TImageList *images)
 {
-    const auto room = [this](const TImageList *list) { return list ? (Vertical() ? list->Height() : list->Width()) : 0; };
-    FTabImageSize += room(images) - room(FImages);
+    // The room taken back is the room given, whatever became of the list's size since.
+    const int room = images ? (Vertical() ? images->Height() : images->Width()) : 0;
+    FTabImageSize += room - FImagesRoom;
+    FImagesRoom = room;
     FImages = images;
     CheckScroll();
+    Invalidate();
+}
+
+void TbsSkinPageControl::ImagesFreed()
+{
+    FTabImageSize -= FImagesRoom;
+    FImagesRoom = 0;
     Invalidate();
 }
 

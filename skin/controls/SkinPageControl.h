@@ -68,7 +68,7 @@ public:
     bool ShowCloseButtons() const { return FShowCloseButtons; }
     void SetShowCloseButtons(bool value);
     const TImageList *Images() const { return FImages; }
-    void SetImages(const TImageList *images);
+    void SetImages(const TImageList *images);  // not owned; a freed list is let go with its room
     bool TabsBGTransparent() const { return FTabsBGTransparent; }
     void SetTabsBGTransparent(bool value);
     TFont &DefaultFont() { return FDefaultFont; }
@@ -136,6 +136,7 @@ private:
     int ItemHeight() const;
     TFont TabFont() const;
     void ItemSizeChanged();
+    void ImagesFreed();
     void ShowSkinUpDown(int hidden);
     void PlaceUpDown();
     void PaintBackground(TCanvas &c, int width, int height) const;  // the skin's page background
@@ -155,7 +156,8 @@ private:
     TFont FDefaultFont;
     int FDefaultItemHeight = 20;
     bool FShowCloseButtons = false;
-    const TImageList *FImages = nullptr;
+    TGuardedImageList FImages{[this] { ImagesFreed(); }};
+    int FImagesRoom = 0;  // the part of FTabImageSize reserved for Images
     bool FTabsBGTransparent = false;
     TTabStyle FStyle = tsTabs;
     TTabPosition FTabPosition = tpTop;

@@ -37,7 +37,7 @@ public:
     TBitmap &Glyph() { return FGlyph; }
     int NumGlyphs = 1;  // normal and disabled images
     int Spacing = 2;
-    const TImageList *CaptionImageList = nullptr;
+    TGuardedImageList CaptionImageList;  // not owned, gone when freed
     int CaptionImageIndex = -1;
     TbsImagePosition ImagePosition = bsipDefault;
     bool TransparentMode() const { return FTransparentMode; }

@@ -147,6 +147,7 @@ void TbsSkinSpeedButton::DrawTransparentContent(TBitmap &b, const TRect &r, bool
         } else {
             bc.Font = DefaultFont();
         }
+        SetSkinCharset(bc.Font);
         const TbsSkinColors &colors = SkinData()->SkinColors;
         bc.Font.SetColor(!Enabled() ? colors.BtnShadow : UseSkinFontColor ? colors.BtnText : DefaultFont().Color());
     } else {

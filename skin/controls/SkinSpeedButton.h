@@ -31,7 +31,7 @@ protected:
     void DrawSkinImage(TBitmap &) override {}
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     // The image list is used only while the button has no glyph.
-    const TImageList *ContentImages() const override { return Glyph().Empty() ? ImageList : nullptr; }
+    const TImageList *ContentImages() const override { return Glyph().Empty() ? ImageList.Get() : nullptr; }
     bool MorphAllowed() const override { return !FTransparent; }
     bool AnimationAllowed() const override { return !FFlat; }
     // The state a skinned face is drawn in: pressed, and hot; a button may press only a part.

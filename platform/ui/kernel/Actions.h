@@ -42,7 +42,6 @@ public:
 
 private:
     friend class TActionList;
-class TImageList;
     TActionList *FActionList = nullptr;
 };
 

@@ -4,6 +4,15 @@
 
 #include <algorithm>
 
+bool SameEvent(const TNotifyEvent &a, const TNotifyEvent &b)
+{
+    if (!a || !b) return !a && !b;
+    if (a.target_type() != b.target_type()) return false;
+    using Function = void (*)(TObject *);
+    if (const Function *f = a.target<Function>()) return *f == *b.target<Function>();
+    return true;
+}
+
 TComponent::TComponent(TComponent *owner)
 {
     if (owner) owner->InsertComponent(this);

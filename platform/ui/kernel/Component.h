@@ -16,6 +16,10 @@ public:
 
 using TNotifyEvent = std::function<void(TObject *sender)>;  // fired only when assigned
 
+// Whether two events hold the same handler: both unassigned, the same function, or copies of one
+// lambda of the program (what it captured is not compared).
+bool SameEvent(const TNotifyEvent &a, const TNotifyEvent &b);
+
 enum TOperation { opInsert, opRemove };
 
 constexpr unsigned csLoading = 0x01;     // the component is being read from its description
