@@ -37,7 +37,7 @@ PrinterSetupDialog::PrinterSetupDialog(const PrinterChoice &current, QWidget *pa
                                                                                : Printer()->DefaultPrinterIndex();
     FPrinters->setCurrentIndex(index);
 
-    FFileLabel = new QLabel(QStringLiteral("输出文件："), this);
+    FFileLabel = new QLabel(QStringLiteral("输出文件(&F)："), this);
     FFile = new QLineEdit(QString::fromStdString(current.FileName), this);
     FFile->setPlaceholderText(QStringLiteral("主文件夹中以事件标题命名的 PDF 文件"));
     FFile->setMinimumWidth(320);
