@@ -161,6 +161,8 @@ void TbsSkinPageControl::ApplySkinData()
     if (FIndex != -1) font.SetColor(FSkin.FontColor);
     SetFont(font);
     ItemSizeChanged();
+    // The up-down is made again for the new skin; and since no native scroller stands in here, the
+    // check runs also when there was none, so tabs the new skin widens past the end can be reached.
     delete FUpDown;
     FUpDown = nullptr;
     CheckScroll();
@@ -413,7 +415,7 @@ void TbsSkinPageControl::ShowSkinUpDown(int hidden)
     FUpDown->SetPosition(scrolledOff);
     FUpDown->Increment = 1;
     PlaceUpDown();
-    FUpDown->SetSkinDataName(FSkin.UpDownName.empty() ? "hupdown" : FSkin.UpDownName);
+    FUpDown->SetSkinDataName(FSkin.UpDownName);
     FUpDown->SetSkinData(FSD);
     PlaceUpDown();
     FUpDown->BringToFront();
@@ -482,7 +484,9 @@ void TbsSkinPageControl::SetHot(int tab)
     if (tab == FHotTab) return;
     FOldHotTab = FHotTab;
     FHotTab = tab;
-    if (auto *old = PageOfTab(FOldHotTab))
+    // The active tab keeps a pressed close button while the pointer is off it, as a pressed button
+    // does: coming back before the release shows it pressed again.
+    if (auto *old = PageOfTab(FOldHotTab); old && FOldHotTab != TabIndex())
         old->CloseButtonMouseIn = old->CloseButtonDown = false;
     Repaint();
 }
@@ -542,12 +546,14 @@ void TbsSkinPageControl::MouseUp(TMouseButton button, TShiftState shift, int x, 
     TPageControl::MouseUp(button, shift, x, y);
     if (button != mbLeft) return;
     TestActive(x, y);
-    if (!FShowCloseButtons || FHotTab == -1) return;
-    TbsSkinCustomTabSheet *page = PageOfTab(FHotTab);
-    if (!page) return;
+    if (!FShowCloseButtons) return;
+    TbsSkinCustomTabSheet *page = FHotTab == -1 ? nullptr : PageOfTab(FHotTab);
     // A page closes only when its close button had both the press and the release.
-    const bool close = page->CloseButtonMouseIn && page->CloseButtonDown;
-    page->CloseButtonDown = false;
+    const bool close = page && page->CloseButtonMouseIn && page->CloseButtonDown;
+    // The release ends a press wherever it lands: a close button left pressed would show pressed
+    // again the next time the pointer came over it.
+    for (int i = 0; i < PageCount(); ++i)
+        if (auto *p = dynamic_cast<TbsSkinCustomTabSheet *>(Pages(i))) p->CloseButtonDown = false;
     Repaint();
     if (close) {
         if (page != ActivePage()) SetActivePage(page);
@@ -562,8 +568,7 @@ void TbsSkinPageControl::CloseActivePage()
     bool canClose = true;
     if (OnClose) OnClose(page, canClose);
     if (!canClose) {
-        const TPoint cursor = ScreenToClient(CursorPos());
-        if (!PtInRect(ClientRect(), cursor)) {
+        if (WindowFromPoint(CursorPos()) != Handle()) {
             page->CloseButtonMouseIn = page->CloseButtonDown = false;
             Repaint();
         }
@@ -800,7 +805,8 @@ void TbsSkinPageControl::DrawTab(int tab, const TRect &r, TCanvas &c, bool mouse
     }
     if (FShowCloseButtons) {
         if (!mouseIn) page->CloseButtonMouseIn = false;
-        DrawCloseButton(bc, Rect(text.Right, text.Top, b.Width(), text.Bottom), page, b.Width(), b.Height());
+        const int imageOffset = hasImage ? dy : 0;
+        DrawCloseButton(bc, Rect(text.Right, text.Top + imageOffset, b.Width(), text.Bottom), page, b.Width(), b.Height());
     }
     if (FTabPosition == tpLeft || FTabPosition == tpRight) {
         TBitmap turned = Turned(b, FTabPosition == tpLeft);
