@@ -126,6 +126,18 @@ void TbsSkinPanel::Roll()
     }
 }
 
+void TbsSkinPanel::SetGlyph(const TBitmap &glyph)
+{
+    FGlyph = glyph;
+    Repaint();
+}
+
+void TbsSkinPanel::SetNumGlyphs(int value)
+{
+    FNumGlyphs = std::clamp(value, 1, 2);
+    Repaint();
+}
+
 void TbsSkinPanel::SetTransparentMode(bool value)
 {
     FTransparentMode = value;
@@ -272,7 +284,7 @@ void TbsSkinPanel::DrawCaption(TCanvas &c, const TRect &area, bool skinned)
     if (!UseSkinFont) c.Font = DefaultFont();
     const TAlignment alignment = skinned && FSkin ? FSkin->Alignment : DefaultAlignment;
     const bool hasListImage = CaptionImageList && CaptionImageIndex >= 0 && CaptionImageIndex < CaptionImageList->Count();
-    const int imageWidth = hasListImage ? CaptionImageList->Width() : !FGlyph.Empty() ? FGlyph.Width() / std::max(1, NumGlyphs) : 0;
+    const int imageWidth = hasListImage ? CaptionImageList->Width() : !FGlyph.Empty() ? FGlyph.Width() / std::max(1, FNumGlyphs) : 0;
     const int imageHeight = hasListImage ? CaptionImageList->Height() : FGlyph.Height();
     const int textWidth = c.TextWidth(Caption());
     int textLeft = r.Left + 2;
@@ -281,7 +293,7 @@ void TbsSkinPanel::DrawCaption(TCanvas &c, const TRect &area, bool skinned)
         if (hasListImage)
             CaptionImageList->Draw(c, ix, r.Top + (r.Height() - imageHeight) / 2, CaptionImageIndex, Enabled());
         else
-            DrawGlyphFromStrip(c, ix, r.Top + (r.Height() - imageHeight) / 2, Enabled() || NumGlyphs < 2 ? 1 : 2, NumGlyphs, FGlyph);
+            DrawGlyphFromStrip(c, ix, r.Top + (r.Height() - imageHeight) / 2, Enabled() || FNumGlyphs < 2 ? 1 : 2, FNumGlyphs, FGlyph);
         r.Left = ix + imageWidth + Spacing;
         textLeft = r.Left;
     }
@@ -292,8 +304,8 @@ void TbsSkinPanel::DrawCaption(TCanvas &c, const TRect &area, bool skinned)
         if (hasListImage)
             CaptionImageList->Draw(c, textLeft, r.Top + (r.Height() - imageHeight) / 2, CaptionImageIndex, Enabled());
         else
-            DrawGlyphFromStrip(c, textLeft, r.Top + (r.Height() - imageHeight) / 2, Enabled() || NumGlyphs < 2 ? 1 : 2,
-                               NumGlyphs, FGlyph);
+            DrawGlyphFromStrip(c, textLeft, r.Top + (r.Height() - imageHeight) / 2, Enabled() || FNumGlyphs < 2 ? 1 : 2,
+                               FNumGlyphs, FGlyph);
         textLeft += imageWidth + Spacing;
     }
     c.Brush.Style = bsClear;
@@ -362,7 +374,7 @@ void TbsSkinStatusBar::SetSkinData(TbsSkinData *value)
 {
     TbsSkinPanel::SetSkinData(value);
     for (int i = 0; i < ControlCount(); ++i)
-        if (auto *skinned = dynamic_cast<TbsSkinAware *>(Controls(i))) skinned->SetSkinData(value);
+        if (auto *skinned = dynamic_cast<TbsSkinControl *>(Controls(i))) skinned->SetSkinData(value);
 }
 
 void TbsSkinStatusBar::AdjustClientRect(TRect &rect) const

@@ -35,7 +35,9 @@ public:
     void SetRollUpState(bool value);
     int RealHeight() const { return FRealHeight; }  // the height before rolling up; -1 when down
     TBitmap &Glyph() { return FGlyph; }
-    int NumGlyphs = 1;  // normal and disabled images
+    void SetGlyph(const TBitmap &glyph);  // copies it
+    int NumGlyphs() const { return FNumGlyphs; }
+    void SetNumGlyphs(int value);  // 1 or 2 images: normal, disabled
     int Spacing = 2;
     TGuardedImageList CaptionImageList;  // not owned, gone when freed
     int CaptionImageIndex = -1;
@@ -76,6 +78,7 @@ private:
     TSizeConstraints FSavedConstraints;  // the constraints while folded
     std::vector<bool> FChildrenVisible;  // each child's visibility before rolling up
     TBitmap FGlyph;
+    int FNumGlyphs = 1;
     bool FTransparentMode = false;
 };
 
@@ -88,7 +91,7 @@ public:
     void SetSizeGrip(bool value);
     // The frame switches the grip off while its form is maximised.
     void SetSizeGripActive(bool value);
-    void SetSkinData(TbsSkinData *value) override;  // the child skinned controls get it too
+    void SetSkinData(TbsSkinData *value) override;  // the windowed skinned children get it too
     TRect GripRect() const;
 
 protected:

@@ -8,7 +8,9 @@
 #include "platform/ui/kernel/Application.h"
 #include "platform/ui/kernel/Form.h"
 #include "skin/controls/SkinButton.h"
+#include "skin/controls/SkinPageControl.h"
 #include "skin/controls/SkinPanel.h"
+#include "skin/controls/SkinSpeedButton.h"
 
 using namespace input;
 
@@ -164,6 +166,65 @@ TEST_F(PanelTest, StatusBarGripAnswersTheHitTestOnlyWhileActive)
     EXPECT_EQ(hit(Point(grip.Right - 3, grip.Bottom - 3)), HTCLIENT);
     EXPECT_EQ(bar->GripRect(), NullRect());
     EXPECT_EQ(inside->Width(), bar->Width());
+}
+
+// The status bar hands its skin to its windowed skinned children, not to windowless ones nor to
+// skinned controls of other kinds.
+TEST_F(PanelTest, TheStatusBarGivesItsSkinToItsWindowedSkinnedChildrenOnly)
+{
+    auto *bar = new TbsSkinStatusBar(Form);
+    bar->SetParent(Form);
+    auto *button = new TbsSkinButton(Form);
+    auto *speed = new TbsSkinSpeedButton(Form);
+    auto *pages = new TbsSkinPageControl(Form);
+    for (TControl *c : std::initializer_list<TControl *>{button, speed, pages}) c->SetParent(bar);
+    ControlSkin files;
+    TbsSkinData skin(nullptr);
+    ASSERT_TRUE(files.LoadInto(skin));
+    bar->SetSkinData(&skin);
+    EXPECT_EQ(button->SkinData(), &skin);
+    EXPECT_EQ(speed->SkinData(), nullptr);
+    EXPECT_EQ(pages->SkinData(), nullptr);
+    bar->SetSkinData(nullptr);
+    EXPECT_EQ(button->SkinData(), nullptr);
+}
+
+// A caption glyph of a normal and a disabled cell: at most two cells, and a new glyph or count
+// shows at once.
+TEST_F(PanelTest, TheCaptionGlyphHasOneOrTwoCellsAndShowsAtOnce)
+{
+    int paints = 0;
+    const TWndMethod paint = Panel->WindowProc;
+    Panel->WindowProc = [&](TMessage &m) {
+        if (m.Msg == WM_PAINT) ++paints;
+        paint(m);
+    };
+    TBitmap strip(16, 8);  // red | blue, its bottom-left corner white (transparent)
+    strip.Canvas().Brush.Color = clRed;
+    strip.Canvas().FillRect(Rect(0, 0, 8, 8));
+    strip.Canvas().Brush.Color = clBlue;
+    strip.Canvas().FillRect(Rect(8, 0, 16, 8));
+    strip.Canvas().SetPixels(0, 7, clWhite);
+    Panel->SetCaption("");
+    Panel->SetGlyph(strip);
+    EXPECT_GE(paints, 1) << "painted by the setter";
+    paints = 0;
+    Panel->SetNumGlyphs(5);
+    EXPECT_EQ(Panel->NumGlyphs(), 2);
+    EXPECT_GE(paints, 1);
+    Panel->SetNumGlyphs(0);
+    EXPECT_EQ(Panel->NumGlyphs(), 1);
+    Panel->SetNumGlyphs(2);
+    const QImage shot = Panel->Widget()->grab().toImage();
+    int red = 0, blue = 0;
+    for (int y = 0; y < 22; ++y)
+        for (int x = 0; x < Panel->Width(); ++x) {
+            red += (shot.pixel(x, y) | 0xFF000000u) == Rgb(clRed);
+            blue += (shot.pixel(x, y) | 0xFF000000u) == Rgb(clBlue);
+        }
+    EXPECT_GT(red, 0) << "the normal cell";
+    EXPECT_EQ(blue, 0) << "not the disabled one";
+    Panel->WindowProc = paint;
 }
 
 }  // namespace
