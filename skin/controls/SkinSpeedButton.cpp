@@ -112,20 +112,22 @@ void TbsSkinSpeedButton::Paint()
         return;
     }
     TBitmap b(Width(), Height());
-    const bool hot = FaceHot();
-    if (FaceDrawnDown()) {
-        DrawFace(b, FSkin.DownSkinRect, true, true);
-    } else if (!hot && MorphEnabled() && FMorphProgress == 1) {
-        DrawFace(b, FActiveRect, false, true);
-    } else if (!hot && FTransparent) {
-        DrawTransparentContent(b, Geometry.NewClRect, true);
-    } else if (!hot) {
-        DrawFace(b, !Enabled() && !IsNullRect(FSkin.DisabledSkinRect) ? FSkin.DisabledSkinRect : FNormalRect, false,
-                 false);
-    } else {
-        DrawFace(b, FActiveRect, false, true);
+    switch (SkinnedFace()) {
+    case TbsSpeedFace::Down: DrawFace(b, FSkin.DownSkinRect, true, true); break;
+    case TbsSpeedFace::Hot: DrawFace(b, FActiveRect, false, true); break;
+    case TbsSpeedFace::None: DrawTransparentContent(b, Geometry.NewClRect, true); break;
+    case TbsSpeedFace::Disabled: DrawFace(b, FSkin.DisabledSkinRect, false, false); break;
+    case TbsSpeedFace::Normal: DrawFace(b, FNormalRect, false, false); break;
     }
     Canvas().Draw(0, 0, b);
+}
+
+TbsSpeedFace TbsSkinSpeedButton::SkinnedFace() const
+{
+    if (FaceDrawnDown()) return TbsSpeedFace::Down;
+    if (FaceHot() || (MorphEnabled() && FMorphProgress == 1)) return TbsSpeedFace::Hot;
+    if (FTransparent) return TbsSpeedFace::None;
+    return !Enabled() && !IsNullRect(FSkin.DisabledSkinRect) ? TbsSpeedFace::Disabled : TbsSpeedFace::Normal;
 }
 
 void TbsSkinSpeedButton::DrawFace(TBitmap &b, const TRect &r, bool down, bool hot)

@@ -6,6 +6,9 @@
 
 #include "skin/controls/ButtonBase.h"
 
+// The face a skinned speed button shows in its state (past a cross-fade in progress).
+enum class TbsSpeedFace { Down, Hot, None, Disabled, Normal };
+
 // A skinned tool button.
 class TbsSkinSpeedButton : public TbsButtonBase<TbsGraphicSkinCustomControl> {
 public:
@@ -37,6 +40,9 @@ protected:
     // The state a skinned face is drawn in: pressed, and hot; a button may press only a part.
     virtual bool FaceDrawnDown() const { return DrawnDown(); }
     virtual bool FaceHot() const { return FMouseIn; }
+    // The face by the skinned rules: pressed (down, and grouped or hot), hot (or faded in fully),
+    // none for a transparent button, else disabled or normal.
+    TbsSpeedFace SkinnedFace() const;
     // The caption the content shows; a button may show another component's.
     virtual std::string ContentCaption() const { return Caption(); }
     // The look of a transparent button that is not hot: the parent's picture behind the button in

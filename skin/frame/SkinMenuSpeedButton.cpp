@@ -50,6 +50,18 @@ void TbsSkinMenuSpeedButton::SetSkinImagesMenu(TbsSkinImagesMenu *menu)
     Repaint();
 }
 
+void TbsSkinMenuSpeedButton::SetTrackButtonMode(bool value)
+{
+    FTrackButtonMode = value;
+    Repaint();
+}
+
+void TbsSkinMenuSpeedButton::SetTrackPosition(TbsTrackPosition value)
+{
+    FTrackPosition = value;
+    Repaint();
+}
+
 void TbsSkinMenuSpeedButton::SetNewStyle(bool value)
 {
     FNewStyle = value;
@@ -60,7 +72,7 @@ void TbsSkinMenuSpeedButton::SetNewStyle(bool value)
 TRect TbsSkinMenuSpeedButton::TrackRect() const
 {
     if (!FSkinPopupMenu && !FSkinImagesMenu) return Rect(0, 0, 0, 0);
-    if (!TrackButtonMode) return Rect(0, 0, Width(), Height());
+    if (!FTrackButtonMode) return Rect(0, 0, Width(), Height());
     if (FIndex != -1 && !SplitFace()) return SkinTrackRect();
     return StripRect();
 }

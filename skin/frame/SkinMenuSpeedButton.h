@@ -28,8 +28,10 @@ public:
     void SetSkinPopupMenu(TbsSkinPopupMenu *menu);
     TbsSkinImagesMenu *SkinImagesMenu() const { return FSkinImagesMenu; }
     void SetSkinImagesMenu(TbsSkinImagesMenu *menu);  // repaints on the menu's changes
-    bool TrackButtonMode = false;
-    TbsTrackPosition TrackPosition = bstpRight;
+    bool TrackButtonMode() const { return FTrackButtonMode; }
+    void SetTrackButtonMode(bool value);  // only the track part opens the menu
+    TbsTrackPosition TrackPosition() const { return FTrackPosition; }
+    void SetTrackPosition(TbsTrackPosition value);  // where a new-style track part lies
     bool NewStyle() const { return FNewStyle; }
     void SetNewStyle(bool value);  // on: the face and strip come from "resizetoolbutton" and its track descriptors
     bool UseImagesMenuImage = false;    // show the images menu's chosen image instead of the glyph
@@ -66,7 +68,7 @@ private:
     // and the strip showing the marker's flat look.
     bool FlatLook() const;
     void PaintFlatLook();
-    void DrawPart(TBitmap &into, const TRect &part, const std::string &name, bool hot, bool down);
+    void DrawPart(TBitmap &into, const TRect &part, const std::string &name, TbsSpeedFace face);
     void DrawMenuMarker(TCanvas &c, const TRect &strip, bool hot, bool down, bool flat);
     void PaintTrackDownPart();  // the track part of the pressed face, when TrackPartPressedOnly
     const TbsImagesMenuItem *ShownImagesMenuItem() const;  // the chosen item when the button shows it
@@ -75,4 +77,6 @@ private:
     TbsSkinImagesMenu *FSkinImagesMenu = nullptr;
     bool FMenuActive = false;
     bool FNewStyle = false;
+    bool FTrackButtonMode = false;
+    TbsTrackPosition FTrackPosition = bstpRight;
 };

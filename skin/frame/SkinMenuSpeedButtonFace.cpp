@@ -25,7 +25,7 @@ bool TbsSkinMenuSpeedButton::SplitFace() const
 
 TRect TbsSkinMenuSpeedButton::StripRect() const
 {
-    if (FNewStyle && TrackPosition == bstpBottom) return Rect(0, Height() - kTrackStripSize, Width(), Height());
+    if (FNewStyle && FTrackPosition == bstpBottom) return Rect(0, Height() - kTrackStripSize, Width(), Height());
     return Rect(Width() - kTrackStripSize, 0, Width(), Height());
 }
 
@@ -59,7 +59,7 @@ void TbsSkinMenuSpeedButton::PaintFlatLook()
 {
     const TRect strip = StripRect();
     TRect content = FIndex != -1 && !SplitFace() ? Geometry.NewClRect : ClientRect();
-    if (FNewStyle && TrackPosition == bstpBottom)
+    if (FNewStyle && FTrackPosition == bstpBottom)
         content.Bottom = std::min(content.Bottom, strip.Top);
     else
         content.Right = std::min(content.Right, strip.Left);
@@ -71,7 +71,7 @@ void TbsSkinMenuSpeedButton::PaintFlatLook()
 
 bool TbsSkinMenuSpeedButton::TrackPartPressedOnly() const
 {
-    if (!FMenuActive || !TrackButtonMode || FIndex == -1 || SplitFace()) return false;
+    if (!FMenuActive || !FTrackButtonMode || FIndex == -1 || SplitFace()) return false;
     const auto *d = dynamic_cast<const TbsDataSkinMenuButtonControl *>(Descriptor());
     return d && Geometry.Picture && !IsRectEmpty(d->TrackButtonRect) && !IsRectEmpty(SkinValues().DownSkinRect);
 }
@@ -90,42 +90,47 @@ void TbsSkinMenuSpeedButton::PaintTrackDownPart()
 void TbsSkinMenuSpeedButton::PaintSplitFace()
 {
     const int w = Width(), h = Height();
-    const bool hot = FMouseIn, down = Down();
     const TRect strip = StripRect();
-    const TRect face = FNewStyle && TrackPosition == bstpBottom ? Rect(0, 0, w, strip.Top) : Rect(0, 0, strip.Left, h);
+    const TRect face = FNewStyle && FTrackPosition == bstpBottom ? Rect(0, 0, w, strip.Top) : Rect(0, 0, strip.Left, h);
     TBitmap b(w, h);
-    GetParentImage(this, b.Canvas());  // what a flat button shows where it draws no face
-    const bool flat = Flat() && !hot && !down && !FMenuActive;
+    GetParentImage(this, b.Canvas());  // what shows where no face is drawn
+    // Both parts take the face the speed button's rules give; only an open menu presses the strip
+    // alone.
+    const TbsSpeedFace state = SkinnedFace();
     std::string faceName = SkinDataName(), stripName = faceName;
     if (FNewStyle && SkinDataName() == "resizetoolbutton") {
-        if (TrackButtonMode && hot) stripName = TrackPosition == bstpBottom ? "htracktoolbutton" : "vtracktoolbutton";
+        if (FTrackButtonMode && FMouseIn)
+            stripName = FTrackPosition == bstpBottom ? "htracktoolbutton" : "vtracktoolbutton";
     }
-    if (!flat) {
-        if (!TrackButtonMode) {
-            DrawPart(b, ClientRect(), faceName, hot, down && hot);
-        } else if (FMenuActive) {
-            DrawPart(b, face, faceName, true, false);
-            DrawPart(b, strip, stripName, true, true);
-        } else {
-            DrawPart(b, face, faceName, hot, down && hot);
-            DrawPart(b, strip, stripName, hot, down && hot);
-        }
+    if (!FTrackButtonMode) {
+        DrawPart(b, ClientRect(), faceName, state);
+    } else if (FMenuActive) {
+        DrawPart(b, face, faceName, TbsSpeedFace::Hot);
+        DrawPart(b, strip, stripName, TbsSpeedFace::Down);
+    } else {
+        DrawPart(b, face, faceName, state);
+        DrawPart(b, strip, stripName, state);
     }
+    const bool down = state == TbsSpeedFace::Down, hot = down || state == TbsSpeedFace::Hot;
     TCanvas &c = b.Canvas();
     SetSkinFont(c, down, hot);
-    DrawContent(c, face, down, hot, down && hot, ShowCaption() ? ContentCaption() : std::string());
-    DrawMenuMarker(c, strip, hot, down || FMenuActive, flat);
+    DrawContent(c, face, down, hot, down, ShowCaption() ? ContentCaption() : std::string());
+    DrawMenuMarker(c, strip, hot, down || FMenuActive, false);
     Canvas().Draw(0, 0, b);
 }
 
 // One part in a state: the tool descriptors stretch their own rectangles about the client, the
 // resizable ones build a nine-part image of the named descriptor (falling back to the face's).
-void TbsSkinMenuSpeedButton::DrawPart(TBitmap &into, const TRect &part, const std::string &name, bool hot, bool down)
+void TbsSkinMenuSpeedButton::DrawPart(TBitmap &into, const TRect &part, const std::string &name, TbsSpeedFace face)
 {
-    if (IsRectEmpty(part)) return;
+    if (IsRectEmpty(part) || face == TbsSpeedFace::None) return;
+    const bool down = face == TbsSpeedFace::Down, hot = down || face == TbsSpeedFace::Hot;
     TBitmap b(part.Width(), part.Height());
     if (IsToolName(SkinDataName())) {
-        const TRect state = down ? SkinValues().DownSkinRect : hot ? SkinValues().ActiveSkinRect : Geometry.SkinRect;
+        const TRect state = down                          ? SkinValues().DownSkinRect
+                            : hot                         ? SkinValues().ActiveSkinRect
+                            : face == TbsSpeedFace::Disabled ? SkinValues().DisabledSkinRect
+                                                          : Geometry.SkinRect;
         if (!Geometry.Picture || IsRectEmpty(state)) return;
         CreateSkinImageByClient(b, *Geometry.Picture, state, true, Geometry.ClRect);
     } else {

@@ -135,7 +135,7 @@ TEST_F(MenuSpeedButtonFlatTest, AnOpenMenuPressesOnlyTheTrackPartOfAnUnsplitFace
     button->SetSkinDataName("trackbutton");
     button->SetSkinData(&skin);
     button->SetBounds(10, 10, 50, 22);
-    button->TrackButtonMode = true;
+    button->SetTrackButtonMode(true);
     button->SetSkinPopupMenu(menu);
     ShowActive();
     const TPoint track = Point(42, 11), face = Point(5, 11);

@@ -159,7 +159,7 @@ TEST_F(ImagesMenuTest, InTrackButtonModeOnlyTheStripOpensThePopupMenuAndAnyClose
     menu->Items()->Add(item);
     button->SetSkinImagesMenu(nullptr);
     button->SetSkinPopupMenu(menu);
-    button->TrackButtonMode = true;
+    button->SetTrackButtonMode(true);
     int clicks = 0;
     button->OnClick = [&](TObject *) { ++clicks; };
     realinput::Click(button, Point(10, 12));  // the face
@@ -300,7 +300,7 @@ TEST_F(ImagesMenuTest, ASplitFaceDrawsTheFacePartHotAndTheStripPressedWhileTheMe
         button->UseSkinSize = false;
         button->SetSkinDataName(name);
         button->SetSkinData(&skin);
-        button->TrackButtonMode = true;
+        button->SetTrackButtonMode(true);
         button->SetBounds(10, 10, 60, 24);
         const auto *d = dynamic_cast<TbsDataSkinButtonControl *>(skin.CtrlList.Items(skin.GetControlIndex(name)));
         ASSERT_NE(d, nullptr) << name;
@@ -352,9 +352,9 @@ TEST_F(ImagesMenuTest, NewStyleWithTheStripAtTheBottomOpensOnlyFromThatStrip)
 {
     int clicks = 0;
     button->OnClick = [&clicks](TObject *) { ++clicks; };
-    button->TrackButtonMode = true;
+    button->SetTrackButtonMode(true);
     button->SetNewStyle(true);
-    button->TrackPosition = bstpBottom;
+    button->SetTrackPosition(bstpBottom);
     EXPECT_EQ(button->SkinDataName(), "resizetoolbutton");
     button->SetBounds(10, 10, 40, 40);
     realinput::Click(button, Point(38, 10));
