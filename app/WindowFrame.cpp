@@ -1,6 +1,7 @@
 #include "app/WindowFrame.h"
 
 #include "app/FmMain.h"
+#include "skin/data/SkinData.h"
 
 TbsSkinFrame *AttachWindowFrame(TForm &form, TbsBorderIcons icons, bool skinnedMenus)
 {

@@ -7,9 +7,11 @@
 #include "skin/controls/SkinControl.h"
 #include "skin/data/SkinMessages.h"
 
-void ApplySkinDataToControls(TWinControl *root, TbsSkinData *skin)
+namespace {
+
+// Every control under `root`, at any depth (no recursion: trees of controls may be deep).
+std::vector<TControl *> ControlsUnder(TWinControl *root)
 {
-    // Collected first: applying a skin may resize controls, but never adds or removes any.
     std::vector<TControl *> controls;
     std::vector<TWinControl *> pending{root};
     while (!pending.empty()) {
@@ -21,9 +23,24 @@ void ApplySkinDataToControls(TWinControl *root, TbsSkinData *skin)
             if (auto *win = dynamic_cast<TWinControl *>(child)) pending.push_back(win);
         }
     }
-    for (TControl *control : controls)
+    return controls;
+}
+
+}  // namespace
+
+void ApplySkinDataToControls(TWinControl *root, TbsSkinData *skin)
+{
+    // Collected first: applying a skin may resize controls, but never adds or removes any.
+    for (TControl *control : ControlsUnder(root))
         if (auto *skinned = dynamic_cast<TbsSkinAware *>(control); skinned && (!skin || skinned->SkinData() == skin))
             skinned->ApplySkinData();
+}
+
+void ResetSkinIndexOfControls(TWinControl *root, TbsSkinData *skin)
+{
+    for (TControl *control : ControlsUnder(root))
+        if (auto *skinned = dynamic_cast<TbsSkinControl *>(control); skinned && (!skin || skinned->SkinData() == skin))
+            skinned->ResetSkinIndex();
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/SysUtils.h"
+#include "platform/ui/kernel/CreateParams.h"
 #include "platform/ui/kernel/WindowFunctions.h"
 
 namespace {
@@ -56,6 +57,13 @@ void ResetReportedWindowsVersion() { reportedVersion = kReported; }
 void SetAlphaBlendTransparent(HWND window, int alpha)
 {
     SetLayeredWindowAttributes(window, 0, static_cast<uint8_t>(std::clamp(alpha, 0, 255)), LWA_ALPHA);
+}
+
+void SetWindowLayered(HWND window, bool layered)
+{
+    const long exStyle = GetWindowLong(window, GWL_EXSTYLE);
+    const long wanted = layered ? exStyle | long(WS_EX_LAYERED) : exStyle & ~long(WS_EX_LAYERED);
+    if (wanted != exStyle) SetWindowLong(window, GWL_EXSTYLE, wanted);
 }
 
 bool IsMultiMonitor() { return GetSystemMetrics(SM_CMONITORS) >= 2; }

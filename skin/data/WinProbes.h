@@ -22,6 +22,8 @@ void ResetReportedWindowsVersion();
 
 // The whole window drawn with opacity alpha / 255 (0..255).
 void SetAlphaBlendTransparent(HWND window, int alpha);
+// WS_EX_LAYERED on or off for the window; taken off, the window is opaque again.
+void SetWindowLayered(HWND window, bool layered);
 
 bool IsMultiMonitor();  // two or more monitors
 // With `workArea` the screen's work area, else (0, 0, screen width, screen height).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/menus/Menus.h"
 #include "skin/data/GlyphDraw.h"
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinImages.h"
@@ -70,6 +71,14 @@ bool TbsActiveSkinObject::MorphFinished() const
 }
 
 void TbsActiveSkinObject::ReDraw() { Parent.RedrawObject(this); }
+
+TRect TbsActiveSkinObject::ScreenRect() const
+{
+    const TPoint origin = Parent.WindowOrigin();
+    TRect r = ObjectRect;
+    OffsetRect(r, origin.X, origin.Y);
+    return r;
+}
 
 void TbsActiveSkinObject::DrawMorph(TCanvas &canvas, const TBitmap *fromPicture, const TRect &from,
                                     const TBitmap *toPicture, const TRect &to)
@@ -182,7 +191,12 @@ void TbsSkinButtonObject::Draw(TCanvas &canvas, bool force)
 
 void TbsSkinButtonObject::MouseDown(int x, int y, TMouseButton button)
 {
-    if (Enabled && button == mbLeft && !Down) SetDown(true);
+    if (Enabled && button == mbLeft && !Down) {
+        // An item without children pops nothing up: the button comes up on the release.
+        HasMenu = MenuItem && MenuItem->Count() > 0;
+        SetDown(true);
+        if (HasMenu) Parent.PopupObjectMenu(MenuItem, ScreenRect(), PopupUp);
+    }
     TbsActiveSkinObject::MouseDown(x, y, button);
 }
 
@@ -345,12 +359,7 @@ void TbsSkinStdButtonObject::MouseDown(int, int, TMouseButton button)
     if (!Enabled || button != mbLeft || Down) return;
     if (Command == cmSysMenu) HasMenu = true;
     SetDown(true);
-    if (Command == cmSysMenu) {
-        const TPoint origin = Parent.WindowOrigin();
-        TRect r = ObjectRect;
-        OffsetRect(r, origin.X, origin.Y);
-        Parent.PopupSystemMenuAt(r);
-    }
+    if (Command == cmSysMenu) Parent.PopupSystemMenuAt(ScreenRect());
 }
 
 void TbsSkinStdButtonObject::MouseUp(int x, int y, TMouseButton button)
@@ -481,10 +490,7 @@ void TbsSkinAnimateObject::MouseDown(int x, int y, TMouseButton button)
         ReDraw();
         if (Command == cmSysMenu) {
             MenuOpen = true;
-            const TPoint origin = Parent.WindowOrigin();
-            TRect r = ObjectRect;
-            OffsetRect(r, origin.X, origin.Y);
-            Parent.PopupSystemMenuAt(r);
+            Parent.PopupSystemMenuAt(ScreenRect());
         }
     }
     TbsActiveSkinObject::MouseDown(x, y, button);
@@ -497,7 +503,14 @@ void TbsSkinAnimateObject::MouseUp(int x, int y, TMouseButton button)
         ReDraw();
         const bool run = MouseIn;
         TbsActiveSkinObject::MouseUp(x, y, button);
-        if (run && Command != cmSysMenu && Command != cmDefault) Parent.RunCommand(Command);
+        if (!run || Command == cmSysMenu) return;
+        if (Command != cmDefault) {
+            Parent.RunCommand(Command);
+        } else if (MenuItem && MenuItem->Count() > 0) {
+            MenuOpen = true;
+            ReDraw();
+            Parent.PopupObjectMenu(MenuItem, ScreenRect(), false);
+        }
         return;
     }
     TbsActiveSkinObject::MouseUp(x, y, button);

@@ -14,6 +14,7 @@
 
 class TbsSkinFrame;
 class TbsSkinData;
+class TMenuItem;
 class TbsDataSkinObject;
 class TbsDataSkinButton;
 class TbsDataSkinStdButton;
@@ -44,6 +45,7 @@ public:
     // Morphing may run: asked for, a skin loaded and skin effects on.
     bool CanMorphing() const;
     void ReDraw();
+    TRect ScreenRect() const;  // ObjectRect on the screen: where a menu of the object hangs from
 
     TbsSkinFrame &Parent;
     double MorphKf = 0;
@@ -93,7 +95,10 @@ public:
     void SetDown(bool value);
 
     bool Down = false;
-    bool HasMenu = false;  // a menu pops up below the button while it is down
+    // The menu a press pops up (the item's children), set by the program; not owned.
+    TMenuItem *MenuItem = nullptr;
+    bool PopupUp = false;  // the menu opens above the button rather than below
+    bool HasMenu = false;  // its menu is open: the button stays down until the menu closes
     TRect DisableSkinRect;
     TRect DownSkinRect;
 };
@@ -146,6 +151,9 @@ public:
     bool Cycle = false;
     bool ButtonStyle = false;
     bool Down = false;
+    // The menu a command-4 button pops up on release (the item's children), set by the program;
+    // not owned.
+    TMenuItem *MenuItem = nullptr;
     bool MenuOpen = false;
     TbsStdCommand Command = cmDefault;
     TRect DownSkinRect;

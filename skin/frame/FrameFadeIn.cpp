@@ -24,14 +24,25 @@ int TbsFrameFadeIn::Target() const { return FFrame.AlphaBlend() ? FFrame.AlphaBl
 void TbsFrameFadeIn::Start()
 {
     if (!FFrame.AlphaBlend() && !FFrame.AlphaBlendAnimation) return;
+    SetWindowLayered(FFrame.Form().Handle(), true);
     FAlpha = FFrame.AlphaBlendAnimation ? 0 : Target();
     SetAlphaBlendTransparent(FFrame.Form().Handle(), FAlpha);
     FTimer->SetEnabled(FFrame.AlphaBlendAnimation);
+    if (!FFrame.AlphaBlendAnimation) Finish();
 }
 
 void TbsFrameFadeIn::Step()
 {
     FAlpha = std::min(Target(), FAlpha + kFadeStep);
     SetAlphaBlendTransparent(FFrame.Form().Handle(), FAlpha);
-    if (FAlpha >= Target()) FTimer->SetEnabled(false);
+    if (FAlpha >= Target()) {
+        FTimer->SetEnabled(false);
+        Finish();
+    }
+}
+
+void TbsFrameFadeIn::Finish()
+{
+    // Faded in to full opacity the window needs no layering any more.
+    if (Target() == 255) SetWindowLayered(FFrame.Form().Handle(), false);
 }

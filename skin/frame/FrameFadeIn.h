@@ -16,6 +16,7 @@ public:
 
 private:
     int Target() const;  // the opacity the fade ends at
+    void Finish();       // the target reached
 
     TbsSkinFrame &FFrame;
     TTimer *FTimer;

@@ -115,8 +115,8 @@ void TbsSkinFrame::Notification(TComponent *component, TOperation operation)
     TComponent::Notification(component, operation);
     if (operation != opRemove) return;
     if (component == FSD) SetSkinData(nullptr);
-    if (component == MenusSkinData) MenusSkinData = nullptr;
-    if (component == SystemMenu) SystemMenu = nullptr;
+    if (component == MenusSkinData.get()) MenusSkinData = nullptr;
+    if (component == SystemMenu.get()) SystemMenu = nullptr;
     if (FMDI) FMDI->Forget(component);
     if (component == FSkinHint) FSkinHint = nullptr;
     if (component == FStatusBar) FStatusBar = nullptr;
@@ -146,9 +146,17 @@ void TbsSkinFrame::SetMaxMenuItemsInWindow(int value)
     if (value >= 0) FSkinMenu->MaxMenuItemsInWindow = value;
 }
 
+int TbsSkinFrame::DefMenuItemHeight() const { return FSkinMenu->DefaultMenuItemHeight; }
+
+void TbsSkinFrame::SetDefMenuItemHeight(int value)
+{
+    if (value >= 1) FSkinMenu->DefaultMenuItemHeight = value;
+}
+
 void TbsSkinFrame::SetSkinData(TbsSkinData *value)
 {
-    if (FSD && FSD != value) FSD->RemoveFreeNotification(this);
+    // The menus may keep drawing from the old skin: then its removal must still be heard.
+    if (FSD && FSD != value && FSD != MenusSkinData.get()) FSD->RemoveFreeNotification(this);
     FSD = value;
     if (FSD) {
         FSD->FreeNotification(this);
@@ -205,7 +213,9 @@ void TbsSkinFrame::SetDefInActiveCaptionFont(const TFont &font)
 void TbsSkinFrame::SetAlphaBlend(bool value)
 {
     FAlphaBlend = value;
-    SetAlphaBlendTransparent(FForm.Handle(), value ? FAlphaBlendValue : 255);
+    if (IsLoading()) return;
+    SetWindowLayered(FForm.Handle(), value);
+    if (value) SetAlphaBlendTransparent(FForm.Handle(), FAlphaBlendValue);
 }
 
 void TbsSkinFrame::SetAlphaBlendValue(int value)

@@ -21,6 +21,7 @@
 #include "platform/ui/kernel/WindowProcHook.h"
 #include "skin/frame/ActiveSkinObjects.h"
 #include "skin/frame/FrameMetrics.h"
+#include "skin/frame/FreeWatched.h"
 #include "skin/frame/MagneticSnap.h"
 
 class TbsFrameFadeIn;
@@ -72,7 +73,7 @@ public:
     // --- published surface ------------------------------------------------------------------------
     TbsSkinData *SkinData() const { return FSD; }
     void SetSkinData(TbsSkinData *value);  // re-applies the frame; nil gives the built-in look
-    TbsSkinData *MenusSkinData = nullptr;
+    TFreeWatched<TbsSkinData> MenusSkinData{*this};  // the menus' skin; nil: SkinData's
     TbsBorderIcons BorderIcons() const { return FBorderIcons; }
     void SetBorderIcons(TbsBorderIcons value);
     bool ShowIcon() const { return FShowIcon; }
@@ -115,10 +116,12 @@ public:
     bool MenusAlphaBlend = false;
     bool MenusAlphaBlendAnimation = false;
     int MenusAlphaBlendValue = 200;
-    int DefMenuItemHeight = 20;
+    // The row height of this frame's menus in the built-in look; values below 1 are ignored.
+    int DefMenuItemHeight() const;
+    void SetDefMenuItemHeight(int value);
     TFont DefMenuItemFont;
     bool UseDefaultSysMenu = true;
-    TPopupMenu *SystemMenu = nullptr;  // a menu of the program's own shown as the system menu
+    TFreeWatched<TPopupMenu> SystemMenu{*this};  // a menu of the program's own shown as the system menu
     int MinHeight = 0, MinWidth = 0, MaxHeight = 0, MaxWidth = 0;  // 0: no limit
     bool Magnetic = false;
     int MagneticSize = 5;
@@ -180,6 +183,9 @@ public:
     TMenuItem *GetSystemMenuItems();
     void ShowSystemMenuAt(int x, int y);
     void PopupSystemMenuAt(const TRect &r);
+    // The children of `item` below `r` (above it with `popupUp`), r on the screen: the menu of a
+    // caption button. An item of a skinned pop-up menu shows that whole menu.
+    void PopupObjectMenu(TMenuItem *item, const TRect &r, bool popupUp);
     void SkinMenuOpen();
     void SkinMenuClose();
 
@@ -318,6 +324,9 @@ private:
     int CloseShortCut() const;  // Alt+F4, or Ctrl+F4 in an MDI child
     void Minimize();  // the minimise command: to the tray with AlwaysMinimizeToTray
     void ApplyMenuSettings();  // the frame's menu settings handed to its engine
+    // The children of `items` through the skin menu (an MDI child's through its MDI form's), drawn
+    // from `skin`, or from the menus' skin when nil.
+    void PopupItemsAt(TMenuItem *items, TbsSkinData *skin, const TRect &r, bool popupUp);
 
     TForm &FForm;
     TWindowProcHook FHook;

@@ -82,6 +82,13 @@ bool TbsFrameMessages::OnSize(TMessage &m)
             f.ApplyFrameSize(true);
         }
     }
+    // A see-through window shows what lies behind it through every part: all of it is drawn anew.
+    if (f.FAlphaBlend && f.FAlphaBlendValue != 255) {
+        f.RedrawFrame();
+        f.FForm.Repaint();
+    }
+    // The logo stands in the middle of the client area, which has moved.
+    if (!f.LogoBitMap.Empty() && f.FForm.FormStyle() != fsMDIForm) f.FForm.Repaint();
     return true;
 }
 
@@ -126,10 +133,13 @@ bool TbsFrameMessages::OnShowWindow(TMessage &m)
             f.FFirstShow = false;
         }
         f.FFadeIn->Start();
+        // The frame draws the menu bar; the form's own would stand in its client area as well.
+        if (f.FSkinnableForm && f.FForm.Menu()) f.FForm.SetMenu(nullptr);
     } else {
         // A hidden window (in the tray) polls nothing.
         f.FHoverTimer->SetEnabled(false);
         f.TestMouseOverObjects(-1, -1, false);
+        if (f.FAlphaBlend) SetWindowLayered(f.FForm.Handle(), false);
     }
     return false;
 }
@@ -221,6 +231,11 @@ bool TbsFrameMessages::OnNCActivate(TMessage &m)
     if (f.IsMDI()) return f.FMDI->NCActivate(m);
     if (f.FInMenu) f.SkinMenuClose();
     m.Result = 1;
+    // A form without border shows no caption: its state changes without animation or paint.
+    if (!f.HasBorder()) {
+        f.SetCaptionActive(false);
+        return true;
+    }
     f.SetCaptionActive(true);
     f.RedrawFrame();
     return true;
@@ -319,6 +334,7 @@ bool TbsFrameMessages::OnBeforeChangeSkinData(TMessage &m)
         f.FMorphTimer->SetEnabled(false);
         f.FAnimateTimer->SetEnabled(false);
         f.ClearObjects();
+        ResetSkinIndexOfControls(&f.FForm, f.FSD);
         if (f.OnBeforeChangeSkinData) f.OnBeforeChangeSkinData(&FFrame);
     }
     return false;

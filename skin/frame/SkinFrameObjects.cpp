@@ -149,7 +149,7 @@ void TbsSkinFrame::UpdateObjectHints()
     if (!UseDefaultObjectHint || !FSD) return;
     const TbsResourceStrData *texts = FSD->ResourceStrData();
     for (const auto &object : FObjects) {
-        if (!IsRowButton(*object)) continue;
+        if (!As<TbsSkinStdButtonObject>(object) && !As<TbsSkinAnimateObject>(object)) continue;
         const char *key = nullptr;
         const char *fallback = nullptr;
         switch (CommandOf(*object)) {

@@ -5,6 +5,7 @@
 #include "skin/frame/SkinFrame.h"
 #include "skin/frame/FrameMDI.h"
 #include "skin/frame/FrameMenuKeys.h"
+#include "skin/frame/SkinMainMenuBar.h"
 #include "skin/frame/SkinMenu.h"
 
 #include <algorithm>
@@ -300,14 +301,27 @@ TMenuItem *TbsSkinFrame::GetSystemMenuItems()
 
 void TbsSkinFrame::ShowSystemMenuAt(int x, int y) { PopupSystemMenuAt(Rect(x, y, x, y)); }
 
-void TbsSkinFrame::PopupSystemMenuAt(const TRect &r)
+void TbsSkinFrame::PopupSystemMenuAt(const TRect &r) { PopupItemsAt(GetSystemMenuItems(), nullptr, r, false); }
+
+void TbsSkinFrame::PopupObjectMenu(TMenuItem *item, const TRect &r, bool popupUp)
 {
-    TMenuItem *items = GetSystemMenuItems();
+    TMenu *menu = item->GetParentMenu();
+    if (auto *popup = dynamic_cast<TbsSkinPopupMenu *>(menu)) {
+        popup->PopupFromRect(r, popupUp);
+        return;
+    }
+    auto *mainMenu = dynamic_cast<TbsSkinMainMenu *>(menu);
+    PopupItemsAt(item, mainMenu ? mainMenu->SkinData() : nullptr, r, popupUp);
+}
+
+void TbsSkinFrame::PopupItemsAt(TMenuItem *items, TbsSkinData *skin, const TRect &r, bool popupUp)
+{
     TbsSkinFrame &host = FMDI->MenuHost();
     TbsSkinMenu &engine = *host.FSkinMenu;
     if (engine.Active()) engine.CloseAll();
     SkinMenuOpen();
-    engine.Popup(nullptr, host.MenusSkinData ? host.MenusSkinData : host.FSD, false, items, r, 0);
+    if (!skin) skin = host.MenusSkinData ? host.MenusSkinData : host.FSD;
+    engine.Popup(nullptr, skin, popupUp, items, r, 0);
     if (&host == this) return;
     // The host's engine closes the menu; this frame hears of it to leave its menu state.
     if (engine.Active())
@@ -320,7 +334,6 @@ void TbsSkinFrame::ApplyMenuSettings()
 {
     TbsSkinMenu &engine = *FSkinMenu;
     engine.UseSkinFont = UseSkinFontInMenu;
-    engine.DefaultMenuItemHeight = DefMenuItemHeight;
     engine.DefaultMenuItemFont = DefMenuItemFont;
     engine.AlphaBlend = MenusAlphaBlend;
     engine.AlphaBlendAnimation = MenusAlphaBlendAnimation;
@@ -348,7 +361,8 @@ void TbsSkinFrame::SkinMenuClose()
         if (auto *animate = dynamic_cast<TbsSkinAnimateObject *>(object.get()); animate && animate->MenuOpen) {
             animate->MenuOpen = false;
             animate->Down = false;
-            animate->FrameIndex = 1;
+            // Back to the first frame by running there from the last, the look its open menu showed.
+            animate->FrameIndex = animate->CountFrames;
             animate->Start(false);
         }
     }

@@ -355,7 +355,7 @@ TEST_F(SkinMenuTest, AMenuItemDescriptorWithoutAPictureGivesTheBuiltInLookAndLea
 
 TEST_F(SkinMenuTest, TheFramesMenuSettingsReachItsEngine)
 {
-    frame->DefMenuItemHeight = 26;
+    frame->SetDefMenuItemHeight(26);
     frame->UseSkinFontInMenu = false;
     menu->Popup(400, 300);
     EXPECT_EQ(Level(0)->Row(0)->ObjectRect.Height(), 26);

@@ -21,6 +21,20 @@ struct SkinnedFrameTest : FrameTest {
     }
     // The frame picture's pixel at a point of its fixed top-left corner.
     TColor PicturePixel(int x, int y) const { return FromQColor(skin.Picture->Image().pixelColor(x, y)); }
+    // Express with a caption that morphs to an active look of one colour, `activeLook`.
+    void LoadMorphingCaption(TColor activeLook)
+    {
+        ASSERT_TRUE(skin.LoadFromFile(ThemeIni("Express"))) << skin.LastLoadError();
+        auto *data = dynamic_cast<TbsDataSkinCaption *>(skin.ObjectList[skin.GetIndex("caption")]);
+        ASSERT_NE(data, nullptr);
+        auto strip = std::make_unique<TBitmap>(20, data->SkinRect.Height());
+        strip->Canvas().Brush.Color = activeLook;
+        strip->Canvas().FillRect(Rect(0, 0, strip->Width(), strip->Height()));
+        data->ActivePictureIndex = skin.ActivePictures.Add(std::move(strip));
+        data->ActiveSkinRect = Rect(0, 0, 20, data->SkinRect.Height());
+        data->Morphing = true;
+        frame->SetSkinData(&skin);
+    }
 };
 
 TEST_F(SkinnedFrameTest, ClientRectAndHitTestFollowTheSkinStretchedToTheWindow)
@@ -240,17 +254,8 @@ TEST_F(SkinnedFrameTest, EveryThemeDrawsItsFrameAtAnySizeWithoutFault)
 // caption that morphs to its active look (on its way from a caption button) leaves that look be.
 TEST_F(SkinnedFrameTest, ThePointerOverTheCaptionLeavesItsActiveLook)
 {
-    ASSERT_TRUE(skin.LoadFromFile(ThemeIni("Express"))) << skin.LastLoadError();
-    auto *data = dynamic_cast<TbsDataSkinCaption *>(skin.ObjectList[skin.GetIndex("caption")]);
-    ASSERT_NE(data, nullptr);
     const TColor activeLook = RGB(0xFF, 0x00, 0xFF);
-    auto strip = std::make_unique<TBitmap>(20, data->SkinRect.Height());
-    strip->Canvas().Brush.Color = activeLook;
-    strip->Canvas().FillRect(Rect(0, 0, strip->Width(), strip->Height()));
-    data->ActivePictureIndex = skin.ActivePictures.Add(std::move(strip));
-    data->ActiveSkinRect = Rect(0, 0, 20, data->SkinRect.Height());
-    data->Morphing = true;
-    frame->SetSkinData(&skin);
+    LoadMorphingCaption(activeLook);
     ShowActive();
     TbsActiveSkinObject *caption = frame->ObjectByName("caption");
     ASSERT_TRUE(caption->CanMorphing());
@@ -267,6 +272,28 @@ TEST_F(SkinnedFrameTest, ThePointerOverTheCaptionLeavesItsActiveLook)
             EXPECT_TRUE(caption->Active) << p.X << "," << p.Y << " step " << step;
             EXPECT_EQ(PixelAt(plain), activeLook) << p.X << "," << p.Y << " step " << step;
         }
+    }
+}
+
+// A form without border shows no caption: (de)activating it sets its caption's state at once,
+// with no morph or animation left running for nothing.
+TEST_F(SkinnedFrameTest, AFormWithoutBorderChangesItsCaptionStateWithoutAnimation)
+{
+    form->SetBorderStyle(bsNone);
+    LoadMorphingCaption(RGB(0xFF, 0x00, 0xFF));
+    auto *other = new TForm(Application);
+    other->SetBounds(700, 300, 200, 150);
+    other->Show();
+    ShowActive();
+    TbsActiveSkinObject *caption = frame->ObjectByName("caption");
+    ASSERT_TRUE(caption->CanMorphing());
+    for (const bool active : {true, false, true}) {
+        SCOPED_TRACE(active ? "activated" : "deactivated");
+        realinput::Activate(active ? form : other);
+        EXPECT_EQ(caption->Active, active);
+        EXPECT_DOUBLE_EQ(caption->MorphKf, active ? 1.0 : 0.0);
+        EXPECT_FALSE(frame->MorphTimer()->Enabled());
+        EXPECT_FALSE(frame->AnimateTimer()->Enabled());
     }
 }
 
