@@ -26,6 +26,10 @@ public:
     {
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(color);
+        WritePicture(name, image);
+    }
+    void WritePicture(const std::string &name, const QImage &image) const
+    {
         TBitmap bitmap;
         bitmap.SetImage(image);
         bitmap.SaveToFile(Path(name));

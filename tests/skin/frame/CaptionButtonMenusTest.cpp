@@ -5,15 +5,13 @@
 // first frame. The caption buttons' default hints come by command.
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 
-#include "platform/core/StringList.h"
-#include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Color.h"
 #include "platform/ui/kernel/Timer.h"
 #include "platform/ui/menus/Menus.h"
 #include "skin/frame/SkinMenu.h"
 #include "skin/frame/SkinPopupWindow.h"
+#include "tests/skin/data/SkinFixture.h"
 #include "tests/skin/frame/FrameFixture.h"
 
 namespace {
@@ -30,28 +28,25 @@ TColor ColorOf(QRgb rgb) { return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
 // A frame skin of a plain button with a normal, hot and pressed look ("menubutton", in the frame
 // picture's top-left corner), an animated button of the program's own ("custom", four frames and a
 // pressed look), an animated picture with a command but no button style ("spinner") and a close
-// button, written into a temporary folder.
-class ButtonsSkin {
-public:
-    ButtonsSkin()
-    {
-        QImage frame(200, 60, QImage::Format_RGB32);
-        frame.fill(QColor(kFrame));
-        QPainter f(&frame);
-        f.fillRect(10, 6, 20, 20, QColor(kNormal));
-        f.end();
-        Save(frame, "frame.bmp");
-        QImage objects(200, 100, QImage::Format_RGB32);
-        objects.fill(Qt::white);
-        QPainter o(&objects);
-        o.fillRect(0, 0, 20, 20, QColor(kHot));
-        o.fillRect(20, 0, 20, 20, QColor(kDown));
-        for (int i = 0; i < 4; ++i) o.fillRect(20 * i, 40, 20, 20, QColor(kCells[i]));  // side by side
-        o.fillRect(0, 70, 20, 20, QColor(kAnimateDown));
-        o.end();
-        Save(objects, "objects.bmp");
-        TStringList ini;
-        ini.SetText("[VERSION]\nskinname=Buttons\n"
+// button.
+void WriteButtonsSkin(const SkinFolder &folder)
+{
+    QImage frame(200, 60, QImage::Format_RGB32);
+    frame.fill(QColor(kFrame));
+    QPainter f(&frame);
+    f.fillRect(10, 6, 20, 20, QColor(kNormal));
+    f.end();
+    folder.WritePicture("frame.bmp", frame);
+    QImage objects(200, 100, QImage::Format_RGB32);
+    objects.fill(Qt::white);
+    QPainter o(&objects);
+    o.fillRect(0, 0, 20, 20, QColor(kHot));
+    o.fillRect(20, 0, 20, 20, QColor(kDown));
+    for (int i = 0; i < 4; ++i) o.fillRect(20 * i, 40, 20, 20, QColor(kCells[i]));  // side by side
+    o.fillRect(0, 70, 20, 20, QColor(kAnimateDown));
+    o.end();
+    folder.WritePicture("objects.bmp", objects);
+    folder.WriteIni("[VERSION]\nskinname=Buttons\n"
                     "[PICTURES]\npicture=frame.bmp\nactivepicturescount=1\n0=objects.bmp\n"
                     "[FORMINFO]\nlefttoppoint=40,30\nrighttoppoint=160,30\nleftbottompoint=40,56\n"
                     "rightbottompoint=160,56\nclientrect=4,30,196,56\nbuttonsrect=150,6,196,26\n"
@@ -66,24 +61,10 @@ public:
                     "[spinner]\nskinrectinapicture=1\nactivepictureindex=0\nskinrect=0,40,20,60\ncountframes=4\n"
                     "buttonstyle=0\ncycle=1\ncommand=cmrollup\n"
                     "[closebutton]\nskinrectinapicture=1\nactivepictureindex=0\nskinrect=0,0,20,20\ncommand=cmclose\n");
-        ini.SaveToFile(Path("skin.ini"));
-    }
-
-    std::string Path(const std::string &name) const { return FDir.filePath(QString::fromStdString(name)).toStdString(); }
-
-private:
-    void Save(const QImage &image, const std::string &name) const
-    {
-        TBitmap b;
-        b.SetImage(image);
-        b.SaveToFile(Path(name));
-    }
-
-    QTemporaryDir FDir;
-};
+}
 
 struct CaptionButtonMenusTest : FrameTest {
-    ButtonsSkin files;
+    SkinFolder files;
     TbsSkinData skin{nullptr};
     std::vector<std::string> ran;
 
@@ -91,7 +72,8 @@ struct CaptionButtonMenusTest : FrameTest {
     {
         FrameTest::SetUp();
         form->SetBorderStyle(bsSingle);
-        ASSERT_TRUE(skin.LoadFromFile(files.Path("skin.ini"))) << skin.LastLoadError();
+        WriteButtonsSkin(files);
+        ASSERT_TRUE(skin.LoadFromFile(files.IniPath())) << skin.LastLoadError();
         frame->OnActivateCustomObject = [](const std::string &name, bool &visible) { visible = name == "custom"; };
         frame->SetSkinData(&skin);
         ShowActive();
