@@ -8,6 +8,7 @@
 
 #include "ControlInput.h"
 #include "ControlSkin.h"
+#include "PageFixture.h"
 #include "platform/gfx/ImageList.h"
 #include "platform/ui/desktop/Screen.h"
 #include "platform/ui/kernel/Application.h"
@@ -31,40 +32,7 @@ std::string TabSection(const std::string &extra, const std::string &activeTab = 
            "\ntabsbgrect=" + bands::Normal.Text() + "\nfontheight=" + std::to_string(fontHeight) + "\n" + extra;
 }
 
-struct PageControlMembersTest : testing::Test {
-    TForm *Form = new TForm(Application);
-    TbsSkinPageControl *Pages = new TbsSkinPageControl(Form);
-    std::vector<TbsSkinTabSheet *> Sheets;
-
-    void SetUp() override
-    {
-        Form->SetBounds(40, 40, 500, 300);
-        Pages->SetParent(Form);
-        Pages->SetBounds(10, 10, 400, 250);
-        Form->Show();
-        Move(Form, {495, 295});
-    }
-    void TearDown() override
-    {
-        ResetCursorPos();
-        delete Form;
-    }
-    void AddPages(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            auto *sheet = new TbsSkinTabSheet(Form);
-            sheet->SetCaption("Page " + std::to_string(Sheets.size()));
-            sheet->SetPageControl(Pages);
-            Sheets.push_back(sheet);
-        }
-        Pages->Loaded();
-    }
-    // The middle of the close button of tab `tab`, as last drawn.
-    QPoint CloseButtonOf(int tab) const
-    {
-        const TRect r = Pages->TabRect(tab), area = Pages->PageOfTab(tab)->CloseButtonArea;
-        return {r.Left + (area.Left + area.Right) / 2, r.Top + (area.Top + area.Bottom) / 2};
-    }
+struct PageControlMembersTest : PageControlTest {
     QPoint CaptionOf(int tab) const
     {
         const TRect r = Pages->TabRect(tab);

@@ -8,6 +8,7 @@
 
 #include "ControlInput.h"
 #include "ControlSkin.h"
+#include "PageFixture.h"
 #include "platform/ui/kernel/Application.h"
 #include "platform/ui/kernel/Form.h"
 #include "platform/ui/desktop/Screen.h"
@@ -19,37 +20,6 @@
 using namespace input;
 
 namespace {
-
-struct PageControlTest : testing::Test {
-    TForm *Form = new TForm(Application);
-    TbsSkinPageControl *Pages = new TbsSkinPageControl(Form);
-    std::vector<TbsSkinTabSheet *> Sheets;
-
-    void SetUp() override
-    {
-        Form->SetBounds(40, 40, 500, 300);
-        Pages->SetParent(Form);
-        Pages->SetBounds(10, 10, 400, 250);
-        Form->Show();
-        Move(Form, {495, 295});
-    }
-    void TearDown() override { delete Form; }
-    void AddPages(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            auto *sheet = new TbsSkinTabSheet(Form);
-            sheet->SetCaption("Page " + std::to_string(Sheets.size()));
-            sheet->SetPageControl(Pages);
-            Sheets.push_back(sheet);
-        }
-        Pages->Loaded();
-    }
-    QPoint CentreOf(int tab) const
-    {
-        const TRect r = Pages->TabRect(tab);
-        return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-    }
-};
 
 TEST_F(PageControlTest, ButtonTabsInTheDefaultLookKeepTheirPlaceAndChooseThePage)
 {
