@@ -3,6 +3,7 @@
 #include "app/FmMain.h"
 #include "appvars/WrenReg.h"
 #include "notes/MossTree.h"
+#include "platform/core/FileFaults.h"
 #include "platform/ui/kernel/Application.h"
 #include "platform/ui/dialogs/Dialogs.h"
 #include "platform/ui/controls/CheckBox.h"
@@ -110,7 +111,7 @@ void TFm_AddTree::bsSkinSpeedButton1Click(TObject *)
                                        parentId);
         }
     } catch (const std::exception &e) {
-        MessageDlg("事件 [" + title + "] 添加失败！\n" + e.what(), mtError, {mbOK});
+        MessageDlg("事件 [" + title + "] 添加失败！\n" + FailureForUser(e.what()), mtError, {mbOK});
         // Nothing was added: the window stays open with what was typed, to try again.
         if (tree.Items().Count() == nodesBefore)
             return;

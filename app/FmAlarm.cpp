@@ -2,6 +2,7 @@
 
 #include "app/FmMain.h"
 #include "notes/MossTree.h"
+#include "platform/core/FileFaults.h"
 #include "platform/core/Stream.h"
 #include "platform/ui/kernel/Application.h"
 #include "platform/ui/controls/CheckBox.h"
@@ -88,7 +89,7 @@ void TFm_Alarm::bsSkinSpeedButton1Click(TObject *)
                                   CB_Confirm->Checked() ? 1 : 0, alarmTime, alarmPar);
     } catch (const std::exception &e) {
         // The window stays open with the choices made.
-        MessageDlg("事件 [" + EventTitle + "] 的提醒设置保存失败！\n" + e.what(), mtError, {mbOK});
+        MessageDlg("事件 [" + EventTitle + "] 的提醒设置保存失败！\n" + FailureForUser(e.what()), mtError, {mbOK});
         return;
     }
     Close();
@@ -112,7 +113,8 @@ void TFm_Main::TI_AlarmClick(TObject *)
             return;
         }
     } catch (const std::exception &failure) {
-        MessageDlg("事件 [" + node->Text() + "] 的提醒设置无法读取！\n" + failure.what(), mtError, {mbOK});
+        MessageDlg("事件 [" + node->Text() + "] 的提醒设置无法读取！\n" + FailureForUser(failure.what()), mtError,
+                   {mbOK});
         return;
     }
     TADOQuery &row = *store.Query;

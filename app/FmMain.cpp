@@ -12,6 +12,7 @@
 #include "notes/MossTree.h"
 #include "notes/ShowAlarm.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/FileFaults.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/ProgramDir.h"
 #include "platform/core/Stream.h"
@@ -286,7 +287,7 @@ void TFm_Main::AT_RefreshExecute(TObject *)
         TM_Alarm->SetEnabled(false);
         const std::string headline = LoadFailureHeadline(failure);
         SetStatus(sbProgress, headline);
-        MessageDlg(headline + "\n" + failure.what(), mtError, {mbOK});
+        MessageDlg(headline + "\n" + FailureForUser(failure.what()), mtError, {mbOK});
         FindIndex = 0;
     }
 }

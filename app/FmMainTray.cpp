@@ -10,6 +10,7 @@
 #include "app/Settings.h"
 #include "appvars/WrenReg.h"
 #include "notes/MossTree.h"
+#include "platform/core/FileFaults.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/SysUtils.h"
 #include "platform/ui/kernel/Actions.h"
@@ -150,7 +151,7 @@ void TFm_Main::MI_AutoRunClick(TObject *)
         reg.SetAutoRun();
     } catch (const std::exception &failure) {
         // The tick shows what the registry holds: a refused write leaves it as it was.
-        MessageDlg(std::string("无法写入启动设置：") + failure.what(), mtError, {mbOK});
+        MessageDlg("无法写入启动设置：" + FailureForUser(failure.what()), mtError, {mbOK});
         return;
     }
     Tick(MI_AutoRun, MI_AutoRun1, on);

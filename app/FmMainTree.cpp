@@ -7,6 +7,7 @@
 
 #include "appvars/WrenReg.h"
 #include "notes/MossTree.h"
+#include "platform/core/FileFaults.h"
 #include "platform/core/SysUtils.h"
 #include "platform/ui/kernel/Actions.h"
 #include "platform/ui/kernel/Application.h"
@@ -33,7 +34,7 @@ private:
 // A command on an event that failed, said with its cause (which names the file and says why).
 void ShowEventFailure(const std::string &title, const std::string &outcome, const std::string &cause)
 {
-    MessageDlg("事件 [" + title + "] " + outcome + "！\n" + cause, mtError, {mbOK});
+    MessageDlg("事件 [" + title + "] " + outcome + "！\n" + FailureForUser(cause), mtError, {mbOK});
 }
 
 // The event's row is in the table, or the table cannot be read to tell.

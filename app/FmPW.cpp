@@ -3,6 +3,7 @@
 #include "app/FmLogin.h"
 #include "app/Settings.h"
 #include "notes/MossTree.h"
+#include "platform/core/FileFaults.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/ProgramDir.h"
 #include "platform/gfx/Picture.h"
@@ -139,7 +140,7 @@ void TFM_PW::BT_OpenClick(TObject *)
         picture.LoadFromFile(dialog.FileName);
         if (picture.Empty()) throw Exception("无法使用图片 [" + dialog.FileName + "]：图片是空的。");
     } catch (const std::exception &e) {
-        MessageDlg(e.what(), mtError, {mbOK});
+        MessageDlg(FailureForUser(e.what()), mtError, {mbOK});
         return;
     }
     Ed_Skin->SetText(dialog.FileName);

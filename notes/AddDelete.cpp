@@ -3,6 +3,7 @@
 // step.
 #include "appvars/WrenReg.h"
 #include "notes/MossTree.h"
+#include "platform/core/FileFaults.h"
 #include "platform/core/SysUtils.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/controls/TreeView.h"
@@ -157,7 +158,7 @@ bool TNodeTree::DelNode(int id)
         Query->Delete();
         return true;
     } catch (const std::exception &failure) {
-        DeleteFailure = failure.what();
+        DeleteFailure = FailureForUser(failure.what());
         return false;
     }
 }
@@ -205,7 +206,7 @@ bool TNodeTree::DelSubNode(int pid)
             end = first;
         }
     } catch (const std::exception &failure) {
-        DeleteFailure = failure.what();
+        DeleteFailure = FailureForUser(failure.what());
         result = false;
     }
     if (transaction) {
@@ -216,7 +217,7 @@ bool TNodeTree::DelSubNode(int pid)
                 transaction->RollbackTrans();
         } catch (const std::exception &failure) {
             if (result)
-                DeleteFailure = failure.what();
+                DeleteFailure = FailureForUser(failure.what());
             result = false;
             try {
                 transaction->RollbackTrans();
@@ -247,7 +248,7 @@ bool TNodeTree::DeleteEvent(int id)
         if (deleted)
             connection->CommitTrans();
     } catch (const std::exception &failure) {
-        DeleteFailure = failure.what();
+        DeleteFailure = FailureForUser(failure.what());
         deleted = false;
     }
     if (!deleted) {

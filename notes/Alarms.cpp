@@ -158,7 +158,7 @@ void TNodeTree::ChangeAlarm(TTreeView &view, const std::string &alarmType, uint8
 {
     TTreeNode *selected = view.Selected();
     if (!selected)
-        throw Exception("No event is selected");
+        throw Exception("没有选中的事件，无法修改提醒设置");
     // The selected event's row, whatever other commands left current.
     FindID(selected->Data);
     Query->Edit();

@@ -4,6 +4,7 @@
 
 #include "appvars/WrenReg.h"
 #include "notes/AlarmData.h"
+#include "platform/core/FileFaults.h"
 #include "platform/core/Stream.h"
 #include "platform/core/Text.h"
 #include "platform/db/Connection.h"
@@ -98,7 +99,7 @@ bool TNodeTree::SaveMsg(int id, TStream &body)
         SaveFailure.clear();
         return true;
     } catch (const std::exception &failure) {
-        SaveFailure = failure.what();
+        SaveFailure = FailureForUser(failure.what());
         return false;
     }
 }

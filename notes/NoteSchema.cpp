@@ -1,10 +1,12 @@
 #include "notes/NoteSchema.h"
 
+#include "platform/core/FileFaults.h"
 #include "platform/core/SysUtils.h"
 #include "platform/db/Connection.h"
 #include "platform/db/CreateDatabase.h"
 #include "platform/db/Query.h"
 
+#include <cerrno>
 #include <unordered_set>
 
 namespace {
@@ -63,7 +65,7 @@ bool CreateNoteDatabase(const std::string &path)
 {
     std::string folder = ExtractFilePath(path);
     if (!folder.empty() && !ForceDirectories(folder))
-        throw EStreamError("Cannot create the folder \"" + folder + "\"");
+        throw EStreamError(FileFailureText("无法创建文件夹", folder, errno));
     std::string schema = NoteSchemaSql;
     for (const char *index : NoteIndexes)
         schema += std::string(";") + index;

@@ -4,6 +4,7 @@
 
 #include "appvars/WrenReg.h"
 #include "notes/NoteSchema.h"
+#include "platform/core/FileFaults.h"
 #include "platform/core/SysUtils.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseHold.h"
@@ -160,7 +161,7 @@ bool TNodeTree::ChangePW(const std::string &oldPassword, const std::string &newP
         }
         // Only a failure after the file took the new password (reopening it) leaves the change made.
         if (newPassword == oldPassword || connection.Password != newPassword) {
-            MessageDlg("修改密码失败，旧密码仍然有效！\n原因：" + std::string(failure.what()), mtError, {mbOK});
+            MessageDlg("修改密码失败，旧密码仍然有效！\n原因：" + FailureForUser(failure.what()), mtError, {mbOK});
             return false;
         }
     }

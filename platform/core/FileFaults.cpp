@@ -1,7 +1,9 @@
 #include "platform/core/FileFaults.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <sys/stat.h>
 
 std::string CauseInWords(int errorNumber)
@@ -37,8 +39,12 @@ std::string CauseInWords(int errorNumber)
         return "内存不足";
     case ENODEV:
         return "这不是普通文件";
-    default:
+    case ELOOP:
+        return "路径中的符号链接绕成了圈，指不到文件";
+    case 0:
         return "";
+    default:
+        return "系统报告了错误（错误号 " + std::to_string(errorNumber) + "）";
     }
 }
 
@@ -55,6 +61,13 @@ std::string FileFailureText(const std::string &doing, const std::string &path, c
 std::string FileFailureText(const std::string &doing, const std::string &path, int errorNumber)
 {
     return FileFailureText(doing, path, CauseInWords(errorNumber), errorNumber ? std::strerror(errorNumber) : "");
+}
+
+std::string FailureForUser(const std::string &failureText)
+{
+    if (!failureText.empty() && !std::isalpha(static_cast<unsigned char>(failureText.front())))
+        return failureText;
+    return "操作未能完成：程序遇到了意外的错误。\n详细信息：" + failureText;
 }
 
 int NotAFileError(const std::string &path)

@@ -5,8 +5,8 @@
 
 #include <string>
 
-// The cause of a system error number in words ("磁盘已满，…"); empty when there are none plainer
-// than the system's own text.
+// The cause of a system error number in words ("磁盘已满，…"); for a number without words of its
+// own, the number (the system's text then follows as detail). Empty for 0.
 std::string CauseInWords(int errorNumber);
 
 // "<doing> [<path>]：<cause>。\n详细信息：<detail>", e.g. "无法写入文件 [/x/Tree.tr]：磁盘已满，请腾出
@@ -16,6 +16,10 @@ std::string FileFailureText(const std::string &doing, const std::string &path, c
                             const std::string &detail);
 // The same for a system error number: its words and the system's text.
 std::string FileFailureText(const std::string &doing, const std::string &path, int errorNumber);
+
+// A failure's text as the user reads it: the program's own as it is; a library's, which opens in
+// English, after a sentence in the program's language, as detail.
+std::string FailureForUser(const std::string &failureText);
 
 // 0 when `path` names a file; else why not: the system's error (ENOENT, EACCES, ...), EISDIR for a
 // folder, ENODEV for anything else that is no plain file.

@@ -6,6 +6,7 @@
 #include "platform/core/StringList.h"
 #include "platform/core/SysUtils.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace {
@@ -161,7 +162,7 @@ bool TRegistry::OpenKey(const std::string &key, bool canCreate)
         if (!canCreate)
             return false;
         if (!ForceDirectories(ExtractFilePath(RegistryFilePath())))
-            throw ERegistryException(FileFailureText("无法创建文件夹", ExtractFilePath(RegistryFilePath()), "", ""));
+            throw ERegistryException(FileFailureText("无法创建文件夹", ExtractFilePath(RegistryFilePath()), errno));
         try {
             TIniFile ini(RegistryFilePath());
             // A section needs a line to exist; the marker value keeps an empty key.

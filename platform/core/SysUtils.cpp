@@ -1,6 +1,7 @@
 #include "platform/core/SysUtils.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -143,7 +144,10 @@ bool ForceDirectories(const std::string &path)
 {
     std::error_code ec;
     fs::create_directories(path, ec);
-    return DirectoryExists(path);
+    if (DirectoryExists(path))
+        return true;
+    errno = ec ? ec.value() : ENOTDIR;  // what refused it, for the caller's message
+    return false;
 }
 
 bool DeleteFile(const std::string &path)

@@ -51,7 +51,7 @@ int64_t Round(double value);  // half to even, as the framework rounds
 
 bool FileExists(const std::string &path);
 bool DirectoryExists(const std::string &path);
-bool ForceDirectories(const std::string &path);
+bool ForceDirectories(const std::string &path);  // false with errno saying why
 bool DeleteFile(const std::string &path);
 bool RenameFile(const std::string &from, const std::string &to);  // replaces an existing target
 std::string ExtractFilePath(const std::string &path);            // keeps the trailing "/"

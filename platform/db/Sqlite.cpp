@@ -21,7 +21,7 @@ int CodeOfFailure(int code, const std::string &detail)
 }
 
 // The cause of an SQLite failure in the words a file's failure uses: the system's own error when
-// SQLite kept one, else what the code itself means.
+// SQLite kept one, else what the code itself means. Never empty: SQLite's own text is only detail.
 std::string SqliteCauseInWords(sqlite3 *db, int code)
 {
     const int systemError = db ? sqlite3_system_errno(db) : 0;
@@ -35,14 +35,34 @@ std::string SqliteCauseInWords(sqlite3 *db, int code)
     case SQLITE_PERM:
         return CauseInWords(systemError ? systemError : EACCES);
     case SQLITE_CANTOPEN:
-    case SQLITE_IOERR:
-        return CauseInWords(systemError);
+    case SQLITE_IOERR: {
+        const std::string words = CauseInWords(systemError);
+        return !words.empty() ? words : CauseInWords((code & 0xFF) == SQLITE_IOERR ? EIO : ENOENT);
+    }
+    case SQLITE_NOMEM:
+        return CauseInWords(ENOMEM);
     case SQLITE_CORRUPT:
         return "文件已损坏（不完整或内容被改动）";
     case SQLITE_NOTADB:
         return "这不是数据库文件，或者密码不对";
+    case SQLITE_ERROR:
+        // The program's statements are fixed: what fails to run names a table or column it lacks.
+        return "数据库中没有程序要用的表或列，它可能不是本程序的数据库";
+    case SQLITE_CONSTRAINT:
+        return "要写入的数据与数据库中已有的冲突（例如编号重复）";
+    case SQLITE_TOOBIG:
+        return "内容太大，超出了数据库能保存的大小";
+    case SQLITE_MISMATCH:
+        return "数据与数据库中这一列的类型不符";
+    case SQLITE_SCHEMA:
+        return "数据库的结构在操作期间被改变";
+    case SQLITE_INTERRUPT:
+    case SQLITE_ABORT:
+        return "操作被中断";
+    case SQLITE_NOLFS:
+        return "系统不支持这么大的文件";
     default:
-        return "";
+        return "数据库程序库报告了错误";
     }
 }
 

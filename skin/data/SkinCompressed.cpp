@@ -2,9 +2,11 @@
 
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 
+#include "platform/core/FileFaults.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/SysUtils.h"
 #include "skin/data/SkinDescriptorBase.h"
@@ -27,11 +29,17 @@ void WriteInt32(TStream &stream, int32_t value)
     stream.WriteBuffer(bytes, 4);
 }
 
+// A compressed skin this program cannot read: the cause in words, what exactly was wrong after it.
+[[noreturn]] void Refuse(const std::string &detail, const std::string &cause = "压缩主题的内容不完整或已损坏")
+{
+    throw EStreamError(cause + "。\n详细信息：" + detail);
+}
+
 int32_t ReadInt32(TStream &stream, const char *what)
 {
     uint8_t bytes[4];
     if (stream.Read(bytes, 4) != 4)
-        throw EStreamError(std::string("Compressed skin is truncated: no ") + what);
+        Refuse(std::string("Compressed skin is truncated: no ") + what);
     uint32_t value = 0;
     for (int i = 0; i < 4; ++i)
         value |= static_cast<uint32_t>(bytes[i]) << (8 * i);
@@ -42,7 +50,7 @@ uint8_t ReadByte(TStream &stream, const char *what)
 {
     uint8_t value = 0;
     if (stream.Read(&value, 1) != 1)
-        throw EStreamError(std::string("Compressed skin is truncated: no ") + what);
+        Refuse(std::string("Compressed skin is truncated: no ") + what);
     return value;
 }
 
@@ -54,13 +62,13 @@ void ReadBmpImage(TStream &stream, TBitmap &bitmap, const std::string &what)
     const int64_t remaining = stream.Size() - start;
     uint8_t header[kBmpFileHeaderSize];
     if (remaining < kBmpFileHeaderSize || stream.Read(header, kBmpFileHeaderSize) != kBmpFileHeaderSize)
-        throw EStreamError("Compressed skin is truncated in " + what);
+        Refuse("Compressed skin is truncated in " + what);
     if (header[0] != 'B' || header[1] != 'M')
-        throw EStreamError("Compressed skin holds no BMP image for " + what);
+        Refuse("Compressed skin holds no BMP image for " + what);
     const uint32_t size = header[2] | (header[3] << 8) | (header[4] << 16) | (static_cast<uint32_t>(header[5]) << 24);
     if (size < kSmallestBmpSize || size > static_cast<uint64_t>(remaining))
-        throw EStreamError("Compressed skin's " + what + " claims " + IntToStr(size) + " bytes where " +
-                           IntToStr(remaining) + " remain");
+        Refuse("Compressed skin's " + what + " claims " + IntToStr(size) + " bytes where " + IntToStr(remaining) +
+               " remain");
     TMemoryStream image;
     stream.SetPosition(start);
     image.CopyFrom(stream, size);
@@ -68,7 +76,7 @@ void ReadBmpImage(TStream &stream, TBitmap &bitmap, const std::string &what)
     try {
         bitmap.LoadFromStream(image);
     } catch (const Exception &e) {
-        throw EStreamError("Compressed skin's " + what + " is not a valid picture: " + e.Message());
+        Refuse("Compressed skin's " + what + " is not a valid picture: " + e.Message());
     }
     stream.SetPosition(start + size);
 }
@@ -102,7 +110,7 @@ std::string Deflate(const TMemoryStream &raw)
     const int rc = compress2(reinterpret_cast<Bytef *>(packed.data()), &length, raw.Memory(),
                              static_cast<uLong>(raw.Size()), Z_BEST_COMPRESSION);
     if (rc != Z_OK)
-        throw EStreamError(std::string("Cannot compress the skin: ") + zError(rc));
+        throw EStreamError(std::string("无法压缩主题。\n详细信息：") + zError(rc));
     packed.resize(length);
     return packed;
 }
@@ -129,7 +137,7 @@ bool TbsCompressedStoredSkin::LoadFromIniFile(const std::string &iniPath)
     WriteInt32(raw, names.Count());
     for (const std::string &name : names.Items()) {
         if (name.empty())
-            throw EStreamError("A picture of the active pictures of \"" + iniPath + "\" has no file name");
+            throw EStreamError("主题文件 [" + iniPath + "] 的 [PICTURES] 中有一张图片（activepictures）没有文件名");
         TBitmap bitmap;
         bitmap.LoadFromFile(SkinPicturePath(folder, name));
         bitmap.SaveToStream(raw);
@@ -157,8 +165,8 @@ void TbsCompressedStoredSkin::LoadFromStream(TStream &stream)
     const int32_t length = ReadInt32(stream, "payload length");
     const int64_t present = stream.Size() - stream.Position();
     if (length < 0 || length > present)
-        throw EStreamError("Compressed skin is truncated: its payload has " + IntToStr(length) + " bytes, " +
-                           IntToStr(present) + " present");
+        Refuse("Compressed skin is truncated: its payload has " + IntToStr(length) + " bytes, " + IntToStr(present) +
+               " present");
     if (length > 0)  // CopyFrom takes a count of 0 as "everything"
         FCompressed.CopyFrom(stream, length);
     FCompressed.SetPosition(0);
@@ -176,7 +184,7 @@ void TbsCompressedStoredSkin::DeCompressToStream(TStream &target) const
 {
     z_stream z{};
     if (inflateInit(&z) != Z_OK)
-        throw EStreamError("Cannot start inflating the compressed skin");
+        Refuse("Cannot start inflating the compressed skin", CauseInWords(ENOMEM));
     z.next_in = const_cast<Bytef *>(FCompressed.Memory());
     z.avail_in = static_cast<uInt>(FCompressed.Size());
     uint8_t block[kInflateBlockSize];
@@ -190,12 +198,13 @@ void TbsCompressedStoredSkin::DeCompressToStream(TStream &target) const
         if (rc != Z_OK && rc != Z_STREAM_END) {
             const std::string cause = z.msg ? z.msg : (rc == Z_BUF_ERROR ? "the data ends early" : zError(rc));
             inflateEnd(&z);
-            throw EStreamError("Compressed skin data is corrupt: " + cause);
+            Refuse("Compressed skin data is corrupt: " + cause);
         }
         total += produced;
         if (total > kMaxInflatedSkinSize) {
             inflateEnd(&z);
-            throw EStreamError("Compressed skin inflates beyond " + IntToStr(kMaxInflatedSkinSize) + " bytes");
+            Refuse("Compressed skin inflates beyond " + IntToStr(kMaxInflatedSkinSize) + " bytes",
+                   "压缩主题解压后大得不合理，不是本程序能用的主题");
         }
         target.WriteBuffer(block, produced);
     }
@@ -219,7 +228,7 @@ bool LoadCompressedPayload(TStream &payload, TbsSkinModel &model)
     }
     const int32_t count = ReadInt32(payload, "count of active pictures");
     if (count > kMaxSkinListCount)
-        throw EStreamError("Compressed skin claims " + IntToStr(count) + " active pictures");
+        Refuse("Compressed skin claims " + IntToStr(count) + " active pictures");
     for (int i = 0; i < count; ++i) {
         auto bitmap = std::make_unique<TBitmap>();
         ReadBmpImage(payload, *bitmap, "active picture " + IntToStr(i));

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/core/FileFaults.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/SysUtils.h"
 #include "skin/data/SkinDescriptorBase.h"
@@ -34,7 +35,7 @@ bool TbsSkinData::LoadFromFile(const std::string &iniPath)
                         "SKINCONTROLS 中的一节");
         LoadFolderSkin(ini, ExtractFilePath(iniPath), loaded);
     } catch (const std::exception &e) {
-        return Fail("主题文件 [" + iniPath + "] 无法使用：" + e.what());
+        return Fail("主题文件 [" + iniPath + "] 无法使用：" + FailureForUser(e.what()));
     }
     AdoptSkin(std::move(loaded));
     return true;
@@ -46,7 +47,7 @@ bool TbsSkinData::LoadFromCompressedFile(const std::string &path)
     try {
         stored.LoadFromCompressedFile(path);
     } catch (const std::exception &e) {
-        return Fail("主题文件 [" + path + "] 无法读取：" + e.what());
+        return Fail("主题文件 [" + path + "] 无法读取：" + FailureForUser(e.what()));
     }
     if (stored.IsEmpty())
         return Fail("主题文件 [" + path + "] 中没有本程序能读取的主题");
@@ -66,7 +67,7 @@ bool TbsSkinData::LoadCompressedStoredSkin(TbsCompressedStoredSkin &storedSkin)
         if (!LoadCompressedPayload(payload, loaded))
             return Fail("主题数据的版本比本程序能读取的新");
     } catch (const std::exception &e) {
-        return Fail(e.what());
+        return Fail(FailureForUser(e.what()));
     }
     AdoptSkin(std::move(loaded));
     return true;

@@ -104,14 +104,17 @@ std::string AlignmentToText(TAlignment alignment)
 
 namespace {
 
-// A conversion error names the section, the key and the value it came from.
+// A conversion error names the section, the key and the value it came from, and what the value
+// should have been; the framework's own text follows as detail.
 template <class Parse>
-auto ParseValue(Parse parse, const std::string &section, const std::string &key, const std::string &text)
+auto ParseValue(Parse parse, const std::string &section, const std::string &key, const std::string &text,
+                const char *expected)
 {
     try {
         return parse(text);
     } catch (const EConvertError &e) {
-        throw EConvertError("[" + section + "] " + key + "=" + text + ": " + e.Message());
+        throw EConvertError("[" + section + "] 中 " + key + " 的值 \"" + text + "\" " + expected + "。\n详细信息：" +
+                            e.Message());
     }
 }
 
@@ -119,12 +122,14 @@ auto ParseValue(Parse parse, const std::string &section, const std::string &key,
 
 TRect ReadRect(TCustomIniFile &ini, const std::string &section, const std::string &key)
 {
-    return ParseValue(ParseRect, section, key, ini.ReadString(section, key, "0,0,0,0"));
+    return ParseValue(ParseRect, section, key, ini.ReadString(section, key, "0,0,0,0"),
+                      "不是矩形（要写四个用逗号隔开的整数，如 0,0,10,10）");
 }
 
 TPoint ReadPoint(TCustomIniFile &ini, const std::string &section, const std::string &key)
 {
-    return ParseValue(ParsePoint, section, key, ini.ReadString(section, key, "0,0"));
+    return ParseValue(ParsePoint, section, key, ini.ReadString(section, key, "0,0"),
+                      "不是坐标（要写两个用逗号隔开的整数，如 10,20）");
 }
 
 bool ReadBoolean(TCustomIniFile &ini, const std::string &section, const std::string &key)

@@ -1,5 +1,7 @@
 #include "platform/ui/desktop/Printer.h"
 
+#include "platform/core/FileFaults.h"
+
 #include <QDir>
 #include <QPageLayout>
 #include <QPainter>
@@ -7,7 +9,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cerrno>
 #include <cmath>
+#include <unistd.h>
 
 namespace {
 
@@ -200,7 +204,17 @@ void TPrinter::BeginDoc()
     FPainter = std::make_unique<QPainter>();
     if (!FPainter->begin(&QtPrinter())) {
         FPainter.reset();
-        throw EPrinter("Printer is not currently printing: the printer could not be opened");
+        const std::string detail = "QPainter::begin failed";
+        const std::string file = FToFile ? FDestination : OutputFile();
+        if (file.empty())
+            throw EPrinter(FileFailureText("无法打开打印机", FDestination, "打印系统没有接受这个打印任务", detail));
+        // Qt does not say why: the file, or the folder that would hold a new one, is asked.
+        int cause = ::access(file.c_str(), W_OK) == 0 ? 0 : errno;
+        if (cause == ENOENT) {
+            const std::string folder = QFileInfo(QString::fromStdString(file)).absolutePath().toStdString();
+            cause = ::access(folder.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
+        }
+        throw EPrinter(FileFailureText("无法打印到文件", file, cause ? CauseInWords(cause) : "文件无法写入", detail));
     }
     FCanvas.Attach(FPainter.get());
     FPrinting = true;

@@ -1,5 +1,6 @@
 #include "platform/ui/kernel/Application.h"
 
+#include "platform/core/FileFaults.h"
 #include "platform/core/SysUtils.h"
 #include "platform/ui/kernel/ControlBridge_p.h"
 #include "platform/ui/dialogs/Dialogs.h"
@@ -191,7 +192,7 @@ void TApplication::ShowException(const std::exception &e)
     std::string text = e.what();
     // The framework ends a message with a full stop; the program's Chinese texts end in their own.
     if (!text.empty() && text.back() != '.' && static_cast<unsigned char>(text.back()) < 0x80) text += ".";
-    ::MessageBox(text, FTitle, MB_OK | MB_ICONSTOP);
+    ::MessageBox(FailureForUser(text), FTitle, MB_OK | MB_ICONSTOP);
 }
 
 // --- forms ------------------------------------------------------------------------------------------

@@ -114,5 +114,16 @@ TEST(Registry, ARefusedAutostartEntryNamesItsFileAndTheCause)
         EXPECT_EQ(std::string(failure.what()), "无法写入文件 [" + dir.Path("autostart/Mossbrook.desktop") +
                                                    "]：这是一个文件夹，不是文件。\n详细信息：Is a directory");
     }
+    // A settings folder that cannot be made (a file stands where a folder of its path belongs).
+    WriteFileAtomically(dir.Path("file"), "x");
+    SetRegistryFolders(dir.Path("file/config"), dir.Path("autostart"));
+    try {
+        reg.OpenKey("\\software\\Mossbrook Boot", true);
+        ADD_FAILURE() << "the key was made";
+    } catch (const ERegistryException &failure) {
+        EXPECT_EQ(std::string(failure.what()).rfind("无法创建文件夹 [" + dir.Path("file/config"), 0), 0u) << failure.what();
+        EXPECT_NE(std::string(failure.what()).find("]：路径中有一段不是文件夹。\n详细信息：Not a directory"), std::string::npos)
+            << failure.what();
+    }
     SetRegistryFolders("", "");
 }

@@ -1,4 +1,5 @@
 #include "TempDir.h"
+#include "platform/core/FileFaults.h"
 #include "platform/core/Stream.h"
 #include "platform/core/StringList.h"
 #include "platform/core/SysUtils.h"
@@ -6,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -113,6 +116,14 @@ TEST(Stream, RefusedFilesAreNamedWithTheirCauseInWords)
               "无法写入文件 [" + folder + "]：这是一个文件夹，不是文件。\n详细信息：Is a directory");
     EXPECT_EQ(failureOf([&] { ReadFileBytes(dir.Path("missing")); }),
               "无法打开文件 [" + dir.Path("missing") + "]：文件或它所在的文件夹不存在。\n详细信息：No such file or directory");
+    // A cause the system names in English alone is said in words all the same.
+    ASSERT_EQ(::symlink("loop", dir.Path("loop").c_str()), 0);
+    EXPECT_EQ(failureOf([&] { ReadFileBytes(dir.Path("loop")); }),
+              "无法打开文件 [" + dir.Path("loop") + "]：路径中的符号链接绕成了圈，指不到文件。\n详细信息：Too many levels of "
+              "symbolic links");
+    EXPECT_EQ(FileFailureText("无法写入文件", full, EXDEV),
+              "无法写入文件 [" + full + "]：系统报告了错误（错误号 " + std::to_string(EXDEV) + "）。\n详细信息：" +
+                  std::strerror(EXDEV));
 
     ::chmod(dir.Path().c_str(), 0755);  // the child may be "nobody": it must reach the folder
     ::chmod(dir.Path("ro").c_str(), 0555);

@@ -259,6 +259,30 @@ TEST_F(DbTest, RefusedDatabaseWorkNamesTheFileAndTheCauseInWords)
     EXPECT_EQ(shown.rfind("无法写入数据库文件" + file + "没有权限，请检查这个文件和它所在文件夹的权限。\n详细信息：", 0), 0u) << shown;
 }
 
+// Failures that are no fault of the file or the disk had their cause only in SQLite's English: a
+// table without the column asked for (another program's table of the same name), a key taken.
+TEST_F(DbTest, StatementsTheDatabaseRefusesSayWhyInWords)
+{
+    TADOConnection connection;
+    connection.ConnectionString = Exclusive();
+    connection.Open();
+    connection.Execute("INSERT INTO main (id, title) VALUES (1, 'a')");
+    const std::string file = " [" + FPath + "]：";
+    const struct {
+        const char *sql;
+        std::string shown;
+    } cases[] = {
+        {"select nothere from main",
+         "无法读取数据库文件" + file + "数据库中没有程序要用的表或列，它可能不是本程序的数据库。\n详细信息：no such column: nothere"},
+        {"INSERT INTO main (id, title) VALUES (1, 'b')",
+         "无法写入数据库文件" + file + "要写入的数据与数据库中已有的冲突（例如编号重复）。\n详细信息：UNIQUE constraint failed"},
+    };
+    for (const auto &c : cases) {
+        const std::string shown = FailureOf([&] { connection.Execute(c.sql); }).first;
+        EXPECT_EQ(shown.rfind(c.shown, 0), 0u) << shown;
+    }
+}
+
 TEST_F(DbTest, ABlobIsStoredByKeyOrTheMissingRowOrFullDiskIsSaid)
 {
     TADOConnection connection;

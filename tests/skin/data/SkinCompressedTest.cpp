@@ -9,6 +9,7 @@
 #include "platform/core/Stream.h"
 #include "skin/data/SkinCompressed.h"
 #include "skin/data/SkinValues.h"
+#include "tests/support/ProgramLanguage.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ bool LoadsOverSample(const std::string &fileBytes, TbsSkinData &skin, RecordingF
         EXPECT_FALSE(skin.Empty);
         EXPECT_EQ(skin.CtrlList.Count(), 3);
         EXPECT_FALSE(skin.LastLoadError().empty());
+        EXPECT_EQ(EnglishBeforeDetail(skin.LastLoadError()), "") << skin.LastLoadError();
     }
     return loaded;
 }

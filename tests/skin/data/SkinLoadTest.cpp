@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "SkinFixture.h"
+#include "tests/support/ProgramLanguage.h"
 
 namespace {
 
@@ -212,6 +213,12 @@ TEST(SkinLoad, BrokenSkinsLeaveTheSkinInUse)
 
         EXPECT_FALSE(skin->LoadFromFile(bad.IniPath())) << c.what;
         EXPECT_FALSE(skin->LastLoadError().empty()) << c.what;
+        EXPECT_EQ(EnglishBeforeDetail(skin->LastLoadError()), "") << skin->LastLoadError();
+        if (std::string(c.what) == "malformed point") {
+            EXPECT_EQ(skin->LastLoadError(), "主题文件 [" + bad.IniPath() +
+                                                 "] 无法使用：[FORMINFO] 中 lefttoppoint 的值 \"20,\" 不是坐标（要写两个用逗号隔开的"
+                                                 "整数，如 10,20）。\n详细信息：'' is not a valid integer value");
+        }
         EXPECT_TRUE(recorder.Log.empty()) << c.what;
         EXPECT_FALSE(skin->Empty) << c.what;
         EXPECT_FALSE(skin->Loading) << c.what;

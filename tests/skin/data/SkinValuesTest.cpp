@@ -41,7 +41,8 @@ TEST(SkinValues, MissingKeysTakeDefaultsButEmptyValuesFail)
         ReadRect(ini, "S", "bad");
         FAIL();
     } catch (const EConvertError &e) {
-        EXPECT_NE(e.Message().find("[S] bad=1,2"), std::string::npos) << e.Message();
+        EXPECT_EQ(e.Message(), "[S] 中 bad 的值 \"1,2\" 不是矩形（要写四个用逗号隔开的整数，如 0,0,10,10）。\n"
+                               "详细信息：'' is not a valid integer value");
     }
 }
 

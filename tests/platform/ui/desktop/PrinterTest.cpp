@@ -96,3 +96,27 @@ TEST_F(PrinterTest, RichTextIsMeasuredIntoPagesAndRendered)
 }
 
 }  // namespace
+
+namespace {
+
+// A print file that cannot be made is said in the program's words, naming the file and the cause.
+TEST_F(PrinterTest, AFileThatCannotBeMadeIsNamedWithItsCause)
+{
+    const std::string file = Dir.filePath("missing/out.pdf").toStdString();
+    SetPrinterOutputFile(file);
+    TPrinter *printer = Printer();
+    printer->Title = "Mossbrook";
+    try {
+        printer->BeginDoc();
+        printer->EndDoc();
+        ADD_FAILURE() << "the job began";
+    } catch (const EPrinter &failure) {
+        EXPECT_EQ(std::string(failure.what()).rfind("无法打印到文件 [" + file + "]：文件或它所在的文件夹不存在。\n详细信息：", 0), 0u)
+            << failure.what();
+    }
+    SetPrinterOutputFile(Pdf.toStdString());
+    printer->BeginDoc();  // nothing of the refused job is left to refuse the next
+    printer->EndDoc();
+}
+
+}  // namespace

@@ -142,14 +142,25 @@ TEST(Dialogs, RealFontDialogOpensOnTheFontsOwnStyle)
         }
 }
 
-TEST(Dialogs, TheDefaultExceptionHandlerShowsAnErrorBox)
+// A library's English is never the whole message: it follows the program's words as detail.
+TEST(Dialogs, TheDefaultExceptionHandlerShowsAnErrorBoxInTheProgramsLanguage)
 {
     DialogScript script;
     Application->SetTitle("Mossbrook");
-    Application->HandleException(nullptr, std::runtime_error("Unable to write to /ro/Config.ini"));
-    EXPECT_EQ(script.LastMessage().Text, "Unable to write to /ro/Config.ini.");
-    EXPECT_EQ(script.LastMessage().Caption, "Mossbrook");
-    EXPECT_EQ(script.LastMessage().Icon, DialogIcon::Error);
+    const struct {
+        const char *failure;
+        std::string shown;
+    } cases[] = {
+        {"Unable to write to /ro/Config.ini", "操作未能完成：程序遇到了意外的错误。\n详细信息：Unable to write to /ro/Config.ini."},
+        {"无法写入设置文件 [/ro/Config.ini]：没有权限。\n详细信息：Permission denied",
+         "无法写入设置文件 [/ro/Config.ini]：没有权限。\n详细信息：Permission denied."},
+    };
+    for (const auto &c : cases) {
+        Application->HandleException(nullptr, std::runtime_error(c.failure));
+        EXPECT_EQ(script.LastMessage().Text, c.shown);
+        EXPECT_EQ(script.LastMessage().Caption, "Mossbrook");
+        EXPECT_EQ(script.LastMessage().Icon, DialogIcon::Error);
+    }
 }
 
 TEST(Dialogs, TheApplicationTitleAddsNothingToWindowCaptions)
