@@ -10,6 +10,7 @@
 #include "skin/data/GlyphDraw.h"
 #include "skin/data/ParentImage.h"
 #include "skin/data/SkinImages.h"
+#include "skin/data/SkinTexts.h"
 #include "skin/data/SkinValues.h"
 #include "skin/data/bsEffects.h"
 
@@ -159,6 +160,7 @@ void TbsSkinPageControl::ApplySkinData()
     }
     TFont font = TabSkinFont(FDefaultFont, FSkin, FIndex != -1 && UseSkinFont);
     if (FIndex != -1) font.SetColor(FSkin.FontColor);
+    if (FSD && FSD->ResourceStrData()) font.SetCharset(FSD->ResourceStrData()->CharSet);
     SetFont(font);
     ItemSizeChanged();
     // The up-down is made again for the new skin; and since no native scroller stands in here, the
@@ -776,6 +778,7 @@ void TbsSkinPageControl::DrawTab(int tab, const TRect &r, TCanvas &c, bool mouse
         // on them: their caption is black.
         if (mouseIn || active) bc.Font.SetColor(clBlack);
     }
+    if (FSD && FSD->ResourceStrData()) bc.Font.SetCharset(FSD->ResourceStrData()->CharSet);
     bc.Brush.Style = bsClear;
     if (skinned && FSkin.ShowFocus && focused && active) {
         bc.Brush.Color = FSD->SkinColors.BtnFace;

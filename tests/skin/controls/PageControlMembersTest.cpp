@@ -1,7 +1,7 @@
 // The page control's close buttons through real input (a press kept while the pointer strays off
 // the active tab, a press ended by any release, a refused close over another window), the close
-// button's place on a tab with an image, and the up-down a skin names, made again when the skin
-// changes and shown when the new skin widens the tabs past the end.
+// button's place on a tab with an image, the up-down a skin names, made again when the skin
+// changes and shown when the new skin widens the tabs past the end, and the captions' character set.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -15,6 +15,7 @@
 #include "platform/ui/kernel/Form.h"
 #include "skin/controls/SkinPageControl.h"
 #include "skin/controls/SkinUpDown.h"
+#include "skin/data/SkinTexts.h"
 
 using namespace input;
 
@@ -140,6 +141,40 @@ TEST_F(PageControlMembersTest, TheUpDownTakesTheNameTheSkinGivesAndComesWithASki
         Pages->ApplySkinData();
     }
     EXPECT_EQ(Pages->UpDown(), nullptr) << "the default look's tabs fit again";
+}
+
+// Tab captions take the character set of the skin's interface texts, skinned or not.
+TEST_F(PageControlMembersTest, TabCaptionsTakeTheCharacterSetOfTheSkinsTexts)
+{
+    ControlSkin files("2=tab:tab\n", TabSection(""), 1);
+    TbsSkinData skin(nullptr);
+    ASSERT_TRUE(files.LoadInto(skin)) << skin.LastLoadError();
+    TbsResourceStrData texts(nullptr);
+    texts.CharSet = GB2312_CHARSET;
+    AddPages(2);
+    Pages->DefaultFont().SetCharset(ANSI_CHARSET);
+    std::vector<TFontCharset> drawn;
+    Pages->OnDrawSkinTab = [&](int, const TRect &, bool, bool, TCanvas &c) { drawn.push_back(c.Font.Charset()); };
+    for (const char *name : {"tab", "none"}) {
+        for (bool withTexts : {true, false}) {
+            skin.SetResourceStrData(withTexts ? &texts : nullptr);
+            Pages->SetSkinDataName(name);
+            Pages->SetSkinData(&skin);
+            drawn.clear();
+            Pages->Repaint();
+            ASSERT_FALSE(drawn.empty());
+            EXPECT_EQ(drawn.front(), withTexts ? GB2312_CHARSET : ANSI_CHARSET) << name << (withTexts ? " with texts" : "");
+            EXPECT_EQ(Pages->Font().Charset(), drawn.front()) << name;
+        }
+    }
+    // Texts given to the skin later reach the next paint without the skin being applied again.
+    skin.SetResourceStrData(&texts);
+    drawn.clear();
+    Pages->Repaint();
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.front(), GB2312_CHARSET);
+    skin.SetResourceStrData(nullptr);
+    Pages->SetSkinData(nullptr);
 }
 
 }  // namespace
