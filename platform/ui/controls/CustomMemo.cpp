@@ -123,6 +123,15 @@ void TCustomMemo::SetTextValue(const std::string &text)
     if (Editor()) Editor()->setPlainText(QString::fromStdString(StringReplaceAll(text, "\r\n", "\n")));
 }
 
+// At the caret, brought into sight first: the menu opens below it, the line it acts on in view.
+TPoint TCustomMemo::KeyboardPopupPoint()
+{
+    QTextEdit *editor = Editor();
+    editor->ensureCursorVisible();
+    const QPoint at = editor->viewport()->mapTo(editor, editor->cursorRect().bottomLeft());
+    return Point(at.x(), at.y());
+}
+
 void TCustomMemo::Change()
 {
     if (OnChange) OnChange(this);

@@ -31,6 +31,7 @@ protected:
     TCustomMemo(TComponent *owner, bool richText);
     std::string GetText() const override;
     void SetTextValue(const std::string &text) override;
+    TPoint KeyboardPopupPoint() override;
     virtual void Change();
 
     std::unique_ptr<TStrings> FLines;  // a kind of memo may put lines of its own in place

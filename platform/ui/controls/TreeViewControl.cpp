@@ -104,6 +104,20 @@ void TTreeViewControl::ApplyReadableTextColor()
     tree->setPalette(palette);
 }
 
+// At the selected row, brought into sight first: the menu opens below its caption's start, where a
+// right click on it would, so the row it acts on stays in view above the menu.
+TPoint TTreeViewControl::KeyboardPopupPoint()
+{
+    TTreeNode *node = Selected();
+    if (!node)
+        return TWinControl::KeyboardPopupPoint();
+    TreeViewWidget *tree = TreeWidget();
+    tree->ScrollTo(node);
+    const QRect row = tree->VisualRect(node);
+    const QPoint at = tree->viewport()->mapTo(tree, QPoint(row.left(), row.bottom()));
+    return Point(at.x(), at.y());
+}
+
 int TTreeViewControl::Indent() const { return TreeWidget()->Indent(); }
 
 void TTreeViewControl::SetIndent(int pixels) { TreeWidget()->SetIndent(pixels); }

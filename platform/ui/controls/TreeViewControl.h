@@ -54,6 +54,7 @@ protected:
     void Dispatch(TMessage &message) override;
     void FontChanged() override;
     void ColorChanged() override;
+    TPoint KeyboardPopupPoint() override;
 
 private:
     void ApplyReadableTextColor();

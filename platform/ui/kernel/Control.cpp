@@ -190,7 +190,7 @@ void TControl::Dispatch(TMessage &m)
         return;
     case WM_CONTEXTMENU: {
         TPoint screen{GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)};
-        if (screen.X == -1 && screen.Y == -1) screen = ClientToScreen(Point(ClientWidth() / 2, ClientHeight() / 2));
+        if (screen.X == -1 && screen.Y == -1) screen = ClientToScreen(KeyboardPopupPoint());
         bool handled = false;
         if (OnContextPopup) OnContextPopup(this, ScreenToClient(screen), handled);
         if (!handled && bridge::IsLive(this) && FPopupMenu && FPopupMenu->AutoPopup) {
@@ -220,6 +220,8 @@ void TControl::Dispatch(TMessage &m)
         DefaultHandler(m);
     }
 }
+
+TPoint TControl::KeyboardPopupPoint() { return Point(ClientWidth() / 2, ClientHeight() / 2); }
 
 void TControl::DefaultHandler(TMessage &message)
 {

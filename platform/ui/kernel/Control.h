@@ -219,6 +219,9 @@ protected:
     virtual void FontChanged();   // the font changed: applied to the widget
     virtual void ColorChanged();  // the colour changed: applied to the widget
     virtual void VisibleChanging() {}
+    // Where a pop-up menu asked for from the keyboard (Shift+F10, the Menu key) opens, in client
+    // coordinates: the middle; a control with a current item or a caret opens it there.
+    virtual TPoint KeyboardPopupPoint();
     // The parent's client widget where this control's widget lives.
     QWidget *ParentWidget() const;
     // Places the widget at the stored bounds.
