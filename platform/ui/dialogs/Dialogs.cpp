@@ -4,6 +4,7 @@
 #include "platform/gfx/Font.h"
 #include "platform/ui/kernel/Application.h"
 #include "platform/ui/dialogs/FontDialog_p.h"
+#include "platform/ui/dialogs/MessageIcons.h"
 #include "platform/ui/dialogs/PrinterSetupDialog_p.h"
 #include "platform/ui/kernel/ModalHold_p.h"
 #include "platform/ui/desktop/Printer.h"
@@ -37,6 +38,7 @@ public:
         case DialogIcon::Question: box.setIcon(QMessageBox::Question); break;
         case DialogIcon::None: box.setIcon(QMessageBox::NoIcon); break;
         }
+        if (request.Icon != DialogIcon::None) box.setIconPixmap(MessageIconPixmap(request.Icon, box.devicePixelRatio()));
         std::vector<QAbstractButton *> buttons;
         for (size_t i = 0; i < request.ButtonTexts.size(); ++i) {
             const int result = request.Results[i];

@@ -5,9 +5,13 @@
 #include "platform/ui/dialogs/Dialogs.h"
 #include "tests/support/RealInput.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -143,6 +147,41 @@ TEST(Dialogs, RealFontDialogOpensOnTheFontsOwnStyle)
 }
 
 // A library's English is never the whole message: it follows the program's words as detail.
+// Each icon of a real message box is a picture of the device's own size, shown pixel for pixel:
+// on a screen of two device pixels per pixel (a process of its own runs this at scale 2) the
+// toolkit's 32-pixel pictures were smoothed up and blurred.
+TEST(Dialogs, MessageBoxIconsAreDrawnAtTheDevicesSize)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    for (DialogIcon icon : {DialogIcon::Question, DialogIcon::Information, DialogIcon::Warning, DialogIcon::Error}) {
+        SCOPED_TRACE(static_cast<int>(icon));
+        QImage shown, picture;
+        realinput::OnNextModal([&](QWidget *dialog) {
+            if (auto *label = dialog->findChild<QLabel *>("qt_msgboxex_icon_label")) {
+                picture = label->pixmap().toImage();
+                shown = label->grab(QRect(QPoint(0, 0), label->pixmap().deviceIndependentSize().toSize())).toImage();
+            }
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        DialogService().ShowMessageBox(MessageRequest{"你确定要退出吗？", "确认", icon, {"是", "否"}, {mrYes, mrNo}});
+        ASSERT_FALSE(picture.isNull()) << "the box shows an icon";
+        EXPECT_EQ(picture.devicePixelRatio(), ratio);
+        EXPECT_EQ(picture.width(), qRound(32 * ratio));
+        shown = shown.convertToFormat(QImage::Format_ARGB32);
+        picture = picture.convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(shown.size(), picture.size());
+        int opaque = 0, same = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qAlpha(picture.pixel(x, y)) == 255) {
+                    ++opaque;
+                    same += shown.pixel(x, y) == picture.pixel(x, y) ? 1 : 0;
+                }
+        EXPECT_GT(opaque, picture.width() * picture.height() / 3);
+        EXPECT_EQ(same, opaque) << "shown pixel for pixel";
+    }
+}
+
 TEST(Dialogs, TheDefaultExceptionHandlerShowsAnErrorBoxInTheProgramsLanguage)
 {
     DialogScript script;
