@@ -7,17 +7,22 @@
 #include "platform/ui/kernel/Application.h"
 #include "platform/ui/kernel/Form.h"
 #include "platform/ui/desktop/Screen.h"
+#include "platform/ui/kernel/Timer.h"
 #include "platform/ui/kernel/WindowFunctions.h"
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinImages.h"
 #include "skin/data/WinProbes.h"
 #include "skin/frame/DefaultHighlight.h"
+#include "skin/frame/FrameTimer.h"
 #include "skin/frame/ImagesMenuLook.h"
+#include "skin/frame/SkinHint.h"
 #include "skin/frame/SkinMenu.h"
 
 namespace {
 
 constexpr int kMargin = 5;
+constexpr unsigned kFadeInterval = 5;  // ms between the fade-in's steps
+constexpr int kFadeStep = 10;          // opacity added per step
 constexpr int kGripSize = 12;  // the size grip's square, in a row of its own under the cells
 
 // The grid's Application.OnMessage handler; its type tells whether the hook in place is ours.
@@ -34,21 +39,58 @@ bool ClosesGrid(UINT msg)
 
 }  // namespace
 
+// --- the cells ---------------------------------------------------------------------------------------
+
+void TbsImagesMenuItem::SetImageIndex(int index)
+{
+    FImageIndex = index;
+    if (FOwner) FOwner->ItemChanged();
+}
+
+void TbsImagesMenuItem::SetCaption(const std::string &caption)
+{
+    FCaption = caption;
+    if (FOwner) FOwner->ItemChanged();
+}
+
+void TbsImagesMenuItem::Assign(const TbsImagesMenuItem &source)
+{
+    Hint = source.Hint;
+    Button = source.Button;
+    Header = source.Header;
+    OnClick = source.OnClick;
+    FCaption = source.FCaption;
+    SetImageIndex(source.FImageIndex);
+}
+
 // --- the grid window --------------------------------------------------------------------------------
 
 TbsSkinImagesMenuPopupWindow::TbsSkinImagesMenuPopupWindow(TbsSkinImagesMenu &owner)
-    : FMenu(owner)
+    : FMenu(owner), FFadeTimer(MakeStoppedTimer(this, kFadeInterval, [this] { FadeStep(); }))
 {
 }
 
 TbsSkinImagesMenuPopupWindow::~TbsSkinImagesMenuPopupWindow() { UnhookAppMessage(); }
+
+void TbsSkinImagesMenuPopupWindow::FadeStep()
+{
+    FFadeAlpha = std::min(FFadeAlpha + kFadeStep, FMenu.AlphaBlendValue);
+    SetAlpha(FFadeAlpha);
+    if (FFadeAlpha >= FMenu.AlphaBlendValue) FFadeTimer->SetEnabled(false);
+}
+
+void TbsSkinImagesMenuPopupWindow::Relayout()
+{
+    Layout();
+    Invalidate();
+}
 
 void TbsSkinImagesMenuPopupWindow::Layout()
 {
     const TImageList &images = *FMenu.Images;
     const int cw = images.Width() + 10, ch = images.Height() + 10, step = images.Height() + 11;
     const int columns = FMenu.ColumnsCount();
-    const TbsImagesMenuLook look(FMenu.SkinData);
+    const TbsImagesMenuLook look(FMenu.SkinData());
     const TRect margins = look.Skinned() ? look.Margins() : Rect(kMargin, kMargin, kMargin, kMargin - 1);
     const int headerHeight = look.HeaderHeight(ch);
     int x0 = margins.Left, y = margins.Top;
@@ -92,10 +134,16 @@ void TbsSkinImagesMenuPopupWindow::Show(const TRect &anchor)
     x = std::max(x, area.Left);
     y = std::max(y, area.Top);
     SetBounds(x, y, Width(), Height());
-    if (FMenu.AlphaBlend && IsWindows2000OrLater()) SetAlpha(FMenu.AlphaBlendValue);
+    const bool layered = FMenu.AlphaBlend && IsWindows2000OrLater();
+    const bool fade = layered && FMenu.AlphaBlendAnimation;
+    if (layered) {
+        FFadeAlpha = fade ? 0 : FMenu.AlphaBlendValue;
+        SetAlpha(FFadeAlpha);
+    }
     SetWindowPos(Handle(), HWND_TOPMOST, x, y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     FVisible = true;
     ShowPopup();
+    if (fade) FFadeTimer->SetEnabled(true);
     HookAppMessage();
     SetCapture(Handle());
 }
@@ -104,6 +152,8 @@ void TbsSkinImagesMenuPopupWindow::Hide(bool selected)
 {
     if (FClosing) return;
     FClosing = true;
+    FFadeTimer->SetEnabled(false);
+    if (FMenu.ShowHints && FMenu.SkinHint()) FMenu.SkinHint()->HideHint2();
     SetWindowPos(Handle(), 0, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
     FVisible = false;
     HidePopup();
@@ -268,7 +318,17 @@ void TbsSkinImagesMenuPopupWindow::MouseMove(TShiftState shift, int x, int y)
     const int cell = CellAt(x, y);
     if (cell == FHot) return;
     SetHot(cell);
-    if (FMenu.ShowHints) SetHint(cell >= 0 ? FMenu.ImagesItems[cell]->Hint : std::string());
+    ShowCellHint();
+}
+
+void TbsSkinImagesMenuPopupWindow::ShowCellHint()
+{
+    TbsSkinHint *hint = FMenu.SkinHint();
+    if (!FMenu.ShowHints || !hint) return;
+    if (FHot >= 0)
+        hint->ActivateHint2(FMenu.ImagesItems[FHot]->Hint);
+    else
+        hint->HideHint2();
 }
 
 void TbsSkinImagesMenuPopupWindow::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
@@ -294,7 +354,7 @@ void TbsSkinImagesMenuPopupWindow::Paint()
 {
     const int w = Width(), h = Height();
     if (w <= 0 || h <= 0) return;
-    const TbsImagesMenuLook look(FMenu.SkinData);
+    const TbsImagesMenuLook look(FMenu.SkinData());
     TBitmap b(w, h);
     TCanvas &c = b.Canvas();
     if (look.Skinned()) {
@@ -309,13 +369,13 @@ void TbsSkinImagesMenuPopupWindow::Paint()
         const TbsImagesMenuItem &item = *FMenu.ImagesItems[i];
         const TRect r = item.ItemRect;
         if (item.Header) {
-            if (look.PaintHeader(c, r, item.Caption)) continue;
+            if (look.PaintHeader(c, r, item.Caption())) continue;
             c.Font = FMenu.DefaultFont;
             c.Brush.Color = clBtnFace;
             c.FillRect(r);
             c.Brush.Style = bsClear;
             TRect t = r;
-            DrawText(c, item.Caption, t, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+            DrawText(c, item.Caption(), t, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
             continue;
         }
         const bool hot = static_cast<int>(i) == FHot;
@@ -343,11 +403,11 @@ void TbsSkinImagesMenuPopupWindow::PaintCell(TCanvas &c, const TbsImagesMenuLook
         }
     }
     const TImageList &images = *FMenu.Images;
-    if (item.ImageIndex >= 0 && item.ImageIndex < images.Count()) {
+    if (item.ImageIndex() >= 0 && item.ImageIndex() < images.Count()) {
         images.Draw(c, item.Button ? r.Left + 5 : r.Left + (r.Width() - images.Width()) / 2,
-                    r.Top + (r.Height() - images.Height()) / 2, item.ImageIndex);
+                    r.Top + (r.Height() - images.Height()) / 2, item.ImageIndex());
     }
-    if (!item.Button || item.Caption.empty()) return;
+    if (!item.Button || item.Caption().empty()) return;
     c.Font = FMenu.DefaultFont;
     if (d && FMenu.UseSkinFont) {
         c.Font.SetName(d->FontName);
@@ -357,7 +417,7 @@ void TbsSkinImagesMenuPopupWindow::PaintCell(TCanvas &c, const TbsImagesMenuLook
     if (d) c.Font.SetColor(hot && skinnedFace ? d->ActiveFontColor : d->FontColor);
     c.Brush.Style = bsClear;
     TRect t = Rect(r.Left + images.Width() + 10, r.Top, r.Right, r.Bottom);
-    DrawText(c, item.Caption, t, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    DrawText(c, item.Caption(), t, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 }
 
 // --- the component ----------------------------------------------------------------------------------
@@ -377,13 +437,37 @@ TbsSkinImagesMenu::~TbsSkinImagesMenu()
 void TbsSkinImagesMenu::Notification(TComponent *component, TOperation operation)
 {
     TComponent::Notification(component, operation);
-    if (operation == opRemove && component == SkinData) SkinData = nullptr;
+    if (operation != opRemove) return;
+    if (component == FSkinData) {
+        FSkinData = nullptr;
+        if (FPopup) FPopup->Relayout();  // the grid drew from the skin: it takes the built-in look
+    }
+    if (component == FSkinHint) FSkinHint = nullptr;
+}
+
+void TbsSkinImagesMenu::SetSkinData(TbsSkinData *value)
+{
+    if (FSkinData) FSkinData->RemoveFreeNotification(this);
+    FSkinData = value;
+    if (FSkinData) FSkinData->FreeNotification(this);
+}
+
+void TbsSkinImagesMenu::SetSkinHint(TbsSkinHint *value)
+{
+    if (FSkinHint) FSkinHint->RemoveFreeNotification(this);
+    FSkinHint = value;
+    if (FSkinHint) FSkinHint->FreeNotification(this);
 }
 
 TbsImagesMenuItem *TbsSkinImagesMenu::AddItem()
 {
-    ImagesItems.push_back(std::make_unique<TbsImagesMenuItem>());
+    ImagesItems.push_back(std::make_unique<TbsImagesMenuItem>(this));
     return ImagesItems.back().get();
+}
+
+void TbsSkinImagesMenu::ItemChanged()
+{
+    if (FPopup) FPopup->Relayout();
 }
 
 TbsImagesMenuItem *TbsSkinImagesMenu::GetSelectedItem() const

@@ -17,20 +17,38 @@
 #include "skin/frame/MenuPopupBase.h"
 
 class TImageList;
+class TTimer;
 class TbsSkinData;
+class TbsSkinHint;
 class TbsSkinImagesMenu;
 class TbsImagesMenuLook;
 
 // One cell of the grid.
 class TbsImagesMenuItem {
 public:
-    int ImageIndex = -1;
-    std::string Caption;
+    explicit TbsImagesMenuItem(TbsSkinImagesMenu *owner = nullptr) : FOwner(owner) {}
+    virtual ~TbsImagesMenuItem() = default;
+    TbsImagesMenuItem(const TbsImagesMenuItem &) = delete;
+    TbsImagesMenuItem &operator=(const TbsImagesMenuItem &) = delete;
+
+    // The picture and caption; a change shows at once in an open grid.
+    int ImageIndex() const { return FImageIndex; }
+    virtual void SetImageIndex(int index);
+    const std::string &Caption() const { return FCaption; }
+    virtual void SetCaption(const std::string &caption);
+    // Takes the picture, caption, hint, kind and click handler of `source`.
+    void Assign(const TbsImagesMenuItem &source);
+
     std::string Hint;
     bool Button = false;  // the cell spans a whole row
     bool Header = false;  // a caption row that cannot be chosen
     TNotifyEvent OnClick;
     TRect ItemRect;       // laid out by the grid
+
+private:
+    TbsSkinImagesMenu *FOwner;
+    int FImageIndex = -1;
+    std::string FCaption;
 };
 
 // The open grid.
@@ -49,6 +67,8 @@ public:
     int HotIndex() const { return FHot; }
     void SetHot(int index);
     const TRect &GripRect() const { return FGrip; }
+    void Relayout();  // the cells changed: laid out and drawn again
+    void FadeStep();  // one step of the fade-in (the fade timer's tick)
 
 protected:
     void Paint() override;
@@ -68,7 +88,12 @@ private:
     void SizeTo(int x);
     bool FitsWorkArea() const;
 
+    // The hot cell's hint through the menu's skinned hint, or none.
+    void ShowCellHint();
+
     TbsSkinImagesMenu &FMenu;
+    TTimer *FFadeTimer;
+    int FFadeAlpha = 0;
     int FHot = -1;
     TRect FGrip;
     bool FGripHot = false;
@@ -86,6 +111,7 @@ public:
     explicit TbsSkinImagesMenu(TComponent *owner);
     ~TbsSkinImagesMenu() override;
 
+    // A freed skin or skinned hint is let go.
     void Notification(TComponent *component, TOperation operation) override;
     void Popup(const TRect &anchor);  // closes an open grid first
     void ProcessEvents(bool selected);
@@ -93,25 +119,32 @@ public:
     TbsImagesMenuItem *AddItem();
     bool IsOpen() const { return FPopup != nullptr; }
     TbsSkinImagesMenuPopupWindow *PopupWindow() const { return FPopup; }
+    void ItemChanged();  // a cell's picture or caption changed: an open grid shows it
 
     TImageList *Images = nullptr;  // not owned
     std::vector<std::unique_ptr<TbsImagesMenuItem>> ImagesItems;
     int ItemIndex = -1;
     int ColumnsCount() const { return FColumnsCount; }
     void SetColumnsCount(int value) { FColumnsCount = value < 1 ? 1 : value; }  // a zero count is one column
-    TbsSkinData *SkinData = nullptr;
+    TbsSkinData *SkinData() const { return FSkinData; }
+    void SetSkinData(TbsSkinData *value);  // not owned
+    // Shows the cells' hints while ShowHints is on; not owned.
+    TbsSkinHint *SkinHint() const { return FSkinHint; }
+    void SetSkinHint(TbsSkinHint *value);
     TFont DefaultFont;
     bool UseSkinFont = true;
     bool ShowHints = true;
     bool ShowSelectedItem = true;
     bool AlphaBlend = false;
-    bool AlphaBlendAnimation = false;
+    bool AlphaBlendAnimation = false;  // with AlphaBlend: the grid fades in up to AlphaBlendValue
     int AlphaBlendValue = 200;
     TNotifyEvent OnItemClick, OnChange, OnMenuPopup, OnMenuClose;
     // For the owning button, fired beside OnMenuClose and OnChange.
     std::function<void()> CloseHook, ChangeHook;
 
 private:
+    TbsSkinData *FSkinData = nullptr;
+    TbsSkinHint *FSkinHint = nullptr;
     int FColumnsCount = 1;
     TbsSkinImagesMenuPopupWindow *FPopup = nullptr;
     std::vector<std::unique_ptr<TbsSkinImagesMenuPopupWindow>> FClosed;

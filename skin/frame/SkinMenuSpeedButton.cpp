@@ -164,11 +164,11 @@ const TImageList *TbsSkinMenuSpeedButton::ContentImages() const
 int TbsSkinMenuSpeedButton::ContentImageIndex() const
 {
     const TbsImagesMenuItem *item = ShownImagesMenuItem();
-    return item ? item->ImageIndex : TbsSkinSpeedButton::ContentImageIndex();
+    return item ? item->ImageIndex() : TbsSkinSpeedButton::ContentImageIndex();
 }
 
 std::string TbsSkinMenuSpeedButton::ContentCaption() const
 {
     const TbsImagesMenuItem *item = ShownImagesMenuItem();
-    return item && UseImagesMenuCaption ? item->Caption : TbsSkinSpeedButton::ContentCaption();
+    return item && UseImagesMenuCaption ? item->Caption() : TbsSkinSpeedButton::ContentCaption();
 }

@@ -40,15 +40,15 @@ struct ImagesMenuKeyTableTest : FrameTest {
             grid->SetColumnsCount(3);
             if (*look) {
                 ASSERT_TRUE(skin.LoadFromFile(ThemeIni(look))) << skin.LastLoadError();
-                grid->SkinData = &skin;
+                grid->SetSkinData(&skin);
             }
             std::vector<int> chosen;
             for (int i = 0; i < count; ++i) {
                 TbsImagesMenuItem *item = grid->AddItem();
                 item->Header = i == header;
                 item->Button = i == button;
-                item->Caption = i == header ? "Symbols" : i == button ? "More" : "";
-                item->ImageIndex = i == header || i == button ? -1 : i;
+                item->SetCaption(i == header ? "Symbols" : i == button ? "More" : "");
+                item->SetImageIndex(i == header || i == button ? -1 : i);
                 item->OnClick = [&chosen, i](TObject *) { chosen.push_back(i); };
             }
             auto *opener = new TbsSkinMenuSpeedButton(form);

@@ -38,7 +38,7 @@ struct ImagesMenuTest : FrameTest {
         grid->SetColumnsCount(3);
         for (int i = 0; i < 6; ++i) {
             TbsImagesMenuItem *item = grid->AddItem();
-            item->ImageIndex = i;
+            item->SetImageIndex(i);
             item->OnClick = [this, i](TObject *) { events.push_back("click " + std::to_string(i)); };
         }
         grid->OnItemClick = [this](TObject *) { events.push_back("item"); };
@@ -186,10 +186,10 @@ TEST_F(ImagesMenuTest, AThemedGridDrawsTheSkinsWindowHeaderStripAndHotCell)
 {
     TbsSkinData skin(nullptr);
     ASSERT_TRUE(skin.LoadFromFile(ThemeIni("Express")));
-    grid->SkinData = &skin;
+    grid->SetSkinData(&skin);
     auto header = std::make_unique<TbsImagesMenuItem>();
     header->Header = true;
-    header->Caption = "Symbols";
+    header->SetCaption("Symbols");
     grid->ImagesItems.insert(grid->ImagesItems.begin(), std::move(header));
     const TBitmap &window = *skin.GetActivePicture(skin.PopupWindow.WindowPictureIndex);
     const TRect items = skin.PopupWindow.ClientRect;
@@ -253,7 +253,7 @@ TEST_F(ImagesMenuTest, TheButtonShowsTheChosenCellsImageAndCaption)
         coloured.Add(picture);
     }
     grid->Images = &coloured;
-    grid->ImagesItems[4]->Caption = "Four";
+    grid->ImagesItems[4]->SetCaption("Four");
     button->ImageList = &coloured;
     button->SetCaption("B");
     button->UseImagesMenuImage = true;
@@ -465,7 +465,7 @@ TEST_F(ImagesMenuGripTest, AThemedGripWearsTheResizeButtonsFaceInItsState)
 {
     TbsSkinData skin(nullptr);
     ASSERT_TRUE(skin.LoadFromFile(ThemeIni("Express")));
-    grid->SkinData = &skin;
+    grid->SetSkinData(&skin);
     realinput::Click(button);
     const TRect grip = Popup()->GripRect();
     for (const bool hot : {false, true}) {
