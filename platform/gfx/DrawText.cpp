@@ -169,8 +169,11 @@ int DrawText(TCanvas &canvas, const std::string &utf8, TRect &rect, uint32_t fla
                 if (u >= start && u < i)
                     line.underlined.insert(u);
             paragraphs.push_back({line, start});
-            if (!end && text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
-                ++i;
+            // CR LF and LF CR each make one break.
+            const bool pair = !end && i + 1 < text.size() &&
+                              ((text[i] == QLatin1Char('\r') && text[i + 1] == QLatin1Char('\n')) ||
+                               (text[i] == QLatin1Char('\n') && text[i + 1] == QLatin1Char('\r')));
+            if (pair) ++i;
             start = i + 1;
         }
     }

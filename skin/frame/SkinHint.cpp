@@ -1,7 +1,10 @@
 #include "skin/frame/SkinHint.h"
 
+#include <algorithm>
+
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/kernel/Form.h"
+#include "platform/ui/desktop/CursorShape.h"
 #include "platform/ui/desktop/Screen.h"
 #include "platform/ui/kernel/Timer.h"
 #include "platform/ui/kernel/WindowFunctions.h"
@@ -12,9 +15,18 @@
 
 namespace {
 
-// How far below the hot spot the arrow cursor reaches; the desktop's cursor themes draw it 24
-// pixels high with the tip at the top.
-constexpr int kCursorBelowHotSpot = 20;
+// How far the cursor shows below its hot spot: down to the last row its mask shows, or the
+// system's cursor height for a cursor that cannot be read.
+int CursorHeightBelowHotSpot()
+{
+    TCursorShape shape;
+    if (!GetCursorShape(shape)) return GetSystemMetrics(SM_CYCURSOR);
+    TCanvas &mask = shape.Mask.Canvas();
+    for (int y = shape.Mask.Height() - 1; y >= 0; --y)
+        for (int x = 0; x < shape.Mask.Width(); ++x)
+            if (mask.Pixels(x, y) == clBlack) return std::max(0, y + 1 - shape.HotSpot.Y);
+    return 0;
+}
 
 // Rebuilds the application's hint window with the current class.
 void RebuildHintWindow()
@@ -130,7 +142,7 @@ void TbsSkinHint::DemandTimerTick()
         return;
     }
     TPoint p = CursorPos();
-    p.Y += kCursorBelowHotSpot;
+    p.Y += CursorHeightBelowHotSpot();
     FHintWindow->ActivateHint(Rect(p.X, p.Y, p.X, p.Y), FDemandText);
     FDemandShown = true;
     FDemandTimer->SetInterval(unsigned(Application->HintHidePause));

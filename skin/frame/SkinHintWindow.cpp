@@ -21,13 +21,14 @@ namespace {
 constexpr int kFadeStepMs = 4;
 constexpr int kFadeStepAlpha = 20;
 
+// Every separator becomes a line feed followed by a carriage return.
 std::string BreakLines(const std::string &text, const std::string &separator)
 {
     if (separator.empty()) return text;
     std::string out;
     size_t from = 0;
     for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, from)) {
-        out.append(text, from, at - from).push_back('\n');
+        out.append(text, from, at - from).append("\n\r");
         from = at + separator.size();
     }
     return out.append(text, from, std::string::npos);

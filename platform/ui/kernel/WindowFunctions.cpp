@@ -356,7 +356,8 @@ int GetSystemMetrics(int index)
     case SM_CXDLGFRAME:
     case SM_CYDLGFRAME: return 3;
     case SM_CXICON:
-    case SM_CYICON: return 32;
+    case SM_CYICON:
+    case SM_CYCURSOR: return 32;
     case SM_CYMENU: return 19;
     case SM_CXFULLSCREEN: return WorkAreaRect().Width();
     case SM_CYFULLSCREEN: return WorkAreaRect().Height() - 19;

@@ -49,6 +49,8 @@ TEST(DrawText, CalcRectMeasuresOneLineAndWrappedLines)
     TRect breaks = Rect(0, 0, 500, 0);
     EXPECT_EQ(DrawText(c, "one\r\ntwo\nthree", breaks, DT_CALCRECT), 3 * lineHeight);
     EXPECT_EQ(breaks.Right, c.TextWidth("three"));
+    // CR LF and LF CR are one break each; two line feeds leave an empty line between.
+    EXPECT_EQ(DrawText(c, "one\r\ntwo\n\rthree\n\nfive", breaks, DT_CALCRECT), 5 * lineHeight);
 
     // A word wider than the rectangle stays whole on its own line.
     TRect narrow = Rect(0, 0, 3, 0);

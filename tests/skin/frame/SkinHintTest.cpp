@@ -3,6 +3,8 @@
 // image of the hovered skinned control; line breaks at the separator; flipping at the work area's
 // edges; the skin's picture and font or the default look; fading; hints on demand.
 #include <QImage>
+#include <QBitmap>
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -111,7 +113,10 @@ TEST_F(SkinHintTest, TitleAndImageOfTheHoveredControlInTheDefaultLook)
     auto *hint = new TbsSkinHint(Form);
     TbsSkinHintWindow *plain = HoverButton();
     ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(plain->Caption(), "one\ntwo") << "the at sign breaks the line";
+    EXPECT_EQ(plain->Caption(), "one\n\rtwo") << "the at sign breaks the line";
+    TBitmap probe(1, 1);
+    probe.Canvas().Font = hint->DefaultFont();
+    EXPECT_EQ(plain->Height(), 2 * probe.Canvas().TextHeight("gh") + 4) << "two lines";
     EXPECT_FALSE(plain->WithImage());
     const int plainWidth = plain->Width(), plainHeight = plain->Height();
     Application->HideHint();
@@ -204,7 +209,7 @@ TEST_F(SkinHintTest, AHintOnDemandShowsBelowTheCursorAndHidesAfterThePause)
     TbsSkinHintWindow *window = hint->OwnHintWindow();
     EXPECT_TRUE(realinput::PumpUntil([&] { return window->IsShowing(); }));
     EXPECT_EQ(window->Left(), 400);
-    EXPECT_GT(window->Top(), 300);
+    EXPECT_EQ(window->Top(), 300 + GetSystemMetrics(SM_CYCURSOR)) << "a desktop cursor: its whole height";
     EXPECT_EQ(window->Caption(), "Minimise");
     EXPECT_TRUE(realinput::PumpUntil([&] { return !window->IsShowing(); })) << "the hide pause ends it";
 
@@ -215,6 +220,35 @@ TEST_F(SkinHintTest, AHintOnDemandShowsBelowTheCursorAndHidesAfterThePause)
     EXPECT_FALSE(window->IsShowing());
     Application->HintPause = pause;
     Application->HintHidePause = hide;
+}
+
+// A cursor the program shows for itself is read: the hint goes just below the last row of it that
+// shows, counted from its hot spot.
+TEST_F(SkinHintTest, AHintOnDemandClearsThePartOfTheCursorThatShows)
+{
+    auto *hint = new TbsSkinHint(Form);
+    const int pause = Application->HintPause;
+    Application->HintPause = 1;
+    SetCursorPosOverride(Point(400, 300));
+    QBitmap twoColour(32, 32), mask(32, 32);
+    twoColour.fill(Qt::color1);
+    mask.fill(Qt::color0);
+    QPainter(&mask).fillRect(0, 0, 10, 16, Qt::color1);  // shows rows 0 to 15
+    QPixmap picture(32, 32);
+    picture.fill(Qt::transparent);
+    QPainter(&picture).fillRect(2, 3, 8, 20, Qt::black);  // shows rows 3 to 22
+    struct Case { QCursor cursor; int below; };
+    for (const Case &c : {Case{QCursor(twoColour, mask, 0, 0), 16}, Case{QCursor(picture, 0, 0), 23},
+                          Case{QCursor(picture, 5, 7), 16}, Case{QCursor(picture, 5, 30), 0}}) {
+        QGuiApplication::setOverrideCursor(c.cursor);
+        hint->ActivateHint2("Minimise");
+        TbsSkinHintWindow *window = hint->OwnHintWindow();
+        EXPECT_TRUE(realinput::PumpUntil([&] { return window->IsShowing(); }));
+        EXPECT_EQ(window->Top(), 300 + c.below);
+        hint->HideHint2();
+        QGuiApplication::restoreOverrideCursor();
+    }
+    Application->HintPause = pause;
 }
 
 } // namespace
