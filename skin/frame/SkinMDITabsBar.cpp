@@ -5,12 +5,12 @@
 #include "platform/ui/kernel/Form.h"
 #include "platform/ui/menus/Menus.h"
 #include "platform/ui/desktop/Screen.h"
-#include "skin/controls/SkinSpeedButton.h"
 #include "skin/data/ParentImage.h"
 #include "skin/data/SkinImages.h"
 #include "skin/data/SkinValues.h"
 #include "skin/frame/SkinFrame.h"
 #include "skin/frame/SkinMenu.h"
+#include "skin/frame/SkinMenuSpeedButton.h"
 
 #include <algorithm>
 
@@ -20,17 +20,6 @@ constexpr TColor kHotFill = 0xD2BDB6;
 constexpr TColor kActiveFill = 0xB59385;
 const std::string kAllSuffix = "_BSFCHILDITEMBAR";
 const std::string kHiddenSuffix = "_BSFCHILDITEMBARHIDE";
-
-TbsSkinSpeedButton *MakeMenuButton(TbsSkinMDITabsBar *bar, TAlign align)
-{
-    auto *button = new TbsSkinSpeedButton(bar);
-    button->SetSkinDataName("resizetoolbutton");
-    button->SetWidth(TbsSkinMDITabsBar::kMenuButtonWidth);
-    button->SetAlign(align);
-    button->SetParent(bar);
-    button->SetSkinData(bar->SkinData());
-    return button;
-}
 
 } // namespace
 
@@ -75,14 +64,7 @@ void TbsSkinMDITabsBar::AddTab(TForm *child)
     FTabs.push_back(std::move(tab));
     // A freed child takes its tab with it, whatever its frame managed to say.
     child->FreeNotification(this);
-    if (!FAllButton) {
-        FAllButton = MakeMenuButton(this, alLeft);
-        FAllButton->OnClick = [this](TObject *) {
-            RebuildChildMenu(false);
-            const TPoint p = FAllButton->ClientToScreen(Point(0, FAllButton->Height()));
-            FAllMenu->Popup(p.X, p.Y);
-        };
-    }
+    if (!FAllButton) FAllButton = MakeMenuButton(alLeft, FAllMenu, false);
     CheckActive();
 }
 
@@ -122,6 +104,12 @@ void TbsSkinMDITabsBar::GetSkinData()
 
 int TbsSkinMDITabsBar::StripHeight() const { return FSkinIndex != -1 && FTabKind == bstkTab ? FSkin.ClRect.Top : 0; }
 
+void TbsSkinMDITabsBar::AdjustClientRect(TRect &rect) const
+{
+    TbsSkinControl::AdjustClientRect(rect);
+    rect.Bottom -= StripHeight();
+}
+
 void TbsSkinMDITabsBar::ApplySkinData()
 {
     GetSkinData();
@@ -135,6 +123,7 @@ void TbsSkinMDITabsBar::ApplySkinData()
     FAllMenu->SetSkinData(SkinData());
     FHiddenMenu->SetSkinData(SkinData());
     Invalidate();
+    Realign();  // the bottom strip the menu buttons keep clear of may have changed
 }
 
 void TbsSkinMDITabsBar::SetTabKind(TbsSkinMDITabKind kind)
@@ -378,19 +367,26 @@ void TbsSkinMDITabsBar::ChildMenuItemClick(const std::string &name, const std::s
 
 void TbsSkinMDITabsBar::UpdateHiddenButton()
 {
-    if (FHiddenCount >= 1 && !FHiddenButton) {
-        FHiddenButton = MakeMenuButton(this, alRight);
-        FHiddenButton->OnClick = [this](TObject *) {
-            RebuildChildMenu(true);
-            const TPoint p = FHiddenButton->ClientToScreen(Point(0, FHiddenButton->Height()));
-            FHiddenMenu->Popup(p.X, p.Y);
-        };
-    } else if (FHiddenCount == 0 && FHiddenButton) {
+    if (FHiddenCount >= 1 && !FHiddenButton)
+        FHiddenButton = MakeMenuButton(alRight, FHiddenMenu, true);
+    else if (FHiddenCount == 0 && FHiddenButton)
         FreeMenuButton(FHiddenButton);
-    }
 }
 
-void TbsSkinMDITabsBar::FreeMenuButton(TbsSkinSpeedButton *&button)
+TbsSkinMenuSpeedButton *TbsSkinMDITabsBar::MakeMenuButton(TAlign align, TbsSkinPopupMenu *menu, bool hiddenOnly)
+{
+    auto *button = new TbsSkinMenuSpeedButton(this);
+    button->SetSkinDataName("resizetoolbutton");
+    button->SetWidth(kMenuButtonWidth);
+    button->SetAlign(align);
+    button->SetParent(this);
+    button->SetSkinData(SkinData());
+    button->SetSkinPopupMenu(menu);
+    button->OnShowTrackMenu = [this, hiddenOnly](TObject *) { RebuildChildMenu(hiddenOnly); };
+    return button;
+}
+
+void TbsSkinMDITabsBar::FreeMenuButton(TbsSkinMenuSpeedButton *&button)
 {
     // A menu the button opened must not stay up after its button is gone.
     if (TbsSkinFrame *frame = FindSkinFrame(GetParentForm(this)); frame && frame->SkinMenu().Active())

@@ -16,8 +16,8 @@
 
 class TForm;
 class TbsSkinFrame;
+class TbsSkinMenuSpeedButton;
 class TbsSkinPopupMenu;
-class TbsSkinSpeedButton;
 class TbsSkinMDITabsBar;
 
 enum TbsSkinMDITabKind { bstkTab, bstkButton };
@@ -72,8 +72,9 @@ public:
     TbsMDITab *Tabs(int index) const { return FTabs.at(size_t(index)).get(); }
     int HiddenCount() const { return FHiddenCount; }
     int CloseButtonSize() const { return FCloseButtonSize; }
-    TbsSkinSpeedButton *AllChildrenButton() const { return FAllButton; }
-    TbsSkinSpeedButton *HiddenChildrenButton() const { return FHiddenButton; }
+    // The menu buttons, each opening its menu on a press and staying down while it is open.
+    TbsSkinMenuSpeedButton *AllChildrenButton() const { return FAllButton; }
+    TbsSkinMenuSpeedButton *HiddenChildrenButton() const { return FHiddenButton; }
     // The menus the two buttons show, rebuilt right before they open.
     TbsSkinPopupMenu *AllChildrenMenu() const { return FAllMenu; }
     TbsSkinPopupMenu *HiddenChildrenMenu() const { return FHiddenMenu; }
@@ -84,6 +85,8 @@ public:
     void ApplySkinData() override;
     void GetSkinData() override;
     void Notification(TComponent *component, TOperation operation) override;
+    // The tab kind's bottom strip is no place for the menu buttons and other aligned children.
+    void AdjustClientRect(TRect &rect) const override;
 
 protected:
     void Paint() override;
@@ -99,7 +102,8 @@ private:
     int DropTarget() const;
     int StripHeight() const;  // the bottom strip of the tab kind
     void UpdateHiddenButton();
-    void FreeMenuButton(TbsSkinSpeedButton *&button);
+    TbsSkinMenuSpeedButton *MakeMenuButton(TAlign align, TbsSkinPopupMenu *menu, bool hiddenOnly);
+    void FreeMenuButton(TbsSkinMenuSpeedButton *&button);
     void ChildMenuItemClick(const std::string &name, const std::string &suffix);
     TFont TabFont() const;
 
@@ -111,8 +115,8 @@ private:
     int FHiddenCount = 0;
     TbsTabSkin FSkin;
     int FSkinIndex = -1;  // the "tab" descriptor in use, -1 for the default look
-    TbsSkinSpeedButton *FAllButton = nullptr;
-    TbsSkinSpeedButton *FHiddenButton = nullptr;
+    TbsSkinMenuSpeedButton *FAllButton = nullptr;
+    TbsSkinMenuSpeedButton *FHiddenButton = nullptr;
     TbsSkinPopupMenu *FAllMenu;
     TbsSkinPopupMenu *FHiddenMenu;
     TbsMDITab *FHot = nullptr;

@@ -7,10 +7,11 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/controls/MDIClient.h"
 #include "platform/ui/controls/Panel.h"
-#include "skin/controls/SkinSpeedButton.h"
+#include "skin/frame/SkinMenuSpeedButton.h"
 #include "skin/data/ParentImage.h"
 #include "skin/frame/SkinMDITabsBar.h"
 #include "skin/frame/SkinMenu.h"
+#include "skin/frame/SkinPopupWindow.h"
 #include "tests/skin/frame/MDIFixture.h"
 
 namespace {
@@ -122,6 +123,66 @@ TEST_F(MDITest, TheChildrenMenuListsEveryChildAndClosesWhenItsButtonGoes)
     EXPECT_EQ(bar->TabCount(), 0);
     EXPECT_EQ(bar->AllChildrenButton(), nullptr);
     EXPECT_EQ(frame->SkinMenu().LevelCount(), 0) << "the menu closed before its button went";
+}
+
+// A press on a menu button opens its menu, rebuilt from the children of that moment, and the button
+// stays down until the menu closes.
+TEST_F(MDITest, TheMenuButtonsOpenTheirFreshMenusOnAPressAndStayDownWhileTheyAreOpen)
+{
+    TbsSkinMenuSpeedButton *all = bar->AllChildrenButton();
+    ASSERT_NE(all, nullptr);
+    const TPoint on = all->ClientToScreen(Point(7, 10));
+    const QPoint at = form->Widget()->mapFromGlobal(QPoint(on.X, on.Y));
+    QTest::mousePress(Window(), Qt::LeftButton, {}, at);
+    realinput::Pump();
+    ASSERT_EQ(frame->SkinMenu().LevelCount(), 1) << "open on the press";
+    QTest::mouseRelease(Window(), Qt::LeftButton, {}, at);
+    realinput::Pump();
+    EXPECT_TRUE(all->Down());
+    EXPECT_EQ(frame->SkinMenu().Level(0)->RowCount(), 3);
+    realinput::Key(Qt::Key_Escape);
+    EXPECT_EQ(frame->SkinMenu().LevelCount(), 0);
+    EXPECT_FALSE(all->Down());
+
+    children.push_back(NewChild(4));
+    bar->SetAlign(alNone);
+    bar->SetWidth(200);
+    bar->MinTabWidth = 60;
+    bar->Repaint();
+    realinput::Pump();
+    ASSERT_NE(bar->HiddenChildrenButton(), nullptr);
+    realinput::Click(bar->HiddenChildrenButton());
+    ASSERT_EQ(frame->SkinMenu().LevelCount(), 1);
+    EXPECT_EQ(frame->SkinMenu().Level(0)->RowCount(), 2) << "the two hidden children";
+    realinput::Key(Qt::Key_Escape);
+    realinput::Click(all);
+    EXPECT_EQ(frame->SkinMenu().Level(0)->RowCount(), 4) << "the child made since";
+    realinput::Key(Qt::Key_Escape);
+}
+
+// The tab kind's strip under the tabs stays clear of the menu buttons; the button kind has none.
+TEST_F(MDITest, TheMenuButtonsStandAboveTheTabKindsBottomStrip)
+{
+    EXPECT_EQ(bar->AllChildrenButton()->Height(), bar->Height()) << "the built-in look has no strip";
+    TbsSkinData skin(nullptr);
+    ASSERT_TRUE(skin.LoadFromFile(ThemeIni("Express")));
+    bar->SetSkinData(&skin);
+    const int strip = 2;  // the theme's tab client rectangle starts 2 pixels down
+    EXPECT_EQ(bar->Height(), 22 + strip);
+    EXPECT_EQ(bar->AllChildrenButton()->Top(), 0);
+    EXPECT_EQ(bar->AllChildrenButton()->Height(), 22);
+    bar->SetTabKind(bstkButton);
+    bar->ApplySkinData();
+    EXPECT_EQ(bar->AllChildrenButton()->Height(), bar->Height());
+
+    // The bar keeps its own height: only the strip comes and goes.
+    bar->SetSkinData(nullptr);
+    bar->SetTabKind(bstkTab);
+    bar->UseSkinSize = false;
+    bar->SetSkinData(&skin);
+    EXPECT_EQ(bar->Height(), 21);
+    EXPECT_EQ(bar->AllChildrenButton()->Height(), 21 - strip);
+    bar->SetSkinData(nullptr);
 }
 
 TEST_F(MDITest, DraggingATabPastItsNeighboursMiddleSwapsThem)
