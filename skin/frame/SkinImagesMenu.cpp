@@ -87,7 +87,7 @@ void TbsSkinImagesMenuPopupWindow::Relayout()
 
 void TbsSkinImagesMenuPopupWindow::Layout()
 {
-    const TImageList &images = *FMenu.Images;
+    const TImageList &images = *FMenu.Images.Get();
     const int cw = images.Width() + 10, ch = images.Height() + 10, step = images.Height() + 11;
     const int columns = FMenu.ColumnsCount();
     const TbsImagesMenuLook look(FMenu.SkinData());
@@ -402,7 +402,7 @@ void TbsSkinImagesMenuPopupWindow::PaintCell(TCanvas &c, const TbsImagesMenuLook
             c.FrameRect(r);
         }
     }
-    const TImageList &images = *FMenu.Images;
+    const TImageList &images = *FMenu.Images.Get();
     if (item.ImageIndex() >= 0 && item.ImageIndex() < images.Count()) {
         images.Draw(c, item.Button ? r.Left + 5 : r.Left + (r.Width() - images.Width()) / 2,
                     r.Top + (r.Height() - images.Height()) / 2, item.ImageIndex());
@@ -463,6 +463,11 @@ TbsImagesMenuItem *TbsSkinImagesMenu::AddItem()
 {
     ImagesItems.push_back(std::make_unique<TbsImagesMenuItem>(this));
     return ImagesItems.back().get();
+}
+
+void TbsSkinImagesMenu::ImagesFreed()
+{
+    if (FPopup) FPopup->Hide(false);  // nothing left to draw the cells from
 }
 
 void TbsSkinImagesMenu::ItemChanged()

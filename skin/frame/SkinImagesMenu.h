@@ -13,10 +13,10 @@
 
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Geometry.h"
+#include "platform/gfx/ImageList.h"
 #include "platform/ui/kernel/Application.h"
 #include "skin/frame/MenuPopupBase.h"
 
-class TImageList;
 class TTimer;
 class TbsSkinData;
 class TbsSkinHint;
@@ -121,7 +121,8 @@ public:
     TbsSkinImagesMenuPopupWindow *PopupWindow() const { return FPopup; }
     void ItemChanged();  // a cell's picture or caption changed: an open grid shows it
 
-    TImageList *Images = nullptr;  // not owned
+    // The cells' pictures; not owned. A list freed while the grid is open closes the grid.
+    TGuardedImageList Images{[this] { ImagesFreed(); }};
     std::vector<std::unique_ptr<TbsImagesMenuItem>> ImagesItems;
     int ItemIndex = -1;
     int ColumnsCount() const { return FColumnsCount; }
@@ -143,6 +144,8 @@ public:
     std::function<void()> CloseHook, ChangeHook;
 
 private:
+    void ImagesFreed();
+
     TbsSkinData *FSkinData = nullptr;
     TbsSkinHint *FSkinHint = nullptr;
     int FColumnsCount = 1;

@@ -148,7 +148,7 @@ void TbsTrayIcon::SetShowHint(bool value)
     ModifyIcon();
 }
 
-void TbsTrayIcon::SetIconList(TImageList *list)
+void TbsTrayIcon::SetIconList(const TImageList *list)
 {
     FIconList = list;
     SetIconIndex(0);
@@ -315,6 +315,8 @@ void TbsTrayIcon::PopupAtCursor()
     if (TForm *form = OwnerForm(); form && form->Visible()) SetForegroundWindow(form->Handle());
     FPopupMenu->PopupComponent = this;
     FPopupMenu->Popup(p.X, p.Y);
+    // A message of its own after the menu, so that the menu closes when the user clicks elsewhere.
+    if (TForm *form = OwnerForm()) PostMessage(form->Handle(), WM_NULL, 0, 0);
 }
 
 // --- the application and the owner form -----------------------------------------------------------------

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/gfx/AlphaImage.h"
+#include "platform/gfx/ImageList.h"
 #include "platform/ui/kernel/Component.h"
 #include "platform/ui/kernel/Control.h"
 #include "platform/ui/kernel/Messages.h"
@@ -18,7 +19,6 @@
 #include <string>
 
 class TForm;
-class TImageList;
 class TTimer;
 class TbsSkinPopupMenu;
 class TrayBackend;
@@ -37,8 +37,12 @@ public:
     void Loaded() override;
     void Notification(TComponent *component, TOperation operation) override;
 
-    TImageList *IconList() const { return FIconList; }
-    void SetIconList(TImageList *list);  // not owned (the caller keeps it alive); IconIndex goes back to 0
+    // Showing the icon while the program is designed; the program is never designed at run
+    // time, where IconVisible alone decides whether the icon shows.
+    bool DesignPreview() const { return FDesignPreview; }
+    void SetDesignPreview(bool value) { FDesignPreview = value; }
+    const TImageList *IconList() const { return FIconList; }
+    void SetIconList(const TImageList *list);  // not owned, let go when freed; IconIndex goes back to 0
     bool CycleIcons() const { return FCycleIcons; }
     void SetCycleIcons(bool value);
     unsigned AnimateTimerInterval() const { return FAnimateTimerInterval; }
@@ -101,7 +105,8 @@ private:
     TForm *OwnerForm() const;
 
     std::unique_ptr<TrayBackend> FBackend;
-    TImageList *FIconList = nullptr;
+    bool FDesignPreview = false;
+    TGuardedImageList FIconList;
     bool FCycleIcons = false;
     unsigned FAnimateTimerInterval = 0;
     std::string FHint;

@@ -1,7 +1,7 @@
 // The images menu's cells and window around a grid opened by a real click on its button: each
 // cell's hint shown through the skinned hint component and gone with the grid, the fade-in, a
 // cell's picture or caption changed while the grid is open, a cell copied from another, and the
-// skin and hint let go when they are freed.
+// image list, skin and hint let go when they are freed.
 #include <QTest>
 
 #include "platform/gfx/ImageList.h"
@@ -208,6 +208,26 @@ TEST_F(ImagesMenuCellsTest, AFreedSkinOrHintIsLetGo)
     MoveInGrid(CellCentre(1));
     realinput::Key(Qt::Key_Escape);
     EXPECT_FALSE(grid->IsOpen());
+}
+
+// The grid cannot go on without its pictures: it closes, without a choice, and the button comes up.
+TEST_F(ImagesMenuCellsTest, AnImageListFreedWhileTheGridIsOpenClosesIt)
+{
+    auto *list = new TImageList(images);
+    grid->Images = list;
+    std::vector<std::string> events;
+    grid->OnMenuClose = [&](TObject *) { events.push_back("close"); };
+    grid->OnItemClick = [&](TObject *) { events.push_back("item"); };
+    realinput::Click(button);
+    MoveInGrid(CellCentre(1));
+    delete list;
+    EXPECT_EQ(grid->Images.Get(), nullptr);
+    EXPECT_FALSE(grid->IsOpen());
+    EXPECT_FALSE(button->Down());
+    EXPECT_EQ(events, (std::vector<std::string>{"close"}));
+    realinput::Pump();
+    realinput::Click(button);
+    EXPECT_FALSE(grid->IsOpen()) << "no pictures, no grid";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "platform/gfx/ImageList.h"
+#include "platform/ui/kernel/WindowProcHook.h"
 #include "platform/ui/menus/Menus.h"
 #include "skin/frame/SkinMenu.h"
 #include "skin/frame/SkinPopupWindow.h"
@@ -128,6 +129,34 @@ TEST_F(TrayIconTest, TheIndexStaysInsideTheListAndCyclingWrapsAround)
     tray->SetIconList(nullptr);
 }
 
+TEST_F(TrayIconTest, AFreedIconListIsLetGoAndCyclingGoesOnWithoutIt)
+{
+    auto *images = new TImageList(16, 16);
+    for (Qt::GlobalColor c : {Qt::red, Qt::green}) images->AddImage(Filled(c));
+    tray->SetIconList(images);
+    tray->SetCycleIcons(true);
+    tray->CycleTimerProc();
+    delete images;
+    EXPECT_EQ(tray->IconList(), nullptr);
+    tray->CycleTimerProc();
+    tray->SetIconIndex(1);
+    EXPECT_EQ(tray->IconIndex(), 0);
+    EXPECT_EQ(tray->Icon().Native().pixelColor(0, 0), QColor(Qt::red)) << "the icon it last showed stays";
+}
+
+// The preview is for a program being designed; at run time the icon shows as IconVisible says.
+TEST_F(TrayIconTest, ThePreviewIsKeptButLeavesTheIconAsIconVisibleSays)
+{
+    EXPECT_FALSE(tray->DesignPreview());
+    tray->SetIconVisible(false);
+    tray->SetDesignPreview(true);
+    EXPECT_TRUE(tray->DesignPreview());
+    EXPECT_FALSE(script.Visible());
+    tray->SetIconVisible(true);
+    tray->SetDesignPreview(false);
+    EXPECT_TRUE(script.Visible());
+}
+
 TEST_F(TrayIconTest, MinimisingHidesToTheTrayAndADoubleClickRestores)
 {
     tray->OnDblClick = [this](TObject *) { tray->ShowMainForm(); };
@@ -163,9 +192,16 @@ TEST_F(TrayIconTest, ARightClickOpensTheSkinnedMenuAndADoubleClickChoosesItsDefa
     tray->SetPopupMenu(menu);
     SetCursorPosOverride(Point(700, 500));
 
+    int nulls = 0;
+    TWindowProcHook watch(*form, [&](TMessage &m) {
+        if (m.Msg == WM_NULL) ++nulls;
+        watch.CallPrevious(m);
+    });
     script.RightClick();
     EXPECT_EQ(events, (std::vector<std::string>{"right down"}));
     ASSERT_EQ(frame->SkinMenu().LevelCount(), 1);
+    realinput::Pump();
+    EXPECT_EQ(nulls, 1) << "a message of its own follows the menu to the form";
     TbsSkinPopupWindow *level = frame->SkinMenu().Level(0);
     EXPECT_EQ(menu->PopupComponent, tray);
     EXPECT_EQ(level->Left(), 700);
