@@ -10,6 +10,7 @@
 #include "skin/frame/SkinMenuItem.h"
 #include "skin/frame/SkinMenuSpeedButton.h"
 #include "skin/frame/SkinPopupWindow.h"
+#include "tests/skin/frame/ColourBox.h"
 #include "tests/skin/frame/FrameFixture.h"
 
 namespace {
@@ -25,17 +26,6 @@ TBitmap GlyphBitmap()
     b.Canvas().FillRect(Rect(0, 0, 16, 16));
     b.Canvas().SetPixels(0, 15, RGB(kKey.red(), kKey.green(), kKey.blue()));
     return b;
-}
-
-// The bounding box of `colour` inside rectangle r of the shot; empty when it does not show.
-TRect Find(const QImage &shot, const TRect &r, QColor colour)
-{
-    TRect box = Rect(r.Right, r.Bottom, r.Left, r.Top);
-    for (int y = r.Top; y < r.Bottom; ++y)
-        for (int x = r.Left; x < r.Right; ++x)
-            if (shot.pixelColor(x, y) == colour)
-                box = Rect(std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1), std::max(box.Bottom, y + 1));
-    return box;
 }
 
 struct MenuItemBitmapTest : FrameTest {
@@ -96,16 +86,16 @@ TEST_F(MenuItemBitmapTest, ARowShowsItsItemsBitmapGreyedWhenDisabledAndFramedWhe
         const TRect row = level->Row(1)->ObjectRect;
 
         // The bitmap wins over the image list's picture; its key colour is left out.
-        const TRect glyph = Find(shot, row, kGlyph);
+        const TRect glyph = ColourBox(shot, row, kGlyph);
         ASSERT_EQ(glyph.Width(), 16) << look;
         ASSERT_EQ(glyph.Height(), 16) << look;
-        EXPECT_TRUE(IsRectEmpty(Find(shot, row, kListImage))) << look;
+        EXPECT_TRUE(IsRectEmpty(ColourBox(shot, row, kListImage))) << look;
         EXPECT_NE(shot.pixelColor(glyph.Left, glyph.Bottom - 1), kKey) << look;
 
         // Rows are alike: the other bitmaps stand where the first does.
         const int dx = glyph.Left - row.Left, dy = glyph.Top - row.Top;
         const TRect off = level->Row(2)->ObjectRect;
-        EXPECT_TRUE(IsRectEmpty(Find(shot, off, kGlyph))) << look << ": disabled";
+        EXPECT_TRUE(IsRectEmpty(ColourBox(shot, off, kGlyph))) << look << ": disabled";
         const QRgb red = qRgb(kGlyph.red(), kGlyph.green(), kGlyph.blue());
         const int grey = 128 + qGray(red) / 2;
         EXPECT_EQ(shot.pixelColor(off.Left + dx + 8, off.Top + dy + 8), QColor(grey, grey, grey)) << look;

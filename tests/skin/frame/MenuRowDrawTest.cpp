@@ -12,6 +12,7 @@
 #include "skin/frame/SkinMenuItem.h"
 #include "skin/frame/SkinMenuSpeedButton.h"
 #include "skin/frame/SkinPopupWindow.h"
+#include "tests/skin/frame/ColourBox.h"
 #include "tests/skin/frame/FrameFixture.h"
 
 namespace {
@@ -20,17 +21,6 @@ QColor Q(TColor c)
 {
     c = ColorToRGB(c);
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
-// The bounding box of `colour` inside rectangle r of the shot; empty when it does not show.
-TRect Find(const QImage &shot, const TRect &r, QColor colour)
-{
-    TRect box = Rect(r.Right, r.Bottom, r.Left, r.Top);
-    for (int y = r.Top; y < r.Bottom; ++y)
-        for (int x = r.Left; x < r.Right; ++x)
-            if (shot.pixelColor(x, y) == colour)
-                box = Rect(std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1), std::max(box.Bottom, y + 1));
-    return box;
 }
 
 struct MenuRowDrawTest : FrameTest {
@@ -94,7 +84,7 @@ TEST_F(MenuRowDrawTest, TheBuiltInLookDrawsACheckedRadioRowsDotFromFourAboveTheR
     const QImage shot = level->Widget()->grab().toImage();
     const TRect r = level->Row(1)->ObjectRect;
     const int middle = r.Height() / 2;
-    TRect dot = Find(shot, Rect(r.Left, r.Top, r.Left + level->GlyphWidth, r.Bottom), Q(clWindowText));
+    TRect dot = ColourBox(shot, Rect(r.Left, r.Top, r.Left + level->GlyphWidth, r.Bottom), Q(clWindowText));
     OffsetRect(dot, -r.Left, -r.Top);
     EXPECT_EQ(dot, Rect(5, middle - 4, 11, middle + 2));
     Close();
@@ -121,7 +111,7 @@ TEST_F(MenuRowDrawTest, TheSkinsSubMenuArrowIsDrawnInTheFontColourNotTheImageCol
     // The triangle's first column runs 7 pixels down from four above the middle.
     for (int y = middle - 4; y < middle + 3; ++y)
         EXPECT_EQ(shot.pixelColor(r.Left + textRight - 7, r.Top + y), Q(d.FontColor)) << y;
-    EXPECT_TRUE(IsRectEmpty(Find(shot, r, Q(d.ImageColor))));
+    EXPECT_TRUE(IsRectEmpty(ColourBox(shot, r, Q(d.ImageColor))));
     Close();
 }
 
@@ -167,7 +157,7 @@ TEST_F(MenuRowDrawTest, AnOwnerDrawnRowIsLeftToItsHandlerOnTheSkinsFace)
                                 d.TextRect.Bottom);
         TRect inWindow = text;
         OffsetRect(inWindow, r.Left, r.Top);
-        EXPECT_EQ(Find(shot, r, paint), inWindow) << row << ": the handler's paint, whole and alone in the text rect";
+        EXPECT_EQ(ColourBox(shot, r, paint), inWindow) << row << ": the handler's paint, whole and alone in the text rect";
     }
     ASSERT_GE(calls.size(), 3u);
     const auto last = [&](const std::string &caption) {
