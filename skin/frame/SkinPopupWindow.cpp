@@ -76,14 +76,14 @@ void TbsSkinPopupWindow::Build(TMenuItem *item, TMenuItem *item2, int startIndex
     Images = menu ? menu->Images : nullptr;
     GlyphWidth = Images ? Images->Width() + 5 : 19;
     auto add = [this](TMenuItem *parent, int from) {
+        // The actions' OnUpdate may hide or disable entries: they run before the separators are
+        // weighed and the entries taken.
+        for (int i = 0; i < parent->Count(); ++i) parent->Items(i)->InitiateAction();
         const TMenu *owner = parent->GetParentMenu();
         if (owner && owner->AutoLineReduction == maAutomatic) parent->RethinkLines();
-        for (int i = std::max(0, from); i < parent->Count(); ++i) {
-            TMenuItem *child = parent->Items(i);
-            // The action's OnUpdate may hide or disable the entry: it runs before the entry is taken.
-            child->InitiateAction();
-            if (child->Visible()) FRows.push_back(std::make_unique<TbsSkinMenuItem>(this, ItemDescriptor, child));
-        }
+        for (int i = std::max(0, from); i < parent->Count(); ++i)
+            if (parent->Items(i)->Visible())
+                FRows.push_back(std::make_unique<TbsSkinMenuItem>(this, ItemDescriptor, parent->Items(i)));
     };
     add(item, startIndex);
     if (item2) add(item2, startIndex - item->Count());

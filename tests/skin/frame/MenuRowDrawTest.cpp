@@ -230,17 +230,18 @@ TEST_F(MenuRowDrawTest, LinkedActionsAreUpdatedBeforeTheRowsAreTakenAndRunWhenCh
     print.OnUpdate = [&](TObject *) { print.Visible = canPrint; };
     Add("First");
     Add("")->SetAction(&save);
+    Add("-");
     Add("")->SetAction(&print);
 
     TbsSkinPopupWindow *level = Open();
-    EXPECT_EQ(Rows(level), (std::vector<std::string>{"First", "&Save", "&Print"}));
+    EXPECT_EQ(Rows(level), (std::vector<std::string>{"First", "&Save", "-", "&Print"}));
     EXPECT_FALSE(level->Row(1)->MenuItem->Enabled());
     Close();
 
     canSave = true;
     canPrint = false;
     level = Open();
-    EXPECT_EQ(Rows(level), (std::vector<std::string>{"First", "&Save"}));
+    EXPECT_EQ(Rows(level), (std::vector<std::string>{"First", "&Save"})) << "nor the separator before it";
     realinput::Key(Qt::Key_S);
     EXPECT_EQ(frame->SkinMenu().LevelCount(), 0);
     EXPECT_EQ(saved, 1);
