@@ -17,6 +17,26 @@ namespace {
 
 QString Caption(const TTreeNode *node) { return QString::fromStdString(node->Text()); }
 
+// The button of a node with children in its branch column: a solid triangle, pointing right while
+// closed and down while open, in its row's text colour, so it reads wherever the caption does (also
+// on the selection's highlight, where the style's softened arrow fades).
+void DrawBranchArrow(QPainter &painter, const QRect &column, bool open, const QColor &color)
+{
+    const QPointF c = QRectF(column).center();
+    const double half = std::max(2.0, std::min(column.width(), column.height()) * 0.2);
+    QPolygonF arrow;
+    if (open)
+        arrow << QPointF(c.x() - half, c.y() - half / 2) << QPointF(c.x() + half, c.y() - half / 2) << QPointF(c.x(), c.y() + half / 2 + 1);
+    else
+        arrow << QPointF(c.x() - half / 2, c.y() - half) << QPointF(c.x() + half / 2 + 1, c.y()) << QPointF(c.x() - half / 2, c.y() + half);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawPolygon(arrow);
+    painter.restore();
+}
+
 }  // namespace
 
 TreeViewWidget::TreeViewWidget(TTreeView &view)
@@ -378,19 +398,19 @@ void TreeViewWidget::paintEvent(QPaintEvent *event)
             marked.rect = QRect(-scrollX, top, (level + 1) * FIndent, height);
             style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &marked, &painter, this);
         }
-        // The branch column: its button when the node has children, and the style's lines.
+        // The branch column: the style's lines, and the node's arrow when it has children.
         QStyleOption branch;
         branch.initFrom(viewport());
         branch.rect = QRect(level * FIndent - scrollX, top, FIndent, height);
         branch.state = QStyle::State_Item;
         if (node->GetNextSibling())
             branch.state |= QStyle::State_Sibling;
-        if (node->HasChildren())
-            branch.state |= QStyle::State_Children;
-        if (node->FExpanded)
-            branch.state |= QStyle::State_Open;
-        if (branch.rect.right() >= 0 && branch.rect.left() < viewport()->width())
+        if (branch.rect.right() >= 0 && branch.rect.left() < viewport()->width()) {
             style()->drawPrimitive(QStyle::PE_IndicatorBranch, &branch, &painter, this);
+            if (node->HasChildren())
+                DrawBranchArrow(painter, branch.rect, node->FExpanded,
+                                item.palette.color(item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        }
         // The ancestors' columns in sight: a line where an ancestor has a sibling below it.
         const TTreeNode *up = node->Parent();
         for (int column = level - 1; up && column >= 0; --column, up = up->Parent()) {
