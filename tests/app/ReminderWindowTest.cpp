@@ -1,5 +1,5 @@
 // The reminder window itself: the slide arithmetic on a task bar at the bottom or the top of the
-// screen, and "查看详情" for an event that is still there.
+// screen, "查看详情" for an event that is still there, and what the window manager is told it is.
 #include "ProgramFixture.h"
 
 #include "app/FmMain.h"
@@ -9,6 +9,7 @@
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/desktop/Screen.h"
 #include "platform/ui/kernel/Timer.h"
+#include "platform/ui/kernel/WindowManager_p.h"
 #include "platform/ui/controls/RichEdit.h"
 #include "platform/ui/controls/TreeViewControl.h"
 #include "tests/support/RealInput.h"
@@ -125,6 +126,18 @@ TEST_F(ReminderWindowTest, ASlideOutStartedWhileRisingEndsTheWindow)
     }
     EXPECT_EQ(FM_Msg, nullptr);
     EXPECT_FALSE(AlarmPopupShown);
+}
+
+// Told the window manager it was a tooltip, the window was kept inside the work area by marco's
+// compositor as it was mapped: under MATE it stood at its resting place at once instead of rising.
+TEST_F(ReminderWindowTest, TheWindowManagerIsToldItIsANotificationNotATooltip)
+{
+    StartLoggedIn();
+    ShowMainWindow();
+    OpenAlarmWindow("喝水", "每天 [9:31:00]");
+    ASSERT_NE(FM_Msg, nullptr);
+    EXPECT_EQ(WindowManagerKind(FM_Msg->Widget()), TWindowManagerKind::Notification);
+    EXPECT_EQ(WindowManagerKind(Fm_Main->Widget()), TWindowManagerKind::AsQtSays);
 }
 
 }  // namespace

@@ -9,6 +9,11 @@ bool IsPopupWindow(const TCreateParams &params)
            (params.Style & WS_CAPTION) != WS_CAPTION;
 }
 
+bool IsNotificationWindow(const TCreateParams &params)
+{
+    return IsPopupWindow(params) && !(params.ExStyle & WS_EX_TOOLWINDOW);
+}
+
 Qt::WindowFlags WindowFlagsOf(const TCreateParams &params)
 {
     if (params.Style & WS_CHILD) return Qt::Widget;

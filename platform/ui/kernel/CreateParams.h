@@ -4,8 +4,9 @@
 // WS_EX_TOOLWINDOW and no caption is a pop-up of the program's own (menu levels, hints): it has no
 // task-bar entry, is never activated and never takes the focus (it is shown without activating
 // and a press on it leaves the active window as it is), sits exactly where it is placed (the
-// window manager does not place it), and can be shaped by a region; WS_EX_TOPMOST keeps any
-// window above ordinary ones.
+// window manager does not place it), and can be shaped by a region. A pop-up with WS_EX_NOACTIVATE
+// but not WS_EX_TOOLWINDOW rises on its own, as a desktop notification does, and the window manager
+// is told so. WS_EX_TOPMOST keeps any window above ordinary ones.
 #pragma once
 
 #include "platform/ui/kernel/Messages.h"
@@ -39,6 +40,8 @@ struct TCreateParams {
 
 // The parameters describe a pop-up of the program's own (see above).
 bool IsPopupWindow(const TCreateParams &params);
+// ... one that rises on its own as a notification (see above).
+bool IsNotificationWindow(const TCreateParams &params);
 // The Qt window flags that give a top-level window these parameters.
 Qt::WindowFlags WindowFlagsOf(const TCreateParams &params);
 // Gives a top-level widget those flags. A change of hints alone (on top, decoration, buttons) goes

@@ -6,6 +6,7 @@
 #include "platform/ui/kernel/KeyRouting_p.h"
 #include "platform/ui/kernel/SelfPaint_p.h"
 #include "platform/ui/kernel/WindowFunctions.h"
+#include "platform/ui/kernel/WindowManager_p.h"
 
 #include <QWidget>
 
@@ -21,6 +22,13 @@ TForm *FormOf(TControl *control)
 TShiftState KeyShift()
 {
     return KeyboardShiftState() & (ssShift | ssCtrl | ssAlt);
+}
+
+// What Qt and the window manager are told a window of its own is, from its parameters.
+void GiveWindowKind(QWidget *window, const TCreateParams &params)
+{
+    ApplyWindowFlags(window, WindowFlagsOf(params));
+    SetWindowManagerKind(window, IsNotificationWindow(params) ? TWindowManagerKind::Notification : TWindowManagerKind::AsQtSays);
 }
 
 }  // namespace
@@ -73,7 +81,7 @@ void TWinControl::ApplyCreateParams()
     QWidget *w = Widget();
     FTopLevel = true;
     if (w->parentWidget()) w->setParent(nullptr);
-    ApplyWindowFlags(w, WindowFlagsOf(FParams));
+    GiveWindowKind(w, FParams);
     w->setAttribute(Qt::WA_ShowWithoutActivating, IsPopupWindow(FParams));
 }
 
@@ -125,7 +133,7 @@ void TWinControl::SetTopMost(bool topMost)
     const unsigned exStyle = topMost ? (FParams.ExStyle | WS_EX_TOPMOST) : (FParams.ExStyle & ~WS_EX_TOPMOST);
     if (exStyle == FParams.ExStyle || !FTopLevel || !Widget()) return;
     FParams.ExStyle = exStyle;
-    ApplyWindowFlags(Widget(), WindowFlagsOf(FParams));
+    GiveWindowKind(Widget(), FParams);
 }
 
 void TWinControl::InsertControl(TControl *control)
