@@ -1,12 +1,16 @@
 // Bringing the main window back from the tray after the window manager minimised it (the window
 // once came back iconic and stayed so), after it waited on the task bar for a notification area
 // (tray clicks once only flipped it between minimised and hidden), after a restore from the task
-// bar (the next tray click did nothing), and click after click.
+// bar (the next tray click did nothing), click after click, and without a second map on the way
+// (the window manager lost the activation between the two).
 #include "ProgramFixture.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
+
+#include <string>
 
 #include "../support/RealInput.h"
 #include "app/FmLogin.h"
@@ -15,6 +19,25 @@
 #include "platform/ui/menus/Menus.h"
 
 namespace {
+
+// The window's shows and hides, in order: what the window manager sees as maps and unmaps.
+class MapRecorder : public QObject {
+public:
+    explicit MapRecorder(QWidget *window) : FWindow(window) { window->installEventFilter(this); }
+    ~MapRecorder() override { FWindow->removeEventFilter(this); }
+    std::string Seen;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) Seen += "show ";
+        if (event->type() == QEvent::Hide) Seen += "hide ";
+        return false;
+    }
+
+private:
+    QWidget *FWindow;
+};
 
 class TrayRestoreTest : public ProgramFixture {
 protected:
@@ -102,6 +125,34 @@ TEST_F(TrayRestoreTest, OneTrayClickRestoresAfterARestoreFromTheTaskBar)
     tray.Click();
     EXPECT_TRUE(MainWindowShown);
     EXPECT_TRUE(BackNormalAndActive());
+}
+
+// The restore showed the window, found it not yet on screen (its map was still on the way) and took
+// that for a window kept on another desktop: it hid it and showed it again. The window manager
+// then mapped, unmapped and mapped it, the activation request fell between the two, and under
+// XFCE the window came back inactive in some restores after typing in another program.
+TEST_F(TrayRestoreTest, ATrayRestoreShowsTheWindowOnceAndNeverHidesItOnTheWay)
+{
+    StartShown();
+    tray.Click();
+    ASSERT_TRUE(Hidden());
+    realinput::Pump();
+
+    for (const char *how : {"tray click", "显示主界面"}) {
+        SCOPED_TRACE(how);
+        MapRecorder maps(Fm_Main->Widget());
+        if (std::string(how) == "tray click") {
+            tray.Click();
+        } else {
+            OpenTrayMenu();
+            realinput::Choose(Fm_Main->N8);
+        }
+        EXPECT_TRUE(BackNormalAndActive());
+        EXPECT_EQ(maps.Seen, "show ");
+        tray.Click();
+        ASSERT_TRUE(Hidden());
+        realinput::Pump();
+    }
 }
 
 TEST_F(TrayRestoreTest, EveryTrayClickTurnsTheWindowOverInALongRun)

@@ -13,6 +13,7 @@
 #include "platform/ui/desktop/Screen.h"
 #include "platform/ui/kernel/SelfPaint_p.h"
 #include "platform/ui/kernel/SizeMoveLoop_p.h"
+#include "platform/ui/kernel/WindowManager_p.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -494,15 +495,10 @@ TForm *GetParentForm(const TControl *control)
 void TForm::BringToFront()
 {
     if (!FWindow) return;
-    QWindow *handle = FWindow->windowHandle();
-    if (FWindow->isVisible() && handle && !handle->isExposed()) {
-        // Shown, yet kept out of sight by the window manager (on another desktop): a window mapped
-        // afresh comes up on the desktop in use.
-        FPlacing = true;
-        FWindow->hide();
-        FWindow->show();
-        FPlacing = false;
-    }
+    // A shown window on another desktop is asked onto the one in use. Never by mapping it afresh:
+    // a window just shown is not on screen yet either, and a second map on the heels of the first
+    // let the activation request fall between the two, so the window came back inactive.
+    if (FWindow->isVisible()) MoveToCurrentDesktop(FWindow);
     FWindow->raise();
     FWindow->activateWindow();
 }

@@ -1,6 +1,6 @@
 // What the layer asks of the window manager itself, where Qt's window flags have no word for it:
-// that a window is a notification. Made through X11 directly when the platform is xcb; elsewhere
-// nothing is asked.
+// that a window is a notification, and that a shown window on another virtual desktop come to the
+// one in use. Made through X11 directly when the platform is xcb; elsewhere nothing is asked.
 #pragma once
 
 class QWidget;
@@ -16,3 +16,7 @@ enum class TWindowManagerKind {
 // mapped, so a window that slides out of a panel would be seen at its resting place at once.
 void SetWindowManagerKind(QWidget *window, TWindowManagerKind kind);
 TWindowManagerKind WindowManagerKind(const QWidget *window);
+
+// When the shown `window` sits on another virtual desktop than the one in use, asks the window
+// manager to move it there.
+void MoveToCurrentDesktop(QWidget *window);
