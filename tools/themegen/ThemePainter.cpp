@@ -454,7 +454,8 @@ QImage ThemePainter::Controls() const
     // Push buttons: normal, hot, pressed, disabled, focused.
     const QColor disabledTop = Mix(FStyle.buttonTop, FStyle.face, 0.6), disabledBottom = Mix(FStyle.buttonBottom, FStyle.face, 0.6);
     // Every button shows its face from the start (a user must find it), its edge standing out
-    // from the window; the focused face carries a ring that stands out from the face.
+    // from the window; the focused face carries a ring that stands out from the face, a line of
+    // the face inside the edge, so it reads as a mark of its own rather than a thicker edge.
     const QColor edge = Distinct(FStyle.buttonBorder, FStyle.face);
     const QColor ring = Distinct(FStyle.accent, Mix(FStyle.buttonTop, FStyle.buttonBottom, 0.5));
     auto faces = [&](Box (*at)(FaceState)) {
@@ -472,7 +473,7 @@ QImage ThemePainter::Controls() const
                 Plate(p, r, radius, FStyle.buttonTop, FStyle.buttonBottom, edge, FStyle.glass);
                 p.setPen(QPen(ring, 1));
                 p.setBrush(Qt::NoBrush);
-                p.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), std::max(0.0, radius - 1), std::max(0.0, radius - 1));
+                p.drawRoundedRect(r.adjusted(2.5, 2.5, -2.5, -2.5), std::max(0.0, radius - 2), std::max(0.0, radius - 2));
                 p.setPen(Qt::NoPen);
                 break;
             default: break;

@@ -2,6 +2,7 @@
 
 #include "platform/gfx/Color.h"
 #include "platform/gfx/Contrast.h"
+#include "platform/ui/controls/FocusFrame_p.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -27,6 +28,8 @@ public:
     {
         if (element == PE_IndicatorCheckBox)
             DrawBox(*option, *painter);
+        else if (element == PE_FrameFocusRect)
+            DrawFocusFrame(*painter, option->rect, option->palette.color(QPalette::WindowText));
         else
             QProxyStyle::drawPrimitive(element, option, painter, widget);
     }

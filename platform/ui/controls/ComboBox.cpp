@@ -1,6 +1,7 @@
 #include "platform/ui/controls/ComboBox.h"
 
 #include "platform/core/SysUtils.h"
+#include "platform/ui/controls/FocusFrame_p.h"
 #include "platform/ui/kernel/ControlBridge_p.h"
 
 #include <QComboBox>
@@ -85,8 +86,9 @@ private:
 };
 
 // A combo box that draws its focus whenever it has it, as the desktop the program comes from does:
-// a pick-only list's text highlighted. Qt's style drew a faint frame, and only after keyboard
-// navigation, so a box that a window opens focused showed none.
+// a pick-only list's text highlighted inside a dotted frame (the frame alone while nothing is
+// chosen). Qt's style drew a faint frame, and only after keyboard navigation, so a box that a
+// window opens focused showed none; a pale highlight alone hardly shows on a white field.
 class FocusShowingCombo : public QComboBox {
 protected:
     void paintEvent(QPaintEvent *) override
@@ -98,9 +100,12 @@ protected:
         const bool showFocus = hasFocus() && !isEditable();
         if (showFocus) option.state |= QStyle::State_KeyboardFocusChange;
         painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        const QRect field =
+            style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).adjusted(1, 1, -1, -1);
+        QColor focusInk = option.palette.color(QPalette::Text);
         if (showFocus && currentIndex() >= 0) {
-            const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-            painter.fillRect(field.adjusted(1, 1, -1, -1), option.palette.brush(QPalette::Highlight));
+            painter.fillRect(field, option.palette.brush(QPalette::Highlight));
+            focusInk = option.palette.color(QPalette::HighlightedText);
             painter.setPen(option.palette.color(QPalette::HighlightedText));
             option.palette.setBrush(QPalette::ButtonText, option.palette.brush(QPalette::HighlightedText));
             option.palette.setBrush(QPalette::Text, option.palette.brush(QPalette::HighlightedText));
@@ -110,6 +115,7 @@ protected:
             option.currentText = placeholderText();
         }
         painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+        if (showFocus) DrawFocusFrame(painter, field, focusInk);
     }
 };
 

@@ -145,6 +145,9 @@ bool TCustomMemo::ReadOnly() const
 void TCustomMemo::SetReadOnly(bool readOnly)
 {
     Editor()->setReadOnly(readOnly);
+    // A read-only box keeps its caret, which the keys move and select with, as the desktop the
+    // program comes from does: Tab into it shows where the focus went.
+    if (readOnly) Editor()->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 bool TCustomMemo::WordWrap() const

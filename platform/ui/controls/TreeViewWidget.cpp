@@ -1,6 +1,7 @@
 #include "platform/ui/controls/TreeViewWidget.h"
 
 #include "platform/gfx/ImageList.h"
+#include "platform/ui/controls/FocusFrame_p.h"
 #include "platform/ui/controls/TreeView.h"
 
 #include <QApplication>
@@ -337,12 +338,10 @@ QStyleOptionViewItem TreeViewWidget::ItemOption(TTreeNode *node, int row)
     option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
     if (isActiveWindow())
         option.state |= QStyle::State_Active;
+    // The focus is marked by the widget itself (see paintEvent), not by the style's faint tint.
     bool selected = node == FView.Selected();
-    if (selected) {
+    if (selected)
         option.state |= QStyle::State_Selected;
-        if (hasFocus())
-            option.state |= QStyle::State_HasFocus;
-    }
     option.font = font();
     if (OnNodeFont)
         OnNodeFont(node, option.font);
@@ -426,7 +425,12 @@ void TreeViewWidget::paintEvent(QPaintEvent *event)
             style()->drawPrimitive(QStyle::PE_IndicatorBranch, &branch, &painter, this);
         }
         style()->drawControl(QStyle::CE_ItemViewItem, &item, &painter, this);
+        if (hasFocus() && (item.state & QStyle::State_Selected))
+            DrawFocusFrame(painter, item.rect, item.palette.color(QPalette::HighlightedText));
     }
+    // With nothing selected (an empty tree) the focus marks the first row's place.
+    if (hasFocus() && !FView.Selected())
+        DrawFocusFrame(painter, QRect(0, 0, viewport()->width(), height), palette().color(QPalette::Text));
     if (grew) {
         FWidthValid = false;
         PostLayout();

@@ -1,6 +1,8 @@
 #include "platform/ui/dialogs/Dialogs.h"
 
 #include "platform/core/SysUtils.h"
+#include "platform/gfx/Color.h"
+#include "platform/gfx/Contrast.h"
 #include "platform/gfx/Font.h"
 #include "platform/ui/kernel/Application.h"
 #include "platform/ui/dialogs/FontDialog_p.h"
@@ -13,6 +15,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPushButton>
 #include <QStringList>
 
@@ -23,12 +26,26 @@ namespace {
 
 QString Q(const std::string &s) { return QString::fromStdString(s); }
 
+// The style draws the default button's edge in the highlight deepened a little: a theme's pale (or
+// mid-light) highlight left it hardly told from the other buttons' grey edges. The box takes the
+// highlight shaded until it reads on the box as text would.
+void ShowDefaultButton(QMessageBox &box)
+{
+    QPalette palette = box.palette();
+    const TColor window = FromQColor(palette.color(QPalette::Window));
+    const TColor highlight = ReadableFill(FromQColor(palette.color(QPalette::Highlight)), window, kReadableContrast);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Highlight, ToQColor(highlight));
+    box.setPalette(palette);
+}
+
 // Real dialogs on Qt, parented to the active window so they stay in front of it.
 class QtDialogs : public DialogSeam {
 public:
     int ShowMessageBox(const MessageRequest &request) override
     {
         QMessageBox box(QApplication::activeWindow());
+        ShowDefaultButton(box);
         box.setWindowTitle(Q(request.Caption));
         box.setText(Q(request.Text));
         switch (request.Icon) {

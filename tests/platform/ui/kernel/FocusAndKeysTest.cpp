@@ -154,18 +154,21 @@ TEST_F(FocusAndKeysTest, TabOnTheOnlyEnabledControlShowsItsFocus)
     disabled->SetBounds(10, 40, 100, 21);
     disabled->SetEnabled(false);
     ShowActive();
-    box->SetFocus();
     // What the screen shows of the box, not a fresh painting of it.
     const auto onScreen = [box] {
         QApplication::processEvents();
         QWidget *w = box->Widget();
         return w->screen()->grabWindow(w->window()->winId(), w->x(), w->y(), w->width(), w->height()).toImage();
     };
+    box->Widget()->clearFocus();
     const QImage unfocused = onScreen();
+    box->SetFocus();
+    const QImage focused = onScreen();
+    EXPECT_NE(focused, unfocused) << "the focus shows from the start, before any key";
 
     Key(Qt::Key_Tab);
     ASSERT_TRUE(box->Focused());
-    EXPECT_NE(onScreen(), unfocused) << "the focus stayed, and is shown where it is";
+    EXPECT_EQ(onScreen(), focused) << "the focus stayed, and is still shown where it is";
 }
 
 TEST_F(FocusAndKeysTest, CtrlTabLeavesAnEditorThatTakesTabAsText)
