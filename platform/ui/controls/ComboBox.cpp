@@ -4,6 +4,7 @@
 #include "platform/ui/controls/FocusFrame_p.h"
 #include "platform/ui/kernel/ControlBridge_p.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -89,7 +90,25 @@ private:
 // a pick-only list's text highlighted inside a dotted frame (the frame alone while nothing is
 // chosen). Qt's style drew a faint frame, and only after keyboard navigation, so a box that a
 // window opens focused showed none; a pale highlight alone hardly shows on a white field.
+// A pick-only list stands on the field's plate with the field's text, as an editable box and an
+// edit beside it do, rather than on the style's light button face, which a dark theme left white.
 class FocusShowingCombo : public QComboBox {
+public:
+    // The list that opens stands on the field's plate with the field's text too: it is a window of
+    // its own and would take the application's light face (its entries are drawn as menu rows).
+    void showPopup() override
+    {
+        QPalette list = view()->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window})
+                list.setColor(group, role, palette().color(group, QPalette::Base));
+            for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+                list.setColor(group, role, palette().color(group, QPalette::Text));
+        }
+        view()->setPalette(list);
+        QComboBox::showPopup();
+    }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -98,8 +117,10 @@ protected:
         QStyleOptionComboBox option;
         initStyleOption(&option);
         const bool showFocus = hasFocus() && !isEditable();
-        if (showFocus) option.state |= QStyle::State_KeyboardFocusChange;
-        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        QStyleOptionComboBox plate = option;
+        plate.editable = true;
+        painter.drawComplexControl(QStyle::CC_ComboBox, plate);
+        option.palette.setBrush(QPalette::ButtonText, option.palette.brush(QPalette::Text));
         const QRect field =
             style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).adjusted(1, 1, -1, -1);
         QColor focusInk = option.palette.color(QPalette::Text);
