@@ -423,6 +423,8 @@ void TFm_Main::Dispatch(TMessage &message)
             EndOfSession();
         return;
     }
+    if (message.Msg == CM_SYSCOLORCHANGE)
+        DrawToolGlyphs();
     if (message.Msg == WM_SYSCOMMAND) {
         WPARAM command = message.WParam & 0xFFF0;
         if (command == SC_MINIMIZE || command == SC_CLOSE) {

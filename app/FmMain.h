@@ -197,6 +197,8 @@ protected:
 private:
     void BuildMenus();
     void BuildPanels();
+    // Draws the tool bars' glyphs for the bars' face and text, which the theme lends.
+    void DrawToolGlyphs();
     void ConnectHandlers();
     void ApplySettings();
     // Settings the file refused at start (a full disk, a read-only folder): the program says so once

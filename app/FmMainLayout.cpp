@@ -44,14 +44,10 @@ TToolButton *Button(TToolBar *bar, const char *name, ToolGlyph glyph, const std:
     return button;
 }
 
+// The tool bars' glyphs, drawn for the bars' colours by DrawToolGlyphs.
 TImageList *ToolImages()
 {
-    static TImageList *images = [] {
-        auto *list = new TImageList(16, 16);  // shared by both bars for the program's run
-        for (int glyph = 0; glyph < glyphCount; ++glyph)
-            list->AddImage(ToolGlyphImage(static_cast<ToolGlyph>(glyph), DevicePixelRatio()));
-        return list;
-    }();
+    static auto *images = new TImageList(16, 16);  // shared by both bars for the program's run
     return images;
 }
 
@@ -183,6 +179,17 @@ void TFm_Main::BuildMenus()
     N3 = Item(this, tray, "N3", "退出");
 }
 
+void TFm_Main::DrawToolGlyphs()
+{
+    TImageList *images = ToolImages();
+    images->Clear();
+    for (int glyph = 0; glyph < glyphCount; ++glyph)
+        images->AddImage(ToolGlyphImage(static_cast<ToolGlyph>(glyph), DevicePixelRatio(), ColorToRGB(clBtnFace),
+                                        ColorToRGB(clBtnText)));
+    TB_Tree->Invalidate();
+    TB_Text->Invalidate();
+}
+
 void TFm_Main::BuildPanels()
 {
     SBar = new TStatusBar(this);
@@ -249,6 +256,7 @@ void TFm_Main::BuildPanels()
     TB_Search = Button(TB_Text, "TB_Search", glyphFind, "查找文本");
     TB_Search->SetVisible(false);
     TB_Print = Button(TB_Text, "TB_Print", glyphPrint, "打印");
+    DrawToolGlyphs();
     Ed_Text = FindBox(this, Panel2, "Ed_Text", FindTextPlaceholder);
     RE_Text = new TRichEdit(this);
     RE_Text->SetName("RE_Text");

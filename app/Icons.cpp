@@ -1,10 +1,11 @@
 #include "app/Icons.h"
 
+#include "platform/gfx/Contrast.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
 
-#include <algorithm>
 
 namespace {
 
@@ -58,7 +59,7 @@ QImage Bell(qreal ratio)
     return image;
 }
 
-void Arrow(QPainter &p, bool up)
+void Arrow(QPainter &p, bool up, const QColor &fill, const QColor &edge)
 {
     QPolygon shape;
     if (up)
@@ -67,33 +68,26 @@ void Arrow(QPainter &p, bool up)
     else
         shape << QPoint(8, 14) << QPoint(14, 7) << QPoint(10, 7) << QPoint(10, 2) << QPoint(6, 2) << QPoint(6, 7)
               << QPoint(2, 7);
-    p.setPen(QColor(0x20, 0x50, 0x90));
-    p.setBrush(QColor(0x50, 0x90, 0xE0));
+    p.setPen(edge);
+    p.setBrush(fill);
     p.drawPolygon(shape);
 }
 
-// A light rim around what `image` draws, beneath it, so a dark glyph also reads on the dark tool bar
-// of a dark theme (on a light one the rim melts into the face).
-void AddHalo(QImage &image)
-{
-    const int reach = std::max(1, qRound(image.devicePixelRatio()));
-    QImage halo(image.size(), QImage::Format_ARGB32);
-    halo.fill(Qt::transparent);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            int alpha = 0;
-            for (int dy = -reach; dy <= reach; ++dy)
-                for (int dx = -reach; dx <= reach; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx >= 0 && ny >= 0 && nx < image.width() && ny < image.height())
-                        alpha = std::max(alpha, qAlpha(image.pixel(nx, ny)));
-                }
-            halo.setPixel(x, y, qRgba(0xF4, 0xF4, 0xF4, alpha * 3 / 4));
-        }
-    QPainter p(&image);
-    p.setCompositionMode(QPainter::CompositionMode_DestinationOver);
-    p.drawImage(QRect(QPoint(0, 0), image.deviceIndependentSize().toSize()), halo);
-}
+// The glyphs' colours for the bar they stand on: the bar's text colour as their ink, and each
+// colour of theirs shaded (its hue kept) until it stands out from the bar as a glyph must.
+class GlyphColours {
+public:
+    GlyphColours(TColor face, TColor ink) : FFace(face), FInk(ToQColor(ink)) {}
+    const QColor &Ink() const { return FInk; }
+    QColor Shaded(QColor colour, double ratio = kEdgeContrast) const
+    {
+        return ToQColor(ReadableFill(FromQColor(colour), FFace, ratio));
+    }
+
+private:
+    TColor FFace;
+    QColor FInk;
+};
 
 }  // namespace
 
@@ -102,42 +96,43 @@ TAlphaImage TreeNodeImage(int index, double ratio)
     return TAlphaImage(index == 0 ? Folder(ratio) : index == 1 ? Page(ratio) : Bell(ratio));
 }
 
-TAlphaImage ToolGlyphImage(ToolGlyph glyph, double ratio)
+TAlphaImage ToolGlyphImage(ToolGlyph glyph, double ratio, TColor face, TColor ink)
 {
+    const GlyphColours colours(face, ink);
     QImage image = Blank(ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QPen pen(QColor(0x30, 0x30, 0x30), 1.6);
-    p.setPen(pen);
+    p.setPen(QPen(colours.Ink(), 1.6));
     switch (glyph) {
     case glyphAdd:
-        p.setPen(QPen(QColor(0x14, 0x70, 0x24), 3));
+        p.setPen(QPen(colours.Shaded(QColor(0x14, 0x70, 0x24)), 3));
         p.drawLine(8, 2, 8, 14);
         p.drawLine(2, 8, 14, 8);
         break;
     case glyphDelete:
-        p.setPen(QPen(QColor(0xC0, 0x20, 0x20), 3));
+        p.setPen(QPen(colours.Shaded(QColor(0xC0, 0x20, 0x20)), 3));
         p.drawLine(3, 3, 13, 13);
         p.drawLine(13, 3, 3, 13);
         break;
     case glyphUp:
     case glyphDown:
-        Arrow(p, glyph == glyphUp);
+        Arrow(p, glyph == glyphUp, colours.Shaded(QColor(0x50, 0x90, 0xE0)),
+              colours.Shaded(QColor(0x20, 0x50, 0x90), kReadableContrast));
         break;
     case glyphFind:
         p.drawEllipse(QPointF(6.5, 6.5), 4, 4);
-        p.setPen(QPen(QColor(0x30, 0x30, 0x30), 2.5));
+        p.setPen(QPen(colours.Ink(), 2.5));
         p.drawLine(10, 10, 14, 14);
         break;
     case glyphColor:
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xE0, 0x30, 0x30));
+        p.setBrush(colours.Shaded(QColor(0xE0, 0x30, 0x30)));
         p.drawRect(1, 1, 7, 7);
-        p.setBrush(QColor(0x30, 0xB0, 0x30));
+        p.setBrush(colours.Shaded(QColor(0x30, 0xB0, 0x30)));
         p.drawRect(8, 1, 7, 7);
-        p.setBrush(QColor(0x28, 0x50, 0xC8));
+        p.setBrush(colours.Shaded(QColor(0x28, 0x50, 0xC8)));
         p.drawRect(1, 8, 7, 7);
-        p.setBrush(QColor(0xF0, 0xD0, 0x30));
+        p.setBrush(colours.Shaded(QColor(0xF0, 0xD0, 0x30)));
         p.drawRect(8, 8, 7, 7);
         break;
     case glyphFont: {
@@ -149,7 +144,7 @@ TAlphaImage ToolGlyphImage(ToolGlyph glyph, double ratio)
         break;
     }
     case glyphSave:
-        p.setBrush(QColor(0x40, 0x60, 0xA0));
+        p.setBrush(colours.Shaded(QColor(0x40, 0x60, 0xA0)));
         p.drawRect(2, 2, 12, 12);
         p.setBrush(Qt::white);
         p.drawRect(4, 2, 8, 5);
@@ -168,7 +163,7 @@ TAlphaImage ToolGlyphImage(ToolGlyph glyph, double ratio)
     case glyphPrint:
         p.setBrush(Qt::white);
         p.drawRect(4, 1, 8, 5);
-        p.setBrush(QColor(0x90, 0x90, 0x90));
+        p.setBrush(colours.Shaded(QColor(0x90, 0x90, 0x90)));
         p.drawRect(1, 6, 14, 6);
         p.setBrush(Qt::white);
         p.drawRect(4, 10, 8, 5);
@@ -176,8 +171,6 @@ TAlphaImage ToolGlyphImage(ToolGlyph glyph, double ratio)
     case glyphCount:
         break;
     }
-    p.end();
-    AddHalo(image);
     return TAlphaImage(image);
 }
 

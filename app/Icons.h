@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/gfx/AlphaImage.h"
+#include "platform/gfx/Color.h"
 
 #include <vector>
 
@@ -26,7 +27,9 @@ enum ToolGlyph {
 
 // 16 x 16 with alpha, in pixels of `ratio` (32 x 32 pixels at 2); index 0, 1, 2 as above.
 TAlphaImage TreeNodeImage(int index, double ratio = 1);
-TAlphaImage ToolGlyphImage(ToolGlyph glyph, double ratio = 1);  // 16 x 16 with alpha, as above
+// 16 x 16 with alpha, as above, for a tool bar of colour `face` whose text is `ink`: drawn in the
+// ink, its colours shaded to stand out from the face.
+TAlphaImage ToolGlyphImage(ToolGlyph glyph, double ratio, TColor face, TColor ink);
 TAlphaImage ProgramImage(int size);  // the tray and window picture, `size` pixels square
 // The window icon: the program's picture in the sizes desktops ask for.
 std::vector<TAlphaImage> ProgramIcon();

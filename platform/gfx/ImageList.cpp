@@ -6,6 +6,16 @@ namespace {
 
 const QImage kNoImage;
 
+// The shape of `image` (its alpha) filled with one colour.
+QImage Silhouette(const QImage &image, TColor color)
+{
+    QImage out = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&out);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(QRect(QPoint(0, 0), out.deviceIndependentSize().toSize()), ToQColor(color));
+    return out;
+}
+
 }  // namespace
 
 QImage GrayedImage(const QImage &image)
@@ -168,8 +178,15 @@ void TImageList::Draw(TCanvas &canvas, int x, int y, int index, bool enabled) co
         return;
     const QImage &image = FImages[index];
     const QSize logical = image.deviceIndependentSize().toSize();
-    canvas.DrawImage(Bounds(x, y, FWidth, FHeight), enabled ? image : GrayedImage(image),
-                     Rect(0, 0, logical.width(), logical.height()));
+    const TRect from = Rect(0, 0, logical.width(), logical.height());
+    if (enabled) {
+        canvas.DrawImage(Bounds(x, y, FWidth, FHeight), image, from);
+        return;
+    }
+    // Pressed into the face, as the system draws a disabled picture: its shape in the shadow colour
+    // over a highlight copy one pixel lower right; in the face's own shades it recedes on any face.
+    canvas.DrawImage(Bounds(x + 1, y + 1, FWidth, FHeight), Silhouette(image, clBtnHighlight), from);
+    canvas.DrawImage(Bounds(x, y, FWidth, FHeight), Silhouette(image, clBtnShadow), from);
 }
 
 bool TImageList::GetBitmap(int index, TBitmap &target) const

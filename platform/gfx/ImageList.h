@@ -13,7 +13,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/Color.h"
 
-// A grayed, lightened copy of `image`: how a disabled picture is drawn.
+// A grayed, lightened copy of `image`: how a disabled menu picture is drawn.
 QImage GrayedImage(const QImage &image);
 
 // Images of one size, addressed by index from 0.
@@ -42,7 +42,8 @@ public:
     void Delete(int index);
     void Clear();
 
-    // Draws image `index` at (x, y); disabled images are drawn grayed. Nothing for a bad index.
+    // Draws image `index` at (x, y); a disabled image is drawn pressed into the face (its shape in
+    // clBtnShadow over a clBtnHighlight copy one pixel lower right). Nothing for a bad index.
     void Draw(TCanvas &canvas, int x, int y, int index, bool enabled = true) const;
     bool GetBitmap(int index, TBitmap &target) const;  // the image over clBtnFace; false for a bad index
     const QImage &Image(int index) const;               // with alpha; a null image for a bad index

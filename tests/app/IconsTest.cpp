@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "app/Icons.h"
 
@@ -45,16 +46,19 @@ double Contrast(QRgb a, QRgb b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The tool bar takes the theme's face: the classic grey, Mac's light grey or Corner's charcoal.
+// The tool bar takes the theme's face and text: the classic grey, Mac's light grey or Corner's charcoal.
 TEST(IconsTest, EveryToolGlyphReadsOnLightAndDarkFaces)
 {
-    for (QRgb face : {qRgb(0xC0, 0xC0, 0xC0), qRgb(0xEC, 0xEC, 0xEC), qRgb(0x2F, 0x32, 0x36)})
+    const std::pair<QRgb, TColor> bars[] = {{qRgb(0xC0, 0xC0, 0xC0), clBlack}, {qRgb(0xEC, 0xEC, 0xEC), RGB(0x1E, 0x1E, 0x1E)},
+                                            {qRgb(0x2F, 0x32, 0x36), RGB(0xE8, 0xE8, 0xE8)}};
+    for (const auto &[face, ink] : bars)
         for (qreal ratio : {1.0, 2.0})
             for (int glyph = 0; glyph < glyphCount; ++glyph) {
                 SCOPED_TRACE(testing::Message() << "glyph " << glyph << " at " << ratio << " on " << std::hex << face);
                 QImage shown(qRound(16 * ratio), qRound(16 * ratio), QImage::Format_RGB32);
                 shown.fill(face);
-                QPainter(&shown).drawImage(0, 0, ToolGlyphImage(static_cast<ToolGlyph>(glyph), ratio).Native());
+                const TAlphaImage image = ToolGlyphImage(static_cast<ToolGlyph>(glyph), ratio, FromQColor(QColor(face)), ink);
+                QPainter(&shown).drawImage(0, 0, image.Native());
                 double best = 0;
                 for (int y = 0; y < shown.height(); ++y)
                     for (int x = 0; x < shown.width(); ++x) best = std::max(best, Contrast(shown.pixel(x, y), face));
