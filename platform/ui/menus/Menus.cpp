@@ -1,12 +1,35 @@
 #include "platform/ui/menus/Menus.h"
 
+#include "platform/gfx/Color.h"
 #include "platform/ui/kernel/Actions.h"
 #include "platform/ui/kernel/ControlBridge_p.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QPalette>
 
 #include <algorithm>
+
+namespace {
+
+// A menu takes the system's menu colours as it opens, as the plain controls take theirs: a theme
+// lends them (Corner's charcoal) and the style's own white face would stand beside its skinned
+// menus. The style lays a menu and its entries on the base colour (a shade lighter), so the menu
+// colour goes there. The hot entry keeps the program's selection colours, which read already.
+void ApplyMenuColors(QMenu *menu)
+{
+    QPalette palette = menu->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+            palette.setColor(group, role, ToQColor(clMenu));
+        const TColor text = group == QPalette::Disabled ? clGrayText : clMenuText;
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(group, role, ToQColor(text));
+    }
+    menu->setPalette(palette);
+}
+
+}  // namespace
 
 TMenuItem::TMenuItem(TComponent *owner) : TComponent(owner), FQAction(new QAction())
 {
@@ -169,6 +192,8 @@ QMenu *TMenuItem::EnsureSubMenu()
     if (!FSubMenu) {
         FSubMenu = new QMenu();
         FQAction->setMenu(FSubMenu);
+        QMenu *menu = FSubMenu;
+        QObject::connect(menu, &QMenu::aboutToShow, [menu] { ApplyMenuColors(menu); });
     }
     return FSubMenu;
 }
