@@ -185,8 +185,13 @@ void TbsSkinFrame::LayoutSkinButtons()
                 found.push_back(object.get());
         return found;
     };
+    // From the row's start: close, maximise, minimise on the right, as the desktop the program comes
+    // from has them; close, minimise, maximise on the left, as the desktop whose look such a skin
+    // takes (Mac) has them, not the right-hand order mirrored.
+    const TbsStdCommand rightOrder[] = {cmClose, cmMaximize, cmMinimize, cmRollUp, cmMinimizeToTray, cmDefault};
+    const TbsStdCommand leftOrder[] = {cmClose, cmMinimize, cmMaximize, cmRollUp, cmMinimizeToTray, cmDefault};
     std::vector<TbsActiveSkinObject *> order;
-    for (TbsStdCommand command : {cmClose, cmMaximize, cmMinimize, cmRollUp, cmMinimizeToTray, cmDefault})
+    for (TbsStdCommand command : FMetrics.ButtonsInLeft ? leftOrder : rightOrder)
         for (TbsActiveSkinObject *o : rowButton(command)) order.push_back(o);
     const int offset = FMetrics.ButtonsOffset;
     int x = FMetrics.ButtonsInLeft ? row.Left : row.Right;
@@ -210,8 +215,15 @@ void TbsSkinFrame::LayoutSkinButtons()
     // Buttons on the left (Mac) that the form does not show leave their room there.
     if (alongButtons && caption && FMetrics.ButtonsInLeft && FHideCaptionButtons)
         caption->ObjectRect.Left = std::min(caption->ObjectRect.Left, row.Left);
+    // A system-menu button beside a row on the left follows the buttons shown, at the skin's own
+    // distance from the row, rather than leaving the room of those not shown between them.
+    TRect sysMenuPlace = FMetrics.CaptionRect;
+    if (alongButtons && FMetrics.ButtonsInLeft && !FHideCaptionButtons) {
+        const int distance = FMetrics.CaptionRect.Left - FMetrics.ButtonsRect.Right;
+        if (distance >= 0) sysMenuPlace.Left = order.empty() ? row.Left : x - offset + distance;
+    }
     for (TbsActiveSkinObject *o : rowButton(cmSysMenu)) {
-        const TRect r = FMetrics.CaptionRect;
+        const TRect r = sysMenuPlace;
         o->ObjectRect = FShowIcon ? Bounds(r.Left, r.Top, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON))
                                   : Bounds(r.Left, r.Top, o->SkinRect.Width(), o->SkinRect.Height());
         if (caption) caption->ObjectRect.Left = o->ObjectRect.Right;
