@@ -14,7 +14,11 @@
 #include "platform/ui/controls/TreeViewControl.h"
 #include "tests/support/RealInput.h"
 
+#include <QCursor>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -126,6 +130,39 @@ TEST_F(ReminderWindowTest, ASlideOutStartedWhileRisingEndsTheWindow)
     }
     EXPECT_EQ(FM_Msg, nullptr);
     EXPECT_FALSE(AlarmPopupShown);
+}
+
+// Presses the window's caption and drags it `down` pixels through the frame's own move loop, which
+// runs inside the press: the moves and the release come from the loop.
+void DragByCaption(TForm *form, int down)
+{
+    QWindow *window = form->Widget()->windowHandle();
+    const QPoint press(form->Width() / 2, 8);
+    const QPoint from = window->mapToGlobal(press);
+    QTimer::singleShot(0, [window, from, down] {
+        for (int y = 1; y <= down; ++y) {
+            QCursor::setPos(from + QPoint(0, y));
+            QTest::mouseMove(window, window->mapFromGlobal(from + QPoint(0, y)));
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, {}, window->mapFromGlobal(from + QPoint(0, down)));
+    });
+    QTest::mousePress(window, Qt::LeftButton, {}, press);
+    realinput::Pump();
+}
+
+// The slide cuts the window at the bar's edge. A cut left behind once it has risen shows only when
+// the window moves afterwards: dragged by its caption down over the task bar, it is seen whole.
+TEST_F(ReminderWindowTest, ARisenWindowDraggedOverTheBarIsSeenWhole)
+{
+    SetScreenLayout(Rect(0, 0, 1280, 800), Rect(0, 0, 1280, 760));
+    StartLoggedIn();
+    OpenAlarmWindow("喝水", "每天 [9:31:00]");
+    RunSlideIn();
+    ASSERT_EQ(FM_Msg->Top(), 614);
+
+    DragByCaption(FM_Msg, 30);
+    ASSERT_EQ(FM_Msg->Top(), 644);
+    EXPECT_EQ(SeenRows(FM_Msg), std::make_pair(644, 644 + 146));
 }
 
 // Told the window manager it was a tooltip, the window was kept inside the work area by marco's
