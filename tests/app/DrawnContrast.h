@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
+#include <string>
 
 #include "app/FmMain.h"
 #include "platform/gfx/Color.h"
@@ -73,4 +75,12 @@ inline void ExpectThemesHighlightHue(QRgb fill)
     const TbsSkinData *skin = MainSkinData();
     const QColor theme = ToQColor(skin && !skin->Empty ? skin->SkinColors.Highlight : clNavy);
     EXPECT_NEAR(QColor(fill).hsvHue(), theme.hsvHue(), 8) << "drawn in the theme's highlight";
+}
+
+// A colour as six hex digits, for a failure to name it.
+inline std::string HexColour(QRgb colour)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%06x", colour & 0xffffff);
+    return text;
 }

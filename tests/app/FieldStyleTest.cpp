@@ -43,13 +43,6 @@ double TextContrast(const QImage &shot, TWinControl *field)
     return MeasureDrawn(shot, text).TextContrast;
 }
 
-std::string Hex(QRgb colour)
-{
-    char text[8];
-    snprintf(text, sizeof text, "%06x", colour & 0xffffff);
-    return text;
-}
-
 TEST_F(FieldStyleTest, PickOnlyListsStandOnTheFieldsPlateInEveryLook)
 {
     for (const std::string &theme : EveryLook()) {
@@ -73,7 +66,7 @@ TEST_F(FieldStyleTest, PickOnlyListsStandOnTheFieldsPlateInEveryLook)
         const QRgb plate = PlateOf(shot, add->CB_MI);
         for (TWinControl *list : {static_cast<TWinControl *>(add->Cb_Type), static_cast<TWinControl *>(add->Cb_Par),
                                   static_cast<TWinControl *>(add->Cb_HH)}) {
-            EXPECT_EQ(Hex(PlateOf(shot, list)), Hex(plate)) << look << ": " << list->Name() << " beside the minute box";
+            EXPECT_EQ(HexColour(PlateOf(shot, list)), HexColour(plate)) << look << ": " << list->Name() << " beside the minute box";
             EXPECT_GE(TextContrast(shot, list), kReadableContrast) << look << ": " << list->Name();
         }
         // The hour list open: its entries on the same plate.
@@ -81,7 +74,7 @@ TEST_F(FieldStyleTest, PickOnlyListsStandOnTheFieldsPlateInEveryLook)
         QWidget *open = add->Cb_HH->Combo()->view();
         ASSERT_TRUE(realinput::PumpUntil([open] { return open->isVisible(); }));
         const DrawnColours entries = MeasureDrawn(DrawnShot(open), open->rect());
-        EXPECT_EQ(Hex(entries.Fill), Hex(plate)) << look << ": the open hour list";
+        EXPECT_EQ(HexColour(entries.Fill), HexColour(plate)) << look << ": the open hour list";
         EXPECT_GE(entries.TextContrast, kReadableContrast) << look << ": the open hour list";
         realinput::Key(Qt::Key_Escape);
         // Yearly: the parameter list goes out of use beside the date box that comes into it; daily:
@@ -90,7 +83,7 @@ TEST_F(FieldStyleTest, PickOnlyListsStandOnTheFieldsPlateInEveryLook)
         shot = DrawnShot(add->Widget()->window());
         EXPECT_FALSE(add->Cb_Par->Enabled());
         EXPECT_FALSE(add->DTP->Enabled());
-        EXPECT_EQ(Hex(PlateOf(shot, add->Cb_Par)), Hex(PlateOf(shot, add->DTP))) << look << ": fields out of use";
+        EXPECT_EQ(HexColour(PlateOf(shot, add->Cb_Par)), HexColour(PlateOf(shot, add->DTP))) << look << ": fields out of use";
         add->Close();
         Settle();
     }

@@ -19,13 +19,6 @@ namespace {
 
 class PopupMenuColorsTest : public ProgramFixture {};
 
-std::string Hex(QRgb colour)
-{
-    char text[8];
-    snprintf(text, sizeof text, "%06x", colour & 0xffffff);
-    return text;
-}
-
 TEST_F(PopupMenuColorsTest, TreeEditorAndTrayMenusTakeTheLooksMenuColours)
 {
     for (const std::string &theme : EveryLook()) {
@@ -51,7 +44,7 @@ TEST_F(PopupMenuColorsTest, TreeEditorAndTrayMenusTakeTheLooksMenuColours)
             QMenu *shown = m.menu->Menu();
             const DrawnColours plain = MeasureDrawn(DrawnShot(shown), shown->rect());
             // The style lays it a shade lighter than the colour it is given.
-            EXPECT_EQ(Hex(plain.Fill), Hex(QColor(face).lighter(108).rgb())) << look << ", " << m.name << ": the menu's face";
+            EXPECT_EQ(HexColour(plain.Fill), HexColour(QColor(face).lighter(108).rgb())) << look << ", " << m.name << ": the menu's face";
             EXPECT_GE(plain.TextContrast, kReadableContrast) << look << ", " << m.name;
             // The first entry made hot by the keys reads on the hot plate.
             realinput::Key(Qt::Key_Down);
