@@ -561,7 +561,33 @@ bool TbsSkinCaptionObject::AnimateStep()
     return true;
 }
 
-void TbsSkinCaptionObject::Draw(TCanvas &canvas, bool)
+void TbsSkinCaptionObject::Draw(TCanvas &canvas, bool) { DrawFace(canvas, true); }
+
+void TbsSkinCaptionObject::DrawBehindLetters(TCanvas &canvas) { DrawFace(canvas, false); }
+
+void TbsSkinCaptionObject::DrawLetters(TCanvas &canvas)
+{
+    if (!Parent.SkinLoaded() || ObjectRect.Width() < 1 || ObjectRect.Height() < 1) return;
+    TRect text = TextRect();
+    OffsetRect(text, ObjectRect.Left, ObjectRect.Top);
+    DrawText(canvas, text, false, true);
+}
+
+TRect TbsSkinCaptionObject::TextRect() const
+{
+    // The text rectangle follows the caption's right edge and never reaches left of it.
+    TRect text = Data.TextRect;
+    text.Right += ObjectRect.Right - SkinRect.Right;
+    text.Left = std::max(text.Left, ObjectRect.Left);
+    // Without caption buttons nothing stands at either end of the caption (no system menu icon
+    // either): the text may start as near its left end as it ends near the right one.
+    if (Parent.HideCaptionButtons())
+        text.Left = ObjectRect.Left + std::max(0, SkinRect.Right - Data.TextRect.Right);
+    OffsetRect(text, -ObjectRect.Left, -SkinRect.Top);  // into the caption's own coordinates
+    return text;
+}
+
+void TbsSkinCaptionObject::DrawFace(TCanvas &canvas, bool letters)
 {
     if (!Parent.SkinLoaded()) return;
     const int w = ObjectRect.Width(), h = ObjectRect.Height();
@@ -600,24 +626,15 @@ void TbsSkinCaptionObject::Draw(TCanvas &canvas, bool)
     if (Data.FrameCount > 0 && !IsNullRect(Data.AnimateSkinRect) && FrameIndex > 0)
         DrawSkinPart(face.Canvas(), Rect(0, 0, w, h), ActivePicture ? ActivePicture : Picture,
                      FrameOf(Data.AnimateSkinRect, FrameIndex));
-    // The text rectangle follows the caption's right edge and never reaches left of it.
-    TRect text = Data.TextRect;
-    text.Right += ObjectRect.Right - SkinRect.Right;
-    text.Left = std::max(text.Left, ObjectRect.Left);
-    // Without caption buttons nothing stands at either end of the caption (no system menu icon
-    // either): the text may start as near its left end as it ends near the right one.
-    if (Parent.HideCaptionButtons())
-        text.Left = ObjectRect.Left + std::max(0, SkinRect.Right - Data.TextRect.Right);
-    OffsetRect(text, -ObjectRect.Left, -SkinRect.Top);  // into the caption's own coordinates
-    DrawText(face.Canvas(), text);
+    DrawText(face.Canvas(), TextRect(), true, letters);
     canvas.Draw(ObjectRect.Left, ObjectRect.Top, face);
 }
 
-void TbsSkinCaptionObject::DrawText(TCanvas &canvas, const TRect &textRect)
+void TbsSkinCaptionObject::DrawText(TCanvas &canvas, const TRect &textRect, bool plate, bool letters)
 {
     const bool active = Parent.FormIsActive();
     if (Parent.OnCaptionPaint) {
-        Parent.OnCaptionPaint(canvas, textRect, active);
+        if (letters) Parent.OnCaptionPaint(canvas, textRect, active);
         return;
     }
     std::string text = Parent.CaptionText();
@@ -642,7 +659,7 @@ void TbsSkinCaptionObject::DrawText(TCanvas &canvas, const TRect &textRect)
     };
     // A full frame's size and place owe nothing to the text: it belongs to the caption bar, which
     // keeps its look when the caption is empty.
-    if (framed && Data.FullFrame) {
+    if (plate && framed && Data.FullFrame) {
         const int offset = Parent.Metrics().ButtonsOffset;
         drawFrame(offset, ObjectRect.Width() - 2 * offset);
     }
@@ -655,10 +672,11 @@ void TbsSkinCaptionObject::DrawText(TCanvas &canvas, const TRect &textRect)
     else if (Data.Alignment == taCenter)
         x = textRect.Left + textRect.Width() / 2 - tw / 2;
     canvas.Brush.Style = bsClear;
-    if (framed && !Data.FullFrame) {
+    if (plate && framed && !Data.FullFrame) {
         const int margins = Data.FrameRect.Width() - Data.FrameTextRect.Width();
         drawFrame(x - Data.FrameTextRect.Left, tw + margins);
     }
+    if (!letters) return;
     if (Data.Light) {
         canvas.Font.SetColor(active ? Data.ActiveLightColor : Data.LightColor);
         canvas.TextOut(x - 1, y - 1, text);

@@ -169,6 +169,11 @@ public:
     TbsSkinCaptionObject(TbsSkinFrame &frame, const TbsDataSkinCaption *data);
 
     void Draw(TCanvas &canvas, bool force) override;
+    // The caption in two steps, for an inactive frame an effect goes over: all but the letters of
+    // its text, then the letters alone (canvas in window coordinates, like Draw's), so the effect
+    // leaves them as sharp and as coloured as the skin draws them.
+    void DrawBehindLetters(TCanvas &canvas);
+    void DrawLetters(TCanvas &canvas);
     // The pointer over the caption: only MouseIn and the events. Its active look is the window's
     // (SetCaptionActive), which the pointer leaves alone.
     void MouseEnter() override;
@@ -182,7 +187,10 @@ public:
     bool AnimationRunning = false;
 
 private:
-    void DrawText(TCanvas &canvas, const TRect &textRect);
+    void DrawFace(TCanvas &canvas, bool letters);
+    TRect TextRect() const;  // where the text goes, in the caption's own coordinates
+    // The plate behind the text and (with `letters`) the text, in `textRect` of the canvas.
+    void DrawText(TCanvas &canvas, const TRect &textRect, bool plate, bool letters);
 };
 
 // Copies `source` of `picture` to `dest` of the canvas; nothing for a missing picture, a null

@@ -9,6 +9,9 @@
 #include "skin/data/SkinValues.h"
 #include "skin/data/TextDraw.h"
 #include "skin/data/bsEffects.h"
+#include "skin/frame/ActiveSkinObjects.h"
+
+#include <functional>
 
 namespace {
 
@@ -63,24 +66,42 @@ void TbsSkinFrame::PaintNCSkin(TCanvas &canvas)
     CreateNinePartBorders(bands, w, h, skin.Frame, m.Placed(skin.Frame), Rect(0, 0, picture.Width(), picture.Height()),
                           picture);
     TBitmap &top = bands.Top, &left = bands.Left, &right = bands.Right, &bottom = bands.Bottom;
+    // Draws on the band an object lies in: the bottom one, moved up by the client's bottom, when it
+    // reaches below the client's top.
+    const auto inBand = [&](TbsActiveSkinObject &object, const std::function<void(TCanvas &)> &draw) {
+        if (object.ObjectRect.Bottom > m.ClientRect.Top && !bottom.Empty()) {
+            const TRect saved = object.ObjectRect;
+            OffsetRect(object.ObjectRect, 0, -m.ClientRect.Bottom);
+            draw(bottom.Canvas());
+            object.ObjectRect = saved;
+        } else if (!top.Empty()) {
+            draw(top.Canvas());
+        }
+    };
+    // An inactive effect recedes the frame, not the caption's letters: they are drawn after it, as
+    // sharp as the active ones and in the colours the skin gives the inactive caption (blurred,
+    // paled or inverted with the frame they would no longer read).
+    const bool effect = !active && skin.AutoRenderingInActiveImage;
     for (const auto &object : FObjects) {
         if (!object->Visible) continue;
-        if (object->ObjectRect.Bottom > m.ClientRect.Top && !bottom.Empty()) {
-            const TRect saved = object->ObjectRect;
-            OffsetRect(object->ObjectRect, 0, -m.ClientRect.Bottom);
-            object->Draw(bottom.Canvas(), false);
-            object->ObjectRect = saved;
-        } else if (!top.Empty()) {
-            object->Draw(top.Canvas(), false);
-        }
+        auto *caption = dynamic_cast<TbsSkinCaptionObject *>(object.get());
+        inBand(*object, [&](TCanvas &band) {
+            if (effect && caption)
+                caption->DrawBehindLetters(band);
+            else
+                object->Draw(band, false);
+        });
     }
-    if (!active && skin.AutoRenderingInActiveImage) {
+    if (effect) {
         for (TBitmap *band : {&top, &left, &right, &bottom}) {
             if (band->Empty()) continue;
-            TbsEffectBmp effect(*band);
-            effect.ApplyInactiveEffect(skin.InActiveEffect);
-            effect.AssignTo(*band);
+            TbsEffectBmp bmp(*band);
+            bmp.ApplyInactiveEffect(skin.InActiveEffect);
+            bmp.AssignTo(*band);
         }
+        for (const auto &object : FObjects)
+            if (auto *caption = dynamic_cast<TbsSkinCaptionObject *>(object.get()); caption && caption->Visible)
+                inBand(*caption, [&](TCanvas &band) { caption->DrawLetters(band); });
     }
     if (m.ClientRect.Bottom > m.ClientRect.Top) canvas.ExcludeClipRect(m.ClientRect);
     if (!top.Empty()) canvas.Draw(0, 0, top);

@@ -202,7 +202,7 @@ std::string SkinIniText(const ThemeStyle &s, const ThemeLayout &l)
     ini.Section("caption").Key("skinrect", l.captionObject).Key("textrect", l.textRect);
     ini.Font(s, s.captionFontHeight, s.boldCaption).Color("fontcolor", s.inactiveCaptionText);
     ini.Color("activefontcolor", s.captionText).Key("shadow", s.captionShadow ? 1 : 0);
-    ini.Color("shadowcolor", s.border).Color("activeshadowcolor", s.border);
+    ini.Color("shadowcolor", s.inactiveShadow.isValid() ? s.inactiveShadow : s.border).Color("activeshadowcolor", s.border);
     ini.Key("alignment", s.centreCaption ? "tacenter" : "taleftjustify").Key("stretcheffect", 1);
     if (s.captionLight)
         ini.Key("light", 1).Color("lightcolor", s.inactiveTop).Color("activelightcolor", s.captionTop.lighter(112));

@@ -30,6 +30,7 @@ struct ThemeStyle {
     QColor text;                         // control text
     QColor disabledText;
     QColor captionText, inactiveCaptionText;
+    QColor inactiveShadow;               // under the inactive caption's text; unset: the border colour
     QColor accent, accentText;           // selection, hot menu rows
     QColor buttonTop, buttonBottom, buttonBorder;  // push-button face
     QColor hotTop, hotBottom;            // push button under the pointer

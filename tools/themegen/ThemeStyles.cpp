@@ -18,7 +18,10 @@ ThemeStyle Corner()
     s.text = QColor(0xe8, 0xe8, 0xe8);
     s.disabledText = QColor(0x80, 0x84, 0x8a);
     s.captionText = QColor(0xf2, 0xf2, 0xf2);
-    s.inactiveCaptionText = QColor(0x90, 0x94, 0x9a);
+    // The inactive frame turns to its negative, the caption's text is drawn after it: dark on the
+    // light label, over a light shadow, as the negative of the active caption.
+    s.inactiveCaptionText = QColor(0x6f, 0x6b, 0x65);
+    s.inactiveShadow = QColor(0xef, 0xee, 0xec);
     s.accent = QColor(0xe0, 0x8a, 0x2e);
     s.accentText = QColor(0x1a, 0x1a, 0x1a);
     s.buttonTop = QColor(0x48, 0x4c, 0x52);
@@ -254,8 +257,8 @@ ThemeStyle VistaLight()
     s.text = QColor(0x1e, 0x39, 0x5b);
     s.disabledText = QColor(0xa4, 0xb0, 0xc0);
     s.captionText = QColor(0x1e, 0x39, 0x5b);
-    // Paled with the rest of the inactive frame: only a deep colour still reads once paled.
-    s.inactiveCaptionText = QColor(0x0a, 0x18, 0x30);
+    // Muted on the paled glass, yet readable: the paling leaves the caption's text alone.
+    s.inactiveCaptionText = QColor(0x55, 0x67, 0x80);
     s.accent = QColor(0xcd, 0xe6, 0xf7);
     s.accentText = QColor(0x1e, 0x39, 0x5b);
     s.buttonTop = QColor(0xf8, 0xfb, 0xff);
