@@ -25,8 +25,6 @@
 
 namespace {
 
-double Ratio(QRgb a, QRgb b) { return ContrastRatio(FromQColor(QColor(a)), FromQColor(QColor(b))); }
-
 // The box of a check box, in device pixels of a grab of its window.
 QRect BoxInWindow(TCheckBox *box, const QImage &shot)
 {
@@ -59,7 +57,7 @@ double EdgeContrast(TCheckBox *box)
     const int depth = 2 * scale;
     auto side = [&](QPoint from, QPoint step) {
         double best = 0;
-        for (int i = 0; i < depth; ++i) best = std::max(best, Ratio(shot.pixel(from + i * step), window));
+        for (int i = 0; i < depth; ++i) best = std::max(best, PixelContrast(shot.pixel(from + i * step), window));
         return best;
     };
     const QPoint middle = r.center();
@@ -79,7 +77,7 @@ double TickContrast(TCheckBox *box)
     double best = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
-            if (before.pixel(x, y) != after.pixel(x, y)) best = std::max(best, Ratio(after.pixel(x, y), before.pixel(x, y)));
+            if (before.pixel(x, y) != after.pixel(x, y)) best = std::max(best, PixelContrast(after.pixel(x, y), before.pixel(x, y)));
     return best;
 }
 

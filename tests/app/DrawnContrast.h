@@ -27,6 +27,9 @@ struct DrawnColours {
     double TextContrast = 0;  // 0 for an empty area
 };
 
+// Two drawn pixels' contrast by the WCAG formula.
+inline double PixelContrast(QRgb a, QRgb b) { return ContrastRatio(FromQColor(QColor(a)), FromQColor(QColor(b))); }
+
 // `area` in the widget's pixels, as the device pixels of a grab taken at the screen's scale.
 inline QRect DeviceArea(const QImage &shot, const QRect &area)
 {
@@ -47,8 +50,7 @@ inline DrawnColours MeasureDrawn(const QImage &shot, const QRect &logical)
     if (count.empty()) return measured;
     measured.Fill = std::max_element(count.begin(), count.end(), [](auto &a, auto &b) { return a.second < b.second; })->first;
     for (const auto &[colour, n] : count)
-        measured.TextContrast =
-            std::max(measured.TextContrast, ContrastRatio(FromQColor(QColor(colour)), FromQColor(QColor(measured.Fill))));
+        measured.TextContrast = std::max(measured.TextContrast, PixelContrast(colour, measured.Fill));
     return measured;
 }
 

@@ -27,8 +27,6 @@
 
 namespace {
 
-double Ratio(QRgb a, QRgb b) { return ContrastRatio(FromQColor(QColor(a)), FromQColor(QColor(b))); }
-
 TColor Opposite(TColor c) { return RGB(255 - GetRValue(c), 255 - GetGValue(c), 255 - GetBValue(c)); }
 
 // A caption as drawn: the shot, and each pixel's share of the text's ink (0 off the text).
@@ -86,7 +84,7 @@ double TextContrast(const DrawnCaption &drawn)
                         const QRgb p = drawn.Shot.pixel(u, v);
                         r += qRed(p), g += qGreen(p), b += qBlue(p), ++n;
                     }
-            if (n > 0) inked.push_back(Ratio(drawn.Shot.pixel(x, y), qRgb(qRound(r / n), qRound(g / n), qRound(b / n))));
+            if (n > 0) inked.push_back(PixelContrast(drawn.Shot.pixel(x, y), qRgb(qRound(r / n), qRound(g / n), qRound(b / n))));
         }
     if (inked.empty()) return 0;
     std::nth_element(inked.begin(), inked.begin() + inked.size() / 2, inked.end());

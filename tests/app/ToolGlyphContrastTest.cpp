@@ -17,8 +17,6 @@
 
 namespace {
 
-double Ratio(QRgb a, QRgb b) { return ContrastRatio(FromQColor(QColor(a)), FromQColor(QColor(b))); }
-
 // How a glyph's body stands from the bar: its pixels are those the bar shows differently with its
 // pictures than without; its body those of them lying a whole pixel inside its outline (a rim round
 // the glyph is not its body); answered is the body's median against the bar behind it.
@@ -32,7 +30,7 @@ double BodyContrast(const QImage &with, const QImage &without, const QRect &area
             bool inside = true;
             for (int dy = -reach; dy <= reach && inside; ++dy)
                 for (int dx = -reach; dx <= reach && inside; ++dx) inside = glyph(x + dx, y + dy);
-            if (inside) body.push_back(Ratio(with.pixel(x, y), without.pixel(x, y)));
+            if (inside) body.push_back(PixelContrast(with.pixel(x, y), without.pixel(x, y)));
         }
     if (body.empty()) return 0;
     std::nth_element(body.begin(), body.begin() + body.size() / 2, body.end());
