@@ -6,14 +6,11 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 
-#include <map>
 #include <string>
 
-#include "platform/core/StringList.h"
-#include "platform/gfx/Bitmap.h"
 #include "skin/data/SkinData.h"
+#include "tests/skin/data/SkinFixture.h"
 
 // A band of the control picture: its rectangle "l,t,r,b" and colour.
 struct Band {
@@ -40,7 +37,7 @@ inline const QRgb FrameColours[3] = {qRgb(10, 20, 30), qRgb(40, 50, 60), qRgb(70
 }  // namespace bands
 
 // A temporary skin folder with the control descriptors; extra sections may be appended.
-class ControlSkin {
+class ControlSkin : public SkinFolder {
 public:
     explicit ControlSkin(const std::string &extraControls = "", const std::string &extraSections = "",
                          int extraCount = 0)
@@ -53,37 +50,22 @@ public:
             p.fillRect(b.Left, b.Top, b.Right - b.Left, b.Bottom - b.Top, QColor(b.Colour));
         for (int i = 0; i < 3; ++i) p.fillRect(110, i * 20, 60, 20, QColor(bands::FrameColours[i]));
         p.end();
-        Save(picture, "controls.bmp");
-        QImage frame(40, 40, QImage::Format_RGB32);
-        frame.fill(Qt::gray);
-        Save(frame, "frame.bmp");
-        TStringList ini;
-        ini.SetText("[VERSION]\nskinname=Controls\n"
-                    "[PICTURES]\npicture=frame.bmp\nactivepicturescount=1\n0=controls.bmp\n"
-                    "[FORMINFO]\nclientrect=4,4,36,36\n"
-                    "[SKINOBJECTS]\ncount=0\n"
-                    "[SKINCONTROLS]\ncount=" + std::to_string(2 + extraCount) +
-                    "\n0=button:button\n1=toolbutton:button\n" + extraControls +
-                    "[button]\npictureindex=0\nskinrect=" + bands::Normal.Text() + "\nactiveskinrect=" +
-                    bands::Active.Text() + "\ndownskinrect=" + bands::Down.Text() + "\ndisabledskinrect=" +
-                    bands::Disabled.Text() + "\nfocusedskinrect=" + bands::Focused.Text() +
-                    "\nclientrect=3,3,57,17\nfontname=Arial\nfontheight=12\nfontcolor=0\nactivefontcolor=0\ndownfontcolor=0\ndisabledfontcolor=0\n"
-                    "[toolbutton]\npictureindex=0\nskinrect=" + bands::Tool.Text() + "\nactiveskinrect=" +
-                    bands::ToolActive.Text() + "\ndownskinrect=" + bands::ToolDown.Text() + "\nclientrect=3,3,47,19\nfontname=Arial\nfontheight=12\n" + extraSections);
-        ini.SaveToFile(Path("skin.ini"));
+        WritePicture("controls.bmp", picture);
+        WritePicture("frame.bmp", 40, 40, Qt::gray);
+        WriteIni("[VERSION]\nskinname=Controls\n"
+                 "[PICTURES]\npicture=frame.bmp\nactivepicturescount=1\n0=controls.bmp\n"
+                 "[FORMINFO]\nclientrect=4,4,36,36\n"
+                 "[SKINOBJECTS]\ncount=0\n"
+                 "[SKINCONTROLS]\ncount=" + std::to_string(2 + extraCount) +
+                 "\n0=button:button\n1=toolbutton:button\n" + extraControls +
+                 "[button]\npictureindex=0\nskinrect=" + bands::Normal.Text() + "\nactiveskinrect=" +
+                 bands::Active.Text() + "\ndownskinrect=" + bands::Down.Text() + "\ndisabledskinrect=" +
+                 bands::Disabled.Text() + "\nfocusedskinrect=" + bands::Focused.Text() +
+                 "\nclientrect=3,3,57,17\nfontname=Arial\nfontheight=12\nfontcolor=0\nactivefontcolor=0\ndownfontcolor=0\ndisabledfontcolor=0\n"
+                 "[toolbutton]\npictureindex=0\nskinrect=" + bands::Tool.Text() + "\nactiveskinrect=" +
+                 bands::ToolActive.Text() + "\ndownskinrect=" + bands::ToolDown.Text() + "\nclientrect=3,3,47,19\nfontname=Arial\nfontheight=12\n" + extraSections);
     }
 
-    std::string Path(const std::string &name) const { return FDir.filePath(QString::fromStdString(name)).toStdString(); }
     // Loads the skin into `skin`; the test fails when it does not load.
-    bool LoadInto(TbsSkinData &skin) const { return skin.LoadFromFile(Path("skin.ini")); }
-
-private:
-    void Save(const QImage &image, const std::string &name) const
-    {
-        TBitmap b;
-        b.SetImage(image);
-        b.SaveToFile(Path(name));
-    }
-
-    QTemporaryDir FDir;
+    bool LoadInto(TbsSkinData &skin) const { return skin.LoadFromFile(IniPath()); }
 };

@@ -3,17 +3,15 @@
 // items showing the form's background through themselves; the built-in look's size and font.
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "platform/core/StringList.h"
-#include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Color.h"
 #include "platform/ui/kernel/Timer.h"
 #include "platform/ui/kernel/WindowProcHook.h"
 #include "platform/ui/menus/Menus.h"
 #include "skin/data/SkinMessages.h"
 #include "skin/frame/SkinMainMenuBar.h"
+#include "tests/skin/data/SkinFixture.h"
 #include "tests/skin/frame/FrameFixture.h"
 
 namespace {
@@ -27,7 +25,7 @@ const QRgb kCells[4] = {qRgb(10, 20, 30), qRgb(40, 50, 60), qRgb(70, 80, 90), qR
 
 // A skin of just a menu bar and its item, written into a temporary folder; `formInfo`,
 // `barKeys` and `itemKeys` are appended to their sections.
-class MenuBarSkin {
+class MenuBarSkin : public SkinFolder {
 public:
     MenuBarSkin(const std::string &formInfo, const std::string &barKeys, const std::string &itemKeys)
     {
@@ -40,35 +38,19 @@ public:
         p.fillRect(80, 130, 40, 22, QColor(kDown));
         for (int i = 0; i < 4; ++i) p.fillRect(40 * i, 160, 40, 22, QColor(kCells[i]));  // side by side
         p.end();
-        Save(picture, "controls.bmp");
-        QImage frame(40, 40, QImage::Format_RGB32);
-        frame.fill(Qt::gray);
-        Save(frame, "frame.bmp");
-        TStringList ini;
-        ini.SetText("[VERSION]\nskinname=Bar\n"
-                    "[PICTURES]\npicture=frame.bmp\nactivepicturescount=1\n0=controls.bmp\n"
-                    "[FORMINFO]\nclientrect=4,4,36,36\n" + formInfo +
-                    "[SKINOBJECTS]\ncount=1\n0=mainmenubaritem:mainmenubaritem\n"
-                    "[SKINCONTROLS]\ncount=1\n0=mainmenubar:mainmenubar\n"
-                    "[mainmenubar]\npictureindex=0\nskinrect=0,100,100,122\nitemsrect=2,0,98,22\n"
-                    "menubaritem=mainmenubaritem\nstretcheffect=1\n" + barKeys +
-                    "[mainmenubaritem]\nactivepictureindex=0\nskinrect=0,130,40,152\nactiveskinrect=40,130,80,152\n"
-                    "downrect=80,130,120,152\ntextrect=8,0,32,22\nitemleftoffset=4\nitemrightoffset=4\n"
-                    "fontname=Arial\nfontheight=12\nfontcolor=0\nactivefontcolor=0\ndownfontcolor=0\n" + itemKeys);
-        ini.SaveToFile(Path("skin.ini"));
+        WritePicture("controls.bmp", picture);
+        WritePicture("frame.bmp", 40, 40, Qt::gray);
+        WriteIni("[VERSION]\nskinname=Bar\n"
+                 "[PICTURES]\npicture=frame.bmp\nactivepicturescount=1\n0=controls.bmp\n"
+                 "[FORMINFO]\nclientrect=4,4,36,36\n" + formInfo +
+                 "[SKINOBJECTS]\ncount=1\n0=mainmenubaritem:mainmenubaritem\n"
+                 "[SKINCONTROLS]\ncount=1\n0=mainmenubar:mainmenubar\n"
+                 "[mainmenubar]\npictureindex=0\nskinrect=0,100,100,122\nitemsrect=2,0,98,22\n"
+                 "menubaritem=mainmenubaritem\nstretcheffect=1\n" + barKeys +
+                 "[mainmenubaritem]\nactivepictureindex=0\nskinrect=0,130,40,152\nactiveskinrect=40,130,80,152\n"
+                 "downrect=80,130,120,152\ntextrect=8,0,32,22\nitemleftoffset=4\nitemrightoffset=4\n"
+                 "fontname=Arial\nfontheight=12\nfontcolor=0\nactivefontcolor=0\ndownfontcolor=0\n" + itemKeys);
     }
-
-    std::string Path(const std::string &name) const { return FDir.filePath(QString::fromStdString(name)).toStdString(); }
-
-private:
-    void Save(const QImage &image, const std::string &name) const
-    {
-        TBitmap b;
-        b.SetImage(image);
-        b.SaveToFile(Path(name));
-    }
-
-    QTemporaryDir FDir;
 };
 
 struct MenuBarLookTest : FrameTest {
