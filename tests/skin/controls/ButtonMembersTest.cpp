@@ -4,6 +4,7 @@
 // letting go of an image list that is freed.
 #include <gtest/gtest.h>
 
+#include "ButtonFixture.h"
 #include "ControlInput.h"
 #include "ControlSkin.h"
 #include "platform/gfx/ImageList.h"
@@ -21,27 +22,7 @@ using namespace input;
 
 namespace {
 
-struct ButtonMembersTest : testing::Test {
-    TForm *Form = new TForm(Application);
-    TbsSkinData *Skin = new TbsSkinData(Form);
-
-    void SetUp() override
-    {
-        Form->SetBounds(40, 40, 400, 300);
-        Form->Show();
-        MoveAway();
-    }
-    void TearDown() override { delete Form; }
-    void MoveAway() { Move(Form, {390, 290}); }
-    template <class T>
-    T *Add(int left, int top)
-    {
-        auto *b = new T(Form);
-        b->SetParent(Form);
-        b->SetBounds(left, top, 75, 25);
-        return b;
-    }
-};
+struct ButtonMembersTest : ButtonFormTest {};
 
 TBitmap Solid(int w, int h, TColor colour)
 {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "ButtonFixture.h"
 #include "ControlInput.h"
 #include "ControlSkin.h"
 #include "platform/gfx/ImageList.h"
@@ -19,26 +20,14 @@ using namespace input;
 
 namespace {
 
-struct ButtonTest : testing::Test {
-    TForm *Form = new TForm(Application);
-    TbsSkinData *Skin = new TbsSkinData(Form);
+struct ButtonTest : ButtonFormTest {
     ControlSkin Files;
     int Clicks = 0;
-
-    void SetUp() override
-    {
-        Form->SetBounds(40, 40, 400, 300);
-        Form->Show();
-        MoveAway();  // Qt drops a move to where the cursor already is
-    }
-    void TearDown() override { delete Form; }
 
     template <class T>
     T *Add(int left, int top, bool skinned = true)
     {
-        auto *b = new T(Form);
-        b->SetParent(Form);
-        b->SetBounds(left, top, 75, 25);
+        auto *b = ButtonFormTest::Add<T>(left, top);
         b->SetCaption("OK");
         b->OnClick = [this](TObject *) { ++Clicks; };
         if (skinned) {
@@ -47,7 +36,6 @@ struct ButtonTest : testing::Test {
         }
         return b;
     }
-    void MoveAway() { Move(Form, {390, 290}); }
 };
 
 TEST_F(ButtonTest, EachStateOfASkinnedButtonShowsItsOwnPicture)

@@ -1,32 +1,16 @@
 // Page-control tabs at the width where they stop fitting, and one pixel past it: the scroll
 // arrows come on a single line, and a tab moves to a new line when several are allowed.
-#include <gtest/gtest.h>
-
-#include "platform/ui/kernel/Application.h"
-#include "platform/ui/kernel/Form.h"
-#include "skin/controls/SkinPageControl.h"
+#include "PageFixture.h"
 #include "skin/controls/SkinUpDown.h"
 
 namespace {
 
-struct TabFitLimitsTest : testing::Test {
-    TForm *Form = new TForm(Application);
-    TbsSkinPageControl *Pages = new TbsSkinPageControl(Form);
-
+struct TabFitLimitsTest : PageControlTest {
     void SetUp() override
     {
-        Form->SetBounds(40, 40, 800, 300);
-        Pages->SetParent(Form);
-        Pages->SetBounds(10, 10, 700, 250);
-        for (int i = 0; i < 4; ++i) {
-            auto *sheet = new TbsSkinTabSheet(Form);
-            sheet->SetCaption("Page " + std::to_string(i));
-            sheet->SetPageControl(Pages);
-        }
-        Pages->Loaded();
-        Form->Show();
+        PageControlTest::SetUp();
+        AddPages(4);
     }
-    void TearDown() override { delete Form; }
     int LastTabRight() const { return Pages->TabRect(Pages->PageCount() - 1).Right; }
 };
 
