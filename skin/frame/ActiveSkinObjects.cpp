@@ -663,7 +663,9 @@ void TbsSkinCaptionObject::DrawText(TCanvas &canvas, const TRect &textRect, bool
         const int offset = Parent.Metrics().ButtonsOffset;
         drawFrame(offset, ObjectRect.Width() - 2 * offset);
     }
-    if (text.empty()) return;
+    // Behind the letters only a plate hugging the text needs the text measured.
+    const bool plateAtText = plate && framed && !Data.FullFrame;
+    if (text.empty() || (!letters && !plateAtText)) return;
     CorrectTextByWidth(canvas, text, textRect.Width());
     const int tw = canvas.TextWidth(text);
     int x = textRect.Left;
@@ -672,7 +674,7 @@ void TbsSkinCaptionObject::DrawText(TCanvas &canvas, const TRect &textRect, bool
     else if (Data.Alignment == taCenter)
         x = textRect.Left + textRect.Width() / 2 - tw / 2;
     canvas.Brush.Style = bsClear;
-    if (plate && framed && !Data.FullFrame) {
+    if (plateAtText) {
         const int margins = Data.FrameRect.Width() - Data.FrameTextRect.Width();
         drawFrame(x - Data.FrameTextRect.Left, tw + margins);
     }

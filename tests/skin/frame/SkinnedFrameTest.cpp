@@ -119,6 +119,39 @@ TEST_F(SkinnedFrameTest, AGrainyInactiveFramePaintsTheSamePixelsEveryTime)
     EXPECT_TRUE(Shot() == inactive) << "invalidated and painted again";
 }
 
+// An inactive effect recedes the plate behind the caption's text with the frame: the plate of a
+// theme whose plate hugs the text shows in the effect's colours, not left out from under the letters.
+TEST_F(SkinnedFrameTest, AnInactiveEffectRecedesThePlateBehindTheCaptionText)
+{
+    Load("Corner");
+    ASSERT_TRUE(skin.AutoRenderingInActiveImage);
+    ASSERT_EQ(skin.InActiveEffect, ieInvert);
+    auto *data = dynamic_cast<TbsDataSkinCaption *>(skin.ObjectList[skin.GetIndex("caption")]);
+    ASSERT_NE(data, nullptr);
+    ASSERT_FALSE(IsNullRect(data->FrameRect));
+    ASSERT_FALSE(data->FullFrame);
+    // The plate's inactive cell, in the left margin beside the text, middle row.
+    const TBitmap *plates = skin.GetActivePicture(data->ActivePictureIndex);
+    ASSERT_NE(plates, nullptr);
+    const QColor plate = plates->Image().pixelColor(data->FrameRect.Left + data->FrameTextRect.Left / 2,
+                                                    (data->FrameRect.Top + data->FrameRect.Bottom) / 2);
+    const QColor receded(255 - plate.red(), 255 - plate.green(), 255 - plate.blue());
+    ShowActive();
+    auto *other = new TForm(Application);
+    other->SetBounds(500, 100, 200, 150);
+    other->Show();
+    realinput::Activate(other);
+    ASSERT_FALSE(form->Active());
+    const QImage shot = Shot();
+    const TRect caption = frame->ObjectByName("caption")->ObjectRect;
+    int plated = 0;
+    for (int y = caption.Top; y < caption.Bottom; ++y)
+        for (int x = caption.Left; x < caption.Right; ++x)
+            if (shot.pixelColor(x, y) == receded) ++plated;
+    // At least a column of the plate as high as it is (a stray pixel of that colour is no plate).
+    EXPECT_GE(plated, data->FrameRect.Height()) << "the receded plate shows about the text";
+}
+
 TEST_F(SkinnedFrameTest, AnAnimatedCaptionButtonRunsItsFramesOnHoverAndActsOnRelease)
 {
     Load("Express");
