@@ -168,7 +168,9 @@ TEST_F(PageControlTest, APageFreedOnCloseHandsOverOnlyToAPageWhoseTabShows)
         EXPECT_EQ(Pages->ActivePage(), expected);
         for (TbsSkinTabSheet *sheet : Sheets)
             EXPECT_EQ(sheet->Visible(), sheet == expected) << sheet->Caption() << " shows only when active";
-        if (expected) EXPECT_TRUE(expected->TabVisible());
+        if (expected) {
+            EXPECT_TRUE(expected->TabVisible());
+        }
     }
     // The same when the program frees the active page: its tabless neighbour is passed over.
     for (TbsSkinTabSheet *sheet : Sheets) delete sheet;
