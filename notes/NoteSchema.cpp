@@ -7,7 +7,6 @@
 #include "platform/db/Query.h"
 
 #include <cerrno>
-#include <unordered_set>
 
 namespace {
 
@@ -40,6 +39,11 @@ const char *const StructureStamp[] = {
 // The indexes databases were made with before, which the wider ones above serve: `pid` and
 // `priority` alone, and the reminder flag of every row.
 const char *const NarrowerIndexes[] = {"DROP INDEX IF EXISTS main_pid", "DROP INDEX IF EXISTS main_alarm"};
+
+// Every trigger that replaces the stamp is there.
+const std::string StampTriggersMade =
+    "(select count(*) from sqlite_master where type = 'trigger' and tbl_name = 'main' and "
+    "name in ('main_added', 'main_deleted', 'main_reshaped')) = 3";
 
 // Every column of `main`, in the order of the table.
 const char *const NoteColumns[] = {"id",        "pid",       "title",     "priority", "maintext",
@@ -95,24 +99,20 @@ void EnsureNoteSchema(TADOConnection &connection)
 
 bool StructureStampComplete(TADOConnection &connection)
 {
-    const std::string parts = connection.ExecuteScalar(
-        "select count(*) from sqlite_master where (type = 'table' and name = 'structure_stamp') or "
-        "(type = 'trigger' and tbl_name = 'main' and name in ('main_added', 'main_deleted', 'main_reshaped'))");
-    return parts == "4" && connection.ExecuteScalar("select count(*) from structure_stamp") == "1";
+    return connection.ExecuteScalar("select count(*) from sqlite_master where type = 'table' and "
+                                     "name = 'structure_stamp'") == "1" &&
+           connection.ExecuteScalar("select count(*) from structure_stamp where " + StampTriggersMade) == "1";
+}
+
+std::string StructureStampValue(TADOConnection &connection)
+{
+    return connection.ExecuteScalar("select value from structure_stamp where " + StampTriggersMade);
 }
 
 std::string MissingNoteColumn(TADOQuery &query)
 {
-    query.Close();
-    query.SQL.Clear();
-    query.SQL.Add("PRAGMA table_info(main)");
-    query.Open();
-    std::unordered_set<std::string> columns;
-    for (query.First(); !query.Eof(); query.Next())
-        columns.insert(LowerCase(query.FieldByName("name").AsString()));  // SQL names ignore case
-    query.Close();
     for (const char *column : NoteColumns)
-        if (!columns.count(column))
+        if (!query.FindField(column))  // SQL names ignore case, as FindField does
             return column;
     return {};
 }

@@ -17,9 +17,12 @@ bool CreateNoteDatabase(const std::string &path);
 // them; EOleException when the file cannot take them. A stamp found without every one of its
 // triggers is made anew with them, in one transaction.
 void EnsureNoteSchema(TADOConnection &connection);
-// The first column of table `main` the store works with that the table of `query`'s database lacks
-// (another program's table of that name); empty when it has them all. Leaves `query` closed.
+// The first column of table `main` the store works with that `query`, open on all of that table's
+// columns, lacks (another program's table of that name); empty when it has them all.
 std::string MissingNoteColumn(TADOQuery &query);
 // The stamp has its one value and every trigger that replaces it; EOleException when the file
 // cannot be read.
 bool StructureStampComplete(TADOConnection &connection);
+// The stamp's value, empty where a trigger that replaces it is missing; EOleException when the file
+// or the stamp's table cannot be read.
+std::string StructureStampValue(TADOConnection &connection);

@@ -119,9 +119,10 @@ bool TNodeTree::LoginDB()
         Query = NewNoteQuery();
         Query->SQL.Add("Select * from main");
         Query->Open();
-        Query->Close();
         // Another program's table of the same name: refused before anything is written into it.
-        if (const std::string missing = MissingNoteColumn(*Query); !missing.empty()) {
+        const std::string missing = MissingNoteColumn(*Query);
+        Query->Close();
+        if (!missing.empty()) {
             Query.reset();
             ShowNotANoteDatabase("表 main 不是事件表：没有列 " + missing);
             return false;

@@ -114,10 +114,7 @@ std::string TNodeTree::ReadStructureStamp()
 {
     try {
         EnsureQuery();
-        // A stamp that some change may have left as it was vouches for nothing.
-        if (!StructureStampComplete(Query->Connection()))
-            return {};
-        return Query->Connection().ExecuteScalar("select value from structure_stamp");
+        return StructureStampValue(Query->Connection());
     } catch (const std::exception &) {
         return {};  // a table without the stamp: the files are compared with it at every start
     }
