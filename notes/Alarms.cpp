@@ -117,7 +117,6 @@ std::vector<std::unique_ptr<TMemoryStream>> TakeAlarmRecords(TADOQuery &query)
 
 void TNodeTree::GetAlarmData()
 {
-    EmptyAlarmQueue();
     FindAlarm();
     UseAlarmRecords(TakeAlarmRecords(*Query));
 }
